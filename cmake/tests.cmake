@@ -1,0 +1,49 @@
+include(GoogleTest)
+
+velkaro_precompiled(velkaro_test_pch GTest::gmock HEADERS ${VELKARO_PRECOMPILED} <gmock/gmock.h> <gtest/gtest.h>)
+
+add_library(velkaro_test_base INTERFACE)
+target_include_directories(velkaro_test_base INTERFACE ${PROJECT_SOURCE_DIR})
+target_link_libraries(velkaro_test_base INTERFACE GTest::gmock PkgConfig::Httplib)
+
+# velkaro_tests(LAYER [ON layers...]): the program velkaro-LAYER-tests, made of everything under tests/LAYER.
+# Fixtures in tests/LAYER/support/ form a library that the tests of the layers above share.
+function(velkaro_tests layer)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ON")
+    list(TRANSFORM arg_ON REPLACE "(.+)" "velkaro_\\1_support")
+    file(GLOB_RECURSE support CONFIGURE_DEPENDS tests/${layer}/support/*.cpp)
+    add_library(velkaro_${layer}_support STATIC ${support} ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(velkaro_${layer}_support PUBLIC ${arg_ON} velkaro_${layer} velkaro_test_base)
+    target_precompile_headers(velkaro_${layer}_support REUSE_FROM velkaro_test_pch)
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${layer}/*_test.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    set(program velkaro-${layer}-tests)
+    add_executable(${program} ${sources})
+    target_link_libraries(${program} PRIVATE velkaro_${layer}_support GTest::gmock_main)
+    target_precompile_headers(${program} REUSE_FROM velkaro_test_pch)
+    gtest_discover_tests(${program} TEST_PREFIX ${layer}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES TIMEOUT 600)
+endfunction()
+
+velkaro_tests(engine)
+velkaro_tests(platform ON engine)
+velkaro_tests(kernel ON platform)
+velkaro_tests(rules ON kernel)
+velkaro_tests(model ON rules)
+velkaro_tests(devserver ON model)
+velkaro_tests(server ON devserver)
+velkaro_tests(systems ON server)
+velkaro_tests(presentation ON systems)
+velkaro_tests(services ON presentation)
+velkaro_tests(modules ON services)
+velkaro_tests(city ON modules)
+velkaro_tests(template_game ON modules)
+velkaro_tests(app ON city template_game)
+
+velkaro_program(velkaro-bench "bench/*.cpp" velkaro_app_support benchmark::benchmark_main)
+
+add_test(NAME format COMMAND scripts/format --check WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME layers COMMAND scripts/check-layers WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

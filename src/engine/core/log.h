@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/signal.h"
+
+#include <exception>
+#include <fmt/format.h>
+#include <string>
+#include <string_view>
+
+namespace Velkaro::Engine {
+
+enum class LogLevel { Message, Warning, Error, Exception };
+
+namespace Log {
+
+void Write(LogLevel level, std::string_view text);
+void Exception(const std::exception& error);
+
+template <class... Args>
+void Message(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Message, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Hears every line that the calling thread writes, at once.
+Signal<LogLevel, std::string_view>& Written();
+
+/// Lines from this level up are printed to standard error. The default is `Warning`.
+void SetConsoleLevel(LogLevel lowest);
+void SilenceConsole();
+
+/// Logs the exception that is being handled.
+void CurrentException();
+
+} // namespace Log
+
+/// The boundary between engine and game code: an exception from `work` is logged, and the caller goes on.
+template <class Work>
+void Guarded(Work&& work) {
+    try {
+        work();
+    } catch (...) {
+        Log::CurrentException();
+    }
+}
+
+} // namespace Velkaro::Engine

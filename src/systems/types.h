@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace Velkaro::Core {
+
+/// Makes this layer's classes known by name to scene files, settings assets and "$type".
+void RegisterSystemsTypes(TypeRegistry& types);
+
+} // namespace Velkaro::Core
