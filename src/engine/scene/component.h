@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/container/injected.h"
+#include "engine/core/ref.h"
+#include "engine/reflect/type_info.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/scene_object.h"
+
+#include <cstdint>
+
+namespace Velkaro::Engine {
+
+/// A behaviour on a scene object. Its listed members are set before any hook runs.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Owner() const { return *_owner; }
+    const std::string& Name() const { return _owner->Name(); }
+    Transform& GetTransform() const { return _owner->GetTransform(); }
+    const TypeInfo& GetType() const { return *_type; }
+
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Between `OnEnable` and `OnDisable`.
+    bool IsActiveAndEnabled() const { return _running; }
+
+    template <class T>
+    T* GetComponent() const {
+        return _owner->GetComponent<T>();
+    }
+
+    /// Runs at once up to its first wait; stops when the object is deactivated or destroyed.
+    /// On an inactive object it logs an error and does not start.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+protected:
+    /// After each injection, also on an inactive object.
+    virtual void OnInject() {}
+    /// When the object is first active, whether or not the component is enabled.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update.
+    virtual void OnFirstFrame() {}
+    virtual void OnDisable() {}
+    /// Only after `OnCreate` has run. References to the object still work in here.
+    virtual void OnDestroy() {}
+
+    // These reach every created component on an active object.
+    virtual void OnFocus(bool /*hasFocus*/) {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+private:
+    friend class Container;
+    friend class SceneObject;
+    friend class SceneManager;
+
+    enum Hook : std::uint8_t { Update = 1, FixedUpdate = 2, LateUpdate = 4 };
+
+    // Override these freely. They are private because the defaults take the component off that hook's list.
+    virtual void OnUpdate() { _hooks &= ~Update; }
+    virtual void OnFixedUpdate() { _hooks &= ~FixedUpdate; }
+    virtual void OnLateUpdate() { _hooks &= ~LateUpdate; }
+
+    /// Runs whichever of the created, enabled and disabled hooks are due.
+    void Refresh();
+
+    SceneObject* _owner = nullptr;
+    const TypeInfo* _type = nullptr;
+    std::uint8_t _hooks = Update | FixedUpdate | LateUpdate;
+    std::uint8_t _listed = 0;
+    bool _enabled = true;
+    bool _created = false;
+    bool _running = false;
+    bool _started = false;
+    bool _hasRoutines = false;
+    bool _destroyed = false;
+};
+
+/// Destroys a component at the end of the frame, or at once. Null is harmless.
+void Destroy(const Ref<Component>& component);
+void DestroyImmediate(const Ref<Component>& component);
+
+/// A copy of the original's object, and in it the counterpart of the original.
+template <std::derived_from<Component> T>
+T& Instantiate(const T& original, SceneObject* parent = nullptr, Keep keep = Keep::LocalPose) {
+    return static_cast<T&>(Instantiate(original.Owner(), parent, keep).CounterpartOf(original));
+}
+
+} // namespace Velkaro::Engine
