@@ -1,0 +1,97 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/runtime/runtime.h"
+
+namespace Velkaro::Engine {
+
+namespace {
+
+bool CanShare(const Ref<const Texture>& open, const Ref<const Texture>& wanted) {
+    return !open || open == wanted;
+}
+
+void InsertInOrder(std::vector<DrawQueue::Entry>& entries, const DrawQueue::Entry& entry) {
+    if (!entry.list->Batches().empty())
+        entries.insert(std::ranges::upper_bound(entries, entry.order, {}, &DrawQueue::Entry::order), entry);
+}
+
+} // namespace
+
+PackedColor Pack(const Color& color) {
+    return Vec4(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)) * 255.0f + 0.5f;
+}
+
+void DrawList::Clear() {
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _next = {};
+    ++_version;
+}
+
+void DrawList::SetImage(const Texture& texture) {
+    _next.image = &texture;
+}
+
+void DrawList::SetGlyphs(const Texture& texture) {
+    _next.glyphs = &texture;
+}
+
+void DrawList::SetClip(const std::optional<Rect>& clip) {
+    _next.clip = clip;
+}
+
+void DrawList::AddQuads(std::span<const DrawVertex> corners) {
+    const std::size_t quads = corners.size() / 4;
+    if (quads == 0)
+        return;
+    std::uint32_t first = Append(corners, quads * 6);
+    for (std::size_t quad = 0; quad < quads; ++quad, first += 4)
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint16_t> indices) {
+    if (indices.empty())
+        return;
+    const std::uint32_t first = Append(vertices, indices.size());
+    for (const std::uint16_t index : indices)
+        _indices.push_back(first + index);
+}
+
+std::uint32_t DrawList::Append(std::span<const DrawVertex> vertices, std::size_t indexCount) {
+    if (_batches.empty() || _batches.back().clip != _next.clip || !CanShare(_batches.back().image, _next.image) ||
+        !CanShare(_batches.back().glyphs, _next.glyphs))
+        _batches.push_back({.clip = _next.clip, .firstIndex = static_cast<std::uint32_t>(_indices.size())});
+
+    DrawBatch& batch = _batches.back();
+    batch.image = _next.image;
+    batch.glyphs = _next.glyphs;
+    batch.indexCount += static_cast<std::uint32_t>(indexCount);
+
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    ++_version;
+    return first;
+}
+
+void DrawQueue::AddToScreen(const DrawList& list, int order) {
+    InsertInOrder(_onScreen, {&list, order});
+}
+
+void DrawQueue::AddToWorld(const DrawList& list, const Mat4& toWorld, std::string_view layer, int order, bool onTop) {
+    InsertInOrder(_inWorld, {&list, order, toWorld, layer, onTop});
+}
+
+void DrawQueue::Clear() {
+    _onScreen.clear();
+    _inWorld.clear();
+}
+
+Signal<DrawQueue&>& DrawListsWanted() {
+    struct Holder : Object {
+        Signal<DrawQueue&> signal;
+    };
+    return Runtime::Get<Holder>().signal;
+}
+
+} // namespace Velkaro::Engine

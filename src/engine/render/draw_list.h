@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/render/texture.h"
+
+namespace Velkaro::Engine {
+
+/// A colour in four bytes, red first in memory.
+using PackedColor = glm::u8vec4;
+PackedColor Pack(const Color& color);
+
+/// What a vertex takes its shape from.
+enum class Paint : std::uint8_t { Solid, Image, Glyph };
+
+struct DrawVertex {
+    Vec3 position{0};
+    /// In pixels of the texture, from its top left corner: an atlas can grow under vertices that exist.
+    Vec2 uv{0};
+    PackedColor color{255};
+    /// Glyphs only.
+    PackedColor outlineColor{0};
+    Paint paint = Paint::Solid;
+    /// Glyphs: the field's value at the edge of the letter; less is bolder.
+    std::uint8_t edge = 128;
+    /// Glyphs: the value at the outer edge of the outline; there is none unless it is below `edge`.
+    std::uint8_t outlineEdge = 128;
+    /// Images: 0 is grey.
+    std::uint8_t saturation = 255;
+};
+
+/// Triangles that take one draw call. A batch has both atlases, so pictures and text can alternate freely in it.
+struct DrawBatch {
+    Ref<const Texture> image;
+    Ref<const Texture> glyphs;
+    /// In the x and y of the list's own vertices.
+    std::optional<Rect> clip;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+/// Flat geometry, drawn in the order it was added and from both sides. Keep a list from frame to frame: it is uploaded
+/// only after a change, and refilling it reuses its memory.
+class DrawList : public Object {
+public:
+    void Clear();
+
+    // These hold for what is added next, and start a new batch only where the open one cannot serve.
+    void SetImage(const Texture& texture);
+    void SetGlyphs(const Texture& texture);
+    void SetClip(const std::optional<Rect>& clip);
+
+    /// Four vertices for each quad, in order around it.
+    void AddQuads(std::span<const DrawVertex> corners);
+    /// The indices count from the first of these vertices.
+    void AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint16_t> indices);
+
+    std::span<const DrawVertex> Vertices() const { return _vertices; }
+    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const DrawBatch> Batches() const { return _batches; }
+    /// Differs after each change.
+    std::uint32_t Version() const { return _version; }
+
+private:
+    /// Returns the index of the first vertex.
+    std::uint32_t Append(std::span<const DrawVertex> vertices, std::size_t indexCount);
+
+    std::vector<DrawVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<DrawBatch> _batches;
+    DrawBatch _next;
+    std::uint32_t _version = 0;
+};
+
+/// The lists of one frame, which must outlive it. A lower `order` is drawn first, an equal one as it came.
+class DrawQueue {
+public:
+    struct Entry {
+        const DrawList* list;
+        int order;
+        Mat4 toWorld{1};
+        std::string_view layer;
+        bool onTop = true;
+    };
+
+    /// Over every camera, in screen pixels from the lower left corner.
+    void AddToScreen(const DrawList& list, int order = 0);
+    /// Unlit, after the meshes of each camera that sees the layer. Unless `onTop`, solid meshes hide it.
+    void AddToWorld(const DrawList& list, const Mat4& toWorld, std::string_view layer, int order = 0,
+                    bool onTop = true);
+
+    void Clear();
+    std::span<const Entry> OnScreen() const { return _onScreen; }
+    std::span<const Entry> InWorld() const { return _inWorld; }
+
+private:
+    std::vector<Entry> _onScreen;
+    std::vector<Entry> _inWorld;
+};
+
+/// Asks for the lists whenever a picture is made, after layout. A run that draws nothing never asks.
+Signal<DrawQueue&>& DrawListsWanted();
+
+} // namespace Velkaro::Engine
