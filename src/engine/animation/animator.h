@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <optional>
+
+namespace Velkaro::Engine {
+
+class AnimationClip;
+class AnimatorController;
+class ClipPlayback;
+
+/// What moves in the frame's animation step while it is enabled.
+class Animated : public Component {
+protected:
+    void OnEnable() override;
+
+private:
+    friend class AnimationRunner;
+
+    virtual void Advance() = 0;
+
+    bool _listed = false;
+};
+
+/// Runs a controller's states on this object and those below it. Changes take effect in the next animation step.
+/// Disabling it forgets its state and parameters. An unknown parameter or state is logged as a warning.
+class Animator : public Animated {
+public:
+    static void Describe(Type<Animator>& type);
+
+    Animator();
+    ~Animator() override;
+
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    /// Stays set until a transition uses it.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool HasParameter(std::string_view name) const;
+
+    /// Goes straight to a state, that share into its clip.
+    void Play(std::string_view state, float normalizedTime = 0);
+    /// Back to the default state and the initial parameters, and into that state's first pose at once.
+    void Rebind();
+
+    /// Empty without a controller.
+    std::string_view StateName() const;
+    /// How often the state's clip has played: 0.5 is halfway through the first time.
+    float NormalizedTime() const;
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
+private:
+    struct Request {
+        int state;
+        float normalizedTime;
+    };
+
+    void OnDisable() override { Reset(); }
+    void Advance() override;
+    void Reset();
+    float* FindValue(std::string_view name) const;
+    std::vector<float>& Values() const;
+    ClipPlayback& PlaybackOf(int state);
+    void TakeTransition();
+    void Enter(int state, float normalizedTime, float blendSeconds);
+
+    std::shared_ptr<AnimatorController> _controller;
+    float _speed = 1;
+    bool _unscaled = false;
+
+    mutable std::vector<float> _values;
+    std::vector<std::unique_ptr<ClipPlayback>> _playbacks;
+    std::optional<int> _state;
+    std::optional<Request> _request;
+};
+
+/// Plays one clip, with no states: for a mill's sails or a swaying tree.
+class AnimationPlayer : public Animated {
+public:
+    static void Describe(Type<AnimationPlayer>& type);
+
+    AnimationPlayer();
+    ~AnimationPlayer() override;
+
+    const std::shared_ptr<AnimationClip>& Clip() const { return _clip; }
+    /// Goes on from the playback time; from the start once a clip has ended.
+    void Play();
+    /// Also rewinds.
+    void Stop();
+    bool IsPlaying() const { return _playing; }
+    float PlaybackTime() const;
+    void SetPlaybackTime(float seconds);
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
+private:
+    void OnEnable() override;
+    void Advance() override;
+    ClipPlayback& Playback();
+
+    std::shared_ptr<AnimationClip> _clip;
+    bool _playOnEnable = true;
+    float _speed = 1;
+    bool _unscaled = false;
+
+    std::unique_ptr<ClipPlayback> _playback;
+    bool _playing = false;
+};
+
+} // namespace Velkaro::Engine

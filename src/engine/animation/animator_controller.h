@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/animation/animation_clip.h"
+#include "engine/core/ordered_map.h"
+
+#include <optional>
+
+namespace Velkaro::Engine {
+
+class Animator;
+
+/// Hears an animator enter and leave the state that lists it. All animators of a controller share it.
+class StateBehaviour {
+public:
+    static void Describe(Type<StateBehaviour>&) {}
+
+    virtual ~StateBehaviour() = default;
+    virtual void OnStateEnter(Animator& /*animator*/) {}
+    virtual void OnStateExit(Animator& /*animator*/) {}
+};
+
+/// The states, parameters and transitions that animators run (docs/content/animation.md). The first state is the
+/// default.
+class AnimatorController : public Asset {
+public:
+    enum class Kind { Bool, Float, Trigger };
+
+    struct Parameter {
+        std::string name;
+        Kind kind;
+        float initial;
+    };
+
+    struct Condition {
+        enum class Test { Set, Clear, Above, Below };
+
+        int parameter;
+        Test test;
+        float threshold = 0;
+    };
+
+    struct Transition {
+        static void Describe(Type<Transition>& type);
+
+        std::string to;
+        std::vector<std::string> when;
+        /// The share of the clip that must have played. Without conditions it is 1 unless given.
+        std::optional<float> exitTime;
+        /// Seconds over which the old pose gives way to the new clip.
+        float blend = 0;
+
+        int destination = 0;
+        std::vector<Condition> conditions;
+    };
+
+    struct State {
+        static void Describe(Type<State>& type);
+
+        std::shared_ptr<AnimationClip> clip;
+        float speed = 1;
+        /// A float parameter that multiplies the speed.
+        std::string speedParameter;
+        std::vector<Transition> transitions;
+        std::vector<std::shared_ptr<StateBehaviour>> behaviours;
+    };
+
+    static void Describe(Type<AnimatorController>& type);
+
+    const std::vector<Parameter>& Parameters() const { return _parameters; }
+    std::optional<int> FindParameter(std::string_view name) const;
+    int StateCount() const { return static_cast<int>(_states.size()); }
+    const State& StateAt(int index) const { return _states.nth(index)->second; }
+    const std::string& StateName(int index) const { return _states.nth(index)->first; }
+    std::optional<int> FindState(std::string_view name) const;
+    /// Tried before a state's own.
+    const std::vector<Transition>& AnyStateTransitions() const { return _anyState; }
+
+private:
+    void ReadParameters(const Json& parameters);
+    void Link();
+    void Link(Transition& transition) const;
+    Condition ParseCondition(std::string_view text) const;
+
+    std::vector<Parameter> _parameters;
+    OrderedMap<std::string, State> _states;
+    std::vector<Transition> _anyState;
+};
+
+} // namespace Velkaro::Engine

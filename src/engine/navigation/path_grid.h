@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+
+namespace Velkaro::Engine {
+
+struct PathResult {
+    /// From the start to the end, with a point only where the way turns.
+    std::vector<Vec3> points;
+    /// Empty when a path was found.
+    std::string error;
+
+    bool Failed() const { return !error.empty(); }
+};
+
+/// Where one can walk: a level grid of nodes centred on this object, scanned from the enabled colliders.
+/// Its members are `size` (nodes along x and z), `nodeSize`, `obstacleLayers`, `groundLayers`, `clearance` and
+/// `height`.
+class PathGrid : public Component {
+public:
+    static void Describe(Type<PathGrid>& type);
+
+    /// The one enabled last, or null.
+    static PathGrid* Active();
+
+    /// The first query scans by itself.
+    void Scan();
+    /// Only the nodes that something inside these bounds can block.
+    void Scan(const Bounds& area);
+
+    bool IsWalkable(Vec3 position);
+    /// The centre of the nearest walkable node.
+    std::optional<Vec3> NearestWalkable(Vec3 position);
+    /// At once. An end that is not on a walkable node moves to the nearest one.
+    PathResult FindPath(Vec3 from, Vec3 to);
+
+private:
+    struct Visit {
+        float cost = 0;
+        int previous = 0;
+        /// Which search wrote this; older entries count as unvisited.
+        std::uint32_t search = 0;
+        bool closed = false;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Check();
+    void EnsureScanned();
+    void ScanNodes(Vec2Int first, Vec2Int last);
+
+    int IndexOf(Vec2Int node) const { return node.y * _size.x + node.x; }
+    Vec2Int NodeOf(int index) const { return {index % _size.x, index / _size.x}; }
+    Vec2Int NodeAt(Vec3 position) const;
+    Vec3 CenterOf(Vec2Int node) const;
+    bool IsOpen(Vec2Int node) const;
+    std::optional<Vec2Int> NearestOpen(Vec3 position) const;
+    bool IsInSight(Vec2Int from, Vec2Int to) const;
+    std::vector<Vec2Int> Search(Vec2Int start, Vec2Int goal);
+
+    Vec2Int _size{100, 100};
+    float _nodeSize = 1;
+    std::vector<std::string> _obstacleLayers = {"Obstacle"};
+    /// When there are any, a node needs a collider of one of these layers under it.
+    std::vector<std::string> _groundLayers;
+    /// How far a node's centre must be from any obstacle.
+    float _clearance = 0.25f;
+    /// How far above and below the grid colliders count.
+    float _height = 2;
+
+    Vec3 _corner{0};
+    std::vector<bool> _walkable;
+    std::vector<Visit> _visits;
+    std::uint32_t _search = 0;
+};
+
+} // namespace Velkaro::Engine
