@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/ui/ui_component.h"
+
+namespace Velkaro::Engine {
+
+VELKARO_ENUM(CanvasSpace, Screen, World);
+
+/// The root of a piece of interface. Inside another canvas it only serves to sort its part apart from the rest.
+/// World canvases are seen through the main camera, in front of the world and behind every screen canvas.
+class Canvas final : public UIComponent {
+public:
+    static void Describe(Type<Canvas>& type);
+
+    /// The outermost canvas that an object is in; null when it is in none.
+    static Canvas* RootOf(const SceneObject& object);
+
+    bool IsRoot() const { return RootOf(Owner()) == this; }
+    CanvasSpace Space() const { return _space; }
+    /// Pixels for one unit of the root canvas.
+    float ScaleFactor() const;
+
+    bool OverridesSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
+    /// Back to front: "Background", "Default" (and any other name), "UI", "Overlay".
+    const std::string& SortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(std::string layer) { _sortingLayer = std::move(layer); }
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    /// Makes a root canvas cover the screen, or face the camera, now rather than at the next layout.
+    void Fit();
+
+    void Inherit(PaintState& state) const override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    CanvasSpace _space = CanvasSpace::Screen;
+    bool _faceCamera = true;
+    bool _overrideSorting = false;
+    std::string _sortingLayer = "Default";
+    int _sortingOrder = 0;
+};
+
+/// Scales a screen canvas from the size it was designed at. Without one, a unit is a pixel.
+class CanvasScaler final : public Component {
+public:
+    static void Describe(Type<CanvasScaler>& type);
+
+    /// 0 scales with the screen's width, 1 with its height. Until it is set, the whole design always fits.
+    std::optional<float> MatchWidthOrHeight() const { return _match; }
+    void SetMatchWidthOrHeight(float match) { _match = match; }
+    Vec2 ReferenceResolution() const { return _reference; }
+
+    float ScaleFor(Vec2 screenSize) const;
+
+private:
+    Vec2 _reference{1080, 1920};
+    std::optional<float> _match;
+};
+
+/// Keeps the anchors of its rectangle, whose parent covers the screen, clear of notches and rounded corners.
+class SafeAreaAnchors final : public Component {
+private:
+    void OnEnable() override { OnLateUpdate(); }
+    void OnLateUpdate() override;
+};
+
+/// Fades, disables or lets touches through a whole branch. Each of the three is inherited.
+class CanvasGroup final : public UIComponent {
+public:
+    static void Describe(Type<CanvasGroup>& type);
+
+    /// Whether every group from this object upwards is interactable.
+    static bool AllowsInteraction(const SceneObject& object);
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+
+    void Inherit(PaintState& state) const override;
+
+private:
+    float _alpha = 1;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+};
+
+/// Cuts drawing and touches off at the edges of its rectangle.
+class RectMask final : public UIComponent {
+public:
+    void Inherit(PaintState& state) const override;
+};
+
+/// Takes touches without drawing anything.
+class HitArea final : public UIComponent {
+public:
+    static void Describe(Type<HitArea>& type);
+
+    bool IsHit(Vec2 localPoint) const override;
+
+private:
+    /// How far it reaches beyond the rectangle.
+    float _reach = 0;
+};
+
+} // namespace Velkaro::Engine

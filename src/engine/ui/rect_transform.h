@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/core/enum.h"
+#include "engine/scene/transform.h"
+
+#include <array>
+
+namespace Velkaro::Engine {
+
+class Reader;
+class UIComponent;
+template <class T>
+struct Codec;
+
+/// Indexes a `Vec2`.
+enum LayoutAxis { AxisX, AxisY };
+
+// A place in a rectangle.
+VELKARO_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+/// From (0, 0) at the lower left to (1, 1).
+Vec2 ToFraction(Alignment alignment);
+
+// Anchors and pivot in one word: a point of the parent, a stripe across it, or all of it.
+VELKARO_ENUM(AnchorPreset, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight, FillTop,
+             FillMiddle, FillBottom, FillLeft, FillCenter, FillRight, Fill);
+
+/// Distances from the four edges. Written as one number, `[horizontal, vertical]` or `[left, top, right, bottom]`.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    Vec2 Min() const { return {left, bottom}; }
+    Vec2 Max() const { return {right, top}; }
+    Vec2 Total() const { return Min() + Max(); }
+    Rect Shrink(const Rect& rect) const;
+};
+
+template <>
+struct Codec<Insets> {
+    static void Read(Insets& insets, const Json& source, Reader& reader);
+    static Json Write(const Insets& insets);
+};
+
+/// The length that an element asks of a layout, along one axis.
+struct LayoutSize {
+    float min = 0;
+    float preferred = 0;
+    /// Its share of the room that is left over.
+    float flexible = 0;
+};
+
+/// A rectangle that hangs from its parent's. A change reaches the rectangles below at once; layouts follow before the
+/// frame is drawn, or at `RebuildLayout`.
+class RectTransform final : public Transform {
+public:
+    static void Describe(Type<RectTransform>& type);
+
+    /// Null when the object has a plain transform.
+    static RectTransform* Find(const SceneObject& object);
+    /// These throw when it has.
+    static RectTransform& Of(const SceneObject& object);
+    static RectTransform& Of(const Component& component) { return Of(component.Owner()); }
+
+    RectTransform* ParentRect() const;
+
+    /// Fractions of the parent's rectangle.
+    Vec2 AnchorMin() const { return _anchorMin; }
+    Vec2 AnchorMax() const { return _anchorMax; }
+    Vec2 Pivot() const { return _pivot; }
+    /// From the anchors to the pivot.
+    Vec2 AnchoredPosition() const { return _anchoredPosition; }
+    /// The size, less the distance between the anchors.
+    Vec2 SizeDelta() const { return _sizeDelta; }
+    void SetAnchorMin(Vec2 anchor);
+    void SetAnchorMax(Vec2 anchor);
+    void SetAnchors(AnchorPreset preset);
+    void SetPivot(Vec2 pivot);
+    void SetAnchoredPosition(Vec2 position);
+    void SetSizeDelta(Vec2 size);
+    void SetLocalPosition(const Vec3& position) override;
+
+    /// From each anchor to its corner.
+    Vec2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
+    Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
+    void SetOffsets(Vec2 min, Vec2 max);
+
+    Vec2 Size() const { return _size; }
+    /// Whatever the anchors are.
+    void SetSize(LayoutAxis axis, float length);
+    /// Anchors one axis to the parent's left or top edge, at that distance from it.
+    void Place(LayoutAxis axis, float start, float length);
+
+    /// In its own space, where the pivot is the origin.
+    Rect GetRect() const { return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y}; }
+    /// Lower left, upper left, upper right, lower right. On a screen canvas these are pixels.
+    std::array<Vec3, 4> WorldCorners() const;
+    /// The upright box around it in pixels, also on a world canvas.
+    Rect ScreenRect() const;
+    /// The point of its own space that lies under a screen point.
+    Vec2 ScreenToLocal(Vec2 screenPoint) const;
+
+    LayoutSize Measure(LayoutAxis axis) const;
+    void MarkLayoutDirty();
+    /// Brings the layouts of its whole tree up to date.
+    void RebuildLayout();
+
+    /// The enabled interface components of this object.
+    const std::vector<UIComponent*>& UIComponents() const { return _uiComponents; }
+
+private:
+    friend class Canvas;
+    friend class UIComponent;
+
+    void OnCreate() override { Resolve(); }
+    void OnParentChanged() override;
+    void OnChildrenChanged() override { MarkLayoutDirty(); }
+
+    void SetWidth(float width) { SetSizeDelta({width, _sizeDelta.y}); }
+    void SetHeight(float height) { SetSizeDelta({_sizeDelta.x, height}); }
+    void ApplyMargin();
+    void Change(Vec2& member, Vec2 value);
+    Rect AnchorRect() const;
+    void Resolve();
+    void Arrange(LayoutAxis axis);
+
+    Vec2 _anchorMin{0.5f};
+    Vec2 _anchorMax{0.5f};
+    Vec2 _pivot{0.5f};
+    Vec2 _anchoredPosition{0};
+    Vec2 _sizeDelta{100};
+    /// What a scene file says of the stretched axes.
+    Insets _margin;
+    /// Set by a root canvas, which covers the screen whatever its anchors say.
+    std::optional<Vec2> _screenSize;
+
+    Vec2 _size{100};
+    Vec2 _resolvedPivot{0.5f};
+    std::vector<UIComponent*> _uiComponents;
+    mutable std::array<std::optional<LayoutSize>, 2> _measured;
+    bool _layoutDirty = true;
+};
+
+} // namespace Velkaro::Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/ui/rect_transform.h"
+
+#include <memory>
+
+namespace Velkaro::Engine {
+
+/// A picture from an SVG file, which is rasterised when it is first drawn, at the size it is drawn.
+/// The root element gives `width` and `height` in canvas units, and for slicing `data-border="left top right bottom"`.
+class Sprite final : public Asset {
+public:
+    /// By path, or by the bare name of a file anywhere below a "sprites" folder; null when there is none.
+    static std::shared_ptr<Sprite> Find(std::string_view name);
+
+    Vec2 Size() const { return _size; }
+    const Insets& Border() const { return _border; }
+    const std::string& Source() const { return _source; }
+
+    std::string_view Extension() const override { return ".svg"; }
+    void Load(const std::string& bytes, const std::string& file) override;
+
+private:
+    std::string _source;
+    Vec2 _size{0};
+    Insets _border;
+};
+
+} // namespace Velkaro::Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+
+namespace Velkaro::Engine {
+
+class Painter;
+struct PaintState;
+
+/// A component that takes part in the layout, drawing or hit tests of its rectangle while it is enabled.
+/// Whoever overrides `OnEnable` or `OnDisable` calls these too.
+class UIComponent : public Component {
+public:
+    RectTransform& GetRectTransform() const { return RectTransform::Of(*this); }
+
+    /// Widths are settled before any height is asked for.
+    virtual void Measure(LayoutAxis, LayoutSize&) const {}
+    /// Has the last word, after every component of the object has measured.
+    virtual void OverrideMeasure(LayoutAxis, LayoutSize&) const {}
+    virtual bool IgnoresLayout() const { return false; }
+    virtual void FitSelf(LayoutAxis) {}
+    virtual void ArrangeChildren(LayoutAxis) {}
+    /// The size or the pivot has changed.
+    virtual void OnRectChanged() {}
+
+    /// Changes what this object and those below it inherit.
+    virtual void Inherit(PaintState&) const {}
+    virtual void Draw(Painter&) {}
+    /// Whether a touch at a point of the rectangle's own space stops here.
+    virtual bool IsHit(Vec2 /*localPoint*/) const { return false; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void MarkLayoutDirty() const;
+
+    /// Sets a member that the layout depends on.
+    template <class T>
+    void SetLayoutMember(T& member, const T& value) {
+        if (member == value)
+            return;
+        member = value;
+        MarkLayoutDirty();
+    }
+};
+
+} // namespace Velkaro::Engine
