@@ -2,6 +2,7 @@
 
 namespace Velkaro::Core {
 
+/// The game's idea of now, which moves on also while the app is paused. The server clock implements it.
 class ITimeProvider {
 public:
     virtual ~ITimeProvider() = default;

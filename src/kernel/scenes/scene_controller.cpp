@@ -1,0 +1,48 @@
+#include "kernel/scenes/scene_controller.h"
+
+#include "engine/reflect/type.h"
+#include "kernel/tasks/task_manager.h"
+
+namespace Velkaro::Core {
+
+void SceneController::Describe(Type<SceneController>& type) {
+    type.Field<&SceneController::_enterTasks>("enterTasks");
+    type.Field<&SceneController::_exitTasks>("exitTasks");
+}
+
+void SceneController::Enter() {
+    Run(_enterTasks);
+}
+
+void SceneController::Exit() {
+    Run(_exitTasks);
+}
+
+Routine SceneController::EnterAndWait() {
+    return RunAndWait(_enterTasks);
+}
+
+Routine SceneController::ExitAndWait() {
+    return RunAndWait(_exitTasks);
+}
+
+void SceneController::StopTasks() {
+    if (_enterTasks)
+        _enterTasks->StopTasks();
+    if (_exitTasks)
+        _exitTasks->StopTasks();
+}
+
+void SceneController::Run(const Ref<TaskManager>& graph) {
+    StopTasks();
+    if (graph)
+        graph->StartTasks();
+}
+
+Routine SceneController::RunAndWait(Ref<TaskManager> graph) {
+    Run(graph);
+    // The routine is the kernel's and may outlive this controller, so the wait looks at nothing but the graph.
+    co_await Until([&graph] { return !graph || graph->BootCompleted(); });
+}
+
+} // namespace Velkaro::Core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "engine/core/class_name.h"
+
+namespace Velkaro::Core {
+
+/// Settings that can fill in their first values, for a tool that creates their file.
+class IProjectWideSettings {
+public:
+    virtual ~IProjectWideSettings() = default;
+    virtual void SetupFirstTime() = 0;
+};
+
+/// A settings asset that is found by its class: "Settings/<class name>.yaml" in the game's folder or the shared one.
+template <class T>
+class ProjectWideSettings : public Asset, public IProjectWideSettings {
+public:
+    static constexpr std::string_view PROJECTWIDE_SETTINGS_PATH = "Assets/Resources/Settings/";
+    static constexpr std::string_view RUNTIME_SETTINGS_PATH = "Settings/";
+
+    /// Null when there is no such file.
+    static std::shared_ptr<T> GetSettings() { return Assets::TryLoad<T>(GetRuntimeAssetPath()); }
+
+    void SetupFirstTime() override {}
+
+protected:
+    static std::string GetRuntimeAssetPath() { return std::string(RUNTIME_SETTINGS_PATH) + ClassName<T>(); }
+    /// Where an authoring tool keeps its own copy.
+    static std::string GetAssetPath() { return std::string(PROJECTWIDE_SETTINGS_PATH) + ClassName<T>() + ".asset"; }
+};
+
+} // namespace Velkaro::Core
