@@ -12,6 +12,8 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer freetype2 glesv2 bullet imgui tbb yaml-0.1 libcurl openssl zlib sqlite3)
+# The feature macros that come with SDL2_mixer's own dependencies would invalidate the precompiled header.
+set_property(TARGET PkgConfig::EngineLibraries PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 # What every layer may include.
 add_library(velkaro_base INTERFACE)
