@@ -120,7 +120,7 @@ public:
     template <class T>
     Binding<T> BindInstance(std::shared_ptr<T> instance) {
         BindingInfo& info = Add<T>();
-        SetInstance(info, std::move(instance), typeid(T*));
+        SetInstance(info, std::move(instance), typeid(T));
         return Binding<T>(info);
     }
 
@@ -174,16 +174,19 @@ public:
     void InjectTree(SceneObject& root);
 
     /// Keeps an object alive as long as the services are.
-    void Adopt(std::shared_ptr<void> object);
+    void Adopt(std::shared_ptr<Object> object);
 
     // The scene calls these.
     void CreateEager();
     void Initialize();
     void Tick();
     void Dispose();
+    /// Makes the services read as gone, though their memory lasts until the destructor.
+    void Close();
 
 private:
     friend class Resolved;
+    friend class SceneManager;
     struct State;
 
     template <class T>
@@ -201,7 +204,10 @@ private:
     }
 
     BindingInfo& AddBinding();
-    void SetInstance(BindingInfo& info, std::shared_ptr<void> instance, const std::type_info& pointerType);
+    void SetInstance(BindingInfo& info, std::shared_ptr<void> instance, const std::type_info& type);
+    Resolved Provide(BindingInfo& info, BindingInfo::Cast cast);
+    void FillMembers(Instance object);
+    void InjectComponents(const std::vector<Component*>& components);
     Resolved Find(const std::type_info& pointerType, std::string_view id);
     void* FindSingle(const std::type_info& pointerType, std::string_view id, bool optional);
     std::shared_ptr<void> FindTransient(const std::type_info& pointerType, std::string_view id);

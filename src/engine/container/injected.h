@@ -42,7 +42,7 @@ public:
     T& operator*() const { return *operator->(); }
 
     void Fill(Container& container, const InjectionInfo& info, const TypeInfo& asker) {
-        _resolved.Fill(container, typeid(T*), info, asker);
+        _resolved.Fill(container, typeid(std::remove_const_t<T>*), info, asker);
     }
 
 private:

@@ -50,6 +50,8 @@ protected:
     void EndLifetime();
 
 private:
+    friend class Container;
+
     mutable Lifetime _lifetime;
 };
 

@@ -47,6 +47,10 @@ template <class T, class... Candidates>
 concept OneOf = (std::is_same_v<T, Candidates> || ...);
 
 template <class T>
+concept Plain =
+    OneOf<T, bool, float, double, std::string, Json, Vec2, Vec3, Vec4, Vec2Int, Vec3Int, Quat, Color, Rect, Bounds>;
+
+template <class T>
 concept MapLike = requires {
     typename T::key_type;
     typename T::mapped_type;
@@ -58,9 +62,7 @@ std::shared_ptr<void> CreateShared(const TypeInfo& real, const TypeInfo& declare
 
 } // namespace Detail
 
-template <class T>
-requires Detail::OneOf<T, bool, float, double, std::string, Json, Vec2, Vec3, Vec4, Vec2Int, Vec3Int, Quat, Color, Rect,
-                       Bounds>
+template <Detail::Plain T>
 struct Codec<T> {
     static void Read(T& value, const Json& source, Reader& reader);
     static Json Write(const T& value);

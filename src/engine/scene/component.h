@@ -21,6 +21,8 @@ public:
     const std::string& Name() const { return _owner->Name(); }
     Transform& GetTransform() const { return _owner->GetTransform(); }
     const TypeInfo& GetType() const { return *_type; }
+    /// This component with the table of its real class.
+    Instance AsInstance() const { return {const_cast<void*>(dynamic_cast<const void*>(this)), _type}; }
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -57,6 +59,7 @@ protected:
 private:
     friend class Container;
     friend class SceneObject;
+    friend class SceneBuilder;
     friend class SceneManager;
 
     enum Hook : std::uint8_t { Update = 1, FixedUpdate = 2, LateUpdate = 4 };

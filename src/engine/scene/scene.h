@@ -23,6 +23,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class SceneBuilder;
     friend class SceneManager;
 
     std::string _name;
@@ -87,8 +88,9 @@ template <class T>
 T* FindComponent(Search search = Search::ActiveOnly) {
     for (const Scene* scene : Loaded())
         for (const SceneObject* root : scene->Roots())
-            if (T* found = root->GetComponentInChildren<T>(search))
-                return found;
+            if (root->IsActiveSelf() || search == Search::IncludeInactive)
+                if (T* found = root->GetComponentInChildren<T>(search))
+                    return found;
     return nullptr;
 }
 
@@ -97,8 +99,9 @@ std::vector<T*> FindComponents(Search search = Search::ActiveOnly) {
     std::vector<T*> found;
     for (const Scene* scene : Loaded())
         for (const SceneObject* root : scene->Roots())
-            for (T* component : root->GetComponentsInChildren<T>(search))
-                found.push_back(component);
+            if (root->IsActiveSelf() || search == Search::IncludeInactive)
+                for (T* component : root->GetComponentsInChildren<T>(search))
+                    found.push_back(component);
     return found;
 }
 

@@ -130,6 +130,8 @@ private:
     void CollectInChildren(ComponentCast cast, Search search, std::vector<void*>& found) const;
     Component& Attach(const TypeInfo& type);
     std::vector<SceneObject*>& Siblings() const;
+    void Link(SceneObject* parent);
+    void Unlink();
     void MoveTo(Scene& scene);
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Component*>& affected);

@@ -57,7 +57,6 @@ protected:
 
 private:
     friend class SceneObject;
-    friend class SceneManager;
 
     void Invalidate();
     void UpdateWorldMatrix() const;
