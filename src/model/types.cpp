@@ -1,10 +1,12 @@
 #include "model/types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "model/game_variable_image_helper.h"
 
 namespace Velkaro::Core {
 
-void RegisterModelTypes([[maybe_unused]] TypeRegistry& types) {
+void RegisterModelTypes(TypeRegistry& types) {
+    types.Add<GameVariableImageHelper>();
 }
 
 } // namespace Velkaro::Core
