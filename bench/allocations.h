@@ -1,0 +1,23 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+
+namespace Velkaro::Bench {
+
+/// Counts the calls of `operator new` on all threads from its construction on, and reports them as "allocations" an
+/// iteration. Make it just before the timed loop.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state);
+    ~AllocationCounter();
+
+private:
+    benchmark::State& _state;
+    std::int64_t _before;
+};
+
+/// The bytes asked of `operator new` so far, freed or not.
+std::int64_t AllocatedBytes();
+
+} // namespace Velkaro::Bench

@@ -1,0 +1,239 @@
+#include "engine/assets/assets.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/installer.h"
+#include "engine/scene/scene_event.h"
+#include "engine/scene/transform.h"
+#include "tests/engine/support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace Velkaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> calls;
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(calls, {});
+}
+
+struct Ledger : Object, IInitializable, IDisposable {
+    void Initialize() override { calls.push_back("initialise"); }
+    void Dispose() override { calls.push_back("dispose"); }
+};
+
+struct LedgerInstaller : Installer {
+    void InstallBindings(Container& container) override { container.Bind<Ledger>(); }
+};
+
+struct Chart : Asset {
+    static void Describe(Type<Chart>& type) {
+        type.Field<&Chart::depth>("depth");
+        type.Field<&Chart::next>("next");
+    }
+    int depth = 0;
+    std::shared_ptr<Chart> next;
+};
+
+/// Reports its hooks, and runs `on` in each.
+struct Probe : Component {
+    static void Describe(Type<Probe>& type) {
+        type.InjectOptional<&Probe::ledger>();
+        type.Field<&Probe::value>("value");
+        type.Field<&Probe::other>("other");
+        type.Field<&Probe::chart>("chart");
+        type.Field<&Probe::rang>("rang");
+        type.Operation<&Probe::Add>("Add");
+    }
+
+    void Add(int amount) { value += amount; }
+    void Report(const std::string& hook) {
+        calls.push_back(hook + " " + Name());
+        if (on)
+            on(hook);
+    }
+    void OnInject() override { Report("inject"); }
+    void OnCreate() override { Report("create"); }
+    void OnEnable() override { Report("enable"); }
+    void OnFirstFrame() override { Report("first"); }
+    void OnFixedUpdate() override { Report("fixed"); }
+    void OnUpdate() override { Report("update"); }
+    void OnLateUpdate() override { Report("late"); }
+    void OnDisable() override { Report("disable"); }
+    void OnDestroy() override { Report("destroy"); }
+    void OnFocus(bool hasFocus) override { Report(hasFocus ? "focus" : "blur"); }
+    void OnPause(bool paused) override { Report(paused ? "pause" : "resume"); }
+    void OnQuit() override { Report("quit"); }
+
+    Injected<Ledger> ledger;
+    int value = 0;
+    Ref<Probe> other;
+    std::shared_ptr<Chart> chart;
+    SceneEvent<int> rang;
+    std::function<void(const std::string&)> on;
+};
+
+class Scene : public testing::Test {
+protected:
+    Scene() { calls.clear(); }
+
+    Testing::TestEngine engine{[](TypeRegistry& types) { types.Add<Probe, LedgerInstaller>(); }};
+};
+
+TEST_F(Scene, RunsHooksInOrderFromLoadToQuit) {
+    engine.LoadScene("[{name: A, Probe: , LedgerInstaller: }, {name: B, active: false, Probe: }]");
+    EXPECT_THAT(TakeCalls(), ElementsAre("inject A", "inject B", "create A", "enable A", "initialise"));
+    EXPECT_TRUE(engine.Find<Probe>("B").ledger);
+
+    engine.StepBy(0.045);
+    EXPECT_THAT(TakeCalls(), ElementsAre("first A", "fixed A", "fixed A", "update A", "late A"));
+    Time::SetScale(0);
+    engine.StepBy(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("update A", "late A"));
+
+    engine.GetRuntime().SetFocus(false);
+    engine.GetRuntime().SetPaused(true);
+    engine.Step();
+    engine.GetRuntime().SetPaused(false);
+    engine.GetRuntime().Quit();
+    EXPECT_THAT(TakeCalls(), ElementsAre("blur A", "pause A", "resume A", "focus A", "blur A", "quit A", "disable A",
+                                         "destroy A", "dispose"));
+}
+
+TEST_F(Scene, AParentsActivityReachesItsChildrenInsideTheCall) {
+    engine.LoadScene("[{name: A, active: false, children: [{name: B, Probe: }, {name: C, Probe: {enabled: false}}]}]");
+    calls.clear();
+    EXPECT_TRUE(engine.Find("B").IsActiveSelf());
+    EXPECT_EQ(Scenes::FindObject("B"), nullptr);
+    EXPECT_EQ(Scenes::FindComponent<Probe>(), nullptr);
+    engine.Find("A").SetActive(true);
+    engine.Find("A").SetActive(false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("create B", "enable B", "create C", "disable B"));
+}
+
+TEST_F(Scene, AnObjectMayDestroyItselfOrItsSceneInAnyHook) {
+    for (const std::string hook : {"create", "enable", "first", "update", "disable", "destroy"}) {
+        for (const bool wholeScene : {false, true}) {
+            engine.LoadScene("[{name: Root, active: false, LedgerInstaller: , children: [{name: A, Probe: }]}]");
+            const Ref<SceneObject> root = &engine.Find("Root");
+            const Ref<Probe> probe = &engine.Find<Probe>("A");
+            probe->on = [&, done = false](const std::string& now) mutable {
+                if (now != hook || std::exchange(done, true))
+                    return;
+                wholeScene ? void(engine.LoadScene("")) : DestroyImmediate(root);
+            };
+            calls.clear();
+            root->SetActive(true);
+            engine.Step();
+            Destroy(probe ? &probe->Owner() : nullptr);
+            engine.Step(2);
+            EXPECT_FALSE(probe || root) << hook;
+            EXPECT_EQ(std::ranges::count(calls, "destroy A"), 1) << hook;
+            EXPECT_EQ(calls.back(), "destroy A") << hook;
+        }
+    }
+}
+
+TEST_F(Scene, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    engine.LoadScene("[{name: A, Probe: }, {name: B, Probe: }]");
+    engine.Find<Probe>("A").on = [&](const std::string& hook) {
+        if (hook == "update")
+            engine.Find<Probe>("A").other->Add(1);
+    };
+    engine.Step();
+    EXPECT_THAT(calls, testing::Contains("update B"));
+    EXPECT_THAT(engine.log.Take(LogLevel::Exception), ElementsAre(HasSubstr("Missing reference: the Probe")));
+}
+
+TEST_F(Scene, TransformsSeeChangesAtOnceAndReparentingKeepsEitherPose) {
+    engine.LoadScene(R"(
+- {name: A, Transform: {position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}, children: [{name: B, Transform: {position: [0, 0, 1]}}]}
+- {name: C})");
+    SceneObject& b = engine.Find("A/B");
+    const auto isAt = [&](Vec3 expected) { return glm::distance(b.GetTransform().Position(), expected) < 1e-5f; };
+    EXPECT_TRUE(isAt({3, 0, 0}));
+    engine.Find<Transform>("A").SetPosition({0, 5, 0});
+    EXPECT_TRUE(isAt({2, 5, 0}));
+    b.SetParent(&engine.Find("C"), Keep::WorldPose);
+    EXPECT_TRUE(isAt({2, 5, 0}));
+    b.SetParent(&engine.Find("A"), Keep::LocalPose);
+    EXPECT_TRUE(isAt({0, 15, -4}));
+    EXPECT_THROW(engine.Find("A").SetParent(&b), Error);
+}
+
+TEST_F(Scene, TemplatesTakeOverridesAndCopiesRemapTheirInnerReferences) {
+    Assets::Mount("chart.yaml", "depth: 9");
+    Assets::Mount("buoy.yaml", R"(
+name: Buoy
+Probe: {value: 1, other: "**/Bell", chart: chart, rang: {target: Mast/Bell, call: Add}}
+children: [{name: Mast, children: [{name: Bell, Probe: {value: 2, other: /}}]}])");
+    engine.LoadScene(R"(
+- {name: Shore, LedgerInstaller: , Probe: {other: "@buoy"}}
+- {template: buoy, Probe: {value: 10}, overrides: {Mast/Bell: {Probe: {other: /Shore}}}})");
+    Probe& placed = engine.Find<Probe>("Buoy");
+    EXPECT_EQ(placed.value, 10);
+    EXPECT_EQ(placed.other->value, 2);
+
+    calls.clear();
+    Probe& copy = Instantiate(placed, &placed.Owner());
+    EXPECT_THAT(TakeCalls(), ElementsAre("inject Buoy(Clone)", "inject Bell", "create Buoy(Clone)",
+                                         "enable Buoy(Clone)", "create Bell", "enable Bell"));
+    copy.rang.Emit(5);
+    EXPECT_EQ(copy.other->value, 7);
+    EXPECT_EQ(placed.other->value, 2);
+    EXPECT_EQ(copy.other->other, &engine.Find<Probe>("Shore"));
+    EXPECT_EQ(copy.chart, Assets::Load<Chart>("chart"));
+
+    Probe& fresh = Instantiate(*engine.Find<Probe>("Shore").other);
+    EXPECT_EQ(fresh.other->other, &fresh);
+    EXPECT_TRUE(fresh.ledger);
+}
+
+TEST_F(Scene, BadContentNamesItsFileAndLineAndLeavesTheLoadedSceneAlone) {
+    Assets::Mount("loop.yaml", "name: Loop\nchildren: [{template: loop}]");
+    Assets::Mount("circle.yaml", "next: circle");
+    engine.LoadScene("[{name: Good}]", LoadMode::Replace, "Good");
+    const std::pair<const char*, const char*> cases[] = {
+        {"  Probe: {value: [1", "Test.yaml:"},
+        {"  Kraken:", "Test.yaml:2: unknown class \"Kraken\""},
+        {"  colour: red", "Test.yaml:2: an object has no member \"colour\""},
+        {"  Probe: {valeu: 1}", "Test.yaml:2: Probe has no member \"valeu\""},
+        {"  Probe: {value: many}", "Test.yaml:2: value: expected a whole number"},
+        {"  Probe: {other: Nowhere}", "Test.yaml:2: other: the path \"Nowhere\" leads nowhere"},
+        {"  Probe: {rang: {call: Sink}}", "Test.yaml:2: rang: nothing on A has the operation \"Sink\""},
+        {"  Probe: {chart: ../../etc/passwd}", "Test.yaml:2: chart: There is no Chart"},
+        {"  Probe: {chart: circle}", "circle.yaml refers to itself"},
+        {"  template: loop", "loop.yaml:2: the template loop.yaml contains itself"},
+        {"  children: 3", "Test.yaml:2: expected a list"},
+    };
+    for (const auto& [line, message] : cases)
+        EXPECT_THAT([&] { engine.LoadScene(std::string("- name: A\n") + line); },
+                    testing::ThrowsMessage<ParseError>(HasSubstr(message)));
+    EXPECT_NE(Scenes::FindObject("Good"), nullptr);
+}
+
+TEST_F(Scene, LoadsComeInOrderAndOnlyKeptObjectsOutliveThem) {
+    Assets::Mount("project.yaml", "scenes: [scenes/First, scenes/Second, scenes/Extra]");
+    Assets::Mount("scenes/First.yaml", "[{name: Kept}, {name: Dropped, LedgerInstaller: }]");
+    Assets::Mount("scenes/Second.yaml", "[{name: Second, LedgerInstaller: }]");
+    Assets::Mount("scenes/Extra.yaml", "[{name: Extra, Probe: }]");
+    engine.GetRuntime().Start("project");
+    Scenes::KeepAcrossLoads(engine.Find("Kept"));
+    const Ref<SceneObject> dropped = &engine.Find("Dropped");
+    const Ref<Ledger> firstLedger = &Scenes::Active().GetContainer().Resolve<Ledger>();
+
+    const SceneLoading second = Scenes::LoadAsync("Second");
+    const SceneLoading extra = Scenes::LoadAsync("Extra", LoadMode::Additive);
+    EXPECT_TRUE(dropped && !second.IsDone());
+    ASSERT_TRUE(engine.RunUntil([&] { return extra.IsDone(); }));
+
+    EXPECT_FALSE(dropped || firstLedger);
+    EXPECT_NE(Scenes::FindObject("Kept"), nullptr);
+    EXPECT_EQ(SceneObject::Create("New").GetScene().Name(), "Second");
+    EXPECT_EQ(engine.Find<Probe>("Extra").ledger.Get(), &Scenes::FindLoaded(1)->GetContainer().Resolve<Ledger>());
+}
+
+} // namespace
+} // namespace Velkaro
