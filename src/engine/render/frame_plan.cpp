@@ -1,0 +1,192 @@
+#include "engine/render/frame_plan.h"
+
+#include "engine/core/log.h"
+#include "engine/json/json.h"
+#include "engine/render/model_baker.h"
+#include "engine/render/particle_system.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Velkaro::Engine {
+
+namespace {
+
+constexpr Vec3 DefaultSunAngles{50, 55, 0};
+/// How far towards the sun something can stand and still shade what is seen.
+constexpr float ShadowReach = 60;
+
+bool IsSeeThrough(const MeshGroup& group, const MeshGroup::Member& member) {
+    return member.instance.tint.a < 255 || (group.material && group.material->color.a < 1);
+}
+
+bool CastsShadow(const MeshGroup& group, const MeshGroup::Member& member) {
+    return member.castsShadows && !IsSeeThrough(group, member) &&
+           (!group.material || group.material->shading == Shading::Lit);
+}
+
+bool IsSeen(const MeshGroup::Member& member, const Frustum& frustum, const Camera& camera) {
+    return frustum.Intersects(member.center, member.radius) &&
+           (camera.cullingMask.empty() || camera.Sees(member.renderer->Owner().Layer()));
+}
+
+} // namespace
+
+FramePlan::FramePlan() : _particleMesh(BakeShapes(Json::ParseYaml("[{sphere: 1, at: [0, -0.5, 0], sides: 6}]"))) {
+}
+
+void FramePlan::Build() {
+    _lists.Clear();
+    DrawListsWanted().ForEach([&](const auto& listener) { Guarded([&] { listener(_lists); }); });
+
+    RenderWorld& world = RenderWorld::Current();
+    world.Refresh();
+    const Light* light = world.lights.empty() ? nullptr : world.lights.back();
+    _lighting = light ? Lighting(*light) : Lighting();
+    _sunRotation = light ? light->GetTransform().Rotation() : FromEuler(DefaultSunAngles);
+
+    const auto rank = [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); };
+    _cameras.clear();
+    for (const Camera* camera : world.cameras)
+        _cameras.insert(std::ranges::upper_bound(_cameras, rank(camera), {}, rank), camera);
+
+    _instances.clear();
+    _viewCount = _cameras.size();
+    _views.resize(std::max(_views.size(), _viewCount));
+    for (std::size_t i = 0; i < _viewCount; ++i) {
+        _views[i].camera = _cameras[i];
+        Plan(_views[i], world);
+    }
+}
+
+int FramePlan::DrawCalls() const {
+    std::size_t calls = 0;
+    for (const ViewPlan& view : Views()) {
+        // A see-through mesh is drawn twice, its depth first.
+        calls += view.shadows.size() + view.solid.size() + 2 * view.seeThrough.size();
+        for (const DrawQueue::Entry& entry : _lists.InWorld())
+            calls += view.camera->Sees(entry.layer) ? entry.list->Batches().size() : 0;
+    }
+    for (const DrawQueue::Entry& entry : _lists.OnScreen())
+        calls += entry.list->Batches().size();
+    return static_cast<int>(calls);
+}
+
+template <class Filter>
+void FramePlan::AddDraw(std::vector<MeshDraw>& pass, const MeshGroup& group, Filter wanted) {
+    MeshDraw draw{group.mesh.get(), group.material ? group.material.get() : &_plainMaterial,
+                  static_cast<std::uint32_t>(_instances.size())};
+    for (const MeshGroup::Member& member : group.members) {
+        if (!wanted(member))
+            continue;
+        _instances.push_back(member.instance);
+        ++draw.instanceCount;
+        draw.twoSided |= member.mirrored;
+    }
+    if (draw.instanceCount > 0)
+        pass.push_back(draw);
+}
+
+void FramePlan::Plan(ViewPlan& view, const RenderWorld& world) {
+    const Camera& camera = *view.camera;
+    view.worldToClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+    view.shadows.clear();
+    view.solid.clear();
+    view.seeThrough.clear();
+
+    const float top = AddGroups(view, world);
+    for (const ParticleSystem* system : world.particleSystems)
+        if (!system->Particles().empty() && camera.Sees(system->Owner().Layer()))
+            AddParticles(view, *system);
+
+    const Vec3 eye = camera.GetTransform().Position();
+    for (MeshDraw& draw : view.seeThrough)
+        draw.distance = glm::distance(eye, _instances[draw.firstInstance].Position());
+    std::ranges::sort(view.seeThrough, {}, [](const MeshDraw& draw) {
+        return std::tuple(draw.sortingOrder, -draw.distance, draw.firstInstance);
+    });
+    // Water is dear to shade and mostly covered, so it comes when the depth of the rest is known.
+    std::ranges::sort(view.solid, {}, [](const MeshDraw& draw) {
+        return std::pair(draw.material->shading == Shading::Water, draw.firstInstance);
+    });
+
+    if (_lighting.shadowStrength <= 0 || view.solid.empty())
+        return;
+    FitShadowMap(view, top);
+    const Frustum lit = Frustum::Of(view.worldToShadow);
+    for (const auto& group : world.Groups())
+        AddDraw(view.shadows, *group, [&](const MeshGroup::Member& member) {
+            return IsSeen(member, lit, camera) && CastsShadow(*group, member);
+        });
+}
+
+float FramePlan::AddGroups(ViewPlan& view, const RenderWorld& world) {
+    const Frustum frustum = Frustum::Of(view.worldToClip);
+    float top = 0;
+    for (const auto& group : world.Groups()) {
+        bool anySeeThrough = false;
+        AddDraw(view.solid, *group, [&](const MeshGroup::Member& member) {
+            if (!IsSeen(member, frustum, *view.camera))
+                return false;
+            if (IsSeeThrough(*group, member)) {
+                anySeeThrough = true;
+                return false;
+            }
+            top = member.castsShadows ? std::max(top, member.top) : top;
+            return true;
+        });
+        if (anySeeThrough)
+            AddDraw(view.seeThrough, *group, [&](const MeshGroup::Member& member) {
+                return IsSeeThrough(*group, member) && IsSeen(member, frustum, *view.camera);
+            });
+    }
+    return top;
+}
+
+void FramePlan::AddParticles(ViewPlan& view, const ParticleSystem& system) {
+    MeshDraw draw{.mesh = system.mesh ? system.mesh.get() : &_particleMesh,
+                  .material = system.material ? system.material.get() : &_plainMaterial,
+                  .firstInstance = static_cast<std::uint32_t>(_instances.size()),
+                  .sortingOrder = system.sortingOrder};
+    const Frustum frustum = Frustum::Of(view.worldToClip);
+    const float reach = glm::length(draw.mesh->GetBounds().size) * std::max(1.0f, system.growth);
+    bool seeThrough = draw.material->color.a < 1;
+    for (const ParticleSystem::Particle& particle : system.Particles()) {
+        if (!frustum.Intersects(particle.position, particle.size * reach))
+            continue;
+        _instances.emplace_back(system.PoseOf(particle), particle.color);
+        ++draw.instanceCount;
+        seeThrough |= particle.color.a < 1;
+    }
+    if (draw.instanceCount > 0)
+        (seeThrough ? view.seeThrough : view.solid).push_back(draw);
+}
+
+void FramePlan::FitShadowMap(ViewPlan& view, float top) const {
+    const Camera& camera = *view.camera;
+    const Plane ground;
+    const Plane canopy{AxisUp, -std::ceil(top)};
+    const float farthest = ground.Raycast(camera.ViewportPointToRay({0.5f, 0})).value_or(0) + _lighting.shadowDistance;
+    const Quat toSun = glm::conjugate(_sunRotation);
+
+    Vec3 min(std::numeric_limits<float>::max());
+    Vec3 max(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Ray ray = camera.ViewportPointToRay(corner);
+        for (const float distance : {canopy.Raycast(ray).value_or(0), ground.Raycast(ray).value_or(farthest)}) {
+            const Vec3 point = toSun * ray.PointAt(std::min(distance, farthest));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+    }
+
+    // The map grows in steps and moves by whole pixels, or the edges of shadows would crawl as the camera pans.
+    const float needed = std::max({max.x - min.x, max.y - min.y, 1.0f}) * 1.15f;
+    const float width = std::exp2(std::ceil(std::log2(needed) * 4) / 4);
+    view.shadowPixel = width / ShadowMapSize;
+    const Vec2 low = glm::round(Vec2(min + max) / 2.0f / view.shadowPixel) * view.shadowPixel - width / 2;
+    view.worldToShadow =
+        glm::orthoLH_NO(low.x, low.x + width, low.y, low.y + width, min.z - ShadowReach, max.z + width) *
+        glm::mat4_cast(toSun);
+}
+
+} // namespace Velkaro::Engine

@@ -1,0 +1,64 @@
+#include "engine/render/render_world.h"
+
+#include "engine/runtime/runtime.h"
+
+namespace Velkaro::Engine {
+
+MeshInstance::MeshInstance(const Mat4& toWorld, const Color& color) : tint(Pack(color)) {
+    for (int row = 0; row < 3; ++row)
+        rows[row] = {toWorld[0][row], toWorld[1][row], toWorld[2][row], toWorld[3][row]};
+}
+
+MeshGroup::Member::Member(MeshRenderer& source)
+    : renderer(&source), transform(&source.GetTransform()), version(transform->Version()),
+      castsShadows(source.CastsShadows()), mirrored(glm::determinant(glm::mat3(transform->WorldMatrix())) < 0),
+      instance(transform->WorldMatrix(), source.Tint()) {
+    const Bounds bounds = source.WorldBounds();
+    center = bounds.center;
+    radius = glm::length(bounds.size) / 2;
+    top = bounds.Max().y;
+}
+
+RenderWorld& RenderWorld::Current() {
+    return Runtime::Get<RenderWorld>();
+}
+
+void RenderWorld::List(MeshRenderer& renderer) {
+    const auto fits = [&](const MeshGroup& group) {
+        return group.mesh == renderer._mesh && group.material == renderer._material;
+    };
+    if (renderer._group && fits(*renderer._group)) {
+        renderer._group->members[renderer._slot] = MeshGroup::Member(renderer);
+        return;
+    }
+
+    Unlist(renderer);
+    if (!renderer._mesh)
+        return;
+    auto group = std::ranges::find_if(_groups, [&](const auto& candidate) { return fits(*candidate); });
+    if (group == _groups.end())
+        group = _groups.insert(group, std::make_unique<MeshGroup>(MeshGroup{renderer._mesh, renderer._material}));
+    renderer._group = group->get();
+    renderer._slot = (*group)->members.size();
+    (*group)->members.emplace_back(renderer);
+}
+
+void RenderWorld::Unlist(MeshRenderer& renderer) {
+    MeshGroup* group = std::exchange(renderer._group, nullptr);
+    if (!group)
+        return;
+    group->members.back().renderer->_slot = renderer._slot;
+    group->members[renderer._slot] = group->members.back();
+    group->members.pop_back();
+    if (group->members.empty())
+        _groups.erase(std::ranges::find(_groups, group, &std::unique_ptr<MeshGroup>::get));
+}
+
+void RenderWorld::Refresh() {
+    for (const auto& group : _groups)
+        for (MeshGroup::Member& member : group->members)
+            if (member.version != member.transform->Version())
+                member = MeshGroup::Member(*member.renderer);
+}
+
+} // namespace Velkaro::Engine

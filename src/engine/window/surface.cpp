@@ -1,0 +1,99 @@
+#include "engine/window/surface.h"
+
+#include "engine/core/error.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/window/screen.h"
+
+#include <SDL.h>
+
+namespace Velkaro::Engine {
+
+namespace {
+
+constexpr int TitleBarAllowance = 80;
+constexpr int TallestWindow = 1920;
+
+class VideoSystem {
+public:
+    VideoSystem() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw Error("There is no display to draw on ({})", SDL_GetError());
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Vec2Int FittingSize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return Screen::DefaultSize;
+    const int height = Clamp(usable.h - TitleBarAllowance, Screen::DefaultSize.y / 2, TallestWindow);
+    return {height * Screen::DefaultSize.x / Screen::DefaultSize.y, height};
+}
+
+} // namespace
+
+struct Surface::Parts {
+    void Open(const std::string& title, Vec2Int size, Uint32 flags) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                      flags | SDL_WINDOW_OPENGL));
+        if (window)
+            context.reset(SDL_GL_CreateContext(window.get()));
+        if (!context)
+            throw Error("OpenGL ES 3 is not available ({})", SDL_GetError());
+        renderer.emplace();
+    }
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
+    std::optional<Gl::Renderer> renderer;
+};
+
+Surface Surface::Offscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody would read the quit event that SDL makes of a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    auto parts = std::make_unique<Parts>();
+    parts->Open({}, {16, 16}, SDL_WINDOW_HIDDEN);
+    return Surface(std::move(parts));
+}
+
+Surface Surface::OnDisplay(const std::string& title, std::optional<Vec2Int> size) {
+    // Fingers and the mouse are reported each as what they are, and the click that focuses the window counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    auto parts = std::make_unique<Parts>();
+    // SDL falls back on these by itself, and the game would run unseen.
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy")
+        throw Error("There is no display to draw on");
+    parts->Open(title, size.value_or(FittingSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GL_SetSwapInterval(1);
+    return Surface(std::move(parts));
+}
+
+Surface::Surface(std::unique_ptr<Parts> parts) : _parts(std::move(parts)) {
+}
+
+Surface::Surface(Surface&&) noexcept = default;
+Surface::~Surface() = default;
+
+SDL_Window* Surface::Handle() const {
+    return _parts->window.get();
+}
+
+void Surface::Present() {
+    _parts->renderer->Draw();
+    SDL_GL_SwapWindow(Handle());
+}
+
+Texture Surface::Capture() {
+    return _parts->renderer->Capture();
+}
+
+} // namespace Velkaro::Engine
