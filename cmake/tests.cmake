@@ -47,3 +47,13 @@ velkaro_program(velkaro-bench "bench/*.cpp" velkaro_app_support benchmark::bench
 
 add_test(NAME format COMMAND scripts/format --check WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME layers COMMAND scripts/check-layers WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
+# A journey is a script of the driver, or a folder of scripts that share their data. Pictures land in the build folder.
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/shots)
+foreach(journey IN LISTS journeys)
+    cmake_path(GET journey STEM name)
+    add_test(NAME journeys/${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/shots
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-journey $<TARGET_FILE:velkaro-drive> ${journey})
+    set_tests_properties(journeys/${name} PROPERTIES TIMEOUT 900)
+endforeach()

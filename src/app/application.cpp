@@ -1,0 +1,82 @@
+#include "app/application.h"
+
+#include "app/types.h"
+#include "city/types.h"
+#include "devserver/types.h"
+#include "engine/assets/assets.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/types.h"
+#include "engine/window/screen.h"
+#include "kernel/types.h"
+#include "model/types.h"
+#include "modules/types.h"
+#include "platform/types.h"
+#include "presentation/types.h"
+#include "rules/types.h"
+#include "server/types.h"
+#include "services/types.h"
+#include "systems/types.h"
+#include "template_game/types.h"
+
+namespace Velkaro::App {
+
+void RegisterAllTypes(TypeRegistry& types) {
+    RegisterEngineTypes(types);
+    Platform::RegisterPlatformTypes(types);
+    Core::RegisterKernelTypes(types);
+    Core::RegisterRulesTypes(types);
+    Core::RegisterModelTypes(types);
+    Core::RegisterServerTypes(types);
+    Core::RegisterSystemsTypes(types);
+    Core::RegisterPresentationTypes(types);
+    Core::RegisterServicesTypes(types);
+    Prototype::RegisterModulesTypes(types);
+    Kelm::RegisterCityTypes(types);
+    TemplateGame::RegisterTemplateGameTypes(types);
+    DevServer::RegisterDevServerTypes(types);
+    RegisterAppTypes(types);
+}
+
+Application::Application(Options options, std::shared_ptr<Clock> clock) : _options(std::move(options)) {
+    if (_options.game.empty() && _options.scene.empty())
+        _options.game = "city";
+    if (_options.development)
+        Log::SetConsoleLevel(LogLevel::Message);
+    RegisterAllTypes(TypeRegistry::Global());
+
+    RuntimeOptions runtime{.dataFolder = _options.dataFolder / _options.game,
+                           .clock = std::move(clock),
+                           .seed = _options.seed,
+                           .development = _options.development};
+    if (!_options.game.empty())
+        runtime.contentFolders.insert(runtime.contentFolders.begin(), _options.game);
+    std::filesystem::create_directories(runtime.dataFolder);
+    _runtime = std::make_unique<Runtime>(std::move(runtime));
+    if (_options.size)
+        Screen::SetSize(*_options.size);
+}
+
+Application::~Application() {
+    _runtime->Quit();
+}
+
+void Application::Start() {
+    if (!_options.game.empty())
+        OpenGame();
+    if (_options.scene.empty())
+        Scenes::Load(0);
+    else
+        Scenes::Load(_options.scene);
+}
+
+void Application::OpenGame() {
+    const std::string project = _options.game + "/project";
+    if (!Assets::Locate(project, ".yaml"))
+        throw Error("The game \"{}\" is not in {}", _options.game, _runtime->Options().contentRoot.string());
+    _runtime->OpenProject(project);
+}
+
+} // namespace Velkaro::App

@@ -1,0 +1,157 @@
+#include "commands.h"
+
+#include "engine/core/error.h"
+#include "engine/text/strings.h"
+#include "engine/window/screen.h"
+#include "sight.h"
+
+#include <fmt/ranges.h>
+#include <fnmatch.h>
+#include <fstream>
+
+namespace Velkaro::Drive {
+
+namespace {
+
+constexpr float DefaultPatience = 10;
+constexpr float DefaultDragSeconds = 0.3f;
+
+Sighting Require(const std::string& name) {
+    if (std::optional<Sighting> found = LookFor(name))
+        return *found;
+    throw Error("\"{}\" is not in sight", name);
+}
+
+Vec2 MiddleOf(const std::string& name) {
+    const Sighting found = Require(name);
+    if (!found.rect)
+        throw Error("\"{}\" has no place on the screen", found.path);
+    return found.rect->Center();
+}
+
+void AwaitSight(Player& player, ScriptLine& line, bool wanted) {
+    const std::string name = line.Word();
+    const float patience = line.Seconds(DefaultPatience);
+    for (const double deadline = player.Now() + patience; LookFor(name).has_value() != wanted; player.Step())
+        if (player.Now() >= deadline)
+            throw Error("\"{}\" is {} in sight after {} s", name, wanted ? "not" : "still", patience);
+}
+
+void Tap(Player& player, ScriptLine& line) {
+    player.Tap(line.Remaining() == 2 ? line.Point() : MiddleOf(line.Word()));
+}
+
+void Hold(Player& player, ScriptLine& line) {
+    const Vec2 point = line.Remaining() == 3 ? line.Point() : MiddleOf(line.Word());
+    player.Hold(point, line.Seconds());
+}
+
+void Drag(Player& player, ScriptLine& line) {
+    const Vec2 from = line.Point();
+    const Vec2 to = line.Point();
+    player.Drag(from, to, line.Seconds(DefaultDragSeconds));
+}
+
+void PressKey(Player& player, ScriptLine& line) {
+    const std::string name = line.Word();
+    const std::optional<Key> key = EqualsIgnoreCase(name, "back") ? Key::Escape : ParseEnum<Key>(name, true);
+    if (!key)
+        throw Error("there is no key \"{}\"", name);
+    player.PressKey(*key);
+}
+
+void Expect(Player&, ScriptLine& line) {
+    const std::string path = Require(line.Word()).path;
+    const std::string wanted = line.Rest();
+    std::vector<std::string> texts;
+    for (const Sighting& seen : LookAround())
+        if (seen.text && (seen.path == path || seen.path.starts_with(path + "/")))
+            texts.push_back(Trim(Replace(*seen.text, "\n", " ")));
+
+    const auto matches = [&](const std::string& text) {
+        return text == wanted || fnmatch(wanted.c_str(), text.c_str(), 0) == 0;
+    };
+    if (std::ranges::none_of(texts, matches))
+        throw Error("\"{}\" reads {}, not \"{}\"", path, texts, wanted);
+}
+
+void PrintTree(Player&, ScriptLine&) {
+    for (const auto& [path, rect, text, reachable, tappable] : LookAround()) {
+        if (!rect)
+            continue;
+        fmt::print("{}  [{:.0f} {:.0f} {:.0f}x{:.0f}]", path, rect->x, rect->y, rect->width, rect->height);
+        if (text)
+            fmt::print("  \"{}\"", Replace(*text, "\n", "\\n"));
+        fmt::print("{}\n", tappable ? "  tappable" : "");
+    }
+    std::fflush(stdout);
+}
+
+void Shot(Player& player, ScriptLine& line) {
+    const std::string file = line.Word();
+    if (!(std::ofstream(file, std::ios::binary) << EncodePng(player.Capture()) << std::flush))
+        throw Error("cannot write {}", file);
+}
+
+void Monkey(Player& player, ScriptLine& line) {
+    // A chance of its own leaves the game's undisturbed.
+    RandomSource chance(Runtime::Current().Options().seed + static_cast<std::uint64_t>(Time::Frame()));
+    const auto anywhere = [&] { return Vec2{chance.Value(), chance.Value()} * Vec2(Screen::Size()); };
+    const auto anyTarget = [&] {
+        std::vector<Sighting> targets = LookAround();
+        std::erase_if(targets, [](const Sighting& seen) { return !seen.tappable; });
+        return targets.empty() ? anywhere() : targets[chance.Range(0, static_cast<int>(targets.size()))].rect->Center();
+    };
+
+    for (const double end = player.Now() + line.Seconds(); player.Now() < end;) {
+        const float roll = chance.Value();
+        if (roll < 0.8f) {
+            player.Tap(roll < 0.68f ? anyTarget() : anywhere());
+        } else if (roll < 0.94f) {
+            const std::array ends{anywhere(), anywhere()};
+            player.Drag(ends[0], ends[1], chance.Range(0.1f, 0.5f));
+        } else {
+            player.Pinch(chance.Range(-0.5f, 0.5f) * static_cast<float>(Screen::Width()));
+        }
+        player.Wait(chance.Range(0.0f, 0.5f));
+    }
+}
+
+void Kill(Player&, ScriptLine& line) {
+    line.End();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+const std::map<std::string_view, void (*)(Player&, ScriptLine&)> Commands{
+    {"wait", [](Player& player, ScriptLine& line) { player.Wait(line.Seconds()); }},
+    {"until", [](Player& player, ScriptLine& line) { AwaitSight(player, line, true); }},
+    {"gone", [](Player& player, ScriptLine& line) { AwaitSight(player, line, false); }},
+    {"tap", Tap},
+    {"hold", Hold},
+    {"drag", Drag},
+    {"pinch", [](Player& player, ScriptLine& line) { player.Pinch(line.Number()); }},
+    {"key", PressKey},
+    {"expect", Expect},
+    {"background", [](Player& player, ScriptLine& line) { player.StayInBackground(line.Seconds()); }},
+    {"relaunch", [](Player& player, ScriptLine& line) { player.Relaunch(line.Seconds(0)); }},
+    {"tree", PrintTree},
+    {"shot", Shot},
+    {"monkey", Monkey},
+    {"kill", Kill},
+};
+
+} // namespace
+
+void RunCommand(Player& player, ScriptLine line) {
+    if (line.Remaining() == 0)
+        return;
+    const std::string name = line.Word();
+    const auto command = Commands.find(name);
+    if (command == Commands.end())
+        throw Error("there is no command \"{}\"", name);
+    command->second(player, line);
+    line.End();
+}
+
+} // namespace Velkaro::Drive
