@@ -3,6 +3,7 @@
 #include "engine/window/window.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <random>
 
 using namespace Velkaro;

@@ -17,7 +17,8 @@ Vec2Int ParseSize(const std::string& text) {
     const Vec2Int size(TryParseInt(text.substr(0, cross)).value_or(0),
                        cross == std::string::npos ? 0 : TryParseInt(text.substr(cross + 1)).value_or(0));
     if (size != glm::clamp(size, SmallestSide, LargestSide))
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", SmallestSide, LargestSide));
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", SmallestSide, LargestSide));
     return size;
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 #include <fnmatch.h>
 #include <fstream>
+#include <map>
 
 namespace Velkaro::Drive {
 
@@ -54,7 +55,7 @@ void Drag(Player& player, ScriptLine& line) {
 
 void PressKey(Player& player, ScriptLine& line) {
     const std::string name = line.Word();
-    const std::optional<Key> key = EqualsIgnoreCase(name, "back") ? Key::Escape : ParseEnum<Key>(name, true);
+    const std::optional<Key> key = Strings::EqualsIgnoreCase(name, "back") ? Key::Escape : ParseEnum<Key>(name, true);
     if (!key)
         throw Error("there is no key \"{}\"", name);
     player.PressKey(*key);
@@ -66,7 +67,7 @@ void Expect(Player&, ScriptLine& line) {
     std::vector<std::string> texts;
     for (const Sighting& seen : LookAround())
         if (seen.text && (seen.path == path || seen.path.starts_with(path + "/")))
-            texts.push_back(Trim(Replace(*seen.text, "\n", " ")));
+            texts.push_back(Strings::Trim(Strings::Replace(*seen.text, "\n", " ")));
 
     const auto matches = [&](const std::string& text) {
         return text == wanted || fnmatch(wanted.c_str(), text.c_str(), 0) == 0;
@@ -81,7 +82,7 @@ void PrintTree(Player&, ScriptLine&) {
             continue;
         fmt::print("{}  [{:.0f} {:.0f} {:.0f}x{:.0f}]", path, rect->x, rect->y, rect->width, rect->height);
         if (text)
-            fmt::print("  \"{}\"", Replace(*text, "\n", "\\n"));
+            fmt::print("  \"{}\"", Strings::Replace(*text, "\n", "\\n"));
         fmt::print("{}\n", tappable ? "  tappable" : "");
     }
     std::fflush(stdout);

@@ -84,8 +84,8 @@ std::optional<Rect> ProjectedRect(const SceneObject& object) {
 }
 
 bool AnswersTaps(const SceneObject& object) {
-    if (const Button* button = Running<Button>(object))
-        return button->IsInteractable();
+    if (const Selectable* control = Running<Selectable>(object))
+        return control->AcceptsInput();
     return Running<Collider>(object) ||
            ((Events::Handles<IPointerClickHandler>(&object) || Events::Handles<IPointerDownHandler>(&object)) &&
             CanvasGroup::AllowsInteraction(object));
@@ -117,7 +117,7 @@ std::optional<Sighting> Look(const SceneObject& object) {
 
 bool EndsLike(const std::string& path, std::string_view name) {
     const std::string ending = name.starts_with('/') ? std::string(name) : "/" + std::string(name);
-    return ("/" + path).ends_with(ending) || ("/" + Replace(path, "(Clone)", "")).ends_with(ending);
+    return ("/" + path).ends_with(ending) || ("/" + Strings::Replace(path, "(Clone)", "")).ends_with(ending);
 }
 
 /// An empty name takes in everything.

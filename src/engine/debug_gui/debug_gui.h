@@ -6,7 +6,8 @@
 #include <span>
 
 /// An immediate-mode GUI for developers' tools, drawn over everything else. Sizes are screen pixels, and unlike
-/// everywhere else y runs down from the top. Controls stack inside an area; each returns its value after the user's edit.
+/// everywhere else y runs down from the top. Controls stack inside an area; each returns its value after the user's
+/// edit.
 namespace Velkaro::Engine::DebugGui {
 
 /// Comes once a frame, after layout; everything below is called from here. Without a listener the GUI costs nothing.

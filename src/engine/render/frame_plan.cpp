@@ -31,8 +31,7 @@ bool IsSeen(const MeshGroup::Member& member, const Frustum& frustum, const Camer
 
 } // namespace
 
-FramePlan::FramePlan() : _particleMesh(BakeShapes(Json::ParseYaml("[{sphere: 1, at: [0, -0.5, 0], sides: 6}]"))) {
-}
+FramePlan::FramePlan() : _particleMesh(BakeShapes(Json::ParseYaml("[{sphere: 1, at: [0, -0.5, 0], sides: 6}]"))) {}
 
 void FramePlan::Build() {
     _lists.Clear();
@@ -170,7 +169,7 @@ void FramePlan::FitShadowMap(ViewPlan& view, float top) const {
 
     Vec3 min(std::numeric_limits<float>::max());
     Vec3 max(std::numeric_limits<float>::lowest());
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Ray ray = camera.ViewportPointToRay(corner);
         for (const float distance : {canopy.Raycast(ray).value_or(0), ground.Raycast(ray).value_or(farthest)}) {
             const Vec3 point = toSun * ray.PointAt(std::min(distance, farthest));

@@ -77,8 +77,7 @@ Surface Surface::OnDisplay(const std::string& title, std::optional<Vec2Int> size
     return Surface(std::move(parts));
 }
 
-Surface::Surface(std::unique_ptr<Parts> parts) : _parts(std::move(parts)) {
-}
+Surface::Surface(std::unique_ptr<Parts> parts) : _parts(std::move(parts)) {}
 
 Surface::Surface(Surface&&) noexcept = default;
 Surface::~Surface() = default;

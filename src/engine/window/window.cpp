@@ -27,13 +27,27 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         return after(Key::F1, SDLK_F1);
 
     static constexpr std::pair<SDL_Keycode, Key> named[] = {
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Return},
-        {SDLK_KP_ENTER, Key::Return}, {SDLK_SPACE, Key::Space}, {SDLK_TAB, Key::Tab},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-        {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_LSHIFT, Key::Shift},
-        {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
-        {SDLK_LALT, Key::Alt}, {SDLK_RALT, Key::Alt}, {SDLK_BACKQUOTE, Key::Backquote},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_AC_BACK, Key::Escape},
+        {SDLK_RETURN, Key::Return},
+        {SDLK_KP_ENTER, Key::Return},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_LSHIFT, Key::Shift},
+        {SDLK_RSHIFT, Key::Shift},
+        {SDLK_LCTRL, Key::Control},
+        {SDLK_RCTRL, Key::Control},
+        {SDLK_LALT, Key::Alt},
+        {SDLK_RALT, Key::Alt},
+        {SDLK_BACKQUOTE, Key::Backquote},
     };
     const auto* found = std::ranges::find(named, code, &std::pair<SDL_Keycode, Key>::first);
     return found == std::end(named) ? std::nullopt : std::optional(found->second);
@@ -94,12 +108,9 @@ void Window::Run() {
 void Window::Handle(const SDL_Event& event) {
     InputFeed& feed = Runtime::Get<InputFeed>();
     switch (event.type) {
-    case SDL_QUIT:
-        return Runtime::Current().RequestQuit();
-    case SDL_WINDOWEVENT:
-        return HandleWindowChange(event.window.event);
-    case SDL_MOUSEMOTION:
-        return feed.Move(MouseFinger, ToScreen(event.motion.x, event.motion.y));
+    case SDL_QUIT: return Runtime::Current().RequestQuit();
+    case SDL_WINDOWEVENT: return HandleWindowChange(event.window.event);
+    case SDL_MOUSEMOTION: return feed.Move(MouseFinger, ToScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
             feed.Press(MouseFinger, ToScreen(event.button.x, event.button.y));
@@ -108,35 +119,25 @@ void Window::Handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT)
             feed.Release(MouseFinger, ToScreen(event.button.x, event.button.y));
         return;
-    case SDL_MOUSEWHEEL:
-        return feed.TurnWheel(event.wheel.preciseY);
+    case SDL_MOUSEWHEEL: return feed.TurnWheel(event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        return HandleFinger(event.tfinger);
+    case SDL_FINGERUP: return HandleFinger(event.tfinger);
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        return HandleKey(event.key);
-    case SDL_TEXTINPUT:
-        return feed.TypeText(event.text.text);
+    case SDL_KEYUP: return HandleKey(event.key);
+    case SDL_TEXTINPUT: return feed.TypeText(event.text.text);
     }
 }
 
 void Window::HandleWindowChange(int change) {
     Runtime& runtime = Runtime::Current();
     switch (change) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        return ReportSize();
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        runtime.SetPaused(false);
-        return runtime.SetFocus(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        return runtime.SetFocus(false);
-    case SDL_WINDOWEVENT_MINIMIZED:
-        return runtime.SetPaused(true);
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return ReportSize();
+    case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SetPaused(false); return runtime.SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return runtime.SetFocus(false);
+    case SDL_WINDOWEVENT_MINIMIZED: return runtime.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        return runtime.SetPaused(false);
+    case SDL_WINDOWEVENT_MAXIMIZED: return runtime.SetPaused(false);
     }
 }
 

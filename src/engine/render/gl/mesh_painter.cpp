@@ -126,7 +126,8 @@ MeshPainter::Uploaded::Uploaded(const Mesh& mesh) {
 }
 
 MeshPainter::MeshPainter()
-    : _depthOnly(VertexShader, DepthShader), _surface(VertexShader, (std::string(LightingShader) + PlainSurface).c_str()),
+    : _depthOnly(VertexShader, DepthShader),
+      _surface(VertexShader, (std::string(LightingShader) + PlainSurface).c_str()),
       _water(VertexShader, (std::string(LightingShader) + WaterSurface).c_str()) {
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, FramePlan::ShadowMapSize, FramePlan::ShadowMapSize);
