@@ -45,6 +45,7 @@ velkaro_tests(app ON city template_game)
 
 velkaro_program(velkaro-bench "bench/*.cpp" velkaro_app_support benchmark::benchmark_main)
 
+add_test(NAME rule-checks COMMAND velkaro-rule-checks WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/rules/fixtures)
 add_test(NAME format COMMAND scripts/format --check WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME layers COMMAND scripts/check-layers WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
