@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Velkaro::Core {
 
@@ -61,6 +60,8 @@ public:
         AddRecordParameter(parameter, Reflect(record));
     }
     const Json& CallParameters() const { return _callParameters; }
+    /// For whatever is logged or reported.
+    Json ParametersWithoutSession() const;
 
     const std::string& Command() const { return _command; }
     void SetCommand(std::string command) { _command = std::move(command); }
@@ -86,7 +87,6 @@ protected:
 
     /// Throws when the parameter has been set before.
     void AddParameterOnce(std::string_view parameter, Json value);
-    void AddTextArrayParameter(std::string_view parameter, const std::vector<std::string>& texts);
     void AddSession();
 
     virtual void OnInject() {}
@@ -109,7 +109,7 @@ private:
     void AddRecordParameter(std::string_view parameter, Instance record);
     void SetBiGameEventParameters();
     bool CarriesBiGameEvents() const;
-    void ReportFailure();
+    void ReportFailure(std::string name);
 
     std::string _command;
     unsigned _merges;

@@ -1,0 +1,101 @@
+#include "devserver/game_service.h"
+
+#include "engine/core/log.h"
+#include "engine/crypto/hashes.h"
+#include "engine/text/strings.h"
+#include "kernel/security/security_signer.h"
+#include "rules/error_codes.h"
+
+#include <algorithm>
+
+namespace Velkaro::DevServer {
+namespace {
+
+namespace ErrorCodes = Core::ErrorCodes;
+
+constexpr int ProtocolVersion = 2;
+
+Json Outcome(int result, int errorCode) {
+    return Json::MakeObject({{"result", result}, {"errorCode", errorCode}});
+}
+
+const std::string& FieldOf(const FormFields& form, std::string_view name) {
+    const auto field = std::ranges::find(form, name, &FormFields::value_type::first);
+    if (field == form.end())
+        throw Refusal(ErrorCodes::BadParameters);
+    return field->second;
+}
+
+} // namespace
+
+GameService::GameService(Game game, const std::filesystem::path& storeFolder, std::shared_ptr<const Clock> clock)
+    : _game(std::move(game)), _clock(std::move(clock)), _store(storeFolder) {}
+
+std::string GameService::Answer(const std::string& command, const FormFields& form) {
+    const std::scoped_lock lock(_mutex);
+    Json reply;
+    try {
+        reply = Serve(command, form);
+    } catch (const Refusal& refusal) {
+        reply = Outcome(ErrorCodes::ResultCallError, refusal.code);
+    } catch (const std::exception& error) {
+        Log::Error("#Server# {} failed: {}", command, error.what());
+        reply = Outcome(ErrorCodes::ResultFatalError, ErrorCodes::UnexpectedException);
+    }
+    return _game.settings.EncryptedCalls() ? _game.settings.Encrypt(reply.Dump()) : reply.Dump();
+}
+
+Json GameService::ReadParameters(const FormFields& form) const {
+    const Core::CoreServerSettings& settings = _game.settings;
+    const std::string& signingHash = settings.ServerHash();
+    const std::string& signature = FieldOf(form, "data2");
+    std::string text = FieldOf(form, "data");
+    try {
+        if (settings.EncryptedCalls())
+            text = settings.Decrypt(text);
+    } catch (const Error&) {
+        // The same answer as for a wrong signature: another one would tell a stranger whether the padding was right.
+        throw Refusal(ErrorCodes::BadSign);
+    }
+    if (!SecureEquals(Core::CallSignature(text, signingHash), signature))
+        throw Refusal(ErrorCodes::BadSign);
+    try {
+        return Json::Parse(text);
+    } catch (const ParseError&) {
+        throw Refusal(ErrorCodes::BadParameters);
+    }
+}
+
+Json GameService::Serve(const std::string& command, const FormFields& form) {
+    Request request(_game, _store, ReadParameters(form), static_cast<int>(_clock->UtcSeconds()));
+    if (request.parameters.Int("protocol_version") < ProtocolVersion)
+        throw Refusal(ErrorCodes::ClientVersionRequireUpdate);
+    request.reply = Outcome(ErrorCodes::ResultOK, ErrorCodes::None);
+
+    Database::Transaction transaction(_store.GetDatabase());
+    _commands.Run(command, request);
+    request.SavePlayers();
+    transaction.Commit();
+    return std::move(request.reply);
+}
+
+std::optional<std::string> GameService::StaticFile(const std::string& path) {
+    const std::scoped_lock lock(_mutex);
+    const Core::CoreServerSettings& settings = _game.settings;
+    if (path == settings.BundleFileName(Game::BundleName))
+        return settings.EncryptedBundle() ? settings.Encrypt(_game.bundle) : _game.bundle;
+    if (const std::string* file = FindValue(_game.content.staticFiles, path))
+        return *file;
+    return SaveCopy(path);
+}
+
+std::optional<std::string> GameService::SaveCopy(const std::string& path) {
+    // <entry point>/[test_]user_data/<four folders that spread the players>/<player>/<name>
+    const std::vector<std::string> parts = Strings::Split(path, '/');
+    if (parts.size() != 8 || parts[0] != _game.settings.EntryPoint() ||
+        (parts[1] != "user_data" && parts[1] != "test_user_data"))
+        return std::nullopt;
+    return _store.ReadSave(parts[6], parts[7]);
+}
+
+} // namespace Velkaro::DevServer

@@ -1,0 +1,65 @@
+#include "devserver/store.h"
+
+#include "engine/crypto/encoding.h"
+#include "engine/crypto/hashes.h"
+
+namespace Velkaro::DevServer {
+namespace {
+
+/// How many of a player's ended sessions are still told apart from ones that never were.
+constexpr int RememberedSessions = 16;
+
+std::string DigestOf(const std::string& session) {
+    return ToHex(Sha256(session));
+}
+
+} // namespace
+
+Store::Store(const std::filesystem::path& folder) : _database(folder / "server.sqlite") {
+    Database::Transaction transaction(_database);
+    _database.Run("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, state TEXT NOT NULL)");
+    _database.Run("CREATE TABLE IF NOT EXISTS sessions "
+                  "(digest TEXT PRIMARY KEY, player TEXT NOT NULL, age INTEGER NOT NULL)");
+    _database.Run("CREATE TABLE IF NOT EXISTS saves "
+                  "(player TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (player, name))");
+    transaction.Commit();
+}
+
+std::optional<Json> Store::LoadPlayer(const std::string& id) {
+    const auto rows = _database.Run("SELECT state FROM players WHERE id = ?", {id});
+    if (rows.empty())
+        return std::nullopt;
+    return Json::Parse(rows[0][0].AsText());
+}
+
+void Store::SavePlayer(const std::string& id, const Json& state) {
+    _database.Run("INSERT OR REPLACE INTO players VALUES (?, ?)", {id, state.Dump()});
+}
+
+std::string Store::OpenSession(const std::string& playerId) {
+    const std::string session = ToHex(SecureRandomBytes(16));
+    _database.Run("UPDATE sessions SET age = age + 1 WHERE player = ?", {playerId});
+    _database.Run("DELETE FROM sessions WHERE player = ? AND age > ?", {playerId, RememberedSessions});
+    _database.Run("INSERT INTO sessions VALUES (?, ?, 0)", {DigestOf(session), playerId});
+    return session;
+}
+
+std::optional<Store::Session> Store::FindSession(const std::string& session) {
+    const auto rows = _database.Run("SELECT player, age FROM sessions WHERE digest = ?", {DigestOf(session)});
+    if (rows.empty())
+        return std::nullopt;
+    return Session{rows[0][0].AsText(), rows[0][1].AsInt() == 0};
+}
+
+void Store::WriteSave(const std::string& playerId, const std::string& name, const std::string& body) {
+    _database.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {playerId, name, body});
+}
+
+std::optional<std::string> Store::ReadSave(const std::string& playerId, const std::string& name) {
+    const auto rows = _database.Run("SELECT body FROM saves WHERE player = ? AND name = ?", {playerId, name});
+    if (rows.empty())
+        return std::nullopt;
+    return rows[0][0].AsText();
+}
+
+} // namespace Velkaro::DevServer
