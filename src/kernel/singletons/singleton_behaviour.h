@@ -10,7 +10,7 @@ class SingletonBehaviourBase : public Component {
 public:
     virtual void Initialize() {}
     virtual void Tick(float /*deltaTime*/) {}
-    virtual void Dispose() = 0;
+    virtual void Dispose() {}
 
 protected:
     static Container& SceneContainer();
@@ -18,9 +18,9 @@ protected:
 };
 
 /// A component of which the loaded scenes hold one. A second one destroys its own object.
-/// Overrides of `OnCreate` and `Dispose` call these.
-template <class T>
-class SingletonBehaviour : public SingletonBehaviourBase {
+/// Overrides of `OnCreate` and `Dispose` call these. `Base` lets several singletons share their behaviour.
+template <class T, std::derived_from<SingletonBehaviourBase> Base = SingletonBehaviourBase>
+class SingletonBehaviour : public Base {
 public:
     /// None when no loaded scene has one, active or not.
     static Ref<T> Instance() {
@@ -30,7 +30,10 @@ public:
     }
 
     /// The next `Instance()` searches again.
-    void Dispose() override { _instance = nullptr; }
+    void Dispose() override {
+        _instance = nullptr;
+        Base::Dispose();
+    }
 
 protected:
     void OnCreate() override {
@@ -38,7 +41,7 @@ protected:
         if (!_instance)
             _instance = self;
         else if (_instance != self)
-            DestroyAsDuplicate(typeid(T));
+            this->DestroyAsDuplicate(typeid(T));
     }
 
 private:

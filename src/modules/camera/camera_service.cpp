@@ -1,0 +1,158 @@
+#include "modules/camera/camera_service.h"
+
+#include "engine/core/log.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/reflect/type.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/time.h"
+#include "modules/camera/camera_bounds.h"
+#include "modules/camera/camera_zoom.h"
+#include "presentation/pointers/screen_pointer_service.h"
+#include "presentation/scripts/txt_command_ports.h"
+
+namespace Velkaro::Prototype {
+namespace {
+
+constexpr float FollowSmoothingSeconds = 0.3f;
+
+class TxtCommandsCameraService : public Core::ITxtCommandsCameraService {
+public:
+    void CenterOn(Vec3 position, float time) override { CameraService::Instance()->CenterOn(position, time); }
+    void Lock() override { CameraService::Instance()->Lock(); }
+    void LockOnElement(SceneObject& element) override { CameraService::Instance()->LockOnElement(&element); }
+    void Unlock() override { CameraService::Instance()->Unlock(); }
+    void ZoomTo(float zoom, float time) override { CameraService::Instance()->ZoomTo(zoom, time); }
+};
+
+class PointersCameraService : public Core::IPointersCameraService {
+public:
+    Camera* GetCamera() const override { return &CameraService::Instance()->GetCamera(); }
+    float ZoomFactor() const override { return CameraService::Instance()->ZoomFactor(); }
+};
+
+} // namespace
+
+void CameraService::Describe(Type<CameraService>& type) {
+    type.Field<&CameraService::worldCamera>("worldCamera");
+    type.Field<&CameraService::worldCameraZoom>("worldCameraZoom");
+}
+
+Camera& CameraService::GetCamera() const {
+    return worldCamera->GetCamera();
+}
+
+void CameraService::Initialize() {
+    worldCamera->Initialize();
+}
+
+void CameraService::Dispose() {
+    worldCamera->Dispose();
+}
+
+void CameraService::Tick(float deltaTime) {
+    if (_elementLockedOn)
+        Follow(_elementLockedOn->GetTransform().Position());
+    else
+        worldCamera->Tick(deltaTime);
+}
+
+void CameraService::SetLimits(Ref<Transform> lowerLimit, Ref<Transform> upperLimit) {
+    worldCamera->lowerBound = std::move(lowerLimit);
+    worldCamera->upperBound = std::move(upperLimit);
+    worldCamera->RepositionCamera();
+}
+
+RoutineHandle CameraService::CenterOn(Vec3 point, float duration) {
+    return StartRoutine(Glide(point, duration));
+}
+
+void CameraService::ZoomTo(float zoomFactor, float duration) {
+    if (worldCameraZoom)
+        worldCameraZoom->ApplyZoomTween(Clamp01(zoomFactor), duration).SetEase(Ease::OutBack);
+    else
+        Log::Error("WorldCameraZoom is null.");
+}
+
+void CameraService::CenterOnPoint(Vec3 zoomPoint, float zoom, float duration) {
+    CenterOn(zoomPoint, duration);
+    ZoomTo(zoom, duration);
+}
+
+void CameraService::CenterOn(Vec3 position, float zoomFactor, float verticalOffset, float duration) {
+    if (!Disabled)
+        CenterOnPoint(position + CalculatePositionOffset(zoomFactor, verticalOffset), zoomFactor, duration);
+}
+
+void CameraService::Lock() {
+    worldCamera->UnsubscribeToEvents();
+}
+
+void CameraService::LockOnElement(Ref<SceneObject> element) {
+    Lock();
+    _elementLockedOn = std::move(element);
+}
+
+void CameraService::Unlock() {
+    worldCamera->SubscribeToEvents();
+    _elementLockedOn = nullptr;
+}
+
+Vec3 CameraService::ViewportToWorldPoint(Vec2 viewportPoint) const {
+    return worldCamera->GetProjectedViewportPoint(viewportPoint);
+}
+
+void CameraService::HideCamera() {
+    GetCamera().SetEnabled(false);
+}
+
+void CameraService::ShowCamera() {
+    GetCamera().SetEnabled(true);
+}
+
+float CameraService::ZoomFactor() const {
+    return worldCameraZoom->ZoomFactor();
+}
+
+void CameraService::SetZoomFactor(float zoomFactor) {
+    worldCameraZoom->ApplyZoom(zoomFactor);
+}
+
+Routine CameraService::Glide(Vec3 point, float duration) {
+    // Shared, as the move outlives this routine when the service is deactivated.
+    const auto finished = std::make_shared<bool>(false);
+    worldCamera->MoveCamera(point, duration, {Unowned, [finished] { *finished = true; }});
+    while (!*finished)
+        co_await EndOfFrame();
+}
+
+Vec3 CameraService::CalculatePositionOffset(float desiredZoomFactor, float screenPercentajePoint) {
+    // Measuring at a wider zoom may push the camera off a limit.
+    Transform& camera = GetCamera().GetTransform();
+    const Vec3 position = camera.Position();
+    const float zoom = ZoomFactor();
+    SetZoomFactor(desiredZoomFactor);
+    const Vec3 topToCenter = ViewportToWorldPoint({0.5f, 0.5f}) - ViewportToWorldPoint({0.5f, 1});
+    SetZoomFactor(zoom);
+    camera.SetPosition(position);
+    return topToCenter * screenPercentajePoint;
+}
+
+void CameraService::Follow(Vec3 target) {
+    const Vec3 centered = worldCamera->GetCorrectedCameraPosition(target);
+    const Vec3 ahead = Normalized(Vec3(target.x - centered.x, 0, target.z - centered.z));
+    const Vec3 goal = centered + ahead * (ZOOM_POINT_FACTOR + Y_OBJECT_FACTOR * target.y);
+    Transform& camera = GetCamera().GetTransform();
+    camera.SetPosition(SmoothDamp(camera.Position(), goal, _smoothDampVelocity, FollowSmoothingSeconds, Time::Delta()));
+}
+
+void CameraModuleInstaller::Describe(Type<CameraModuleInstaller>& type) {
+    type.Field<&CameraModuleInstaller::worldCamera>("worldCamera");
+    type.Field<&CameraModuleInstaller::worldCameraZoom>("worldCameraZoom");
+}
+
+void CameraModuleInstaller::InstallBindings(Container& container) {
+    container.Bind<TxtCommandsCameraService>().As<Core::ITxtCommandsCameraService>();
+    container.Bind<PointersCameraService>().As<Core::IPointersCameraService>();
+}
+
+} // namespace Velkaro::Prototype
