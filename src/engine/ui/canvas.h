@@ -36,6 +36,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     CanvasSpace _space = CanvasSpace::Screen;
     bool _faceCamera = true;

@@ -19,6 +19,7 @@ public:
 
     void OverrideMeasure(LayoutAxis axis, LayoutSize& size) const override;
     bool IgnoresLayout() const override { return _ignore; }
+    bool DecidesSize(LayoutAxis axis) const override;
 
 private:
     Vec2 _min{-1};
@@ -116,6 +117,7 @@ class SizeFitter final : public UIComponent {
 public:
     static void Describe(Type<SizeFitter>& type);
 
+    bool DecidesSize(LayoutAxis axis) const override { return axis == AxisX ? _width : _height; }
     void FitSelf(LayoutAxis axis) override;
 
 private:

@@ -7,6 +7,7 @@
 
 namespace Velkaro::Engine {
 
+class Canvas;
 class Reader;
 class UIComponent;
 template <class T>
@@ -105,6 +106,8 @@ public:
 
     /// The enabled interface components of this object.
     const std::vector<UIComponent*>& UIComponents() const { return _uiComponents; }
+    /// The canvas on this very object, enabled or not; null when it has none.
+    Canvas* OwnCanvas() const { return _canvas.Get(); }
 
 private:
     friend class Canvas;
@@ -135,6 +138,7 @@ private:
     Vec2 _size{100};
     Vec2 _resolvedPivot{0.5f};
     std::vector<UIComponent*> _uiComponents;
+    Ref<Canvas> _canvas;
     mutable std::array<std::optional<LayoutSize>, 2> _measured;
     bool _layoutDirty = true;
 };

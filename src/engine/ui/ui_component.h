@@ -18,10 +18,10 @@ public:
     /// Has the last word, after every component of the object has measured.
     virtual void OverrideMeasure(LayoutAxis, LayoutSize&) const {}
     virtual bool IgnoresLayout() const { return false; }
+    /// Whether its object goes by its measure even in a layout that leaves children their own size.
+    virtual bool DecidesSize(LayoutAxis) const { return false; }
     virtual void FitSelf(LayoutAxis) {}
     virtual void ArrangeChildren(LayoutAxis) {}
-    /// The size or the pivot has changed.
-    virtual void OnRectChanged() {}
 
     /// Changes what this object and those below it inherit.
     virtual void Inherit(PaintState&) const {}

@@ -1,0 +1,129 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/reflect/type.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/painter.h"
+#include "engine/window/screen.h"
+
+namespace Velkaro::Engine {
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Field<&Canvas::_space>("space");
+    type.Field<&Canvas::_faceCamera>("faceCamera");
+    type.Field<&Canvas::_overrideSorting>("overrideSorting");
+    type.Field<&Canvas::_sortingLayer>("sortingLayer");
+    type.Field<&Canvas::_sortingOrder>("sortingOrder");
+}
+
+Canvas* Canvas::RootOf(const SceneObject& object) {
+    Canvas* root = nullptr;
+    for (const RectTransform* rect = RectTransform::Find(object); rect; rect = rect->ParentRect())
+        if (Canvas* canvas = rect->GetComponent<Canvas>())
+            root = canvas;
+    return root;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = RootOf(Owner());
+    const CanvasScaler* scaler = root ? root->GetComponent<CanvasScaler>() : nullptr;
+    return scaler ? scaler->ScaleFor(Screen::Size()) : 1;
+}
+
+void Canvas::Fit() {
+    RectTransform& rect = GetRectTransform();
+    const bool isRoot = IsRoot();
+    if (isRoot && _space == CanvasSpace::Screen) {
+        const float scale = ScaleFactor();
+        if (rect.LocalScale() != Vec3(scale))
+            rect.SetLocalScale(Vec3(scale));
+        rect._screenSize = Vec2(Screen::Size()) / scale;
+        rect.Resolve();
+    } else if (rect._screenSize) {
+        rect._screenSize.reset();
+        rect.SetLocalScale(Vec3(1));
+        rect.Resolve();
+    } else if (const Camera* camera = isRoot && _faceCamera ? Camera::Main() : nullptr) {
+        const Quat rotation = camera->GetTransform().Rotation();
+        if (!Approximately(std::abs(glm::dot(rotation, rect.Rotation())), 1))
+            rect.SetRotation(rotation);
+    }
+}
+
+void Canvas::Inherit(PaintState& state) const {
+    if (_overrideSorting)
+        state.clip.reset();
+}
+
+void Canvas::OnCreate() {
+    GetRectTransform()._canvas = this;
+}
+
+void Canvas::OnEnable() {
+    UIComponent::OnEnable();
+    Runtime::Get<CanvasSystem>().Add(*this);
+    Fit();
+}
+
+void Canvas::OnDisable() {
+    Runtime::Get<CanvasSystem>().Remove(*this);
+    UIComponent::OnDisable();
+}
+
+void CanvasScaler::Describe(Type<CanvasScaler>& type) {
+    type.Field<&CanvasScaler::_reference>("reference");
+    type.Field<&CanvasScaler::_match>("match");
+}
+
+float CanvasScaler::ScaleFor(Vec2 screenSize) const {
+    const Vec2 ratio = glm::max(screenSize, 1.0f) / glm::max(_reference, 1.0f);
+    return _match ? std::pow(ratio.x, 1 - *_match) * std::pow(ratio.y, *_match) : std::min(ratio.x, ratio.y);
+}
+
+void SafeAreaAnchors::OnLateUpdate() {
+    RectTransform& rect = RectTransform::Of(*this);
+    rect.SetAnchorMin(Screen::SafeArea().Min() / Vec2(Screen::Size()));
+    rect.SetAnchorMax(Screen::SafeArea().Max() / Vec2(Screen::Size()));
+}
+
+void CanvasGroup::Describe(Type<CanvasGroup>& type) {
+    type.Property<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>("alpha");
+    type.Field<&CanvasGroup::_interactable>("interactable");
+    type.Field<&CanvasGroup::_blocksRaycasts>("blocksRaycasts");
+}
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent())
+        if (const auto* group = at->GetComponent<CanvasGroup>(); group && group->IsEnabled() && !group->_interactable)
+            return false;
+    return true;
+}
+
+void CanvasGroup::Inherit(PaintState& state) const {
+    state.alpha *= _alpha;
+    state.blocksRaycasts = state.blocksRaycasts && _blocksRaycasts;
+}
+
+void RectMask::Inherit(PaintState& state) const {
+    const std::array<Vec3, 4> corners = GetRectTransform().WorldCorners();
+    const Vec2 first = *state.worldToList * Vec4(corners[0], 1);
+    const Vec2 opposite = *state.worldToList * Vec4(corners[2], 1);
+    Vec2 min = glm::min(first, opposite);
+    Vec2 max = glm::max(first, opposite);
+    if (state.clip) {
+        min = glm::max(min, state.clip->Min());
+        max = glm::max(min, glm::min(max, state.clip->Max()));
+    }
+    state.clip = Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+void HitArea::Describe(Type<HitArea>& type) {
+    type.Field<&HitArea::_reach>("reach");
+}
+
+bool HitArea::IsHit(Vec2 localPoint) const {
+    return Insets{-_reach, -_reach, -_reach, -_reach}.Shrink(GetRectTransform().GetRect()).Contains(localPoint);
+}
+
+} // namespace Velkaro::Engine

@@ -1,0 +1,17 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/reflect/type.h"
+
+namespace Velkaro::Engine {
+
+void Graphic::Describe(Type<Graphic>& type) {
+    type.Field<&Graphic::_color>("color");
+    type.Property<&Graphic::Alpha, &Graphic::SetAlpha>("alpha");
+    type.Field<&Graphic::_raycastTarget>("raycastTarget");
+}
+
+bool Graphic::IsHit(Vec2 localPoint) const {
+    return _raycastTarget && GetRectTransform().GetRect().Contains(localPoint);
+}
+
+} // namespace Velkaro::Engine

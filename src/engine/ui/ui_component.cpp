@@ -1,0 +1,20 @@
+#include "engine/ui/ui_component.h"
+
+namespace Velkaro::Engine {
+
+void UIComponent::OnEnable() {
+    GetRectTransform()._uiComponents.push_back(this);
+    MarkLayoutDirty();
+}
+
+void UIComponent::OnDisable() {
+    std::erase(GetRectTransform()._uiComponents, this);
+    MarkLayoutDirty();
+}
+
+void UIComponent::MarkLayoutDirty() const {
+    if (RectTransform* rect = RectTransform::Find(Owner()))
+        rect->MarkLayoutDirty();
+}
+
+} // namespace Velkaro::Engine
