@@ -32,7 +32,7 @@ public:
     /// Selected whenever a module takes over.
     Ref<SceneObject> firstSelected;
     bool sendNavigationEvents = true;
-    /// Plays the sound of a control, by name. While it is empty, the clip "sounds/<name>" is played as it is.
+    /// Plays the sound of a control, by name. The game's sound service sets it.
     Action<const std::string&> playSound;
 
 private:

@@ -136,7 +136,8 @@ void CanvasSystem::Draw(DrawQueue& queue) {
 
     queue.AddToScreen(_screenList);
     for (std::size_t i = 0; i < _layers.size() && !IsOnScreen(*_layers[i].root); ++i)
-        queue.AddToWorld(_worldLists[i], _layers[i].root->GetTransform().WorldMatrix(), _layers[i].root->Owner().Layer());
+        queue.AddToWorld(_worldLists[i], _layers[i].root->GetTransform().WorldMatrix(),
+                         _layers[i].root->Owner().Layer());
 }
 
 void CanvasSystem::FillLists() {

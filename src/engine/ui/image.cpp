@@ -48,7 +48,8 @@ void DrawCells(Painter& painter, const Cuts& columns, const Cuts& rows, const Br
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
             if (columns.at[column] < columns.at[column + 1] && rows.at[row] < rows.at[row + 1])
-                painter.DrawQuad(cell(columns.at, rows.at, column, row), cell(columns.part, rows.part, column, row), brush);
+                painter.DrawQuad(cell(columns.at, rows.at, column, row), cell(columns.part, rows.part, column, row),
+                                 brush);
 }
 
 void DrawWedges(Painter& painter, const Rect& rect, float amount, const Brush& brush) {
@@ -57,7 +58,8 @@ void DrawWedges(Painter& painter, const Rect& rect, float amount, const Brush& b
         return 0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)));
     };
     for (float from = 0; from < amount; from += 0.25f) {
-        const Corners parts{Vec2(0.5f), rim(from), rim(std::min(from + 0.125f, amount)), rim(std::min(from + 0.25f, amount))};
+        const Corners parts{Vec2(0.5f), rim(from), rim(std::min(from + 0.125f, amount)),
+                            rim(std::min(from + 0.25f, amount))};
         Corners corners;
         std::ranges::transform(parts, corners.begin(), [&](Vec2 part) { return rect.Min() + part * rect.Size(); });
         painter.DrawQuad(corners, parts, brush);

@@ -124,19 +124,21 @@ void Label::Measure(LayoutAxis axis, LayoutSize& size) const {
 void Label::Draw(Painter& painter) {
     const Cache& cache = Fitted();
     const auto forEachVisible = [&](const auto& visit) {
-        cache.ForEachPlaced(GetRectTransform().GetRect(), ToFraction(_align), std::max(0, _maxVisibleCharacters), visit);
+        cache.ForEachPlaced(GetRectTransform().GetRect(), ToFraction(_align), std::max(0, _maxVisibleCharacters),
+                            visit);
     };
     const auto drawGlyph = [&](const ShapedCharacter& character, Vec2 pen, Color color, float outline) {
         if (character.glyph)
             painter.DrawGlyph(*character.glyph, pen, cache.fontSize * character.scale, color,
-                              BaseWeight + (character.bold ? BoldWeight : 0) + outline, character.italic ? ItalicSlant : 0);
+                              BaseWeight + (character.bold ? BoldWeight : 0) + outline,
+                              character.italic ? ItalicSlant : 0);
     };
 
     // All outlines go first, or each would cut into the letter before it.
     const auto drawOutlines = [&](float drop) {
         forEachVisible([&](const ShapedCharacter& character, Vec2 pen) {
-            drawGlyph(character, pen - Vec2(0, drop * cache.fontSize), _outlineColor.WithAlpha(_outlineColor.a * Alpha()),
-                      _outline);
+            drawGlyph(character, pen - Vec2(0, drop * cache.fontSize),
+                      _outlineColor.WithAlpha(_outlineColor.a * Alpha()), _outline);
         });
     };
     if (_shadow != 0)
@@ -145,14 +147,16 @@ void Label::Draw(Painter& painter) {
         drawOutlines(0);
 
     forEachVisible([&](const ShapedCharacter& character, Vec2 pen) {
-        drawGlyph(character, pen, character.color ? character.color->WithAlpha(character.color->a * Alpha()) : GetColor(), 0);
+        drawGlyph(character, pen,
+                  character.color ? character.color->WithAlpha(character.color->a * Alpha()) : GetColor(), 0);
         if (!character.sprite)
             return;
         const float size = cache.fontSize * character.scale;
         const float height = ShapedCharacter::SpriteHeight * size;
-        painter.DrawSprite(character.sprite.get(),
-                           {pen.x, pen.y + CapitalMiddle * size - height / 2, character.advance * cache.fontSize, height},
-                           Color().WithAlpha(Alpha()));
+        painter.DrawSprite(
+            character.sprite.get(),
+            {pen.x, pen.y + CapitalMiddle * size - height / 2, character.advance * cache.fontSize, height},
+            Color().WithAlpha(Alpha()));
     });
 }
 

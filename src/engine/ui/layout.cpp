@@ -54,7 +54,8 @@ const std::vector<RectTransform*>& LayoutGroup::Items() const {
 
 float LayoutGroup::StartOf(LayoutAxis axis, float length) const {
     const float spare = Room(axis) - length;
-    return axis == AxisX ? _padding.left + spare * ToFraction(_align).x : _padding.top + spare * (1 - ToFraction(_align).y);
+    return axis == AxisX ? _padding.left + spare * ToFraction(_align).x
+                         : _padding.top + spare * (1 - ToFraction(_align).y);
 }
 
 float LayoutGroup::Room(LayoutAxis axis) const {
@@ -99,7 +100,8 @@ LayoutSize LinearLayout::ContentSize(LayoutAxis axis) const {
     for (const RectTransform* child : Items()) {
         const LayoutSize size = SizeOf(*child, axis);
         if (axis == _direction)
-            total = {total.min + gap + size.min, total.preferred + gap + size.preferred, total.flexible + size.flexible};
+            total = {total.min + gap + size.min, total.preferred + gap + size.preferred,
+                     total.flexible + size.flexible};
         else
             total = {std::max(total.min, size.min), std::max(total.preferred, size.preferred)};
         gap = _spacing;

@@ -47,7 +47,8 @@ void Painter::DrawQuad(const Corners& corners, const Corners& parts, const Brush
     for (std::size_t i = 0; i < uvs.size(); ++i)
         uvs[i] = brush.region->Min() + Vec2(parts[i].x, 1 - parts[i].y) * brush.region->Size();
     _list.SetImage(Runtime::Get<SpriteAtlas>().GetTexture());
-    Emit(corners, uvs, {.paint = Paint::Image, .saturation = static_cast<std::uint8_t>(Clamp01(brush.saturation) * 255)},
+    Emit(corners, uvs,
+         {.paint = Paint::Image, .saturation = static_cast<std::uint8_t>(Clamp01(brush.saturation) * 255)},
          brush.color);
 }
 

@@ -28,7 +28,9 @@ Rect Insets::Shrink(const Rect& rect) const {
 void Codec<Insets>::Read(Insets& insets, const Json& source, Reader&) {
     if (source.IsArray() && source.Size() != 2 && source.Size() != 4)
         throw ParseError("expected one, two or four numbers");
-    const auto at = [&](std::size_t i) { return (source.IsArray() ? source.Items()[i % source.Size()] : source).AsFloat(); };
+    const auto at = [&](std::size_t i) {
+        return (source.IsArray() ? source.Items()[i % source.Size()] : source).AsFloat();
+    };
     insets = {at(0), at(1), at(2), at(3)};
 }
 
@@ -46,7 +48,8 @@ void RectTransform::Describe(Type<RectTransform>& type) {
     type.Property<&RectTransform::SizeDelta, &RectTransform::SetSizeDelta>("size");
     type.Property<nullptr, &RectTransform::SetWidth>("width");
     type.Property<nullptr, &RectTransform::SetHeight>("height");
-    type.Field<&RectTransform::_margin>("margin");
+    type.Property<&RectTransform::Margin, &RectTransform::SetMargin>("margin");
+    type.Operation<&RectTransform::SetActive>("SetActive");
     type.AfterRead<&RectTransform::ApplyMargin>();
 }
 
@@ -207,6 +210,13 @@ void RectTransform::OnParentChanged() {
     MarkLayoutDirty();
 }
 
+Insets RectTransform::Margin() const {
+    const glm::bvec2 stretched = glm::notEqual(_anchorMin, _anchorMax);
+    const Vec2 min = glm::mix(_margin.Min(), OffsetMin(), stretched);
+    const Vec2 max = glm::mix(_margin.Max(), -OffsetMax(), stretched);
+    return {min.x, max.y, max.x, min.y};
+}
+
 void RectTransform::ApplyMargin() {
     for (const LayoutAxis axis : {AxisX, AxisY}) {
         if (_anchorMin[axis] == _anchorMax[axis])
@@ -236,8 +246,8 @@ Rect RectTransform::AnchorRect() const {
 void RectTransform::Resolve() {
     const Rect anchors = AnchorRect();
     const Vec2 size = _screenSize.value_or(anchors.Size() + _sizeDelta);
-    const Vec2 position = _screenSize ? size * _pivot * Vec2(LocalScale())
-                                      : anchors.Min() + anchors.Size() * _pivot + _anchoredPosition;
+    const Vec2 position =
+        _screenSize ? size * _pivot * Vec2(LocalScale()) : anchors.Min() + anchors.Size() * _pivot + _anchoredPosition;
     if (position != Vec2(LocalPosition()))
         Transform::SetLocalPosition({position, LocalPosition().z});
     if (size == _size && _pivot == _resolvedPivot)

@@ -117,8 +117,11 @@ private:
     void OnParentChanged() override;
     void OnChildrenChanged() override { MarkLayoutDirty(); }
 
+    void SetActive(bool active) { Owner().SetActive(active); }
     void SetWidth(float width) { SetSizeDelta({width, _sizeDelta.y}); }
     void SetHeight(float height) { SetSizeDelta({_sizeDelta.x, height}); }
+    Insets Margin() const;
+    void SetMargin(const Insets& margin) { _margin = margin; }
     void ApplyMargin();
     void Change(Vec2& member, Vec2 value);
     Rect AnchorRect() const;

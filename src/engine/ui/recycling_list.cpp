@@ -73,8 +73,8 @@ void RecyclingList::ShowVisibleCells() {
     const RectTransform& content = View().Content();
     const Rect view = View().Viewport().GetRect();
     const Vec2 origin = content.LocalPosition();
-    const float scrolled = axis == AxisX ? view.x - origin.x - content.GetRect().x
-                                         : origin.y + content.GetRect().Max().y - view.Max().y;
+    const float scrolled =
+        axis == AxisX ? view.x - origin.x - content.GetRect().x : origin.y + content.GetRect().Max().y - view.Max().y;
 
     const auto startsUpTo = [&](float distance) {
         return static_cast<int>(std::upper_bound(_starts.begin(), _starts.end() - 1, distance) - _starts.begin());

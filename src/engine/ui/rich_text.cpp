@@ -85,12 +85,13 @@ private:
     }
 
     RichCharacter& Add(char32_t code) {
-        return _characters.emplace_back(RichCharacter{.code = code,
-                                                      .color = _colors.empty() ? std::nullopt : std::optional(_colors.back()),
-                                                      .scale = _scales.empty() ? 1 : _scales.back(),
-                                                      .bold = _bold > 0,
-                                                      .italic = _italic > 0,
-                                                      .noBreak = _noBreak > 0});
+        return _characters.emplace_back(
+            RichCharacter{.code = code,
+                          .color = _colors.empty() ? std::nullopt : std::optional(_colors.back()),
+                          .scale = _scales.empty() ? 1 : _scales.back(),
+                          .bold = _bold > 0,
+                          .italic = _italic > 0,
+                          .noBreak = _noBreak > 0});
     }
 
     float _fontSize;

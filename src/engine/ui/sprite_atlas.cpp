@@ -14,6 +14,23 @@ constexpr float StepsPerDoubling = 3;
 constexpr float LongestSide = 1536;
 constexpr float SmallestScale = 1.0f / 16;
 
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Null when the file is broken.
+Surface Decode(const Sprite& sprite, int width) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(sprite.Source().data(), static_cast<int>(sprite.Source().size())), &SDL_RWclose);
+    if (!sprite.IsImage())
+        return {IMG_LoadSizedSVG_RW(source.get(), width, 0), &SDL_FreeSurface};
+
+    const Surface picture(IMG_LoadPNG_RW(source.get()), &SDL_FreeSurface);
+    const int height = CeilToInt(width * sprite.Size().y / sprite.Size().x);
+    Surface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    if (!picture || !scaled || SDL_SoftStretchLinear(picture.get(), nullptr, scaled.get(), nullptr) != 0)
+        scaled.reset();
+    return scaled;
+}
+
 } // namespace
 
 Rect SpriteAtlas::Place(const Sprite& sprite, float pixelsPerUnit) {
@@ -35,10 +52,7 @@ bool SpriteAtlas::ClearIfFull() {
 
 Rect SpriteAtlas::Rasterize(const Sprite& sprite, float pixelsPerUnit) {
     const int width = std::max(1, CeilToInt(sprite.Size().x * pixelsPerUnit));
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
-        SDL_RWFromConstMem(sprite.Source().data(), static_cast<int>(sprite.Source().size())), &SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_LoadSizedSVG_RW(source.get(), width, 0), &SDL_FreeSurface);
+    const Surface surface = Decode(sprite, width);
     if (!surface) {
         Log::Error("Cannot draw the sprite {}: {}", sprite.Path(), SDL_GetError());
         return {};

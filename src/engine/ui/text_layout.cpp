@@ -34,7 +34,8 @@ std::vector<ShapedCharacter> ShapeText(std::string_view text, float fontSize) {
         if (character.code == RichCharacter::SpriteCode) {
             character.sprite = Sprite::Find(character.spriteName);
             if (character.sprite)
-                character.advance = ShapedCharacter::SpriteHeight * character.sprite->Size().x / character.sprite->Size().y;
+                character.advance =
+                    ShapedCharacter::SpriteHeight * character.sprite->Size().x / character.sprite->Size().y;
             else
                 Log::Warning("No sprite is named \"{}\"", character.spriteName);
         } else if (character.code != '\n') {

@@ -9,7 +9,8 @@ void ToggleGroup::Describe(Type<ToggleGroup>& type) {
 }
 
 Toggle* ToggleGroup::ActiveToggle() const {
-    const auto found = std::ranges::find_if(_toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
+    const auto found =
+        std::ranges::find_if(_toggles, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
     return found == _toggles.end() ? nullptr : found->Get();
 }
 

@@ -54,7 +54,8 @@ void UIParticleEmitter::Draw(Painter& painter) {
         const float size = _size * Clamp01(particle.age / GrowSeconds);
         const float alpha = _attractor ? 1 : Clamp01((1 - particle.age / _lifetime) / FadeShare);
         const Vec2 corner = particle.position - size / 2;
-        painter.DrawSprite(_sprite.get(), {corner.x, corner.y, size, size}, _color.WithAlpha(_color.a * alpha), particle.angle);
+        painter.DrawSprite(_sprite.get(), {corner.x, corner.y, size, size}, _color.WithAlpha(_color.a * alpha),
+                           particle.angle);
     }
 }
 
@@ -68,14 +69,16 @@ void UIParticleEmitter::OnUpdate() {
     if (!IsPlaying())
         return;
     _time += Time::UnscaledDelta();
-    for (; _playing && _cyclesDone < _burst.cycles && _time >= _burst.time + _cyclesDone * _burst.interval; ++_cyclesDone)
+    for (; _playing && _cyclesDone < _burst.cycles && _time >= _burst.time + _cyclesDone * _burst.interval;
+         ++_cyclesDone)
         Emit();
     _playing = _playing && _cyclesDone < _burst.cycles;
 
     for (Particle& particle : _particles)
         Fly(particle, Time::UnscaledDelta());
     const float lifespan = Lifespan();
-    const std::size_t ended = std::erase_if(_particles, [&](const Particle& particle) { return particle.age >= lifespan; });
+    const std::size_t ended =
+        std::erase_if(_particles, [&](const Particle& particle) { return particle.age >= lifespan; });
 
     // A listener may part the two, or destroy either.
     const Ref<UIParticleAttractor> attractor = _attractor;
@@ -88,8 +91,9 @@ void UIParticleEmitter::OnUpdate() {
 void UIParticleEmitter::Emit() {
     for (int i = 0; i < _burst.count; ++i) {
         const float heading = glm::radians(Random().Range(-_spread, _spread) / 2);
-        _particles.push_back({.velocity = Vec2(std::sin(heading), std::cos(heading)) * Random().Range(_speed.x, _speed.y),
-                              .spin = Random().Range(-_spin, _spin)});
+        _particles.push_back(
+            {.velocity = Vec2(std::sin(heading), std::cos(heading)) * Random().Range(_speed.x, _speed.y),
+             .spin = Random().Range(-_spin, _spin)});
     }
 }
 

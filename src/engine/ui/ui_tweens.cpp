@@ -42,15 +42,19 @@ Tween SliderValue(Slider& slider, float value, float seconds) {
 }
 
 Tween ScrollHorizontally(ScrollView& view, float position, float seconds) {
-    return Property(view, &ScrollView::HorizontalNormalizedPosition, &ScrollView::SetHorizontalNormalizedPosition, position, seconds);
+    return Property(view, &ScrollView::HorizontalNormalizedPosition, &ScrollView::SetHorizontalNormalizedPosition,
+                    position, seconds);
 }
 
 Tween ScrollVertically(ScrollView& view, float position, float seconds) {
-    return Property(view, &ScrollView::VerticalNormalizedPosition, &ScrollView::SetVerticalNormalizedPosition, position, seconds);
+    return Property(view, &ScrollView::VerticalNormalizedPosition, &ScrollView::SetVerticalNormalizedPosition, position,
+                    seconds);
 }
 
 Tween VisibleCharacters(Label& label, int count, float seconds) {
-    const auto shown = [](const Label& label) { return std::min(label.MaxVisibleCharacters(), label.CharacterCount()); };
+    const auto shown = [](const Label& label) {
+        return std::min(label.MaxVisibleCharacters(), label.CharacterCount());
+    };
     return Property(label, shown, &Label::SetMaxVisibleCharacters, count, seconds);
 }
 
