@@ -1,5 +1,10 @@
 #include "engine/types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/feedback_player.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/path_requester.h"
+#include "engine/physics/collider.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -11,6 +16,10 @@ namespace Velkaro::Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
+    types.Add<Animator, AnimationPlayer, FeedbackPlayer>();
+    types.Add<AudioSource, AudioListener>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider>();
+    types.Add<PathGrid, PathRequester>();
     types.Add<Camera, Light, MeshRenderer, ParticleSystem, Mesh, Material>();
 }
 

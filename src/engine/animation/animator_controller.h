@@ -78,7 +78,7 @@ public:
 private:
     void ReadParameters(const Json& parameters);
     void Link();
-    void Link(Transition& transition) const;
+    void Resolve(Transition& transition) const;
     Condition ParseCondition(std::string_view text) const;
 
     std::vector<Parameter> _parameters;

@@ -1,0 +1,210 @@
+#include "engine/animation/clip_playback.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/reflect/reader.h"
+#include "engine/scene/transform.h"
+
+namespace Velkaro::Engine {
+namespace {
+
+/// A key's value as up to four numbers, and how many; a single one stands for all.
+std::optional<std::pair<Vec4, std::size_t>> AsNumbers(const Json& value) {
+    if (value.IsNumber())
+        return std::pair(Vec4(value.AsFloat()), 1);
+    if (value.IsText() && value.AsText().starts_with('#')) {
+        if (const std::optional<Color> color = Color::FromHex(value.AsText()))
+            return std::pair(Vec4(color->r, color->g, color->b, color->a), 4);
+    }
+    if (!value.IsArray() || value.Size() > 4 || !std::ranges::all_of(value.Items(), &Json::IsNumber))
+        return std::nullopt;
+    Vec4 numbers(0);
+    for (std::size_t i = 0; i < value.Size(); ++i)
+        numbers[static_cast<int>(i)] = value.Items()[i].AsFloat();
+    return std::pair(numbers, value.Size());
+}
+
+bool IsNamed(const TypeInfo& type, std::string_view name) {
+    return type.name == name || type.qualifiedName == name ||
+           std::ranges::any_of(type.bases, [&](const TypeInfo::Base& base) { return IsNamed(*base.type, name); });
+}
+
+Instance InstanceOf(Component& component) {
+    return {dynamic_cast<void*>(&component), &component.GetType()};
+}
+
+} // namespace
+
+ClipPlayback::ClipPlayback(std::shared_ptr<const AnimationClip> clip, SceneObject& root)
+    : _clip(clip ? std::move(clip) : std::make_shared<AnimationClip>()), _root(root) {
+    for (const AnimationClip::Track& track : _clip->Tracks())
+        Guarded([&] { _channels.push_back(Bind(track)); });
+}
+
+ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track) const {
+    const auto missing = [&](std::string_view what) {
+        return Error("A clip on {} animates {} of \"{}\", but there is no such {}", _root.Path(), track.member,
+                     track.path, what);
+    };
+
+    Channel channel{.track = &track, .object = _root.Find(track.path)};
+    if (!channel.object)
+        throw missing("object");
+    if (track.member == "active") {
+        channel.target = Channel::Target::Active;
+        return channel;
+    }
+
+    const std::size_t dot = track.member.rfind('.');
+    const std::string name = track.member.substr(dot + 1);
+    const std::vector<Component*>& components = channel.object->Components();
+    const auto found = std::ranges::find_if(components, [&](const Component* component) {
+        return IsNamed(component->GetType(), std::string_view(track.member).substr(0, dot));
+    });
+    if (found == components.end())
+        throw missing("component");
+    channel.component = *found;
+    const BoundMember member = FindMember(InstanceOf(**found), name);
+    if (!member && name != "enabled")
+        throw missing("member");
+
+    std::size_t width = 1;
+    for (const AnimationClip::Key& key : track.keys) {
+        const auto numbers = AsNumbers(key.value);
+        if (!numbers) {
+            channel.numbers.clear();
+            break;
+        }
+        channel.numbers.push_back(numbers->first);
+        width = std::max(width, numbers->second);
+    }
+    channel.isInteger = member && *member.info->value->type == typeid(int);
+    channel.change[name] = width == 1 ? Json(0) : Json::MakeArray();
+    if (width > 1)
+        channel.change[name].Items().resize(width);
+
+    // Most tracks move something, so those go the direct way.
+    if (track.member == "Transform.position")
+        channel.target = Channel::Target::Position;
+    else if (*found == components.front() && name == "rotation")
+        channel.target = Channel::Target::Rotation;
+    else if (*found == components.front() && name == "scale")
+        channel.target = Channel::Target::Scale;
+    return channel;
+}
+
+void ClipPlayback::Seek(double seconds) {
+    _position = seconds > 0 ? seconds : 0;
+    _justSought = true;
+    _blendSeconds = 0;
+    for (Channel& channel : _channels)
+        channel.appliedKey.reset();
+}
+
+void ClipPlayback::BlendFrom(const ClipPlayback& previous, float seconds) {
+    _blendSeconds = seconds;
+    _blended = 0;
+    for (Channel& channel : _channels) {
+        const auto twin = std::ranges::find_if(previous._channels, [&](const Channel& other) {
+            return other.object == channel.object && other.track->member == channel.track->member;
+        });
+        channel.blendFrom = twin == previous._channels.end() ? std::nullopt : std::optional(twin->latest);
+    }
+}
+
+void ClipPlayback::ApplyPose() {
+    const auto time =
+        static_cast<float>(_clip->Loops() ? std::fmod(_position, Length()) : std::min<double>(_position, Length()));
+    for (Channel& channel : _channels) {
+        try {
+            if (channel.object && (channel.component || channel.target == Channel::Target::Active))
+                Apply(channel, time);
+        } catch (...) {
+            // Once is enough: the same value would be refused on every frame.
+            Log::CurrentException();
+            channel.object = nullptr;
+        }
+    }
+}
+
+void ClipPlayback::Apply(Channel& channel, float time) const {
+    const std::vector<AnimationClip::Key>& keys = channel.track->keys;
+    const std::size_t next = std::ranges::upper_bound(keys, time, {}, &AnimationClip::Key::time) - keys.begin();
+    const std::size_t key = next == 0 ? 0 : next - 1;
+
+    if (channel.numbers.empty()) {
+        if (std::exchange(channel.appliedKey, key) != key)
+            WriteValue(channel, keys[key].value);
+        return;
+    }
+
+    Vec4 numbers = channel.numbers[key];
+    if (next > 0 && next < keys.size()) {
+        const float progress = Evaluate(keys[next].ease, InverseLerp(keys[key].time, keys[next].time, time));
+        numbers = LerpUnclamped(numbers, channel.numbers[next], progress);
+    }
+    if (channel.blendFrom && _blended < _blendSeconds)
+        numbers = LerpUnclamped(*channel.blendFrom, numbers, _blended / _blendSeconds);
+    // A pose that stands still is not written again, or an idle screen would be laid out on every frame.
+    const bool isFirst = !std::exchange(channel.appliedKey, key);
+    if (std::exchange(channel.latest, numbers) != numbers || isFirst)
+        WriteNumbers(channel);
+}
+
+void ClipPlayback::WriteValue(Channel& channel, const Json& value) const {
+    if (channel.target == Channel::Target::Active)
+        return channel.object->SetActive(value.AsBool());
+    Json::Member& member = channel.change.Members().front();
+    if (member.first == "enabled")
+        return channel.component->SetEnabled(value.AsBool());
+    member.second = value;
+    Assets::ReadContent(InstanceOf(*channel.component), channel.change, _clip->Path());
+}
+
+void ClipPlayback::WriteNumbers(Channel& channel) const {
+    Transform& transform = channel.object->GetTransform();
+    if (channel.target == Channel::Target::Position)
+        return transform.SetLocalPosition(Vec3(channel.latest));
+    if (channel.target == Channel::Target::Rotation)
+        return transform.SetLocalEulerAngles(Vec3(channel.latest));
+    if (channel.target == Channel::Target::Scale)
+        return transform.SetLocalScale(Vec3(channel.latest));
+
+    Json& value = channel.change.Members().front().second;
+    if (!value.IsArray())
+        value = channel.isInteger ? Json(RoundToInt(channel.latest.x)) : Json(double(channel.latest.x));
+    for (std::size_t i = 0; i < value.Size(); ++i)
+        value.Items()[i] = double(channel.latest[static_cast<int>(i)]);
+    Reader().Read(InstanceOf(*channel.component), channel.change);
+}
+
+void ClipPlayback::Advance(float seconds) {
+    const double from = _position;
+    const bool includeFrom = std::exchange(_justSought, false);
+    if (seconds > 0) {
+        _position += seconds;
+        _blended += seconds;
+    }
+    ApplyPose();
+    SendEvents(from, includeFrom);
+}
+
+void ClipPlayback::SendEvents(double from, bool includeFrom) {
+    if (_clip->Events().empty())
+        return;
+    const auto lapAt = [this](double position) { return _clip->Loops() ? std::floor(position / Length()) : 0; };
+    for (double lap = lapAt(from), lastLap = lapAt(_position); lap <= lastLap; ++lap) {
+        for (const AnimationClip::Event& event : _clip->Events()) {
+            const double at = lap * Length() + event.time;
+            if (_justSought || at > _position || at < from || (at == from && !includeFrom))
+                continue;
+            Guarded([&] {
+                if (!_root.Send(event.call, event.with))
+                    Log::Error("No component of {} has the operation {} that its clip calls", _root.Path(), event.call);
+            });
+        }
+    }
+}
+
+} // namespace Velkaro::Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/animation/animation_clip.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+
+namespace Velkaro::Engine {
+
+/// A clip bound to the objects below one root, and how far it has played. A track that leads nowhere is logged and left
+/// out.
+class ClipPlayback {
+public:
+    /// No clip plays like an empty one.
+    ClipPlayback(std::shared_ptr<const AnimationClip> clip, SceneObject& root);
+
+    float Length() const { return _clip->Length(); }
+    /// Seconds since the start, over all loops.
+    double Position() const { return _position; }
+    /// 1 for a clip of no length.
+    float NormalizedPosition() const { return Length() > 0 ? static_cast<float>(_position / Length()) : 1; }
+    bool HasEnded() const { return !_clip->Loops() && _position >= Length(); }
+
+    /// Also keeps back the events of an `Advance` that is under way.
+    void Seek(double seconds);
+    /// Members that both clips drive move over from where the other left them.
+    void BlendFrom(const ClipPlayback& previous, float seconds);
+    void ApplyPose();
+    /// Applies the new pose, and then sends the events that were passed.
+    void Advance(float seconds);
+
+private:
+    struct Channel {
+        enum class Target { Active, Position, Rotation, Scale, Member };
+
+        const AnimationClip::Track* track;
+        Target target = Target::Member;
+        Ref<SceneObject> object;
+        Ref<Component> component;
+        /// The keys as numbers; none for values that cannot be mixed, which change at their keys.
+        std::vector<Vec4> numbers;
+        bool isInteger = false;
+        /// `{member: value}`, kept so that no frame allocates.
+        Json change;
+
+        Vec4 latest{0};
+        std::optional<Vec4> blendFrom;
+        std::optional<std::size_t> appliedKey;
+    };
+
+    Channel Bind(const AnimationClip::Track& track) const;
+    void Apply(Channel& channel, float time) const;
+    void WriteValue(Channel& channel, const Json& value) const;
+    void WriteNumbers(Channel& channel) const;
+    void SendEvents(double from, bool includeFrom);
+
+    std::shared_ptr<const AnimationClip> _clip;
+    SceneObject& _root;
+    std::vector<Channel> _channels;
+    double _position = 0;
+    float _blendSeconds = 0;
+    float _blended = 0;
+    bool _justSought = true;
+};
+
+} // namespace Velkaro::Engine

@@ -1,0 +1,220 @@
+#include "engine/navigation/path_grid.h"
+
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics_world.h"
+#include "engine/reflect/type.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/transform.h"
+
+#include <numbers>
+#include <queue>
+
+namespace Velkaro::Engine {
+namespace {
+
+constexpr int MaxSide = 2048;
+constexpr float Diagonal = std::numbers::sqrt2_v<float>;
+
+/// In nodes, by straight and diagonal steps over open ground.
+float StepsBetween(Vec2Int from, Vec2Int to) {
+    const Vec2 span = glm::abs(to - from);
+    return std::max(span.x, span.y) + (Diagonal - 1) * std::min(span.x, span.y);
+}
+
+} // namespace
+
+void PathGrid::Describe(Type<PathGrid>& type) {
+    type.Field<&PathGrid::_size>("size");
+    type.Field<&PathGrid::_nodeSize>("nodeSize");
+    type.Field<&PathGrid::_obstacleLayers>("obstacleLayers");
+    type.Field<&PathGrid::_groundLayers>("groundLayers");
+    type.Field<&PathGrid::_clearance>("clearance");
+    type.Field<&PathGrid::_height>("height");
+    type.AfterRead<&PathGrid::Check>();
+}
+
+PathGrid* PathGrid::Active() {
+    const std::vector<Ref<PathGrid>>& grids = Runtime::Get<Navigation>().grids;
+    return grids.empty() ? nullptr : grids.back().Get();
+}
+
+void PathGrid::Scan() {
+    _corner = GetTransform().Position() - Vec3(_size.x, 0, _size.y) * _nodeSize / 2.0f;
+    _walkable.resize(static_cast<std::size_t>(_size.x) * _size.y);
+    _visits.resize(_walkable.size());
+    ScanNodes({0, 0}, _size - 1);
+}
+
+void PathGrid::Scan(const Bounds& area) {
+    if (_walkable.empty())
+        Scan();
+    else
+        ScanNodes(NodeAt(area.Min() - _clearance), NodeAt(area.Max() + _clearance));
+}
+
+bool PathGrid::IsWalkable(Vec3 position) {
+    EnsureScanned();
+    const Vec3 offset = glm::abs(position - CenterOf(NodeAt(position)));
+    return IsOpen(NodeAt(position)) && std::max(offset.x, offset.z) <= _nodeSize * 0.501f;
+}
+
+std::optional<Vec3> PathGrid::NearestWalkable(Vec3 position) {
+    EnsureScanned();
+    const std::optional<Vec2Int> node = NearestOpen(position);
+    return node ? std::optional(CenterOf(*node)) : std::nullopt;
+}
+
+PathResult PathGrid::FindPath(Vec3 from, Vec3 to) {
+    EnsureScanned();
+    const std::optional<Vec2Int> start = NearestOpen(from);
+    const std::optional<Vec2Int> goal = NearestOpen(to);
+    if (!start || !goal)
+        return {.error = "No node of the grid is walkable"};
+    const std::vector<Vec2Int> nodes = Search(*start, *goal);
+    if (nodes.empty())
+        return {.error = "There is no way from the start to the end"};
+
+    PathResult path{{IsWalkable(from) ? from : CenterOf(*start)}};
+    for (std::size_t anchor = 0, i = 1; i + 1 < nodes.size(); ++i) {
+        if (IsInSight(nodes[anchor], nodes[i + 1]))
+            continue;
+        anchor = i;
+        path.points.push_back(CenterOf(nodes[i]));
+    }
+    path.points.push_back(IsWalkable(to) ? to : CenterOf(*goal));
+    return path;
+}
+
+void PathGrid::OnEnable() {
+    Runtime::Get<Navigation>().grids.push_back(this);
+}
+
+void PathGrid::OnDisable() {
+    std::erase(Runtime::Get<Navigation>().grids, Ref<PathGrid>(this));
+}
+
+void PathGrid::Check() {
+    if (std::min(_size.x, _size.y) < 1 || std::max(_size.x, _size.y) > MaxSide || !(_nodeSize > 0))
+        throw ParseError("a path grid has 1 to {} nodes a side, of a size above 0", MaxSide);
+    _walkable.clear();
+}
+
+void PathGrid::EnsureScanned() {
+    if (_walkable.empty())
+        Scan();
+}
+
+// Goes by collider and not by node, so that open ground costs nothing.
+void PathGrid::ScanNodes(Vec2Int first, Vec2Int last) {
+    const auto mark = [&](const std::vector<std::string>& layers, float reach, bool walkable) {
+        if (layers.empty())
+            return;
+        for (const Collider* collider : Runtime::Get<PhysicsWorld>().Colliders({layers})) {
+            const Bounds bounds = collider->WorldBounds();
+            const Vec2Int low = glm::max(NodeAt(bounds.Min() - reach), first);
+            const Vec2Int high = glm::min(NodeAt(bounds.Max() + reach), last);
+            for (Vec2Int node = low; node.y <= high.y; ++node.y)
+                for (node.x = low.x; node.x <= high.x; ++node.x)
+                    if (IsOpen(node) != walkable && PhysicsWorld::IsNear(*collider, CenterOf(node), _height, reach))
+                        _walkable[IndexOf(node)] = walkable;
+        }
+    };
+
+    for (int y = first.y; y <= last.y; ++y)
+        for (int x = first.x; x <= last.x; ++x)
+            _walkable[IndexOf({x, y})] = _groundLayers.empty();
+    mark(_groundLayers, 0, true);
+    mark(_obstacleLayers, _clearance, false);
+}
+
+Vec2Int PathGrid::NodeAt(Vec3 position) const {
+    const Vec3 nodes = (position - _corner) / _nodeSize;
+    return glm::clamp(Vec2Int(FloorToInt(nodes.x), FloorToInt(nodes.z)), Vec2Int(0), _size - 1);
+}
+
+Vec3 PathGrid::CenterOf(Vec2Int node) const {
+    return _corner + Vec3(node.x + 0.5f, 0, node.y + 0.5f) * _nodeSize;
+}
+
+bool PathGrid::IsOpen(Vec2Int node) const {
+    return node.x >= 0 && node.y >= 0 && node.x < _size.x && node.y < _size.y && _walkable[IndexOf(node)];
+}
+
+std::optional<Vec2Int> PathGrid::NearestOpen(Vec3 position) const {
+    const Vec2Int middle = NodeAt(position);
+    position.y = _corner.y;
+    std::optional<Vec2Int> nearest;
+    float nearestDistance = 0;
+    // In growing squares, until a square lies further off than the best node so far.
+    for (int ring = 0; ring < std::max(_size.x, _size.y); ++ring) {
+        if (nearest && (static_cast<float>(ring) - 0.5f) * _nodeSize > nearestDistance)
+            break;
+        for (int y = -ring; y <= ring; ++y) {
+            for (int x = -ring; x <= ring; x += std::abs(y) == ring ? 1 : 2 * ring) {
+                const Vec2Int node = middle + Vec2Int(x, y);
+                if (!IsOpen(node))
+                    continue;
+                const float distance = glm::distance(CenterOf(node), position);
+                if (!nearest || distance < nearestDistance) {
+                    nearest = node;
+                    nearestDistance = distance;
+                }
+            }
+        }
+    }
+    return nearest;
+}
+
+// Visits each node that the line between the two centres touches; through a corner, both sides must be open.
+bool PathGrid::IsInSight(Vec2Int from, Vec2Int to) const {
+    const Vec2Int span = glm::abs(to - from);
+    const Vec2Int step = glm::sign(to - from);
+    for (Vec2Int node = from, taken(0); node != to;) {
+        const int lean = (2 * taken.x + 1) * span.y - (2 * taken.y + 1) * span.x;
+        if (lean == 0 && !(IsOpen({node.x + step.x, node.y}) && IsOpen({node.x, node.y + step.y})))
+            return false;
+        taken += Vec2Int(lean <= 0, lean >= 0);
+        node = from + taken * step;
+        if (!IsOpen(node))
+            return false;
+    }
+    return true;
+}
+
+// A*, over eight neighbours and cutting no corner.
+std::vector<Vec2Int> PathGrid::Search(Vec2Int start, Vec2Int goal) {
+    using Candidate = std::pair<float, int>;
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open;
+    _visits[IndexOf(start)] = {0, IndexOf(start), ++_search};
+    open.emplace(0, IndexOf(start));
+
+    while (!open.empty() && open.top().second != IndexOf(goal)) {
+        const int index = open.top().second;
+        open.pop();
+        if (std::exchange(_visits[index].closed, true))
+            continue;
+        const Vec2Int node = NodeOf(index);
+        for (int y = node.y - 1; y <= node.y + 1; ++y) {
+            for (int x = node.x - 1; x <= node.x + 1; ++x) {
+                if (!IsOpen({x, y}) || !IsOpen({x, node.y}) || !IsOpen({node.x, y}))
+                    continue;
+                const float cost = _visits[index].cost + (x != node.x && y != node.y ? Diagonal : 1);
+                Visit& visit = _visits[IndexOf({x, y})];
+                if (visit.search == _search && (visit.closed || visit.cost <= cost))
+                    continue;
+                visit = {cost, index, _search};
+                open.emplace(cost + StepsBetween({x, y}, goal), IndexOf({x, y}));
+            }
+        }
+    }
+    if (open.empty())
+        return {};
+
+    std::vector<Vec2Int> nodes = {goal};
+    while (nodes.back() != start)
+        nodes.push_back(NodeOf(_visits[IndexOf(nodes.back())].previous));
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
+} // namespace Velkaro::Engine
