@@ -11,7 +11,7 @@ namespace Velkaro::Engine {
 
 namespace {
 
-constexpr Vec3 DefaultSunAngles{50, 55, 0};
+constexpr Vec3 DefaultSunAngles{48, 50, 0};
 /// How far towards the sun something can stand and still shade what is seen.
 constexpr float ShadowReach = 60;
 

@@ -8,11 +8,11 @@ namespace Velkaro::Engine {
 struct Lighting {
     static void Describe(Type<Lighting>& type);
 
-    Color sun{1.0f, 0.94f, 0.80f};
-    float sunIntensity = 0.72f;
+    Color sun{1.0f, 0.93f, 0.76f};
+    float sunIntensity = 0.78f;
     /// What falls from above and what the ground throws back; the colours of the shade.
-    Color sky{0.66f, 0.73f, 0.87f};
-    Color ground{0.60f, 0.55f, 0.52f};
+    Color sky{0.67f, 0.74f, 0.86f};
+    Color ground{0.80f, 0.74f, 0.66f};
     /// From 0, for no shadows, to 1.
     float shadowStrength = 0.9f;
     /// How far beyond the nearest visible ground shadows reach.
