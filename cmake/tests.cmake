@@ -58,3 +58,6 @@ foreach(journey IN LISTS journeys)
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-journey $<TARGET_FILE:velkaro-drive> ${journey})
     set_tests_properties(journeys/${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME app/command_line
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/app/command_line_test $<TARGET_FILE:velkaro> $<TARGET_FILE:velkaro-drive>)

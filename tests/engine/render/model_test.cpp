@@ -71,7 +71,7 @@ TEST_F(Models, MistakesNameTheFileAndTheReason) {
         {"[{model: models/loop}]", "contains itself"},
     };
     for (const auto& [shapes, reason] : cases)
-        EXPECT_THAT([&, shapes = shapes] { Bake(shapes); },
+        EXPECT_THAT(std::bind_front(&Models::Bake, this, shapes),
                     testing::ThrowsMessage<ParseError>(AllOf(HasSubstr("models/sample"), HasSubstr(reason))));
 }
 
