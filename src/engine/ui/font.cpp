@@ -20,6 +20,8 @@ constexpr FT_Int FieldSpread = 14;
 constexpr std::string_view FaceFiles[] = {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf"};
 constexpr std::string_view FontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts", "/system/fonts"};
 
+} // namespace
+
 std::optional<fs::path> FindSystemFont(std::string_view fileName) {
     for (const std::string_view folder : FontFolders) {
         std::error_code error;
@@ -30,8 +32,6 @@ std::optional<fs::path> FindSystemFont(std::string_view fileName) {
     }
     return std::nullopt;
 }
-
-} // namespace
 
 struct Font::Faces {
     ~Faces() { FT_Done_FreeType(library); }

@@ -2,10 +2,14 @@
 
 #include "engine/ui/atlas.h"
 
+#include <filesystem>
 #include <memory>
 #include <unordered_map>
 
 namespace Velkaro::Engine {
+
+/// Where a font file of that name is installed.
+std::optional<std::filesystem::path> FindSystemFont(std::string_view fileName);
 
 /// A glyph's distance field: its pixels in the atlas, and where they go from the pen, in font sizes.
 struct GlyphImage {
