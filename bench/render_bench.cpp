@@ -42,7 +42,7 @@ void PlanFrameOfCopies(benchmark::State& state) {
     if (plan.DrawCalls() != 2 || plan.Instances().size() != 2 * Side * Side)
         state.SkipWithError("The copies must take one call for their shadows and one for themselves");
 }
-BENCHMARK(PlanFrameOfCopies)->Arg(0)->Arg(Side * Side)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlanFrameOfCopies)->Arg(0)->Arg(Side* Side)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Velkaro::Bench

@@ -123,7 +123,8 @@ public:
 
     void Record(std::string_view name, std::string_view text, const Rect& rect, bool interactive) {
         if (const Rect visible = VisiblePart(rect); visible.width > 0 && visible.height > 0)
-            host.controls.push_back({std::string(name.empty() ? lastLabel : name), std::string(text), visible, interactive});
+            host.controls.push_back(
+                {std::string(name.empty() ? lastLabel : name), std::string(text), visible, interactive});
     }
 
     static void Fill(const Rect& rect, ImU32 color) {

@@ -18,9 +18,15 @@ constexpr float LargestFont = 96;
 constexpr ImWchar GlyphRanges[] = {0x20, 0x17F, 0x25A0, 0x25CF, 0};
 
 constexpr std::pair<ImGuiKey, Key> EditingKeys[] = {
-    {ImGuiKey_LeftArrow, Key::Left},      {ImGuiKey_RightArrow, Key::Right}, {ImGuiKey_Home, Key::Home},
-    {ImGuiKey_End, Key::End},             {ImGuiKey_Delete, Key::Delete},    {ImGuiKey_Enter, Key::Return},
-    {ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Tab, Key::Tab},          {ImGuiKey_A, Key::A},
+    {ImGuiKey_LeftArrow, Key::Left},
+    {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Enter, Key::Return},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Tab, Key::Tab},
+    {ImGuiKey_A, Key::A},
 };
 
 } // namespace
@@ -72,8 +78,7 @@ void Host::BakeFont() {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();
     if (const std::optional<std::filesystem::path> file = FindSystemFont("DejaVuSans.ttf"))
-        atlas.AddFontFromFileTTF(file->c_str(), Clamp(skin.fontSize, SmallestFont, LargestFont), nullptr,
-                                 GlyphRanges);
+        atlas.AddFontFromFileTTF(file->c_str(), Clamp(skin.fontSize, SmallestFont, LargestFont), nullptr, GlyphRanges);
 
     unsigned char* pixels = nullptr;
     Vec2Int size;

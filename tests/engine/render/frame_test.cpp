@@ -42,7 +42,8 @@ struct Frames : testing::Test {
     }
 
     static Vec3Int PixelAt(const Texture& picture, Vec2Int point) {
-        const auto pixel = picture.Pixels().subspan(((picture.Size().y - 1 - point.y) * picture.Size().x + point.x) * 4);
+        const auto pixel =
+            picture.Pixels().subspan(((picture.Size().y - 1 - point.y) * picture.Size().x + point.x) * 4);
         return {pixel[0], pixel[1], pixel[2]};
     }
 

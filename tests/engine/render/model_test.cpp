@@ -32,19 +32,16 @@ float VolumeOf(const Mesh& mesh) {
 
 TEST_F(Models, ShapesAreClosedAndFaceOutwardsAlsoWhenMirrored) {
     const std::pair<const char*, float> cases[] = {
-        {"box: [2, 3, 4]", 24},
-        {"box: 3, taper: 0", 9},
-        {"box: 2, bevel: 0.1", 7.88f},
-        {"prism: [2, 1, 2]", 2.598f},
-        {"cylinder: [2, 1, 2]", 3},
-        {"cone: [2, 3, 2], sides: 4", 2},
-        {"sphere: 2, sides: 96", 4.18f},
-        {"sphere: [2, 1, 2], sides: 96, dome: true", 2.09f},
+        {"box: [2, 3, 4]", 24},          {"box: 3, taper: 0", 9},
+        {"box: 2, bevel: 0.1", 7.88f},   {"prism: [2, 1, 2]", 2.598f},
+        {"cylinder: [2, 1, 2]", 3},      {"cone: [2, 3, 2], sides: 4", 2},
+        {"sphere: 2, sides: 96", 4.18f}, {"sphere: [2, 1, 2], sides: 96, dome: true", 2.09f},
         {"roof: [2, 1, 1]", 1.119f},
     };
     for (const auto& [shape, volume] : cases) {
         EXPECT_NEAR(VolumeOf(*Bake(fmt::format("[{{{}, at: [5, 1, 2]}}]", shape))), volume, 0.02f) << shape;
-        EXPECT_NEAR(VolumeOf(*Bake(fmt::format("[{{{}, at: [5, 1, 2], mirror: xz}}]", shape))), 4 * volume, 0.08f) << shape;
+        EXPECT_NEAR(VolumeOf(*Bake(fmt::format("[{{{}, at: [5, 1, 2], mirror: xz}}]", shape))), 4 * volume, 0.08f)
+            << shape;
     }
 }
 
