@@ -1,0 +1,73 @@
+#include "engine/assets/assets.h"
+#include "engine/core/error.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "tests/engine/support/test_canvas.h"
+
+namespace Velkaro::Testing {
+namespace {
+
+using testing::ElementsAre;
+using DrawingTest = CanvasTest;
+
+float AreaOf(const DrawList& list) {
+    float area = 0;
+    for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return list.Vertices()[list.Indices()[i + k]].position; };
+        area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+}
+
+TEST_F(DrawingTest, SortingComesBeforeSiblingOrderAndAlphaIsInherited) {
+    Load(R"({name: Group, CanvasGroup: {alpha: 0.5}, children: [
+              {name: Top, Canvas: {overrideSorting: true, sortingLayer: UI, sortingOrder: -5}, Image: {color: "#010000"}},
+              {name: Middle, Canvas: {overrideSorting: true, sortingOrder: 9}, Image: {color: "#020000"}}]},
+            {name: Off, Canvas: {enabled: false}, Image: {color: "#030000"}},
+            {name: Bottom, Image: {color: "#040000"}})");
+    std::vector<std::pair<int, int>> drawn;
+    const DrawList& list = Draw();
+    for (std::size_t i = 0; i < list.Vertices().size(); i += 4)
+        drawn.emplace_back(list.Vertices()[i].color.r, list.Vertices()[i].color.a);
+    EXPECT_THAT(drawn, ElementsAre(std::pair(4, 255), std::pair(2, 128), std::pair(1, 128)));
+}
+
+TEST_F(DrawingTest, AFilledImageCoversItsShare) {
+    for (const std::string_view members : {"fill: Left, sprite: card", "fill: Top, sprite: card", "fill: Radial"}) {
+        Load(fmt::format("{{name: Bar, RectTransform: {{size: 200}}, Image: {{{}}}}}", members));
+        for (const float amount : {0.0f, 0.125f, 0.75f, 1.0f}) {
+            engine.Find<Image>("Bar").SetFillAmount(amount);
+            EXPECT_NEAR(AreaOf(Draw()), 40000 * amount, 1) << members;
+        }
+    }
+}
+
+TEST_F(DrawingTest, AFullAtlasStartsOverWithinTheFrame) {
+    Load("{name: Picture, RectTransform: {size: 1500}, Image: {}}");
+    for (int i = 0; i < 4; ++i) {
+        Assets::Mount(fmt::format("shared/large{}.svg", i), R"(<svg width="100" height="100"></svg>)");
+        engine.Find<Image>("Picture").SetSprite(Sprite::Find(fmt::format("large{}", i)));
+        ASSERT_EQ(Draw().Vertices().size(), 4u);
+        EXPECT_EQ(Draw().Vertices()[0].paint, Paint::Image);
+    }
+}
+
+TEST_F(DrawingTest, AMissingSpriteIsALoadingError) {
+    EXPECT_THROW(Load("{name: Picture, Image: {sprite: no_such_sprite}}"), ParseError);
+}
+
+TEST_F(DrawingTest, EveryKitTemplateAndSpriteDraws) {
+    Load("{name: Picture, Image: {}}");
+    for (const std::string& path : Assets::List("sprites", ".svg")) {
+        engine.Find<Image>("Picture").SetSprite(Sprite::Find(path));
+        EXPECT_FALSE(Draw().Vertices().empty()) << path;
+    }
+    for (const std::string& path : Assets::List("ui", ".yaml"))
+        Instantiate(Assets::LoadTemplate(path), &engine.Find("Canvas"));
+    engine.Step();
+    Draw();
+    EXPECT_THAT(engine.log.Lines(LogLevel::Error), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Velkaro::Testing
