@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui_types.h"
 
 namespace Velkaro::Engine {
 
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<AudioSource, AudioListener>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider>();
     types.Add<PathGrid, PathRequester>();
+    RegisterInterfaceTypes(types);
     types.Add<Camera, Light, MeshRenderer, ParticleSystem, Mesh, Material>();
 }
 
