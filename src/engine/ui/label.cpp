@@ -16,7 +16,7 @@ constexpr float ShrinkStep = 0.95f;
 // All in font sizes.
 /// The typeface's boldest cut is still a little thin for a game.
 constexpr float BaseWeight = 0.008f;
-constexpr float BoldWeight = 0.02f;
+constexpr float BoldWeight = 0.016f;
 constexpr float ItalicSlant = 0.2f;
 constexpr float CapitalMiddle = 0.35f;
 /// The air above and below the letters, which may stick out of the rectangle.
@@ -55,6 +55,7 @@ void Label::Describe(Type<Label>& type) {
     type.Property<&Label::FontSize, &Label::SetFontSize>("size");
     type.Field<&Label::_minSize>("minSize");
     type.Field<&Label::_align>("align");
+    type.Field<&Label::_bold>("bold");
     type.Field<&Label::_wrap>("wrap");
     type.Field<&Label::_lineSpacing>("lineSpacing");
     type.Field<&Label::_outline>("outline");
@@ -130,7 +131,7 @@ void Label::Draw(Painter& painter) {
     const auto drawGlyph = [&](const ShapedCharacter& character, Vec2 pen, Color color, float outline) {
         if (character.glyph)
             painter.DrawGlyph(*character.glyph, pen, cache.fontSize * character.scale, color,
-                              BaseWeight + (character.bold ? BoldWeight : 0) + outline,
+                              BaseWeight + (_bold || character.bold ? BoldWeight : 0) + outline,
                               character.italic ? ItalicSlant : 0);
     };
 

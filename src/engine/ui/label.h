@@ -63,6 +63,7 @@ private:
     /// It shrinks no further than this.
     float _minSize = 22;
     Alignment _align = Alignment::Center;
+    bool _bold = false;
     bool _wrap = true;
     float _lineSpacing = 1;
     /// As fractions of the font size.
