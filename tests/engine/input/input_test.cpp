@@ -37,13 +37,17 @@ struct Recorder : Component,
 class InputTest : public CanvasTest {
 protected:
     Recorder& LoadPad() {
-        Load("{name: Pad, RectTransform: {size: 200}, children: [{name: Face, RectTransform: {anchor: Fill}, Image: {}}]}");
+        Load("{name: Pad, RectTransform: {size: 200}, children: [{name: Face, RectTransform: {anchor: Fill}, Image: "
+             "{}}]}");
         return engine.Find("Pad").AddComponent<Recorder>();
     }
 
     void RecordGestures() {
         Gestures& all = Gestures::Current();
-        for (const auto& [event, name] : {std::pair{&all.simpleTap, "tap"}, {&all.swipeStart, "start"}, {&all.swipeEnd, "end"}, {&all.pinchEnd, "pinched"}})
+        for (const auto& [event, name] : {std::pair{&all.simpleTap, "tap"},
+                                          {&all.swipeStart, "start"},
+                                          {&all.swipeEnd, "end"},
+                                          {&all.pinchEnd, "pinched"}})
             event->Add({Unowned, [this, name](const Gesture&) { gestures.push_back(name); }});
         for (const auto& [event, name] : {std::pair{&all.pinchIn, "in"}, {&all.pinchOut, "out"}})
             event->Add({Unowned, [this, name](const Gesture& gesture) {
@@ -62,7 +66,8 @@ TEST_F(InputTest, ATouchGivesItsEventsInOrderHoweverQuickItIs) {
         feed.Release(0, {500, 500});
     }
     engine.Step(4);
-    EXPECT_THAT(pad.Take(), ElementsAre("enter", "down", "up", "click 1", "exit", "enter", "down", "up", "click 2", "exit"));
+    EXPECT_THAT(pad.Take(),
+                ElementsAre("enter", "down", "up", "click 1", "exit", "enter", "down", "up", "click 2", "exit"));
 
     finger.Press("Pad");
     finger.MoveBy({50, 0});

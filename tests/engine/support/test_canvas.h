@@ -16,7 +16,8 @@ protected:
 
     /// `children` is a YAML list in flow style, without its brackets.
     void Load(std::string_view children) {
-        engine.LoadScene(fmt::format("- {{name: Canvas, RectTransform: {{}}, Canvas: {{}}, children: [{}]}}", children));
+        engine.LoadScene(
+            fmt::format("- {{name: Canvas, RectTransform: {{}}, Canvas: {{}}, children: [{}]}}", children));
         engine.Step();
     }
 

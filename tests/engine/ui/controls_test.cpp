@@ -54,7 +54,8 @@ TEST_F(ControlsTest, AButtonSinksSoundsAndClicksUnlessItOrAGroupIsOff) {
 }
 
 TEST_F(ControlsTest, OneTabIsOnAtATime) {
-    Load("{template: ui/tab_bar, children: [{name: A, template: ui/tab, Toggle: {isOn: true}}, {name: B, template: ui/tab}]}");
+    Load("{template: ui/tab_bar, children: [{name: A, template: ui/tab, Toggle: {isOn: true}}, {name: B, template: "
+         "ui/tab}]}");
     std::vector<std::string> heard;
     for (const char* name : {"A", "B"})
         engine.Find<Toggle>(name).onValueChanged.Add(
