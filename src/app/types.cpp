@@ -4,7 +4,6 @@
 
 namespace Velkaro::App {
 
-void RegisterAppTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterAppTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::App

@@ -4,7 +4,6 @@
 
 namespace Velkaro::Kelm {
 
-void RegisterCityTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterCityTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::Kelm

@@ -4,7 +4,6 @@
 
 namespace Velkaro::DevServer {
 
-void RegisterDevServerTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterDevServerTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::DevServer

@@ -4,7 +4,6 @@
 
 namespace Velkaro::Prototype {
 
-void RegisterModulesTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterModulesTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::Prototype

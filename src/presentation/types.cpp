@@ -4,7 +4,6 @@
 
 namespace Velkaro::Core {
 
-void RegisterPresentationTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterPresentationTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::Core

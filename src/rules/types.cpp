@@ -4,7 +4,6 @@
 
 namespace Velkaro::Core {
 
-void RegisterRulesTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterRulesTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::Core

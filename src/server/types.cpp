@@ -4,7 +4,6 @@
 
 namespace Velkaro::Core {
 
-void RegisterServerTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterServerTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::Core

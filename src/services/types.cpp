@@ -4,7 +4,6 @@
 
 namespace Velkaro::Core {
 
-void RegisterServicesTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterServicesTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::Core

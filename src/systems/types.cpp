@@ -4,7 +4,6 @@
 
 namespace Velkaro::Core {
 
-void RegisterSystemsTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterSystemsTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::Core

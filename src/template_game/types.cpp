@@ -4,7 +4,6 @@
 
 namespace Velkaro::TemplateGame {
 
-void RegisterTemplateGameTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterTemplateGameTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Velkaro::TemplateGame

@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/core/log_switch.h"
+
 #include <atomic>
 #include <cstdio>
 #include <limits>
@@ -18,6 +20,8 @@ void Print(LogLevel level, std::string_view text) {
 } // namespace
 
 void Write(LogLevel level, std::string_view text) {
+    if (!enabled)
+        return;
     if (static_cast<int>(level) >= lowestPrinted)
         Print(level, text);
     Written().ForEach([&](const auto& listener) {

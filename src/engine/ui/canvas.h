@@ -17,6 +17,7 @@ public:
 
     bool IsRoot() const { return RootOf(Owner()) == this; }
     CanvasSpace Space() const { return _space; }
+    void SetSpace(CanvasSpace space) { _space = space; }
     /// Pixels for one unit of the root canvas.
     float ScaleFactor() const;
 

@@ -30,7 +30,8 @@ void SoundService::Initialize() {
 }
 
 void SoundService::PlaySound(std::string_view soundName) {
-    const auto clip = std::ranges::find_if(_settings.clips, [&](const auto& candidate) { return candidate && candidate->Name() == soundName; });
+    const auto clip = std::ranges::find_if(
+        _settings.clips, [&](const auto& candidate) { return candidate && candidate->Name() == soundName; });
     if (clip == _settings.clips.end())
         Log::Error("#Audio# No audio clip with name {} found in sound settings. Ignoring play operation.", soundName);
     else

@@ -49,7 +49,9 @@ public:
     auto end() const { return _list.end(); }
     bool Contains(const T& item) const { return _info.contains(item); }
     /// -1 when it is absent.
-    int IndexOf(const T& item) const { return Contains(item) ? static_cast<int>(std::find(begin(), end(), item) - begin()) : -1; }
+    int IndexOf(const T& item) const {
+        return Contains(item) ? static_cast<int>(std::find(begin(), end(), item) - begin()) : -1;
+    }
 
     void CopyTo(std::vector<T>& array, int arrayIndex) const {
         for (const T& item : _list)
@@ -82,7 +84,9 @@ public:
     }
 
     bool IsExpired(const T& element) const override { return CalculateTimeToExpire(element) <= 0; }
-    float LastUpdateTime(const T& element) const override { return static_cast<float>(InfoIn(_info, element).lastUpdateTime); }
+    float LastUpdateTime(const T& element) const override {
+        return static_cast<float>(InfoIn(_info, element).lastUpdateTime);
+    }
     void SetAsUpdated(const T& element) override { InfoIn(_info, element).lastUpdateTime = _timeProvider->Time(); }
     int CalculateTimeToExpire(const T& element) const override {
         return _expirationDuration - (_timeProvider->Time() - InfoIn(_info, element).lastUpdateTime);

@@ -15,7 +15,8 @@ public:
     using Comparison = std::function<int(const T&, const T&)>;
 
     /// Slot 0 is never used, so `size` slots hold one element fewer.
-    PriorityQueue(Comparison compareFunction, int size) : _queue(std::max(size, 1)), _compare(std::move(compareFunction)) {}
+    PriorityQueue(Comparison compareFunction, int size)
+        : _queue(std::max(size, 1)), _compare(std::move(compareFunction)) {}
 
     int Length() const { return _length; }
     bool IsEmpty() const { return _length == 0; }

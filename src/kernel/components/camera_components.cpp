@@ -10,7 +10,8 @@ namespace Velkaro::Core {
 
 void LookAtCamera::OnUpdate() {
     if (_camera)
-        GetTransform().SetRotation(LookRotation(Normalized(GetTransform().Position() - _camera->GetTransform().Position())));
+        GetTransform().SetRotation(
+            LookRotation(Normalized(GetTransform().Position() - _camera->GetTransform().Position())));
 }
 
 void OverlayMainCamera::OnCreate() {

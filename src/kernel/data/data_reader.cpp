@@ -25,7 +25,8 @@ std::vector<std::string> SplitLine(std::string_view line, char separator) {
 }
 
 std::vector<CsvLine> ParseSheet(std::string_view text) {
-    std::vector<std::string> lines = Strings::Split(Strings::Replace(Utf8::WithoutByteOrderMark(text), "\r", "\n"), '\n', Strings::Empties::Drop);
+    std::vector<std::string> lines =
+        Strings::Split(Strings::Replace(Utf8::WithoutByteOrderMark(text), "\r", "\n"), '\n', Strings::Empties::Drop);
     std::erase_if(lines, [](const std::string& line) { return line.starts_with('#'); });
     if (lines.empty())
         return {};
@@ -42,7 +43,8 @@ std::vector<CsvLine> ParseSheet(std::string_view text) {
 template <class T>
 T Require(const std::optional<T>& parsed, const std::string& value, std::string_view typeName) {
     if (!parsed)
-        throw std::invalid_argument(fmt::format("The format of the value '{}' is not valid for type {}", value, typeName));
+        throw std::invalid_argument(
+            fmt::format("The format of the value '{}' is not valid for type {}", value, typeName));
     return *parsed;
 }
 
@@ -130,7 +132,8 @@ const CsvLine* DataReader::GetCsvLineRow(const std::string& dataset, std::string
     return found == lines->end() ? nullptr : &*found;
 }
 
-std::optional<std::string> DataReader::GetValueFromRowColumnName(const std::string& dataset, std::string_view row, std::string_view columnName) const {
+std::optional<std::string> DataReader::GetValueFromRowColumnName(const std::string& dataset, std::string_view row,
+                                                                 std::string_view columnName) const {
     const CsvLine* line = GetCsvLineRow(dataset, row);
     if (!line || !HasColumnName(*line, columnName))
         return std::nullopt;

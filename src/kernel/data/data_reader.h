@@ -47,7 +47,8 @@ public:
     bool ReadDataset(const std::string& dataset);
     /// These two see only the sheets that have been read.
     const CsvLine* GetCsvLineRow(const std::string& dataset, std::string_view row) const;
-    std::optional<std::string> GetValueFromRowColumnName(const std::string& dataset, std::string_view row, std::string_view columnName) const;
+    std::optional<std::string> GetValueFromRowColumnName(const std::string& dataset, std::string_view row,
+                                                         std::string_view columnName) const;
     /// Logs a missing column.
     static bool HasColumnName(const CsvLine& line, std::string_view columnName);
 

@@ -44,10 +44,12 @@ void TemplateFolderData::OnFolderChanged(std::string_view folder) {
         name = Strings::Replace(name, templatesPrefix, "");
 }
 
-TemplateCollectionLoader::TemplateCollectionLoader(std::string folderPath, std::string prefix, Ref<SceneObject> containerInScene)
+TemplateCollectionLoader::TemplateCollectionLoader(std::string folderPath, std::string prefix,
+                                                   Ref<SceneObject> containerInScene)
     : _folderPath(std::move(folderPath)), _prefix(std::move(prefix)), _containerInScene(std::move(containerInScene)) {
     const std::vector<SceneObject*>& children = _containerInScene->Children();
-    const auto placed = std::ranges::find_if(children, [&](const SceneObject* child) { return Strings::Contains(child->Name(), _prefix); });
+    const auto placed = std::ranges::find_if(
+        children, [&](const SceneObject* child) { return Strings::Contains(child->Name(), _prefix); });
     if (placed != children.end())
         _instance = *placed;
 }

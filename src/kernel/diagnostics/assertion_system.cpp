@@ -26,8 +26,10 @@ void AssertionSystemSettings::Describe(Type<AssertionSystemSettings>& type) {
     type.Field<&AssertionSystemSettings::sendAnalyticOnError>("sendAnalyticOnError");
 }
 
-bool IAssertionSystem::IsEqual(const Object* expected, const Object* received, std::string_view errorMessage, EErrorMode errorMode) {
-    return Check(expected == received, Expecting(TextOf(expected), errorMode), TextOf(received), errorMessage, errorMode);
+bool IAssertionSystem::IsEqual(const Object* expected, const Object* received, std::string_view errorMessage,
+                               EErrorMode errorMode) {
+    return Check(expected == received, Expecting(TextOf(expected), errorMode), TextOf(received), errorMessage,
+                 errorMode);
 }
 
 bool IAssertionSystem::IsEqual(int expected, int received, std::string_view errorMessage, EErrorMode errorMode) {
@@ -35,15 +37,18 @@ bool IAssertionSystem::IsEqual(int expected, int received, std::string_view erro
 }
 
 bool IAssertionSystem::IsEqual(float expected, float received, std::string_view errorMessage, EErrorMode errorMode) {
-    return Check(Approximately(expected, received), Expecting(ToText(expected), errorMode), ToText(received), errorMessage, errorMode);
+    return Check(Approximately(expected, received), Expecting(ToText(expected), errorMode), ToText(received),
+                 errorMessage, errorMode);
 }
 
-bool IAssertionSystem::IsEqual(std::string_view expected, std::string_view received, std::string_view errorMessage, EErrorMode errorMode) {
+bool IAssertionSystem::IsEqual(std::string_view expected, std::string_view received, std::string_view errorMessage,
+                               EErrorMode errorMode) {
     return Check(expected == received, Expecting(expected, errorMode), received, errorMessage, errorMode);
 }
 
 // Each of these four words its expectation in its own way, and the reports are searched for those words.
-bool IAssertionSystem::IsNotEqual(const Object* expected, const Object* received, std::string_view errorMessage, EErrorMode errorMode) {
+bool IAssertionSystem::IsNotEqual(const Object* expected, const Object* received, std::string_view errorMessage,
+                                  EErrorMode errorMode) {
     const bool plainNull = !expected && errorMode == EErrorMode::OnTrue;
     const std::string wording = plainNull ? "null" : "Not " + Expecting(TextOf(expected), errorMode);
     return Check(expected != received, wording, TextOf(received), errorMessage, errorMode);
@@ -54,22 +59,27 @@ bool IAssertionSystem::IsNotEqual(int expected, int received, std::string_view e
 }
 
 bool IAssertionSystem::IsNotEqual(float expected, float received, std::string_view errorMessage, EErrorMode errorMode) {
-    return Check(!Approximately(expected, received), "NOT " + Expecting(ToText(expected), errorMode), ToText(received), errorMessage, errorMode);
+    return Check(!Approximately(expected, received), "NOT " + Expecting(ToText(expected), errorMode), ToText(received),
+                 errorMessage, errorMode);
 }
 
-bool IAssertionSystem::IsNotEqual(std::string_view expected, std::string_view received, std::string_view errorMessage, EErrorMode errorMode) {
+bool IAssertionSystem::IsNotEqual(std::string_view expected, std::string_view received, std::string_view errorMessage,
+                                  EErrorMode errorMode) {
     return Check(expected != received, Expecting(expected, errorMode), received, errorMessage, errorMode);
 }
 
 bool IAssertionSystem::IsTrue(bool received, std::string_view errorMessage, EErrorMode errorMode) {
-    return Check(received, errorMode == EErrorMode::OnFalse ? "true" : "false", ToText(received), errorMessage, errorMode);
+    return Check(received, errorMode == EErrorMode::OnFalse ? "true" : "false", ToText(received), errorMessage,
+                 errorMode);
 }
 
 bool IAssertionSystem::IsFalse(bool received, std::string_view errorMessage, EErrorMode errorMode) {
-    return Check(!received, errorMode == EErrorMode::OnFalse ? "false" : "true", ToText(received), errorMessage, errorMode);
+    return Check(!received, errorMode == EErrorMode::OnFalse ? "false" : "true", ToText(received), errorMessage,
+                 errorMode);
 }
 
-bool IAssertionSystem::Check(bool result, std::string_view expected, std::string_view received, std::string_view errorMessage, EErrorMode errorMode) {
+bool IAssertionSystem::Check(bool result, std::string_view expected, std::string_view received,
+                             std::string_view errorMessage, EErrorMode errorMode) {
     if (result == (errorMode == EErrorMode::OnTrue))
         SendAnalyticIfFailed(errorMessage, expected, received);
     return result;
@@ -79,10 +89,12 @@ void AssertionSystem::Describe(Type<AssertionSystem>& type) {
     type.InjectOptional<&AssertionSystem::_analyticsProvider>();
 }
 
-void AssertionSystem::SendAnalyticIfFailed(std::string_view errorMessage, std::string_view expected, std::string_view received) {
+void AssertionSystem::SendAnalyticIfFailed(std::string_view errorMessage, std::string_view expected,
+                                           std::string_view received) {
     if (!_settings.sendAnalyticOnError || !_analyticsProvider)
         return;
-    _analyticsProvider->SendEvent(ErrorEvent("ASSERTION_FAILED", ErrorEvent::ESeverity::Debug,
+    _analyticsProvider->SendEvent(ErrorEvent(
+        "ASSERTION_FAILED", ErrorEvent::ESeverity::Debug,
         fmt::format("{}\nExpected: {} Received: {}\nStack: {}", errorMessage, expected, received, CallStack())));
 }
 

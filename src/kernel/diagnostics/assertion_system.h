@@ -25,20 +25,32 @@ public:
     virtual ~IAssertionSystem() = default;
 
     /// Objects compare by identity, and floats approximately.
-    bool IsEqual(const Object* expected, const Object* received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
-    bool IsEqual(int expected, int received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
-    bool IsEqual(float expected, float received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
-    bool IsEqual(std::string_view expected, std::string_view received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
-    bool IsNotEqual(const Object* expected, const Object* received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
-    bool IsNotEqual(int expected, int received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
-    bool IsNotEqual(float expected, float received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
-    bool IsNotEqual(std::string_view expected, std::string_view received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
-    bool IsTrue(bool received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
-    bool IsFalse(bool received, std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsEqual(const Object* expected, const Object* received, std::string_view errorMessage = DefaultMessage,
+                 EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsEqual(int expected, int received, std::string_view errorMessage = DefaultMessage,
+                 EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsEqual(float expected, float received, std::string_view errorMessage = DefaultMessage,
+                 EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsEqual(std::string_view expected, std::string_view received, std::string_view errorMessage = DefaultMessage,
+                 EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsNotEqual(const Object* expected, const Object* received, std::string_view errorMessage = DefaultMessage,
+                    EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsNotEqual(int expected, int received, std::string_view errorMessage = DefaultMessage,
+                    EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsNotEqual(float expected, float received, std::string_view errorMessage = DefaultMessage,
+                    EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsNotEqual(std::string_view expected, std::string_view received,
+                    std::string_view errorMessage = DefaultMessage, EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsTrue(bool received, std::string_view errorMessage = DefaultMessage,
+                EErrorMode errorMode = EErrorMode::OnFalse);
+    bool IsFalse(bool received, std::string_view errorMessage = DefaultMessage,
+                 EErrorMode errorMode = EErrorMode::OnFalse);
 
 private:
-    bool Check(bool result, std::string_view expected, std::string_view received, std::string_view errorMessage, EErrorMode errorMode);
-    virtual void SendAnalyticIfFailed(std::string_view errorMessage, std::string_view expected, std::string_view received) = 0;
+    bool Check(bool result, std::string_view expected, std::string_view received, std::string_view errorMessage,
+               EErrorMode errorMode);
+    virtual void SendAnalyticIfFailed(std::string_view errorMessage, std::string_view expected,
+                                      std::string_view received) = 0;
 };
 
 /// Reports a failed check, with the call stack, as the analytics error "ASSERTION_FAILED".
@@ -49,7 +61,8 @@ public:
     explicit AssertionSystem(AssertionSystemSettings settings = {}) : _settings(settings) {}
 
 private:
-    void SendAnalyticIfFailed(std::string_view errorMessage, std::string_view expected, std::string_view received) override;
+    void SendAnalyticIfFailed(std::string_view errorMessage, std::string_view expected,
+                              std::string_view received) override;
 
     Injected<IAnalyticsProvider> _analyticsProvider;
     AssertionSystemSettings _settings;

@@ -66,11 +66,13 @@ std::string ToCronometer(double seconds, TIME_UNIT lowestTimeUnit, TIME_UNIT hig
 }
 
 std::string ToShortReadableTime(double seconds, int maxTimeUnits, TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit) {
-    return ToReadableTime(seconds, maxTimeUnits, lowestTimeUnit, highestTimeUnit, TimeExtensionsUtil::GetTimeUnitShortName);
+    return ToReadableTime(seconds, maxTimeUnits, lowestTimeUnit, highestTimeUnit,
+                          TimeExtensionsUtil::GetTimeUnitShortName);
 }
 
 std::string ToLongReadableTime(double seconds, int maxTimeUnits, TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit) {
-    return ToReadableTime(seconds, maxTimeUnits, lowestTimeUnit, highestTimeUnit, TimeExtensionsUtil::GetTimeUnitLongName);
+    return ToReadableTime(seconds, maxTimeUnits, lowestTimeUnit, highestTimeUnit,
+                          TimeExtensionsUtil::GetTimeUnitLongName);
 }
 
 namespace TimeExtensionsUtil {

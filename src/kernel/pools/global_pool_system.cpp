@@ -45,7 +45,8 @@ void GlobalPoolSystem::Dispose() {
 }
 
 GlobalPoolSystem::TemplatePool& GlobalPoolSystem::PoolOf(SceneObject& original) {
-    const auto found = std::ranges::find_if(_pools, [&](const TemplatePool& pool) { return pool.original == &original; });
+    const auto found =
+        std::ranges::find_if(_pools, [&](const TemplatePool& pool) { return pool.original == &original; });
     if (found != _pools.end())
         return *found;
     _pools.push_back({&original, &SceneObject::Create(original.Name() + " Pool", &GetPoolsParent()), {}});

@@ -7,8 +7,8 @@
 
 namespace Velkaro::Core {
 
-/// What `ObjectPool` and `Pool<T>` share: copies of one template, which are parked instead of destroyed. It grows by one
-/// whenever none is free, and never shrinks by itself.
+/// What `ObjectPool` and `Pool<T>` share: copies of one template, which are parked instead of destroyed. It grows by
+/// one whenever none is free, and never shrinks by itself.
 class ParkingPool : public Component {
 public:
     static void Describe(Type<ParkingPool>& type);

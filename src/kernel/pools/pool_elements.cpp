@@ -9,7 +9,8 @@ void PoolElement::Describe(Type<PoolElement>& type) {
 }
 
 SceneObject* PoolElements::TakeFree() {
-    const auto free = std::ranges::find_if(list, [](const PoolElement& element) { return !element.isUsed && element.sceneObject; });
+    const auto free =
+        std::ranges::find_if(list, [](const PoolElement& element) { return !element.isUsed && element.sceneObject; });
     if (free == list.end())
         return nullptr;
     free->isUsed = true;
@@ -20,7 +21,8 @@ SceneObject* PoolElements::TakeFree() {
 }
 
 bool PoolElements::MarkFree(const SceneObject& object) {
-    const auto found = std::ranges::find_if(list, [&](const PoolElement& element) { return element.sceneObject == &object; });
+    const auto found =
+        std::ranges::find_if(list, [&](const PoolElement& element) { return element.sceneObject == &object; });
     if (found != list.end())
         found->isUsed = false;
     return found != list.end();

@@ -92,7 +92,8 @@ void RestartManager::OnPause(bool paused) {
     const int now = _serverTime->Time();
     if (paused)
         _pauseTime = now;
-    else if (!_isMinimizedCheckDisabled && _pauseTime && double(now) - *_pauseTime >= _kernelSettings->maxMinimizedDuration)
+    else if (!_isMinimizedCheckDisabled && _pauseTime &&
+             double(now) - *_pauseTime >= _kernelSettings->maxMinimizedDuration)
         Restart();
     else
         _lastTouchTime = Time::Now();

@@ -94,7 +94,8 @@ std::shared_ptr<MicroTask> CreateAsyncMicroTask(MicroTask::Work taskToRun, Micro
     return std::make_shared<AsyncMicroTask>(std::move(taskToRun), OrDefault(std::move(taskOnError)));
 }
 
-std::shared_ptr<MicroTask> CreateRoutineMicroTask(Component& host, RoutineMicroTask::RoutineWork taskToRun, MicroTask::ErrorAction taskOnError) {
+std::shared_ptr<MicroTask> CreateRoutineMicroTask(Component& host, RoutineMicroTask::RoutineWork taskToRun,
+                                                  MicroTask::ErrorAction taskOnError) {
     return std::make_shared<RoutineMicroTask>(host, std::move(taskToRun), OrDefault(std::move(taskOnError)));
 }
 

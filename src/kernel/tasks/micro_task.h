@@ -47,8 +47,8 @@ public:
     void Run() override;
 };
 
-/// Works as a routine of a component, and ends with it. The routine reports a failure by calling the action it is given.
-/// The task need not be kept while it runs.
+/// Works as a routine of a component, and ends with it. The routine reports a failure by calling the action it is
+/// given. The task need not be kept while it runs.
 class RoutineMicroTask : public MicroTask {
 public:
     using RoutineWork = std::function<Routine(ErrorAction)>;
@@ -72,7 +72,8 @@ namespace MicroTaskFactory {
 
 std::shared_ptr<MicroTask> CreateMicroTask(MicroTask::Work taskToRun, MicroTask::ErrorAction taskOnError = {});
 std::shared_ptr<MicroTask> CreateAsyncMicroTask(MicroTask::Work taskToRun, MicroTask::ErrorAction taskOnError = {});
-std::shared_ptr<MicroTask> CreateRoutineMicroTask(Component& host, RoutineMicroTask::RoutineWork taskToRun, MicroTask::ErrorAction taskOnError = {});
+std::shared_ptr<MicroTask> CreateRoutineMicroTask(Component& host, RoutineMicroTask::RoutineWork taskToRun,
+                                                  MicroTask::ErrorAction taskOnError = {});
 
 /// Throws "task failed".
 [[noreturn]] void DefaultErrorAction(const std::exception& error);

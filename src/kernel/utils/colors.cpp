@@ -59,7 +59,9 @@ Vec3 RGBToXYZ(const Color& color) {
 }
 
 Vec3 XYZToCIE_LAB(const Vec3& xyz) {
-    const auto perceived = [](float value) { return value > 0.008856f ? std::cbrt(value) : 7.787f * value + 16.0f / 116; };
+    const auto perceived = [](float value) {
+        return value > 0.008856f ? std::cbrt(value) : 7.787f * value + 16.0f / 116;
+    };
     const float x = perceived(xyz.x / 95.047f);
     const float y = perceived(xyz.y / 100);
     const float z = perceived(xyz.z / 108.883f);

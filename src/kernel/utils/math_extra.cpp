@@ -70,7 +70,8 @@ Vec3 PuntoCercanoEnLinea(const Vec3& a, const Vec3& b, const Vec3& point) {
 }
 
 float AnguloMasCercano(float actual, float nuevo) {
-    return std::ranges::min({nuevo, nuevo - 360, nuevo + 360}, {}, [&](float angle) { return std::abs(angle - actual); });
+    return std::ranges::min({nuevo, nuevo - 360, nuevo + 360}, {},
+                            [&](float angle) { return std::abs(angle - actual); });
 }
 
 int GetSortingOrder(float positionY) {
@@ -130,7 +131,8 @@ std::optional<Vec3> LineToLineIntersection(const Vec3& pointA, const Vec3& direc
 std::vector<int> NumbersFromCenterToEdge(int start, int end) {
     std::vector<int> numbers(std::max(0, end - start + 1));
     std::iota(numbers.begin(), numbers.end(), start);
-    std::ranges::stable_sort(numbers, {}, [middle = std::midpoint(start, end)](int number) { return std::abs(number - middle); });
+    std::ranges::stable_sort(numbers, {},
+                             [middle = std::midpoint(start, end)](int number) { return std::abs(number - middle); });
     return numbers;
 }
 

@@ -23,7 +23,8 @@ void ShowQuitAlert(const ButtonCallback& buttonCallback) {
               {Text("UI_QUIT_ALERT_POSITIVE_BUTTON"), Text("UI_QUIT_ALERT_NEGATIVE_BUTTON")}, buttonCallback);
 }
 
-void ShowAlert(const std::string& /*title*/, const std::string& /*message*/, const std::vector<std::string>& /*buttons*/, const ButtonCallback& /*buttonCallback*/) {
+void ShowAlert(const std::string& /*title*/, const std::string& /*message*/,
+               const std::vector<std::string>& /*buttons*/, const ButtonCallback& /*buttonCallback*/) {
     Log::Warning("ShowAlert");
 }
 

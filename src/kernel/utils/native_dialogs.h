@@ -15,7 +15,8 @@ using ButtonCallback = Action<const std::string&>;
 
 void ShowDisconnectionAlert(const ButtonCallback& buttonCallback);
 void ShowQuitAlert(const ButtonCallback& buttonCallback);
-void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons, const ButtonCallback& buttonCallback);
+void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+               const ButtonCallback& buttonCallback);
 inline void ClearAlertCallback(const ButtonCallback& /*buttonCallback*/) {}
 
 } // namespace NativeAlert

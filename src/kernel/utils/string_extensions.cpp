@@ -76,7 +76,8 @@ float FloatUtils::ParseFloat(std::string_view originalText) {
         Log::Error("Attempted to parse null or empty string as float.");
         return 0;
     }
-    const std::optional<float> value = TryParseFloat(Strings::Replace(Strings::Replace(originalText, "+", ""), "%", ""));
+    const std::optional<float> value =
+        TryParseFloat(Strings::Replace(Strings::Replace(originalText, "+", ""), "%", ""));
     if (!value) {
         Log::Error("Unable to parse '{}' as a float number.", originalText);
         return 0;
