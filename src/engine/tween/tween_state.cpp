@@ -126,48 +126,42 @@ void TweenState::PlayTimeLine(double time, bool ends) {
     PlayItems(ends ? TheEnd : time - _lap * lapSeconds);
 }
 
-// Walks from one instant to the next, so that however long the frame, everything happens in the order of the time line.
+// Walks from one instant at which something happens to the next, so that however long the frame, everything comes in
+// the order of the time line, also between sequences that run side by side.
 void TweenState::PlayItems(double time) {
-    for (std::size_t i = 0; i < items.size() && IsLive() && items[i].at <= time + Tolerance; ++i) {
-        if (std::exchange(items[i].done, true))
-            continue;
-        const Item item = items[i];
-        AdvanceChildren(i, item.at);
-        if (!IsLive())
-            return;
-        if (item.tween)
-            item.tween->AdvanceTo(0);
-        else
-            Guarded(item.callback);
+    for (double instant = -1; instant < time && IsLive();) {
+        instant = std::min(NextInstantOfLap(instant), time);
+        for (std::size_t i = 0; i < items.size() && IsLive(); ++i) {
+            Item& item = items[i];
+            if (item.at > instant + Tolerance)
+                continue;
+            if (item.tween)
+                item.tween->AdvanceTo(instant - item.at);
+            else if (!std::exchange(item.done, true))
+                Guarded(Action<>(item.callback));
+        }
     }
-    if (time == TheEnd)
-        AdvanceChildren(items.size(), lapSeconds);
-    AdvanceChildren(items.size(), time);
 }
 
-void TweenState::AdvanceChildren(std::size_t count, double time) {
-    const auto advanceTo = [&](double instant) {
-        for (std::size_t i = 0; i < count && IsLive(); ++i)
-            if (items[i].tween && items[i].done)
-                items[i].tween->AdvanceTo(instant - items[i].at);
-    };
-
-    // Children that end on the way do so in the order of their ends.
-    for (double passed = -1;;) {
-        double nextEnd = time;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Item& item = items[i];
-            if (!item.tween || !item.done || !item.tween->IsLive())
-                continue;
-            const double end = item.at + item.tween->delay + item.tween->Length();
-            if (end > passed)
-                nextEnd = std::min(nextEnd, end);
-        }
-        advanceTo(nextEnd);
-        if (nextEnd >= time)
-            return;
-        passed = nextEnd;
+double TweenState::NextInstantOfLap(double after) const {
+    double next = TheEnd;
+    for (const Item& item : items) {
+        const double at = item.tween  ? item.at + item.tween->NextInstant(after - item.at)
+                          : item.done ? TheEnd
+                                      : item.at;
+        if (at > after + Tolerance)
+            next = std::min(next, at);
     }
+    return next;
+}
+
+double TweenState::NextInstant(double after) const {
+    if (!IsLive())
+        return TheEnd;
+    if (stage == Stage::Waiting)
+        return delay;
+    const double lapStart = delay + _lap * lapSeconds;
+    return lapStart + std::min(NextInstantOfLap(after - lapStart), lapSeconds);
 }
 
 // Start values stay as they were first read, so that each lap looks the same.

@@ -14,6 +14,7 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
         double at = 0;
         std::shared_ptr<TweenState> tween;
         Action<> callback;
+        /// For a callback.
         bool done = false;
     };
 
@@ -63,7 +64,9 @@ private:
     void PlayValue(double time, bool ends);
     void PlayTimeLine(double time, bool ends);
     void PlayItems(double time);
-    void AdvanceChildren(std::size_t count, double time);
+    /// When the next callback, start or end is due: counted from the lap's start, and from this tween's own.
+    double NextInstantOfLap(double after) const;
+    double NextInstant(double after) const;
     void Place(Item item, double seconds);
     void RewindItems();
     void Tell(const Signal<>& signal) const;

@@ -1,0 +1,159 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/feedback_player.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
+#include "tests/engine/support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace Velkaro::Testing {
+
+struct Puppet : Component {
+    static void Describe(Type<Puppet>& type) {
+        type.Field<&Puppet::tint>("tint");
+        type.Field<&Puppet::count>("count");
+        type.Field<&Puppet::mood>("mood");
+        type.Operation<&Puppet::Note>("Note");
+    }
+
+    void Note(const std::string& mark) { trace += mark; }
+
+    Color tint;
+    int count = 0;
+    std::string mood;
+    std::string trace;
+    bool hidesOnExit = false;
+};
+
+struct PuppetInformer : StateBehaviour {
+    void OnStateEnter(Animator& animator) override { animator.GetComponent<Puppet>()->Note("("); }
+    void OnStateExit(Animator& animator) override {
+        Puppet& puppet = *animator.GetComponent<Puppet>();
+        puppet.Note(")");
+        puppet.Owner().SetActive(!puppet.hidesOnExit);
+    }
+};
+
+namespace {
+
+struct AnimatorTest : testing::Test {
+    AnimatorTest() { engine.Step(); }
+
+    Animator& LoadAnimator() {
+        engine.LoadScene(R"(
+- name: Doll
+  Puppet: {}
+  Animator:
+    controller:
+      parameters: {IsVisible: false, Speed: 1, Wave: trigger}
+      states:
+        Hidden:
+          clip: {tracks: [{member: Transform.scale, keys: [{value: 0}]}]}
+          transitions: [{to: Show, when: [IsVisible]}]
+        Show:
+          clip: {tracks: [{member: Transform.scale, keys: [{value: 0}, {time: 1, value: 1, ease: Linear}]}]}
+          speedParameter: Speed
+          behaviours: [{$type: PuppetInformer}]
+          transitions: [{to: Idle}]
+        Idle:
+          transitions: [{to: Hidden, when: [not IsVisible, Speed < 5]}]
+        Big:
+          clip: {tracks: [{member: Transform.scale, keys: [{value: 4}]}]}
+      anyState: [{to: Big, when: [Wave], blend: 1}]
+)");
+        return engine.Find<Animator>("Doll");
+    }
+
+    float Scale() { return engine.Find("Doll").GetTransform().LocalScale().y; }
+    Puppet& Doll() { return engine.Find<Puppet>("Doll"); }
+
+    TestEngine engine{[](TypeRegistry& types) { types.Add<Puppet, PuppetInformer>(); }};
+};
+
+TEST_F(AnimatorTest, FollowsItsParametersThroughTheStates) {
+    Animator& animator = LoadAnimator();
+    engine.Step();
+    EXPECT_EQ(Scale(), 0);
+    animator.SetBool("IsVisible", true);
+    animator.SetFloat("Speed", 2);
+    engine.StepBy(0.25);
+    EXPECT_NEAR(Scale(), 0.5f, 1e-4);
+    engine.Run(0.4);
+    EXPECT_EQ(animator.StateName(), "Idle");
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(Doll().trace, "()");
+
+    animator.SetBool("IsVisible", false);
+    engine.Step();
+    animator.SetTrigger("Wave");
+    engine.StepBy(0.25);
+    EXPECT_NEAR(Scale(), 1, 1e-4);
+    EXPECT_FALSE(animator.GetBool("Wave"));
+
+    animator.Rebind();
+    EXPECT_EQ(Scale(), 0);
+    EXPECT_EQ(animator.GetFloat("Speed"), 1);
+}
+
+TEST_F(AnimatorTest, ABehaviourMayPutItsObjectAwayForReuse) {
+    Animator& animator = LoadAnimator();
+    Doll().hidesOnExit = true;
+    for (int use = 0; use < 2; ++use) {
+        Doll().Owner().SetActive(true);
+        EXPECT_EQ(animator.StateName(), "Hidden");
+        animator.Play("Show", 0.9f);
+        engine.Run(0.2);
+        EXPECT_FALSE(Doll().Owner().IsActiveSelf());
+    }
+    EXPECT_EQ(Doll().trace, "()()");
+}
+
+TEST_F(AnimatorTest, AClipDrivesAnyListedMemberAndMissesNoEvent) {
+    engine.LoadScene(R"(
+- name: Doll
+  Puppet: {}
+  children: [{name: Hat}]
+  AnimationPlayer:
+    clip:
+      loop: true
+      tracks:
+        - {member: Puppet.tint, keys: [{value: "#000000"}, {time: 0.125, value: "#FF000000"}]}
+        - {member: Puppet.count, keys: [{value: 0}, {time: 0.125, value: 10}]}
+        - {member: Puppet.mood, keys: [{value: calm}, {time: 0.05, value: glad}]}
+        - {path: Hat, member: active, keys: [{value: true}, {time: 0.05, value: false}]}
+        - {path: Shoe, member: active, keys: [{value: true}]}
+      events: [{time: 0.1, call: Note, with: b}, {time: 0, call: Note, with: a}]
+)");
+    engine.StepBy(0.3125);
+    EXPECT_NEAR(Doll().tint.r, 0.5f, 1e-3);
+    EXPECT_NEAR(Doll().tint.a, 0.5f, 1e-3);
+    EXPECT_EQ(Doll().count, 5);
+    EXPECT_EQ(Doll().mood, "glad");
+    EXPECT_FALSE(engine.Find("Hat").IsActiveSelf());
+    EXPECT_EQ(Doll().trace, "ababa");
+    EXPECT_THAT(engine.log.Take(LogLevel::Exception), testing::ElementsAre(testing::HasSubstr("Shoe")));
+}
+
+TEST_F(AnimatorTest, ABadControllerDoesNotLoad) {
+    for (const char* state : {"{transitions: [{to: Nowhere}]}", "{transitions: [{to: A, when: [Unknown]}]}",
+                              "{clip: {loop: true}}", "{clip: {tracks: [{member: active}]}}"})
+        EXPECT_THROW(engine.LoadScene(std::string("- Animator: {controller: {states: {A: ") + state + "}}}"),
+                     ParseError)
+            << state;
+}
+
+TEST_F(AnimatorTest, FeedbackPlayedInQuickSuccessionComesBackToRest) {
+    engine.LoadScene("- {name: Doll, Puppet: {}, FeedbackPlayer: {onPlay: [{target: ., call: Note, with: x}]}}");
+    for (int i = 0; i < 3; ++i) {
+        engine.Find<FeedbackPlayer>("Doll").Play();
+        engine.Step(3);
+        EXPECT_GT(Scale(), 1.1f);
+    }
+    engine.Run(0.5);
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_EQ(Doll().trace, "xxx");
+}
+
+} // namespace
+} // namespace Velkaro::Testing

@@ -1,0 +1,36 @@
+#include "engine/jobs/parallel_job.h"
+
+#include <gtest/gtest.h>
+
+namespace Velkaro::Testing {
+namespace {
+
+struct Count {
+    void Execute(int index) const { ++visits.at(index); }
+
+    std::vector<int>& visits;
+};
+
+TEST(ParallelJob, EachRunVisitsEveryIndexOnce) {
+    std::vector<int> visits(2500);
+    const Count work{visits};
+    {
+        ParallelJob job;
+        for (int frame = 0; frame < 50; ++frame)
+            job.Schedule(work, 2500);
+    }
+    EXPECT_EQ(visits, std::vector(2500, 50));
+}
+
+TEST(ParallelJob, AnExceptionComesOutOfCompleteOnce) {
+    std::vector<int> visits(10);
+    const Count work{visits};
+    ParallelJob job;
+    job.Schedule(work, 11);
+    EXPECT_THROW(job.Complete(), std::out_of_range);
+    job.Schedule(work, 10);
+    EXPECT_NO_THROW(job.Complete());
+}
+
+} // namespace
+} // namespace Velkaro::Testing
