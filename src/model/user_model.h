@@ -2,6 +2,7 @@
 
 #include "engine/core/observable.h"
 #include "engine/core/ordered_map.h"
+#include "kernel/mvc/model.h"
 #include "kernel/restart/restart_manager.h"
 
 #include <string>
@@ -9,7 +10,7 @@
 namespace Velkaro::Core {
 
 /// The player's account as the server keeps it. Every reply that carries a "player" is merged into it.
-class UserModel : public Object, public ITutorialState {
+class UserModel : public Object, public IModel, public ITutorialState {
 public:
     struct SocialNetworkData {
         static void Describe(Type<SocialNetworkData>& type);
@@ -25,7 +26,9 @@ public:
 
     static void Describe(Type<UserModel>& type);
 
-    std::string Id() const { return id_user; }
+    std::string Id() const override { return id_user; }
+    /// Only the server names the user.
+    void SetId(std::string) override {}
 
     /// An amount keeps its observers for as long as the model lives.
     const ResourceAmounts& Resources() const { return _resources; }

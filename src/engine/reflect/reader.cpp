@@ -58,6 +58,8 @@ void Reader::ReadMembers(Instance object, const Json& source) {
             continue;
         _line = value.Line();
         const BoundMember member = FindMember(object, key);
+        if (member && member.info->mergeEntries && value.IsNull())
+            continue;
         if (member && member.info->readable) {
             _member = _options = member.info;
             member.info->value->read(member.address, value, *this);
