@@ -4,6 +4,7 @@
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 
 namespace Velkaro::Engine {
 
@@ -64,6 +65,9 @@ void PressMotion::OnPointerDown(PointerEvent&) {
 }
 
 void PressMotion::OnUpdate() {
+    // A button that forwards its drags to a list gets no release until the finger lifts.
+    if (const ScrollView* list = _pressed ? Owner().GetComponentInParent<ScrollView>() : nullptr)
+        _pressed = !list->IsDragging();
     if (_pressed || _sinking)
         Show(MoveTowards(_depth, 1, Time::UnscaledDelta() / SinkSeconds));
     else

@@ -101,8 +101,9 @@ void Image::Draw(Painter& painter) {
 
     float scale = 1;
     if (_sprite && IsSliced(*_sprite)) {
-        // Borders that don't fit shrink on both axes, which keeps round corners round.
-        const Vec2 room = rect.Size() / glm::max(_sprite->Border().Total(), 1.0f);
+        // Borders shrink on both axes, which keeps corners round, and before the middle is squeezed to less than half:
+        // it would come from a coarser mipmap and show as a seam.
+        const Vec2 room = 2.0f * rect.Size() / (_sprite->Border().Total() + _sprite->Size());
         scale = std::min({_borderScale, room.x, room.y});
     } else if (_sprite) {
         const Vec2 stretch = rect.Size() / _sprite->Size();
