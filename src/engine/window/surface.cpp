@@ -23,6 +23,19 @@ public:
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
+std::string VisibleDrivers() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string driver = SDL_GetVideoDriver(index);
+        // Without this folder the Wayland library only prints a complaint.
+        const bool unreachable = driver == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR");
+        if (!unreachable && driver != "offscreen" && driver != "dummy" && driver != "evdev")
+            drivers += (drivers.empty() ? "" : ",") + driver;
+    }
+    return drivers;
+}
+
 Vec2Int FittingSize() {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
@@ -68,10 +81,8 @@ Surface Surface::OnDisplay(const std::string& title, std::optional<Vec2Int> size
     // Fingers and the mouse are reported each as what they are, and the click that focuses the window counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers().c_str());
     auto parts = std::make_unique<Parts>();
-    // SDL falls back on these by itself, and the game would run unseen.
-    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy")
-        throw Error("There is no display to draw on");
     parts->Open(title, size.value_or(FittingSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetSwapInterval(1);
     return Surface(std::move(parts));

@@ -44,7 +44,9 @@ void main() {
     result = vColor;
     // The paint is the same all over a triangle, so derivatives are sound inside these branches.
     if (vStyle.x == 1.0) {
-        vec4 texel = texture(uImage, vUv / vec2(textureSize(uImage, 0)), -0.5);
+        // The less shrunken axis picks the level, so that the squeezed middle of a sliced picture stays sharp.
+        float level = log2(max(min(length(dFdx(vUv)), length(dFdy(vUv))), 1.0)) - 0.5;
+        vec4 texel = textureLod(uImage, vUv / vec2(textureSize(uImage, 0)), level);
         result *= vec4(mix(vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), texel.rgb, vStyle.w), texel.a);
     } else if (vStyle.x == 2.0) {
         float field = texture(uGlyphs, vUv / vec2(textureSize(uGlyphs, 0))).r;
