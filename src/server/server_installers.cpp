@@ -1,0 +1,55 @@
+#include "server/server_installers.h"
+
+#include "engine/reflect/type.h"
+#include "kernel/assertion/assertion_system.h"
+#include "kernel/security/security_signer.h"
+#include "kernel/settings/core_server_settings.h"
+#include "model/user_model.h"
+#include "server/calls/call_echo.h"
+#include "server/calls/call_engine.h"
+#include "server/calls/call_events_handler.h"
+#include "server/calls/call_factory.h"
+#include "server/calls/call_scheduler.h"
+#include "server/calls/generic_downloader.h"
+#include "server/catalogue/user_calls.h"
+#include "server/clock/server_time_controller.h"
+#include "server/login/call_user_controller.h"
+#include "server/login/login_calls.h"
+
+namespace Velkaro::Core {
+
+void DICoreServerInstaller::Describe(Type<DICoreServerInstaller>& type) {
+    type.Field<&DICoreServerInstaller::_settings>("settings");
+    type.Field<&DICoreServerInstaller::_bindUserModel>("BindUserModel");
+}
+
+void DICoreServerInstaller::InstallBindings(Container& container) {
+    container.BindInstance(_settings);
+    _settings->ClearDecryptedData();
+    container.Bind<ServerTimeController>().As<ITimeProvider>();
+    container.Bind<WebCallDefaultScheduler>().As<IWebCallScheduler>();
+    container.BindInstance(Ref(GetComponent<WebCallJsonEngine>())).As<IWebCallEngine>();
+    container.Bind<WebCallJsonEngineEventsHandler>().As<IWebCallEngineEventsHandler>().Eager();
+    container.Bind<CallSecuritySigner>().As<ISecuritySigner>();
+    container.BindInstance(Ref(GetComponent<GenericDownloader>())).As<IGenericDownloader>();
+    container.Bind<CallFactory>().Eager();
+    container.Bind<CallUserController>().As<ICallUserController>();
+    if (_bindUserModel)
+        container.Bind<UserModel>().As<ITutorialState>();
+
+    BindCalls<CallEcho, CallUserRegister, CallUserLogin, CallGameDataRefresh>(container);
+    BindCalls<CallUpdateNick, CallChangeAvatar, CallUserFillWarehouse, CallUserConvertResource, CallResolveAttribution>(
+        container);
+}
+
+void DebugSettings::Describe(Type<DebugSettings>& type) {
+    type.Field<&DebugSettings::_webCallEngineSettings>("WebCallEngineSettings");
+    type.Field<&DebugSettings::_assertionSystem>("AssertionSystem");
+}
+
+void DebugSettings::InstallBindings(Container& container) {
+    container.BindInstance(_webCallEngineSettings);
+    container.BindInstance(_assertionSystem);
+}
+
+} // namespace Velkaro::Core

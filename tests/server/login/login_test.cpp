@@ -1,0 +1,168 @@
+#include "engine/reflect/codec.h"
+#include "engine/storage/preferences.h"
+#include "kernel/settings/core_server_settings.h"
+#include "model/game_dynamic_model.h"
+#include "model/game_static_model.h"
+#include "model/records/game_variable_model.h"
+#include "model/user_model.h"
+#include "server/calls/call_echo.h"
+#include "server/catalogue/premium_calls.h"
+#include "server/clock/server_time_controller.h"
+#include "server/login/call_user_controller.h"
+#include "tests/server/support/client_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace Velkaro::Core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Testing::HttpPeer;
+using Testing::LoggedInEngine;
+using Testing::ScriptedEngine;
+
+constexpr const char* GameData = R"({"resources": {"gems": {"id": "gems", "premium": true, "initial": 50}, "wood": {}}})";
+
+/// The parameter is the settings: plain, or with both ciphers on.
+class Login : public testing::TestWithParam<const char*> {
+protected:
+    /// The calls since the last time of asking.
+    std::vector<std::string> TakeCalls() {
+        std::vector<std::string> calls;
+        for (const DesignEvent& event : std::exchange(engine.analytics->designEvents, {}))
+            if (!event.categories.empty() && event.categories.back() == "Started")
+                calls.push_back(event.name);
+        return calls;
+    }
+
+    bool LogInWithStaticHost(const std::string& url) {
+        engine.RelaunchLoggedOut();
+        Populate(engine.Get<CoreServerSettings>(), Json::MakeObject({{"S3BucketURL", url}}));
+        return engine.LogIn();
+    }
+
+    std::vector<std::string> Resources() { return engine.Get<IGameStaticModel>().Resources(); }
+
+    HttpPeer staticHost;
+    LoggedInEngine engine{{.gameData = GameData,
+                           .variables = R"({"motd": {"type": "string", "value": "Hello"}})",
+                           .settings = GetParam()}};
+};
+
+TEST_P(Login, TheFirstStartRegistersAndDownloadsAndTheSecondDownloadsNothing) {
+    EXPECT_THAT(TakeCalls(), ElementsAre("USER_REGISTER"));
+    EXPECT_THAT(Resources(), ElementsAre("gems", "wood"));
+    EXPECT_EQ(engine.Get<IGameDynamicModel>().GetVariableString("motd", ""), "Hello");
+    EXPECT_TRUE(engine.Get<UserModel>().isfirstSessionOfDay);
+    const std::string id = engine.Get<UserModel>().id_user;
+    EXPECT_EQ(Preferences::GetString("lpid"), id);
+    ASSERT_EQ(engine.analytics->resourceEvents.size(), 1u);
+    EXPECT_EQ(engine.analytics->resourceEvents[0].resourceAmount, 50);
+
+    ASSERT_TRUE(LogInWithStaticHost(staticHost.Url()));
+    EXPECT_THAT(TakeCalls(), ElementsAre("USER_LOGIN"));
+    EXPECT_THAT(staticHost.Requests(), IsEmpty());
+    EXPECT_THAT(Resources(), ElementsAre("gems", "wood"));
+    EXPECT_EQ(engine.Get<UserModel>().id_user, id);
+    EXPECT_FALSE(engine.Get<UserModel>().isfirstSessionOfDay);
+    EXPECT_FALSE(engine.log.Contains(engine.Get<CoreServerSettings>().Session()));
+}
+
+TEST_P(Login, AChangedBundleIsFetchedAgain) {
+    engine.setup.gameData = R"({"resources": {"stone": {"initial": 4}}})";
+    engine.Relaunch();
+    EXPECT_THAT(TakeCalls(), ElementsAre("USER_REGISTER", "USER_LOGIN"));
+    EXPECT_THAT(Resources(), ElementsAre("stone"));
+    EXPECT_EQ(engine.Get<UserModel>().ResourceAmount("stone"), 4);
+}
+
+TEST_P(Login, TheServerStandsInForAStaticHostThatIsDownOrServesRubbish) {
+    engine.setup.gameData = R"({"resources": {"stone": {}}})";
+    staticHost.Enqueue({"<html>Sign in to this network</html>"});
+    staticHost.Enqueue({"AAAA"});
+    for (const std::string& host : {HttpPeer::RefusingUrl(), staticHost.Url(), staticHost.Url()}) {
+        TakeCalls();
+        ASSERT_TRUE(LogInWithStaticHost(host));
+        EXPECT_THAT(TakeCalls(), ElementsAre("USER_LOGIN", "GAMEDATA_REFRESH"));
+        EXPECT_THAT(Resources(), ElementsAre("stone"));
+    }
+    EXPECT_TRUE(engine.log.Contains("Retries left: 3") && engine.log.Contains("Retries left: 1"));
+    EXPECT_EQ(staticHost.Requests().back().path,
+              engine.Get<CoreServerSettings>().EncryptedBundle() ? "/game_data-v2" : "/game_data");
+}
+
+TEST_P(Login, EchoAndThePremiumCallsAreServed) {
+    const auto echo = engine.NewCall<CallEcho>();
+    echo->SetVoice("höi & 100% + more");
+    ASSERT_TRUE(engine.Send(*echo));
+    EXPECT_EQ(echo->message, "höi & 100% + more");
+
+    const auto add = engine.GetContainer().Create<CallAddPremium>();
+    add->SetCurrency("gems");
+    add->SetAmount(10);
+    EXPECT_TRUE(engine.Send(*add));
+    for (const bool affordable : {true, false}) {
+        const auto use = engine.GetContainer().Create<CallUsePremium>();
+        use->SetCurrency("gems");
+        use->SetAmount(35);
+        EXPECT_EQ(engine.Send(*use), affordable);
+        EXPECT_EQ(engine.Get<UserModel>().ResourceAmount("gems"), 25);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ciphers, Login, testing::Values("{}", "{encryptedCalls: true, encryptedBundle: true}"));
+
+TEST(LoginTask, AFailureIsPostedAndLeavesSessionAndUserIdAlone) {
+    ScriptedEngine engine;
+    engine.ReplyError(12);
+    EXPECT_FALSE(engine.LogIn());
+    ASSERT_TRUE(engine.loginError);
+    EXPECT_EQ(std::pair(engine.loginError->result, engine.loginError->errorCode), std::pair(2, 12));
+    EXPECT_EQ(engine.Get<CoreServerSettings>().Session(), ScriptedEngine::Session);
+    EXPECT_FALSE(Preferences::HasKey("lpid"));
+
+    const Json parameters = engine.LastParameters();
+    std::vector<std::string> names;
+    for (const auto& [name, value] : parameters.Members())
+        names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("device", "lang", "IDFA", "IDFV", "appsflyer_id", "version", "protocol_version", "os",
+                                   "ts", "time_zone_diff"));
+}
+
+TEST(LoginTask, WithoutGameDataFromEitherSourceItStallsWithOneLine) {
+    ScriptedEngine engine;
+    engine.ReplyOk(R"({"session": "new", "time_reference": 5000, "gameDataBundle": {"bundleName": "b", "crc": "0"}})");
+    EXPECT_FALSE(engine.LogIn());
+    EXPECT_FALSE(engine.loginError);
+    EXPECT_THAT(engine.log.Lines(LogLevel::Error).back(), HasSubstr("FATAL ERROR: Unable to download gameData bundle"));
+    EXPECT_EQ(engine.LastParameters()["session"].AsText(), "new");
+    EXPECT_EQ(engine.Get<ServerTimeController>().ServerReferenceTime(), 5000);
+}
+
+TEST(LoginTask, APictureThatCannotBeHadIsSkipped) {
+    LoggedInEngine engine({.variables = R"({"banner+ImageSprite": {"type": "string", "value": "missing.png"}})"});
+    EXPECT_EQ(engine.Get<IGameDynamicModel>().GetGameVariables().at("banner+ImageSprite")->type, "image");
+    EXPECT_TRUE(engine.log.Contains("Unable to download image"));
+}
+
+TEST(CallUserController, AccountOperationsAnswerWithPlainCallbacks) {
+    ScriptedEngine engine;
+    auto& controller = engine.Get<CallUserController>();
+    std::vector<int> answers;
+    const Action<> ok(&engine, [&] { answers.push_back(0); });
+    const Action<int> fail(&engine, [&](int code) { answers.push_back(code); });
+    engine.ReplyError(900);
+    controller.ChangeNick("Ada", ok, fail);
+    engine.ReplyOk();
+    controller.ChangeAvatar("owl", ok, fail);
+    ASSERT_TRUE(engine.RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_THAT(answers, ElementsAre(900, 0));
+    EXPECT_THAT(engine.Commands(), ElementsAre("User/UpdateNick", "User/ChangeAvatar"));
+    EXPECT_THAT(engine.analytics->designEvents,
+                testing::Contains(testing::Field(&DesignEvent::name, "PLAYER:AVATAR_CHANGE")));
+}
+
+} // namespace
+} // namespace Velkaro::Core
