@@ -2,6 +2,7 @@
 
 #include "app/types.h"
 #include "city/types.h"
+#include "devserver/server.h"
 #include "devserver/types.h"
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/types.h"
 #include "engine/window/screen.h"
+#include "kernel/settings/core_server_settings.h"
 #include "kernel/types.h"
 #include "model/types.h"
 #include "modules/types.h"
@@ -76,7 +78,21 @@ void Application::OpenGame() {
     const std::string project = _options.game + "/project";
     if (!Assets::Locate(project, ".yaml"))
         throw Error("The game \"{}\" is not in {}", _options.game, _runtime->Options().contentRoot.string());
+    ConnectToServer();
     _runtime->OpenProject(project);
+}
+
+void Application::ConnectToServer() {
+    const auto settings = Assets::Load<Core::CoreServerSettings>(Core::CoreServerSettings::AssetPath);
+    if (!_options.server.empty()) {
+        settings->UseServer(_options.server.ends_with('/') ? _options.server : _options.server + "/");
+        return;
+    }
+    const RuntimeOptions& runtime = _runtime->Options();
+    _server = std::make_unique<DevServer::Server>(
+        DevServer::GameContent::Load(runtime.contentRoot / _options.game), *settings,
+        DevServer::ServerOptions{.storeFolder = _options.dataFolder / "server" / _options.game, .clock = runtime.clock});
+    settings->UseServer(_server->Url());
 }
 
 } // namespace Velkaro::App

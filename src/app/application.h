@@ -3,6 +3,10 @@
 #include "app/options.h"
 #include "engine/runtime/runtime.h"
 
+namespace Velkaro::DevServer {
+class Server;
+}
+
 namespace Velkaro::App {
 
 /// Makes the classes of every layer known to content.
@@ -25,8 +29,11 @@ public:
 
 private:
     void OpenGame();
+    /// Points the client at the server that the options name, or else at one that it starts.
+    void ConnectToServer();
 
     Options _options;
+    std::unique_ptr<DevServer::Server> _server;
     std::unique_ptr<Runtime> _runtime;
 };
 

@@ -1,7 +1,7 @@
 #include "server/server_installers.h"
 
 #include "engine/reflect/type.h"
-#include "kernel/assertion/assertion_system.h"
+#include "kernel/diagnostics/assertion_system.h"
 #include "kernel/security/security_signer.h"
 #include "kernel/settings/core_server_settings.h"
 #include "model/user_model.h"

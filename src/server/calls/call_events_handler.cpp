@@ -3,7 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/text/strings.h"
 #include "kernel/analytics/analytics_provider.h"
-#include "kernel/assertion/assertion_system.h"
+#include "kernel/diagnostics/assertion_system.h"
 #include "kernel/bus/message_bus.h"
 #include "rules/error_codes.h"
 #include "server/calls/call_base.h"

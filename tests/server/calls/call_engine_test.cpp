@@ -1,3 +1,4 @@
+#include "engine/core/error.h"
 #include "kernel/bus/message_bus.h"
 #include "kernel/scenes/kernel_settings.h"
 #include "kernel/security/security_signer.h"

@@ -11,7 +11,7 @@
 #include "model/game_dynamic_model.h"
 #include "model/game_static_model.h"
 #include "model/types.h"
-#include "platform/desktop/desktop_device_info.h"
+#include ""
 #include "rules/types.h"
 #include "server/login/login_tasks.h"
 #include "server/types.h"
