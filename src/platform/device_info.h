@@ -17,6 +17,12 @@ public:
     /// Empty when there is none, or the owner has limited tracking.
     virtual std::string AdvertisingId() const = 0;
     virtual std::string AppVersion() const = 0;
+
+    /// What the server is told as the advertising id: the model stands in where there is none.
+    std::string GetIDFA() const {
+        const std::string id = AdvertisingId();
+        return id.empty() ? DeviceModel() : id;
+    }
 };
 
 } // namespace Velkaro::Platform

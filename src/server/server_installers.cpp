@@ -1,12 +1,10 @@
 #include "server/server_installers.h"
 
 #include "engine/reflect/type.h"
-#include "kernel/diagnostics/assertion_system.h"
 #include "kernel/security/security_signer.h"
 #include "kernel/settings/core_server_settings.h"
 #include "model/user_model.h"
 #include "server/calls/call_echo.h"
-#include "server/calls/call_engine.h"
 #include "server/calls/call_events_handler.h"
 #include "server/calls/call_factory.h"
 #include "server/calls/call_scheduler.h"

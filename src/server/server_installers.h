@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/scene/installer.h"
+#include "kernel/diagnostics/assertion_system.h"
+#include "server/calls/call_engine.h"
 
 namespace Velkaro::Core {
 
 class CoreServerSettings;
-class WebCallJsonEngineSettings;
-struct AssertionSystemSettings;
 
 /// Binds the connection to the game server. Its object also carries the `WebCallJsonEngine` and `GenericDownloader`.
 /// The game binds its `IGameStaticModel` and `IGameDynamicModel` in the same container.
@@ -29,8 +28,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
-    std::shared_ptr<WebCallJsonEngineSettings> _webCallEngineSettings;
-    std::shared_ptr<AssertionSystemSettings> _assertionSystem;
+    std::shared_ptr<WebCallJsonEngineSettings> _webCallEngineSettings = std::make_shared<WebCallJsonEngineSettings>();
+    std::shared_ptr<AssertionSystemSettings> _assertionSystem = std::make_shared<AssertionSystemSettings>();
 };
 
 /// Has nothing to bind: the signer comes with `DICoreServerInstaller`.

@@ -9,7 +9,6 @@
 
 namespace Velkaro::Core {
 
-void RegisterServerTypes([[maybe_unused]] TypeRegistry& types) {}
 void RegisterServerTypes(TypeRegistry& types) {
     types.Add<DICoreServerInstaller, DISecurityInstaller, DebugSettings, WebCallJsonEngine, GenericDownloader>();
     types.Add<TaskLoginOrRegister, TaskStopWebCallEngine, TaskSetCrashlyticsUserID, Account::TaskInitControllers>();

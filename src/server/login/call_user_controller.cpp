@@ -56,7 +56,7 @@ void CallUserController::SetDeviceParameters(CallUserRegisterLoginBase& call) co
     const std::string& language = Localization::Language();
     call.SetLang(language.substr(0, language.find('_')));
     call.SetIDFA(_deviceInfo->GetIDFA());
-    call.SetIDFV(_deviceInfo->GetIDFV());
+    call.SetIDFV(_deviceInfo->DeviceUniqueIdentifier());
 }
 
 void CallUserController::LoadUser(CallBase& call, Action<> onOk, Failed onFail) {

@@ -42,7 +42,7 @@ struct Witness : Object {
 
     template <class Event>
     void Hear(const char* name) {
-        engine.Get<IMessageBusGlobalSubscriber>().SubscribeToGlobalBus<Event>(
+        engine.Resolve<IMessageBusGlobalSubscriber>().SubscribeToGlobalBus<Event>(
             {this, [this, name](const Event&) { story += name + std::string(" "); }});
     }
 
@@ -115,7 +115,7 @@ TEST(CallEngine, ARefusedConnectionAndAnUndecipherableReplyFail) {
     witness.Echo();
     EXPECT_EQ(witness.Await(), "ClientError fail ");
 
-    engine.Get<CoreServerSettings>().UseServer(HttpPeer::RefusingUrl());
+    engine.Resolve<CoreServerSettings>().UseServer(HttpPeer::RefusingUrl());
     const auto call = witness.Echo();
     EXPECT_EQ(witness.Await(), "fail ServerError ");
     EXPECT_EQ(call->errorCode, 4);
@@ -152,7 +152,7 @@ TEST(CallEngine, ARetryWaitsBehindOtherCallsAndStopDropsThemAll) {
     engine.GetContainer().Create<NamedCall>("second", PRIORITY_NORMAL)->Call(witness.Note("second"));
     ASSERT_TRUE(engine.RunUntil([&] { return engine.Commands().size() == 2; }));
 
-    engine.Get<IWebCallEngine>().Stop();
+    engine.Resolve<IWebCallEngine>().Stop();
     engine.peer.Release();
     engine.ReplyOk();
     EXPECT_TRUE(engine.Send(*engine.GetContainer().Create<NamedCall>("third", PRIORITY_NORMAL)));
@@ -171,7 +171,7 @@ TEST(CallEngine, ACallbackThatThrowsRunsOnceAndTheLoopGoesOn) {
     EXPECT_EQ(witness.Await(), "fail ClientError ");
     EXPECT_EQ(engine.log.Take(LogLevel::Exception).size(), 3u);
 
-    engine.Get<KernelSettings>().blockCallOnInvalidSession = false;
+    engine.Resolve<KernelSettings>().blockCallOnInvalidSession = false;
     engine.ReplyError(101);
     witness.Echo();
     EXPECT_EQ(witness.Await(), "AnotherDevice fail ServerError ");
@@ -193,7 +193,7 @@ TEST(CallEngine, TheFormHoldsTheParametersInOrderAndSignsThePlainText) {
         EXPECT_THAT(plain, testing::MatchesRegex(
                                R"(\{"resource":"stone & clay","amount":1,"session":"scripted-session","version":0.1,)"
                                R"("protocol_version":2,"os":"ANDROID","ts":[0-9.]+,"time_zone_diff":-3\})"));
-        const auto& settings = engine.Get<CoreServerSettings>();
+        const auto& settings = engine.Resolve<CoreServerSettings>();
         EXPECT_EQ(engine.peer.Requests().back().Form(),
                   (FormFields{{"data", encrypted ? settings.Encrypt(plain) : plain},
                               {"data2", CallSignature(plain, settings.ServerHash())}}));
@@ -202,16 +202,16 @@ TEST(CallEngine, TheFormHoldsTheParametersInOrderAndSignsThePlainText) {
 
 TEST(CallEngine, AReplySetsOnlyWhatItsCallDeclares) {
     ScriptedEngine engine;
-    engine.Get<UserModel>().device = "kept";
+    engine.Resolve<UserModel>().device = "kept";
     engine.ReplyOk(R"({"command": "x", "leftTries": 9, "serverSettings": {"entryPoint": "x"},
                        "gameData": {"resources": {"gold": {}}}, "player": {"nick": "Ada"}})");
     const auto call = engine.NewCall<CallUpdateNick>();
     ASSERT_TRUE(engine.Send(*call));
-    EXPECT_EQ(engine.Get<UserModel>().nick.Get(), "Ada");
-    EXPECT_EQ(engine.Get<UserModel>().device, "kept");
+    EXPECT_EQ(engine.Resolve<UserModel>().nick.Get(), "Ada");
+    EXPECT_EQ(engine.Resolve<UserModel>().device, "kept");
     EXPECT_EQ(call->Command(), "User/UpdateNick");
-    EXPECT_EQ(engine.Get<CoreServerSettings>().EntryPoint(), "index");
-    EXPECT_THAT(engine.Get<IGameStaticModel>().Resources(), IsEmpty());
+    EXPECT_EQ(engine.Resolve<CoreServerSettings>().EntryPoint(), "index");
+    EXPECT_THAT(engine.Resolve<IGameStaticModel>().Resources(), IsEmpty());
 }
 
 struct OneBatch : IBiGameEventSystem, IBiGameEventModelProvider {
@@ -282,12 +282,12 @@ TEST(CallAnalytics, NamesEachStageAndNeverShowsASession) {
 
     std::vector<std::string> outcomes;
     std::string everything;
-    for (const DesignEvent& event : engine.analytics->designEvents) {
+    for (const DesignEvent& event : engine.Analytics().Sent<DesignEvent>()) {
         if (event.categories.back() != "Started")
             outcomes.push_back(fmt::format("{}: {}", event.name, fmt::join(event.categories, "/")));
         everything += event.parameters.begin()->second;
     }
-    for (const ErrorEvent& event : engine.analytics->errorEvents)
+    for (const ErrorEvent& event : engine.Analytics().Sent<ErrorEvent>())
         everything += event.message;
     EXPECT_THAT(outcomes, ElementsAre("USER_UPDATENICK: Server/Calls/Success",
                                       "BuildingsNoResources: Server/Calls/Server Failure/USER_UPDATENICK",
@@ -302,13 +302,13 @@ TEST(CallAnalytics, NamesEachStageAndNeverShowsASession) {
 
 TEST(ServerClock, FollowsTheDeviceFromItsReferenceAndTicksAboutOnceASecond) {
     ScriptedEngine engine;
-    auto& clock = engine.Get<ServerTimeController>();
+    auto& clock = engine.Resolve<ServerTimeController>();
     EXPECT_EQ(clock.Time(), ScriptedEngine::StartUtc);
     clock.SetServerReferenceTime(1'700'000'000);
 
     using Tick = ServerTimeController::SecondElapsedEvent;
     std::vector<int> ticks;
-    engine.Get<IMessageBus>().Subscribe<Tick>({&engine, [&](const Tick& tick) { ticks.push_back(tick.time); }});
+    engine.Resolve<IMessageBus>().Subscribe<Tick>({&engine, [&](const Tick& tick) { ticks.push_back(tick.time); }});
     for (int frame = 0; frame < 12; ++frame)
         engine.StepBy(0.25);
     EXPECT_THAT(ticks, ElementsAre(1'700'000'001, 1'700'000'002));

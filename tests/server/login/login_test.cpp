@@ -28,10 +28,10 @@ constexpr const char* GameData = R"({"resources": {"gems": {"id": "gems", "premi
 /// The parameter is the settings: plain, or with both ciphers on.
 class Login : public testing::TestWithParam<const char*> {
 protected:
-    /// The calls since the last time of asking.
-    std::vector<std::string> TakeCalls() {
+    /// Of this launch.
+    std::vector<std::string> Calls() {
         std::vector<std::string> calls;
-        for (const DesignEvent& event : std::exchange(engine.analytics->designEvents, {}))
+        for (const DesignEvent& event : engine.Analytics().Sent<DesignEvent>())
             if (!event.categories.empty() && event.categories.back() == "Started")
                 calls.push_back(event.name);
         return calls;
@@ -39,11 +39,11 @@ protected:
 
     bool LogInWithStaticHost(const std::string& url) {
         engine.RelaunchLoggedOut();
-        Populate(engine.Get<CoreServerSettings>(), Json::MakeObject({{"S3BucketURL", url}}));
+        Populate(engine.Resolve<CoreServerSettings>(), Json::MakeObject({{"S3BucketURL", url}}));
         return engine.LogIn();
     }
 
-    std::vector<std::string> Resources() { return engine.Get<IGameStaticModel>().Resources(); }
+    std::vector<std::string> Resources() { return engine.Resolve<IGameStaticModel>().Resources(); }
 
     HttpPeer staticHost;
     LoggedInEngine engine{{.gameData = GameData,
@@ -52,30 +52,30 @@ protected:
 };
 
 TEST_P(Login, TheFirstStartRegistersAndDownloadsAndTheSecondDownloadsNothing) {
-    EXPECT_THAT(TakeCalls(), ElementsAre("USER_REGISTER"));
+    EXPECT_THAT(Calls(), ElementsAre("USER_REGISTER"));
     EXPECT_THAT(Resources(), ElementsAre("gems", "wood"));
-    EXPECT_EQ(engine.Get<IGameDynamicModel>().GetVariableString("motd", ""), "Hello");
-    EXPECT_TRUE(engine.Get<UserModel>().isfirstSessionOfDay);
-    const std::string id = engine.Get<UserModel>().id_user;
+    EXPECT_EQ(engine.Resolve<IGameDynamicModel>().GetVariableString("motd", ""), "Hello");
+    EXPECT_TRUE(engine.Resolve<UserModel>().isfirstSessionOfDay);
+    const std::string id = engine.Resolve<UserModel>().id_user;
     EXPECT_EQ(Preferences::GetString("lpid"), id);
-    ASSERT_EQ(engine.analytics->resourceEvents.size(), 1u);
-    EXPECT_EQ(engine.analytics->resourceEvents[0].resourceAmount, 50);
+    ASSERT_EQ(engine.Analytics().Sent<ResourceEvent>().size(), 1u);
+    EXPECT_EQ(engine.Analytics().Sent<ResourceEvent>()[0].resourceAmount, 50);
 
     ASSERT_TRUE(LogInWithStaticHost(staticHost.Url()));
-    EXPECT_THAT(TakeCalls(), ElementsAre("USER_LOGIN"));
+    EXPECT_THAT(Calls(), ElementsAre("USER_LOGIN"));
     EXPECT_THAT(staticHost.Requests(), IsEmpty());
     EXPECT_THAT(Resources(), ElementsAre("gems", "wood"));
-    EXPECT_EQ(engine.Get<UserModel>().id_user, id);
-    EXPECT_FALSE(engine.Get<UserModel>().isfirstSessionOfDay);
-    EXPECT_FALSE(engine.log.Contains(engine.Get<CoreServerSettings>().Session()));
+    EXPECT_EQ(engine.Resolve<UserModel>().id_user, id);
+    EXPECT_FALSE(engine.Resolve<UserModel>().isfirstSessionOfDay);
+    EXPECT_FALSE(engine.log.Contains(engine.Resolve<CoreServerSettings>().Session()));
 }
 
 TEST_P(Login, AChangedBundleIsFetchedAgain) {
     engine.setup.gameData = R"({"resources": {"stone": {"initial": 4}}})";
     engine.Relaunch();
-    EXPECT_THAT(TakeCalls(), ElementsAre("USER_REGISTER", "USER_LOGIN"));
+    EXPECT_THAT(Calls(), ElementsAre("USER_LOGIN"));
     EXPECT_THAT(Resources(), ElementsAre("stone"));
-    EXPECT_EQ(engine.Get<UserModel>().ResourceAmount("stone"), 4);
+    EXPECT_EQ(engine.Resolve<UserModel>().ResourceAmount("stone"), 4);
 }
 
 TEST_P(Login, TheServerStandsInForAStaticHostThatIsDownOrServesRubbish) {
@@ -83,14 +83,13 @@ TEST_P(Login, TheServerStandsInForAStaticHostThatIsDownOrServesRubbish) {
     staticHost.Enqueue({"<html>Sign in to this network</html>"});
     staticHost.Enqueue({"AAAA"});
     for (const std::string& host : {HttpPeer::RefusingUrl(), staticHost.Url(), staticHost.Url()}) {
-        TakeCalls();
         ASSERT_TRUE(LogInWithStaticHost(host));
-        EXPECT_THAT(TakeCalls(), ElementsAre("USER_LOGIN", "GAMEDATA_REFRESH"));
+        EXPECT_THAT(Calls(), ElementsAre("USER_LOGIN", "GAMEDATA_REFRESH"));
         EXPECT_THAT(Resources(), ElementsAre("stone"));
     }
     EXPECT_TRUE(engine.log.Contains("Retries left: 3") && engine.log.Contains("Retries left: 1"));
     EXPECT_EQ(staticHost.Requests().back().path,
-              engine.Get<CoreServerSettings>().EncryptedBundle() ? "/game_data-v2" : "/game_data");
+              engine.Resolve<CoreServerSettings>().EncryptedBundle() ? "/game_data-v2" : "/game_data");
 }
 
 TEST_P(Login, EchoAndThePremiumCallsAreServed) {
@@ -108,7 +107,7 @@ TEST_P(Login, EchoAndThePremiumCallsAreServed) {
         use->SetCurrency("gems");
         use->SetAmount(35);
         EXPECT_EQ(engine.Send(*use), affordable);
-        EXPECT_EQ(engine.Get<UserModel>().ResourceAmount("gems"), 25);
+        EXPECT_EQ(engine.Resolve<UserModel>().ResourceAmount("gems"), 25);
     }
 }
 
@@ -120,7 +119,7 @@ TEST(LoginTask, AFailureIsPostedAndLeavesSessionAndUserIdAlone) {
     EXPECT_FALSE(engine.LogIn());
     ASSERT_TRUE(engine.loginError);
     EXPECT_EQ(std::pair(engine.loginError->result, engine.loginError->errorCode), std::pair(2, 12));
-    EXPECT_EQ(engine.Get<CoreServerSettings>().Session(), ScriptedEngine::Session);
+    EXPECT_EQ(engine.Resolve<CoreServerSettings>().Session(), ScriptedEngine::Session);
     EXPECT_FALSE(Preferences::HasKey("lpid"));
 
     const Json parameters = engine.LastParameters();
@@ -138,18 +137,18 @@ TEST(LoginTask, WithoutGameDataFromEitherSourceItStallsWithOneLine) {
     EXPECT_FALSE(engine.loginError);
     EXPECT_THAT(engine.log.Lines(LogLevel::Error).back(), HasSubstr("FATAL ERROR: Unable to download gameData bundle"));
     EXPECT_EQ(engine.LastParameters()["session"].AsText(), "new");
-    EXPECT_EQ(engine.Get<ServerTimeController>().ServerReferenceTime(), 5000);
+    EXPECT_EQ(engine.Resolve<ServerTimeController>().ServerReferenceTime(), 5000);
 }
 
 TEST(LoginTask, APictureThatCannotBeHadIsSkipped) {
     LoggedInEngine engine({.variables = R"({"banner+ImageSprite": {"type": "string", "value": "missing.png"}})"});
-    EXPECT_EQ(engine.Get<IGameDynamicModel>().GetGameVariables().at("banner+ImageSprite")->type, "image");
+    EXPECT_EQ(engine.Resolve<IGameDynamicModel>().GetGameVariables().at("banner+ImageSprite")->type, "image");
     EXPECT_TRUE(engine.log.Contains("Unable to download image"));
 }
 
 TEST(CallUserController, AccountOperationsAnswerWithPlainCallbacks) {
     ScriptedEngine engine;
-    auto& controller = engine.Get<CallUserController>();
+    auto& controller = engine.Resolve<CallUserController>();
     std::vector<int> answers;
     const Action<> ok(&engine, [&] { answers.push_back(0); });
     const Action<int> fail(&engine, [&](int code) { answers.push_back(code); });
@@ -160,7 +159,7 @@ TEST(CallUserController, AccountOperationsAnswerWithPlainCallbacks) {
     ASSERT_TRUE(engine.RunUntil([&] { return answers.size() == 2; }));
     EXPECT_THAT(answers, ElementsAre(900, 0));
     EXPECT_THAT(engine.Commands(), ElementsAre("User/UpdateNick", "User/ChangeAvatar"));
-    EXPECT_THAT(engine.analytics->designEvents,
+    EXPECT_THAT(engine.Analytics().Sent<DesignEvent>(),
                 testing::Contains(testing::Field(&DesignEvent::name, "PLAYER:AVATAR_CHANGE")));
 }
 

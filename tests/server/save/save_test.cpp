@@ -58,7 +58,7 @@ class SaveTest : public testing::Test {
 protected:
     SaveTest() { Service().Initialize(); }
 
-    ISaveService& Service() { return engine.Get<ISaveService>(); }
+    ISaveService& Service() { return engine.Resolve<ISaveService>(); }
 
     /// What the listener hears, up to when the server has had its say.
     std::vector<std::string> Save(std::string entry) {
@@ -83,7 +83,7 @@ protected:
     }
 
     void UseStaticHost(const std::string& url) {
-        Populate(engine.Get<CoreServerSettings>(), Json::MakeObject({{"S3BucketURL", url}}));
+        Populate(engine.Resolve<CoreServerSettings>(), Json::MakeObject({{"S3BucketURL", url}}));
     }
 
     void CutFileInHalf() { fs::resize_file(file, fs::file_size(file) / 2); }
@@ -159,10 +159,10 @@ TEST_F(SaveTest, ANewerSaveOnTheServerWinsAndIsNotOverwrittenWhileOutOfReach) {
     Files::Replace(file, oldFile);
     Relaunch();
 
-    engine.Get<CoreServerSettings>().UseServer(HttpPeer::RefusingUrl());
+    engine.Resolve<CoreServerSettings>().UseServer(HttpPeer::RefusingUrl());
     EXPECT_EQ(Load(), "old");
     EXPECT_THAT(outcome, ElementsAre("not loaded"));
-    engine.Get<CoreServerSettings>().UseServer(engine.ServerUrl());
+    engine.Resolve<CoreServerSettings>().UseServer(engine.ServerUrl());
     engine.StepBy(500);
     EXPECT_THAT(Save("would destroy the new one"), IsEmpty());
 
@@ -172,7 +172,7 @@ TEST_F(SaveTest, ANewerSaveOnTheServerWinsAndIsNotOverwrittenWhileOutOfReach) {
 
 TEST_F(SaveTest, TheServerHearsOnlyAfterMoreThanTwoMinutesOrByForce) {
     for (const auto& [secondsSinceLast, callbacks] : {std::pair(120, 1u), std::pair(121, 2u)}) {
-        Preferences::SetInt("LAST_SERVER_SAVE_TIME", engine.Get<ServerTimeController>().Time() - secondsSinceLast);
+        Preferences::SetInt("LAST_SERVER_SAVE_TIME", engine.Resolve<ServerTimeController>().Time() - secondsSinceLast);
         EXPECT_EQ(Save("entry").size(), callbacks);
     }
     Service().DisableSave();
@@ -225,9 +225,9 @@ TEST(RemoteSave, TheStaticAddressIsMadeOfTheUserIdAndCannotBeSteeredByIt) {
     };
     for (const auto& [userId, path] : cases) {
         const std::size_t before = engine.peer.Requests().size();
-        engine.Get<UserModel>().id_user = userId;
+        engine.Resolve<UserModel>().id_user = userId;
         bool failed = false;
-        engine.Get<ISaveRemoteService>().LoadWebRequest("Save", {}, {&engine, [&](const auto&) { failed = true; }});
+        engine.Resolve<ISaveRemoteService>().LoadWebRequest("Save", {}, {&engine, [&](const auto&) { failed = true; }});
         ASSERT_TRUE(engine.RunUntil([&] { return failed; }));
         const auto requests = engine.peer.Requests();
         EXPECT_EQ(requests.size() == before ? "" : requests.back().path, path);

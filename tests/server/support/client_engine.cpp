@@ -3,15 +3,11 @@
 #include "engine/assets/assets.h"
 #include "engine/reflect/codec.h"
 #include "kernel/bus/message_bus.h"
-#include "kernel/scenes/kernel_settings.h"
 #include "kernel/settings/core_server_settings.h"
-#include "kernel/settings/game_settings.h"
-#include "kernel/tasks/task_manager.h"
-#include "kernel/types.h"
 #include "model/game_dynamic_model.h"
 #include "model/game_static_model.h"
 #include "model/types.h"
-#include ""
+#include "platform/desktop/desktop_platform_installer.h"
 #include "rules/types.h"
 #include "server/login/login_tasks.h"
 #include "server/types.h"
@@ -26,8 +22,6 @@ constexpr const char* Project = R"(
 scenes: []
 objects:
   - name: Connection
-    DIMessageBusInstaller: {}
-    DIJsonInstaller: {}
     DICoreServerInstaller: {settings: settings/server}
     WebCallJsonEngine: {}
     GenericDownloader: {}
@@ -45,7 +39,7 @@ std::shared_ptr<CoreServerSettings> SharedSettings(const ClientSetup& setup) {
 } // namespace
 
 ClientEngine::ClientEngine(ClientSetup clientSetup)
-    : TestEngine({RegisterKernelTypes, RegisterRulesTypes, RegisterModelTypes, RegisterServerTypes},
+    : KernelEngine({RegisterRulesTypes, RegisterModelTypes, RegisterServerTypes},
                  clientSetup.options),
       setup(std::move(clientSetup)) {
     for (const Registration registration : setup.types)
@@ -56,11 +50,8 @@ void ClientEngine::Launch(const std::string& serverUrl) {
     SharedSettings(setup)->UseServer(serverUrl);
 
     Container& container = GetContainer();
-    container.Bind<KernelSettings>();
-    container.Bind<TaskManagerSettings>();
-    container.Bind<GameSettings>();
-    container.Bind<Platform::DesktopDeviceInfo>().As<Platform::IDeviceInfo>();
-    container.BindInstance(analytics).As<IAnalyticsProvider>();
+    Platform::DesktopPlatformInstaller().InstallBindings(container);
+    InstallKernel(container);
     container.Bind<GameStaticModel>().As<IGameStaticModel>();
     container.Bind<GameDynamicModel>().As<IGameDynamicModel>();
     if (setup.bind)
@@ -68,7 +59,7 @@ void ClientEngine::Launch(const std::string& serverUrl) {
 
     Assets::Mount("client_project.yaml", Project);
     GetRuntime().OpenProject("client_project");
-    Get<IMessageBus>().Subscribe<LoginErrorEvent>({this, [this](const LoginErrorEvent& event) { loginError = event; }});
+    Resolve<IMessageBus>().Subscribe<LoginErrorEvent>({this, [this](const LoginErrorEvent& event) { loginError = event; }});
 }
 
 bool ClientEngine::Send(CallBase& call) {
@@ -114,8 +105,8 @@ void LoggedInEngine::StartServerAndClient() {
 
 ScriptedEngine::ScriptedEngine(ClientSetup clientSetup) : ClientEngine(std::move(clientSetup)) {
     Launch(peer.Url());
-    Get<CoreServerSettings>().SetSession(Session);
-    Reader().Read(Reflect(Get<IGameStaticModel>()), Json::Parse(setup.gameData));
+    Resolve<CoreServerSettings>().SetSession(Session);
+    Reader().Read(Reflect(Resolve<IGameStaticModel>()), Json::Parse(setup.gameData));
 }
 
 void ScriptedEngine::ReplyOk(std::string_view members) {
@@ -141,7 +132,7 @@ Json ScriptedEngine::LastParameters() {
     for (const HttpPeer::Request& request : peer.Requests())
         if (request.path.starts_with(CommandPrefix))
             data = request.Field("data");
-    return Json::Parse(Get<CoreServerSettings>().Decrypt(data));
+    return Json::Parse(Resolve<CoreServerSettings>().Decrypt(data));
 }
 
 } // namespace Velkaro::Testing

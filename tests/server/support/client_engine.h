@@ -4,8 +4,7 @@
 #include "server/calls/call_factory.h"
 #include "server/login/login_events.h"
 #include "tests/engine/support/http_peer.h"
-#include "tests/engine/support/test_engine.h"
-#include "tests/kernel/support/recording_analytics.h"
+#include "tests/kernel/support/kernel_engine.h"
 
 #include <optional>
 
@@ -25,16 +24,12 @@ struct ClientSetup {
     RuntimeOptions options;
 };
 
-/// An engine whose project holds the bus, the JSON service, the connection to a server and the three models.
-class ClientEngine : public TestEngine, public Object {
+/// A `KernelEngine` whose project also holds the connection to a server and the three models.
+class ClientEngine : public KernelEngine, public Object {
 public:
-    template <class T>
-    T& Get() {
-        return GetContainer().Resolve<T>();
-    }
     template <class Call>
     std::shared_ptr<Call> NewCall() {
-        return Get<Core::CallFactory>().Create<Call>();
+        return Resolve<Core::CallFactory>().Create<Call>();
     }
 
     /// Calls, and runs frames until a callback has run. True when that was the one for success.
@@ -42,8 +37,6 @@ public:
     /// Runs the login task until it completes, which gives true, or fails.
     bool LogIn();
 
-    /// Outlasts a relaunch.
-    const std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     /// Of the latest `LogIn`.
     std::optional<Core::LoginErrorEvent> loginError;
     /// A change holds from the next launch.
