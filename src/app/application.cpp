@@ -91,7 +91,8 @@ void Application::ConnectToServer() {
     const RuntimeOptions& runtime = _runtime->Options();
     _server = std::make_unique<DevServer::Server>(
         DevServer::GameContent::Load(runtime.contentRoot / _options.game), *settings,
-        DevServer::ServerOptions{.storeFolder = _options.dataFolder / "server" / _options.game, .clock = runtime.clock});
+        DevServer::ServerOptions{.storeFolder = _options.dataFolder / "server" / _options.game,
+                                 .clock = runtime.clock});
     settings->UseServer(_server->Url());
 }
 

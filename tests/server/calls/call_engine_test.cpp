@@ -20,9 +20,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Testing::HttpPeer;
 using testing::IsEmpty;
 using testing::Not;
-using Testing::HttpPeer;
 using Testing::ScriptedEngine;
 using enum CallBase::ePriority;
 

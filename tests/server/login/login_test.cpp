@@ -18,12 +18,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using Testing::HttpPeer;
+using testing::IsEmpty;
 using Testing::LoggedInEngine;
 using Testing::ScriptedEngine;
 
-constexpr const char* GameData = R"({"resources": {"gems": {"id": "gems", "premium": true, "initial": 50}, "wood": {}}})";
+constexpr const char* GameData =
+    R"({"resources": {"gems": {"id": "gems", "premium": true, "initial": 50}, "wood": {}}})";
 
 /// The parameter is the settings: plain, or with both ciphers on.
 class Login : public testing::TestWithParam<const char*> {
@@ -126,8 +127,8 @@ TEST(LoginTask, AFailureIsPostedAndLeavesSessionAndUserIdAlone) {
     std::vector<std::string> names;
     for (const auto& [name, value] : parameters.Members())
         names.push_back(name);
-    EXPECT_THAT(names, ElementsAre("device", "lang", "IDFA", "IDFV", "appsflyer_id", "version", "protocol_version", "os",
-                                   "ts", "time_zone_diff"));
+    EXPECT_THAT(names, ElementsAre("device", "lang", "IDFA", "IDFV", "appsflyer_id", "version", "protocol_version",
+                                   "os", "ts", "time_zone_diff"));
 }
 
 TEST(LoginTask, WithoutGameDataFromEitherSourceItStallsWithOneLine) {

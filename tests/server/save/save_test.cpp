@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Testing::HttpPeer;
+using testing::IsEmpty;
 
 struct Diary : GamePersistentModelBase {
     static void Describe(Type<Diary>& type) {

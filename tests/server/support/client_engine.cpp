@@ -39,8 +39,7 @@ std::shared_ptr<CoreServerSettings> SharedSettings(const ClientSetup& setup) {
 } // namespace
 
 ClientEngine::ClientEngine(ClientSetup clientSetup)
-    : KernelEngine({RegisterRulesTypes, RegisterModelTypes, RegisterServerTypes},
-                 clientSetup.options),
+    : KernelEngine({RegisterRulesTypes, RegisterModelTypes, RegisterServerTypes}, clientSetup.options),
       setup(std::move(clientSetup)) {
     for (const Registration registration : setup.types)
         registration(TypeRegistry::Global());
@@ -59,7 +58,8 @@ void ClientEngine::Launch(const std::string& serverUrl) {
 
     Assets::Mount("client_project.yaml", Project);
     GetRuntime().OpenProject("client_project");
-    Resolve<IMessageBus>().Subscribe<LoginErrorEvent>({this, [this](const LoginErrorEvent& event) { loginError = event; }});
+    Resolve<IMessageBus>().Subscribe<LoginErrorEvent>(
+        {this, [this](const LoginErrorEvent& event) { loginError = event; }});
 }
 
 bool ClientEngine::Send(CallBase& call) {
