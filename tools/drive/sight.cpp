@@ -52,19 +52,23 @@ Rect UnmaskedRect(const RectTransform& element) {
     return rect;
 }
 
-/// Around the object's first collider, which is what a tap has to hit, or else around its meshes.
+/// Around the object's own collider, which a tap has to hit, or else around the colliders and meshes below it.
 std::optional<Rect> ProjectedRect(const SceneObject& object) {
     const Camera* camera = Camera::Main();
     if (!camera)
         return std::nullopt;
 
     std::vector<Bounds> boxes;
-    if (const Collider* collider = object.GetComponentInChildren<Collider>(); collider && collider->IsEnabled())
-        boxes.push_back(collider->WorldBounds());
-    else
-        for (const MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>())
-            if (renderer->IsEnabled())
-                boxes.push_back(renderer->WorldBounds());
+    const auto add = [&](const auto& parts) {
+        for (const auto* part : parts)
+            if (part->IsEnabled())
+                boxes.push_back(part->WorldBounds());
+    };
+    add(object.GetComponents<Collider>());
+    if (boxes.empty()) {
+        add(object.GetComponentsInChildren<Collider>());
+        add(object.GetComponentsInChildren<MeshRenderer>());
+    }
     if (boxes.empty())
         return std::nullopt;
 
