@@ -33,12 +33,13 @@ void GameStaticModel::Describe(Type<GameStaticModel>& type) {
     type.Base<GameStaticTables>();
     type.Inject<&GameStaticModel::_settings>();
     type.Inject<&GameStaticModel::_security>();
-    type.Inject<&GameStaticModel::_analyticsProvider>();
+    type.InjectOptional<&GameStaticModel::_analyticsProvider>();
 }
 
 void GameStaticModel::SendMissingDefinitionError(std::string_view elementType, std::string_view templateId) const {
     const std::string message = fmt::format("Missing static of type {} with id {}", elementType, templateId);
-    _analyticsProvider->SendEvent(ErrorEvent("MISSING_STATIC", ErrorEvent::ESeverity::Critical, message));
+    if (_analyticsProvider)
+        _analyticsProvider->SendEvent(ErrorEvent("MISSING_STATIC", ErrorEvent::ESeverity::Critical, message));
     Log::Write(LogLevel::Error, message);
 }
 

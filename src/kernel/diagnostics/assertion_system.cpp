@@ -103,7 +103,11 @@ void DiAssertionSystemInstaller::Describe(Type<DiAssertionSystemInstaller>& type
 }
 
 void DiAssertionSystemInstaller::InstallBindings(Container& container) {
-    container.BindInstance(std::make_shared<AssertionSystem>(_settings)).As<IAssertionSystem>();
+    const auto make = [own = _settings](Container& from) {
+        const auto* bound = from.TryResolve<AssertionSystemSettings>();
+        return std::make_shared<AssertionSystem>(bound ? *bound : own);
+    };
+    container.BindFrom<AssertionSystem>(make).As<IAssertionSystem>();
 }
 
 } // namespace Velkaro::Core

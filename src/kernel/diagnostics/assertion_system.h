@@ -68,7 +68,7 @@ private:
     AssertionSystemSettings _settings;
 };
 
-/// Binds `IAssertionSystem`.
+/// Binds `IAssertionSystem`. Settings that another installer binds hold over this one's.
 class DiAssertionSystemInstaller : public Installer {
 public:
     static void Describe(Type<DiAssertionSystemInstaller>& type);

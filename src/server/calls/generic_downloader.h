@@ -14,6 +14,7 @@ class IGenericDownloader {
 public:
     virtual ~IGenericDownloader() = default;
 
+    virtual void InitEngine() = 0;
     /// `maxRetries` counts the first attempt too.
     virtual RoutineOf<DownloadResult> DownloadText(std::string url, int maxRetries) = 0;
     /// Stops the routines that the downloader owns.
@@ -24,6 +25,7 @@ public:
 class GenericDownloader : public Component, public IGenericDownloader {
 public:
     RoutineOf<DownloadResult> DownloadText(std::string url, int maxRetries) override;
+    void InitEngine() override {}
     void StopEngine() override { StopAllRoutines(); }
 };
 
