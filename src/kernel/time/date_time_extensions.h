@@ -16,4 +16,13 @@ DateTime StartOfWeek(const DateTime& dateTime, DayOfWeek startOfWeek);
 /// The device's date at midnight, as once-a-day markers store it: "01/15/2025 00:00:00".
 std::string TodayText();
 
+namespace TestUtil {
+
+/// `ToTimestamp` for dates beyond 2038 too.
+inline std::int64_t UnixTimestampFromDateTime(const DateTime& date) {
+    return date.UnixSeconds();
+}
+
+} // namespace TestUtil
+
 } // namespace Velkaro::Core

@@ -1,0 +1,175 @@
+#include "engine/core/error.h"
+#include "engine/reflect/type.h"
+#include "kernel/bus/message_bus.h"
+#include "kernel/singletons/singleton.h"
+#include "kernel/singletons/singleton_behaviour.h"
+#include "kernel/tasks/micro_task.h"
+#include "kernel/tasks/task.h"
+#include "kernel/tasks/task_manager.h"
+#include "tests/kernel/support/kernel_engine.h"
+
+#include <future>
+#include <thread>
+
+namespace Velkaro::Core {
+
+namespace {
+
+using namespace Testing;
+
+struct Bell {
+    int strokes = 0;
+};
+
+struct Listener : Object {
+    void Hear(const Bell& bell) { heard += std::to_string(bell.strokes); }
+    void Fail(const Bell&) { throw Error("deaf {}", heard += "!"); }
+    std::string heard;
+};
+
+TEST(MessageBus, DropsAHandlerThatThrowsAndUnsubscribesOneAtATime) {
+    MessageBus bus;
+    Listener listener;
+    bus.Subscribe<Bell>({&listener, &Listener::Hear});
+    bus.Subscribe<Bell>({&listener, &Listener::Fail});
+    bus.Subscribe<Bell>({&listener, &Listener::Hear});
+    for (int strokes = 1; strokes <= 3; ++strokes) {
+        bus.Notify(Bell{strokes});
+        bus.UnSubscribe<Bell>({&listener, &Listener::Hear});
+    }
+    EXPECT_EQ(listener.heard, "1!12");
+    EXPECT_FALSE(bus.Contains<Bell>());
+    EXPECT_EQ(bus.Count(), 0);
+}
+
+TEST(MessageBus, GlobalHandlersComeFirstAndADisposedBusIsHarmless) {
+    MessageBus local;
+    MessageBusController both(local);
+    Listener listener;
+    both.Subscribe<Bell>({&listener, &Listener::Hear});
+    both.SubscribeToGlobalBus<Bell>({&listener, [&](const Bell&) { listener.heard += "g"; }});
+    both.Notify(Bell{1});
+    local.Notify(Bell{2});
+
+    both.Dispose();
+    both.UnSubscribe<Bell>({&listener, &Listener::Hear});
+    both.Subscribe<Bell>({&listener, &Listener::Hear});
+    both.Notify(Bell{3});
+    EXPECT_EQ(listener.heard, "g12");
+}
+
+struct CountingTask : TaskCacheable {
+    void DoStartCache() override { ++runs, Complete(); }
+    int runs = 0;
+};
+
+TEST(TaskGraph, PollsOnScaledTimeAndWaitsForBootTasksOnly) {
+    KernelEngine engine{[](TypeRegistry& types) { types.Add<CountingTask>(); }};
+    engine.LoadScene(R"(
+- name: Graph
+  TaskManager: {taskContainer: .}
+  children:
+    - {name: Before, Task: {dependencies: [../Once], isBoot: true}}
+    - {name: Once, CountingTask: {isBoot: true}}
+    - {name: After, Task: {dependencies: [../Once, null]}}
+    - {name: Slow, TaskWait: {secondsToWait: 100}}
+    - {name: Skipped, TaskWait: {secondsToWait: 100, dontRunAgain: true}}
+    - {name: Off, active: false, TaskWait: {secondsToWait: 100, isBoot: true}}
+)");
+    auto& graph = engine.Find<TaskManager>("Graph");
+    std::vector<std::string> ended;
+    engine.Resolve<IMessageBus>().Subscribe<LoadingEndEvent>(
+        {&graph, [&](const LoadingEndEvent& end) { ended.push_back(end.scene); }});
+
+    Time::SetScale(0);
+    graph.StartTasks();
+    engine.Run(1);
+    EXPECT_TRUE(engine.Find<Task>("After").IsCompleted());
+    EXPECT_TRUE(engine.Find<Task>("Skipped").IsCompleted());
+    EXPECT_EQ(graph.GetBootProgress(), 0.5f);
+
+    Time::SetScale(1);
+    engine.Step(3);
+    EXPECT_THAT(ended, testing::ElementsAre("Test"));
+    EXPECT_FALSE(engine.Find<Task>("Slow").IsCompleted());
+
+    graph.StopTasks();
+    EXPECT_TRUE(graph.BootCompleted());
+    EXPECT_EQ(graph.GetBootProgress(), 0);
+    graph.StartTasks();
+    EXPECT_TRUE(engine.Find<Task>("Once").IsCompleted());
+    EXPECT_EQ(engine.Find<CountingTask>("Once").runs, 1);
+}
+
+Routine Download(MicroTask::ErrorAction fail, bool works) {
+    co_await NextFrame();
+    if (!works)
+        fail(Error("offline"));
+}
+
+TEST(MicroTask, RunsOnceAndSkipsItsFollowUpsAfterAFailure) {
+    KernelEngine engine;
+    std::string trace;
+    const auto onError = [&](const std::exception& error) { trace += error.what(); };
+
+    const auto plain = MicroTaskFactory::CreateMicroTask([] { throw Error("broken "); }, onError);
+    plain->Then([&] { trace += "never"; }).Run();
+    plain->Run();
+    for (const bool works : {true, false})
+        MicroTaskFactory::CreateRoutineMicroTask(engine.Add<Task>(), std::bind(Download, std::placeholders::_1, works),
+                                                 onError)
+            ->Then([&] { trace += "done "; })
+            .Run();
+    engine.Step(2);
+    EXPECT_EQ(trace, "broken done offline");
+    EXPECT_THROW(MicroTaskFactory::CreateMicroTask([] { throw std::bad_cast(); })->Run(), Error);
+
+    const auto thread = std::make_shared<std::promise<std::thread::id>>();
+    std::future<std::thread::id> ranOn = thread->get_future();
+    MicroTaskFactory::CreateAsyncMicroTask([thread] { thread->set_value(std::this_thread::get_id()); })->Run();
+    EXPECT_NE(ranOn.get(), std::this_thread::get_id());
+}
+
+struct Harbour : Singleton<Harbour> {
+    int ships = 0;
+};
+
+struct Pier : Component {
+    void OnCreate() override { ++Harbour::Instance().ships; }
+};
+
+TEST(Singleton, ASceneThatReplacesAnotherGetsAFreshOneAtOnce) {
+    KernelEngine engine{[](TypeRegistry& types) { types.Add<Pier>(); }};
+    for (int round = 0; round < 2; ++round) {
+        engine.LoadScene("- {name: Pier, Pier: {}}");
+        EXPECT_EQ(Harbour::Instance().ships, 1);
+    }
+    engine.Step();
+    Harbour::Instance().Dispose();
+    EXPECT_EQ(Harbour::Instance().ships, 1);
+}
+
+struct Ferry : Singleton<Ferry> {
+    static void Describe(Type<Ferry>& type) { type.Inject<&Ferry::timetable>(); }
+    Injected<Listener> timetable;
+};
+
+TEST(Singleton, NeedsNoSceneAndIsNotKeptWhenItCannotBeInjected) {
+    KernelEngine engine;
+    EXPECT_ANY_THROW(Ferry::Instance());
+    engine.GetContainer().Bind<Listener>();
+    EXPECT_EQ(Ferry::Instance().timetable.Get(), &engine.Resolve<Listener>());
+}
+
+TEST(SingletonBehaviour, ASecondOneDestroysItsObject) {
+    KernelEngine engine;
+    Scene& scene = engine.LoadScene("[{name: First, DIContainerFinder: {}}, {name: Second, DIContainerFinder: {}}]");
+    engine.Step();
+    EXPECT_EQ(DIContainerFinder::Instance()->Name(), "First");
+    EXPECT_FALSE(scene.Find("Second"));
+    EXPECT_TRUE(engine.log.Contains("Another object of type DIContainerFinder has been created"));
+}
+
+} // namespace
+
+} // namespace Velkaro::Core
