@@ -106,6 +106,7 @@ private:
 
     Injected<Core::ITxtEventService> _txtEventService;
     bool _interactable = true;
+    bool _greyOut = false;
     bool _changeSprite = false;
     std::shared_ptr<Sprite> _enabledSprite;
     std::shared_ptr<Sprite> _disabledSprite;

@@ -4,6 +4,7 @@
 
 namespace Velkaro::Core {
 class BiGameEventUseCases;
+class CallBase;
 class CallFactory;
 class UserModel;
 } // namespace Velkaro::Core
@@ -18,7 +19,7 @@ public:
 };
 
 /// The premium currency. Its balance is the server's, and changes only when a reply is merged into the user model.
-/// It reports its id as the definition has it.
+/// It reports its id as the definition has it. The game binds `CallAddPremium` and `CallUsePremium` with `BindCalls`.
 class PremiumResourceController : public IResourceController {
 public:
     static void Describe(Type<PremiumResourceController>& type);
@@ -40,7 +41,8 @@ public:
 private:
     enum class Flow { Earned, Spent };
 
-    void OnConfirmed(Flow flow, double amount, const Action<bool>& onComplete);
+    void Send(Core::CallBase& call, Flow flow, double amount, const Action<bool>& onComplete);
+    void Track(Flow flow, double amount) const;
 
     Injected<Core::UserModel> _userModel;
     Injected<Core::CallFactory> _callFactory;
