@@ -37,7 +37,9 @@ void UnitWalk(benchmark::State& state) {
         engine.Add<Testing::Walker>().Join(system).MoveWithPath(path);
     state.counters["bytes_per_unit"] = static_cast<double>(AllocatedBytes() - bytesBefore) / units;
 
-    system.StartJob(frameSeconds);
+    // The worker threads start, and allocate, during the first jobs.
+    for (int warmUp = 0; warmUp < 500; ++warmUp)
+        system.StartJob(0);
     const AllocationCounter counter(state);
     for (auto _ : state) {
         system.EndJob();

@@ -119,6 +119,8 @@ void UnitWalkController::ResolvePath(std::span<const Vec3> points) {
     double time = _unitWalkSystem->GetCurrentTime();
     Vec3 cursor = points.front();
     VisualUnit().SetPosition(cursor);
+    const std::size_t mostSegments = (points.size() - 1) * (_model.useCurves ? 2 : 1);
+    _model.Segments.reserve(std::min<std::size_t>(_model.Segments.size() + mostSegments, UnitWalkModel::MAX_SEGMENTS));
 
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec3 next = points[i];
