@@ -68,7 +68,8 @@ Json GameService::ReadParameters(const FormFields& form) const {
 
 Json GameService::Serve(const std::string& command, const FormFields& form) {
     Request request(_game, _store, ReadParameters(form), static_cast<int>(_clock->UtcSeconds()));
-    if (request.parameters.Int("protocol_version") < ProtocolVersion)
+    // An anonymous report comes without the common parameters, and is welcome from any version.
+    if (command != Commands::AnonymousEvents && request.parameters.Int("protocol_version") < ProtocolVersion)
         throw Refusal(ErrorCodes::ClientVersionRequireUpdate);
     request.reply = Outcome(ErrorCodes::ResultOK, ErrorCodes::None);
 

@@ -38,6 +38,14 @@ double Parameters::Number(std::string_view name) const {
     return Convert(Value(name), &Json::AsDouble);
 }
 
+std::vector<Json> Parameters::JsonList(std::string_view name) const {
+    try {
+        return Json::Parse(Text(name)).Items();
+    } catch (const ParseError&) {
+        throw Refusal(Core::ErrorCodes::BadParameters);
+    }
+}
+
 int Parameters::Amount(std::string_view name) const {
     const int amount = Int(name);
     if (amount < 0)
@@ -71,6 +79,12 @@ void PlayerState::Take(std::string_view resource, int amount, int codeWhenShort)
     if (amount > held)
         throw Refusal(codeWhenShort);
     Account()["resources"][resource] = held - amount;
+}
+
+void PlayerState::CountStatistic(std::string_view id) {
+    Json& statistic = DynamicData()["statistics"][id];
+    const int count = statistic.Contains("int_value") ? statistic["int_value"].AsInt() : 0;
+    statistic = Json::MakeObject({{"id", id}, {"int_value", count + 1}});
 }
 
 Request::Request(const Game& servedGame, Store& serverStore, Json values, int unixSeconds)

@@ -27,6 +27,8 @@ public:
     /// A number, or its decimal text.
     int Int(std::string_view name) const;
     double Number(std::string_view name) const;
+    /// The items of a list that comes as JSON text.
+    std::vector<Json> JsonList(std::string_view name) const;
     /// An `Int` that is not negative.
     int Amount(std::string_view name) const;
 
@@ -53,6 +55,8 @@ public:
     void Give(std::string_view resource, int amount);
     /// Refuses a negative amount too, and an overdraft with the given code.
     void Take(std::string_view resource, int amount, int codeWhenShort);
+    /// Adds one to a statistic of the dynamic data.
+    void CountStatistic(std::string_view id);
 
 private:
     std::string _id;

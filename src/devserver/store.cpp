@@ -8,6 +8,7 @@ namespace {
 
 /// How many of a player's ended sessions are still told apart from ones that never were.
 constexpr int RememberedSessions = 16;
+constexpr int KeptEvents = 10'000;
 
 std::string DigestOf(const std::string& session) {
     return ToHex(Sha256(session));
@@ -22,6 +23,9 @@ Store::Store(const std::filesystem::path& folder) : _database(folder / "server.s
                   "(digest TEXT PRIMARY KEY, player TEXT NOT NULL, age INTEGER NOT NULL)");
     _database.Run("CREATE TABLE IF NOT EXISTS saves "
                   "(player TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (player, name))");
+    _database.Run("CREATE TABLE IF NOT EXISTS links (identity TEXT PRIMARY KEY, player TEXT NOT NULL)");
+    _database.Run(
+        "CREATE TABLE IF NOT EXISTS events (number INTEGER PRIMARY KEY, player TEXT NOT NULL, event TEXT NOT NULL)");
     transaction.Commit();
 }
 
@@ -60,6 +64,40 @@ std::optional<std::string> Store::ReadSave(const std::string& playerId, const st
     if (rows.empty())
         return std::nullopt;
     return rows[0][0].AsText();
+}
+
+void Store::Link(const std::string& identity, const std::string& playerId) {
+    _database.Run("INSERT OR REPLACE INTO links VALUES (?, ?)", {identity, playerId});
+}
+
+std::optional<std::string> Store::FindLinkedPlayer(const std::string& identity) {
+    const auto rows = _database.Run("SELECT player FROM links WHERE identity = ?", {identity});
+    if (rows.empty())
+        return std::nullopt;
+    return rows[0][0].AsText();
+}
+
+std::vector<Store::Rated> Store::PlayersByElo() {
+    std::vector<Rated> players;
+    for (const Database::Row& row : _database.Run("SELECT id, coalesce(state ->> '$.player.nick', ''), "
+                                                  "coalesce(state ->> '$.player.elo', 0) AS elo "
+                                                  "FROM players ORDER BY elo DESC, rowid"))
+        players.push_back({row[0].AsText(), row[1].AsText(), row[2].AsInt()});
+    return players;
+}
+
+void Store::AddEvents(const std::string& playerId, const std::vector<Json>& events) {
+    for (const Json& event : events)
+        _database.Run("INSERT INTO events (player, event) VALUES (?, ?)", {playerId, event.Dump()});
+    _database.Run("DELETE FROM events WHERE number <= (SELECT max(number) FROM events) - ?", {KeptEvents});
+}
+
+std::vector<Json> Store::ReadEvents(const std::string& playerId) {
+    std::vector<Json> events;
+    for (const Database::Row& row :
+         _database.Run("SELECT event FROM events WHERE player = ? ORDER BY number", {playerId}))
+        events.push_back(Json::Parse(row[0].AsText()));
+    return events;
 }
 
 } // namespace Velkaro::DevServer

@@ -15,6 +15,12 @@ public:
         bool isCurrent = false;
     };
 
+    struct Rated {
+        std::string id;
+        std::string nick;
+        int elo = 0;
+    };
+
     explicit Store(const std::filesystem::path& folder);
 
     /// For transactions, and for a feature whose data belongs to no one player.
@@ -29,6 +35,17 @@ public:
 
     void WriteSave(const std::string& playerId, const std::string& name, const std::string& body);
     std::optional<std::string> ReadSave(const std::string& playerId, const std::string& name);
+
+    /// Ties a platform's identity to an account.
+    void Link(const std::string& identity, const std::string& playerId);
+    std::optional<std::string> FindLinkedPlayer(const std::string& identity);
+    /// The best first.
+    std::vector<Rated> PlayersByElo();
+
+    /// Business-intelligence events, of which the latest are kept. Anonymous ones have no player.
+    void AddEvents(const std::string& playerId, const std::vector<Json>& events);
+    /// The oldest first.
+    std::vector<Json> ReadEvents(const std::string& playerId);
 
 private:
     Database _database;

@@ -9,10 +9,17 @@
 #include "server/calls/call_factory.h"
 #include "server/calls/call_scheduler.h"
 #include "server/calls/generic_downloader.h"
+#include "server/catalogue/account_calls.h"
+#include "server/catalogue/prize_calls.h"
+#include "server/catalogue/progress_goal_calls.h"
+#include "server/catalogue/purchase_calls.h"
+#include "server/catalogue/quest_calls.h"
+#include "server/catalogue/social_calls.h"
 #include "server/catalogue/user_calls.h"
 #include "server/clock/server_time_controller.h"
 #include "server/login/call_user_controller.h"
 #include "server/login/login_calls.h"
+#include "server/social/ranking_controller.h"
 
 namespace Velkaro::Core {
 
@@ -38,6 +45,13 @@ void DICoreServerInstaller::InstallBindings(Container& container) {
     BindCalls<CallEcho, CallUserRegister, CallUserLogin, CallGameDataRefresh>(container);
     BindCalls<CallUpdateNick, CallChangeAvatar, CallUserFillWarehouse, CallUserConvertResource, CallResolveAttribution>(
         container);
+    BindCalls<CallUserUpdateToken, CallUpdateLink, CallCheckLink, CallRefreshRanking, CallProgressSet>(container);
+    BindCalls<CallAssignClientSideABTest, CallForceABTest, CallSetCampaign, CallAddMessage, CallGetHistory>(container);
+    BindCalls<CallInApp, CallInGame, CallPurchaseSale, CallRefreshSales>(container);
+    BindCalls<CallQuestsClaim, CallQuestsRefresh, CallInBoxRefresh, CallInBoxClaim, CallInBoxDelete>(container);
+    BindCalls<CallStartOpen, CallOpenInstantly, CallFinishOpen, CallFinishOpenFree, CallFinishOpenInstantly,
+              CallSpinLaunch>(container);
+    BindCalls<CallAdViewed, CallNoAdsConverted, CallProgressGoalReached, CallEventGoalCompleted>(container);
 }
 
 void DebugSettings::Describe(Type<DebugSettings>& type) {

@@ -52,6 +52,8 @@ void Login(Request& request) {
     PlayerState* player = request.FindPlayer(request.parameters.Text("id_user"));
     if (!player)
         throw Refusal(Core::ErrorCodes::UnableToLoadUser);
+    // The session of the registration counts as number 0.
+    player->CountStatistic("NUM_SESSIONS");
     StartSession(request, *player);
 }
 

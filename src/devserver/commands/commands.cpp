@@ -7,8 +7,10 @@ namespace Velkaro::DevServer {
 Commands Commands::All() {
     Commands commands;
     AddAccountCommands(commands);
+    AddAnalyticsCommands(commands);
     AddPremiumCommands(commands);
     AddSaveCommands(commands);
+    AddSocialCommands(commands);
     return commands;
 }
 
@@ -19,6 +21,7 @@ void Commands::Run(const std::string& command, Request& request) const {
     if (entry->needsSession)
         request.Caller();
     entry->handler(request);
+    TakeEvents(request, entry->needsSession ? request.Caller().Id() : "");
 }
 
 } // namespace Velkaro::DevServer

@@ -10,6 +10,8 @@ public:
     /// Fills `request.reply`, or throws a `Refusal`.
     using Handler = void (*)(Request& request);
 
+    static constexpr const char* AnonymousEvents = "GameDataEvents/SendEventsAnonymous";
+
     /// Every feature's commands.
     static Commands All();
 
@@ -29,9 +31,14 @@ private:
     std::map<std::string, Entry> _entries;
 };
 
+/// Keeps the business-intelligence events that ride on a request, if any do.
+void TakeEvents(Request& request, const std::string& playerId);
+
 // A feature is a file in this folder with one of these, which `Commands::All` calls.
 void AddAccountCommands(Commands& commands);
+void AddAnalyticsCommands(Commands& commands);
 void AddPremiumCommands(Commands& commands);
 void AddSaveCommands(Commands& commands);
+void AddSocialCommands(Commands& commands);
 
 } // namespace Velkaro::DevServer

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
+#include "engine/text/strings.h"
 #include "kernel/security/ciphers.h"
 #include "kernel/settings/game_settings.h"
 
@@ -54,6 +55,10 @@ const std::string& CoreServerSettings::ServerHash() const {
         _hashAlreadyDecrypted = true;
     }
     return _decryptedServerHash;
+}
+
+std::string CoreServerSettings::MaskSession(std::string_view text) const {
+    return _session.empty() ? std::string(text) : Strings::Replace(text, _session, "***");
 }
 
 std::string CoreServerSettings::Encrypt(std::string_view plainText) const {

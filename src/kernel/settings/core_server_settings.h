@@ -39,6 +39,8 @@ public:
 
     const std::string& Session() const { return _session; }
     void SetSession(std::string session) { _session = std::move(session); }
+    /// For whatever is logged or reported.
+    std::string MaskSession(std::string_view text) const;
 
     /// The signing hash, deciphered at the first request.
     const std::string& ServerHash() const;

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_platform_installer.h"
 
 #include "engine/reflect/type.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_device.h"
 
 namespace Velkaro::Platform {
@@ -12,6 +13,7 @@ void DesktopPlatformInstaller::Describe(Type<DesktopPlatformInstaller>& type) {
 void DesktopPlatformInstaller::InstallBindings(Container& container) {
     container.BindInstance(std::make_shared<DesktopDeviceInfo>(_appVersion)).As<IDeviceInfo>();
     container.Bind<DesktopLocale>().As<ILocale>();
+    BindDesktopAnalytics(container);
 }
 
 } // namespace Velkaro::Platform

@@ -91,6 +91,8 @@ void CallBase::AddSession() {
 Json CallBase::ParametersWithoutSession() const {
     Json parameters = _callParameters;
     parameters.Remove(SESSION_PARAMETER);
+    if (Json* events = parameters.Find(EVENTS_PARAMETER))
+        *events = _serverSettings->MaskSession(events->AsText());
     return parameters;
 }
 
@@ -119,6 +121,7 @@ void CallBase::SetBiGameEventParameters() {
         if (!events.empty()) {
             _biGameEventSystem->MarkEventsAsSending();
             _biGameEventSystem->SetSendingFlag(true);
+            _carriesBiGameEvents = true;
         }
     }
 
@@ -133,12 +136,14 @@ void CallBase::SetBiGameEventParameters() {
     AddParameter("variant", provider->GetVariant());
 }
 
-bool CallBase::CarriesBiGameEvents() const {
-    return _biGameEventSystem && _callParameters.Contains(EVENTS_PARAMETER);
+// A call that the engine drops unanswered must not keep the queue locked.
+CallBase::~CallBase() {
+    if (_carriesBiGameEvents && !_processed && _biGameEventSystem)
+        _biGameEventSystem->SetSendingFlag(false);
 }
 
 void CallBase::ProcessResult() {
-    if (CarriesBiGameEvents())
+    if (!std::exchange(_processed, true) && _carriesBiGameEvents)
         _biGameEventSystem->SetSendingFlag(false);
     if (result == RESULT_OK) {
         OnTerminatedOk();
@@ -167,7 +172,7 @@ void CallBase::ReportFailure(std::string name) {
 }
 
 void CallBase::OnTerminatedOk() {
-    if (CarriesBiGameEvents())
+    if (_carriesBiGameEvents)
         _biGameEventSystem->CleanEvents();
     _messageBus->Notify(OnCallBaseOk{shared_from_this()});
     if (_serverEventsListener)

@@ -49,6 +49,7 @@ public:
     static constexpr std::string_view SESSION_PARAMETER = "session";
 
     static void Describe(Type<CallBase>& type);
+    ~CallBase() override;
 
     /// Queues the call. One of the callbacks runs in a later frame, or none if another device has the session.
     virtual void Call(Callback actionOnOk = {}, Callback actionOnFail = {});
@@ -108,13 +109,15 @@ private:
     void MergeReply(const Json& source);
     void AddRecordParameter(std::string_view parameter, Instance record);
     void SetBiGameEventParameters();
-    bool CarriesBiGameEvents() const;
     void ReportFailure(std::string name);
 
     std::string _command;
     unsigned _merges;
     ePriority _priority;
     int _leftTries = 0;
+    /// It took the queue of business-intelligence events, which is more than having a parameter of that name.
+    bool _carriesBiGameEvents = false;
+    bool _processed = false;
     Json _callParameters = Json::MakeObject();
     Callback _actionOnOk;
     Callback _actionOnFail;

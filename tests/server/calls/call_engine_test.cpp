@@ -214,7 +214,8 @@ TEST(CallEngine, AReplySetsOnlyWhatItsCallDeclares) {
     EXPECT_THAT(engine.Resolve<IGameStaticModel>().Resources(), IsEmpty());
 }
 
-struct OneBatch : IBiGameEventSystem, IBiGameEventModelProvider {
+struct OneBatch : BiGameEventSystem, CoreBiGameEventProvider {
+    static void Describe(Type<OneBatch>&) {}
     bool SystemActive() const override { return true; }
     std::string SerializedEvents() const override { return events; }
     IBiGameEventModelProvider* DataProvider() const override { return const_cast<OneBatch*>(this); }
@@ -224,9 +225,7 @@ struct OneBatch : IBiGameEventSystem, IBiGameEventModelProvider {
     void CleanEvents() override { events.clear(); }
     std::string GetCurrentGoal() const override { return "GOAL"; }
     std::vector<std::string> GetCurrentSubGoals() const override { return {"SUB"}; }
-    bool GetNoAds() const override { return false; }
     int GetAdsViewed() const override { return 2; }
-    int GetVariant() const override { return 0; }
     OrderedMap<std::string, double> GetCurrentResources() const override { return {{"wood", 1.5}}; }
 
     std::string events = "[1]";

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/installer.h"
+#include "kernel/tasks/task.h"
+#include "server/calls/call_base.h"
+
+namespace Velkaro::Engine {
+class Button;
+class Label;
+} // namespace Velkaro::Engine
+
+namespace Velkaro::Core {
+
+/// Asks whether to show a note of our own ahead of the platform's question on advertising tracking.
+struct CallAdvertisingTrackingRequest : CallBase {
+    static void Describe(Type<CallAdvertisingTrackingRequest>& type);
+    CallAdvertisingTrackingRequest() : CallBase("Config/AdvertisingTrackingRequest") {}
+
+    bool showPrevious = false;
+    bool isEnabled = false;
+};
+
+/// That note, with its one button. It outlives scene loads.
+class IdfaConfirmationMenu : public Component {
+public:
+    static void Describe(Type<IdfaConfirmationMenu>& type);
+    /// The one that was created last.
+    static Ref<IdfaConfirmationMenu> Instance() { return _instance; }
+
+    void Show();
+    void Hide();
+    void SetText(std::string text);
+    void SetCallback(Action<> callback) { _callback = std::move(callback); }
+    void OnButtonClicked() { _callback(); }
+
+private:
+    void OnCreate() override;
+
+    static inline Ref<IdfaConfirmationMenu> _instance;
+
+    Ref<Engine::Button> _button;
+    Ref<Label> _text;
+    Ref<SceneObject> _background;
+    Ref<SceneObject> _content;
+    Action<> _callback;
+};
+
+/// Lets everyone pass: no platform that we ship on asks the question.
+class IdfaSystem {
+public:
+    bool ShouldShowMenu() const { return false; }
+    void ShowMenu(bool /*showPrevious*/, const Action<>& callback) { callback(); }
+    void OnMenuOk();
+
+private:
+    Action<> _callback;
+};
+
+/// Holds the question's place in a start-up graph, and completes at once.
+class TaskIDFATracking : public Task {};
+
+class IdfaInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+};
+
+} // namespace Velkaro::Core
