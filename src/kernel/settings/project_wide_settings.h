@@ -12,12 +12,12 @@ public:
     virtual void SetupFirstTime() = 0;
 };
 
-/// A settings asset that is found by its class: "Settings/<class name>.yaml" in the game's folder or the shared one.
+/// A settings asset that is found by its class: "settings/<class name>.yaml" in the game's folder or the shared one.
 template <class T>
 class ProjectWideSettings : public Asset, public IProjectWideSettings {
 public:
     static constexpr std::string_view PROJECTWIDE_SETTINGS_PATH = "Assets/Resources/Settings/";
-    static constexpr std::string_view RUNTIME_SETTINGS_PATH = "Settings/";
+    static constexpr std::string_view RUNTIME_SETTINGS_PATH = "settings/";
 
     /// Null when there is no such file.
     static std::shared_ptr<T> GetSettings() { return Assets::TryLoad<T>(GetRuntimeAssetPath()); }

@@ -9,7 +9,7 @@ class Sprite;
 
 namespace Velkaro::Prototype {
 
-/// The modules' settings, in "Settings/BasePrototypeSettings". A game with blocks of its own derives from it, and
+/// The modules' settings, in "settings/BasePrototypeSettings". A game with blocks of its own derives from it, and
 /// names that class in the file's "$type".
 class BasePrototypeSettings : public Core::ProjectWideSettings<BasePrototypeSettings> {
 public:
