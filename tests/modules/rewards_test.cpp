@@ -1,7 +1,12 @@
 #include "engine/assets/assets.h"
+#include "engine/reflect/reader.h"
+#include "model/game_dynamic_model.h"
+#include "modules/resources/premium_resource_controller.h"
 #include "modules/rewards/flying_reward.h"
 #include "modules/rewards/value_cache_system.h"
 #include "modules/types.h"
+#include "server/analytics/bi_game_event_module.h"
+#include "server/analytics/bi_game_event_system.h"
 #include "server/catalogue/premium_calls.h"
 #include "tests/modules/support/module_services.h"
 #include "tests/server/support/client_engine.h"
@@ -12,6 +17,7 @@ namespace Velkaro::Prototype {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Money on the client and gems on a scripted server, with a counter that redraws at each change.
@@ -129,6 +135,40 @@ TEST_F(RewardsTest, ThePremiumBalanceIsWhateverTheServerSays) {
     EXPECT_THAT(Changes(), ElementsAre("gems +12.9", "gems +0", "gems -7"));
     EXPECT_THAT(engine.Commands(), ElementsAre("User/AddPremium", "User/UsePremiumName", "User/UsePremiumName"));
     EXPECT_FALSE(Resources().GenerateMapResourcesPersistentModel().resources.count("gems"));
+}
+
+TEST(PremiumMoney, IsReportedPerLevelInAGameThatHasLevels) {
+    struct Levels : ILevelTracker {
+        int CurrentLevel() const override { return 7; }
+    };
+    const auto install = [](Container& container) {
+        Core::BindCalls<Core::CallAddPremium, Core::CallUsePremium>(container);
+        Core::BiGameEventModuleInstaller().InstallBindings(container);
+        container.Bind<Levels>().As<ILevelTracker>();
+        Testing::TestEconomy::Install(container, R"([{"resource": "money", "premium": true},
+                                                     {"resource": "gems", "premium": true}])");
+    };
+    Testing::ScriptedEngine engine({.bind = install});
+    Reader().Read(Reflect(engine.Resolve<Core::IGameDynamicModel>()), Json::Parse(R"({"gameVariables": {
+        "BI_GAME_EVENT_SYSTEM_ACTIVE": {"type": "string", "value": "true"}}})"));
+    auto& events = engine.Resolve<Core::IBiGameEventSystem>();
+    events.SetDataProvider(&engine.Resolve<Core::CoreBiGameEventProvider>());
+    auto& resources = engine.Resolve<IResourcesSystem>();
+    resources.Initialize();
+
+    const auto eventsAfter = [&](const char* resource, auto operation) {
+        bool done = false;
+        engine.ReplyOk();
+        (resources.Find(resource).Get()->*operation)(5, {Unowned, [&](bool) { done = true; }});
+        engine.RunUntil([&] { return done; });
+        return events.SerializedEvents();
+    };
+    const auto reports = [](const char* name) {
+        return testing::AllOf(HasSubstr(name), HasSubstr(R"(["money","complete_level","LEVEL_0007"])"));
+    };
+    EXPECT_THAT(eventsAfter("gems", &IResourceController::Add), testing::Not(HasSubstr("earn")));
+    EXPECT_THAT(eventsAfter("money", &IResourceController::Add), reports("earn"));
+    EXPECT_THAT(eventsAfter("money", &IResourceController::Spend), reports("sink"));
 }
 
 } // namespace

@@ -4,10 +4,16 @@
 #include "engine/text/strings.h"
 #include "model/user_model.h"
 #include "modules/resources/resources_system.h"
+#include "server/analytics/bi_game_event_use_cases.h"
 #include "server/calls/call_factory.h"
 #include "server/catalogue/premium_calls.h"
 
 namespace Velkaro::Prototype {
+namespace {
+
+constexpr char TrackedResource[] = "money";
+
+} // namespace
 
 void PremiumResourceController::Describe(Type<PremiumResourceController>& type) {
     type.Inject<&PremiumResourceController::_userModel>();
@@ -59,8 +65,17 @@ void PremiumResourceController::Send(Core::CallBase& call, Flow flow, double amo
     const auto onOk = [this, flow, amount, onComplete](Core::CallBase&) {
         onComplete(true);
         _eventsEmitter->OnResourceChanged(*this, flow == Flow::Earned ? amount : -amount);
+        Track(flow, amount);
     };
     call.Call({this, onOk}, {this, [onComplete](Core::CallBase&) { onComplete(false); }});
+}
+
+void PremiumResourceController::Track(Flow flow, double amount) const {
+    if (!_levelsSystem || !Strings::EqualsIgnoreCase(Resource(), TrackedResource))
+        return;
+    _biGameEventUseCases->EnqueueResourceEvent(
+        flow == Flow::Earned ? Core::eResourceEventType::EARN : Core::eResourceEventType::SINK, amount, TrackedResource,
+        {"complete_level", fmt::format("LEVEL_{:04}", _levelsSystem->CurrentLevel())});
 }
 
 } // namespace Velkaro::Prototype
