@@ -37,8 +37,6 @@ public:
     void LaunchFromFile(const std::string& filename, Action<> onFinished) override;
 
 private:
-    void OnInject() override;
-
     Routine Run(TxtCommands commands, Action<> onFinished, std::string id);
     void FilterTapsFor(const TxtCommandBase& command);
     void FinishCommands();
@@ -49,7 +47,6 @@ private:
     std::shared_ptr<TextAsset> _macros;
     std::optional<TextProcessor> _fileLoader;
     TxtCommands _commands;
-    RoutineHandle _running;
 };
 
 } // namespace Velkaro::Core

@@ -4,7 +4,14 @@
 
 namespace Velkaro::Core {
 
+class TxtCommandBase;
 class TxtCommandEngine;
+
+/// Adds a command to the language. The keyword is upper case.
+template <class Command>
+void BindTxtCommand(Container& container, std::string_view keyword) {
+    container.Bind<Command>().template As<TxtCommandBase>().WithId(keyword).Transient();
+}
 
 /// Binds the script engine, the event service, the targetables and the general commands. Its tap filter covers the
 /// interface only: a game with a world binds its own `ITxtCommandsSelectService` later, and the camera port with it.

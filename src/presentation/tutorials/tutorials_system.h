@@ -74,8 +74,9 @@ public:
     void CompleteActiveTutorial() override;
 
 private:
+    bool CanStartOne() const;
     void CompleteReachedTutorials();
-    void Start(TutorialController& tutorial);
+    bool StartIfDue(const std::string& id);
 
     Injected<ITutorialControllerRepository> _controllerRepository;
     Injected<ITutorialEventsListener> _eventsListener;
