@@ -30,7 +30,7 @@ void TxtCommandCharacter::Parse(std::string_view line) {
 }
 
 void TxtCommandCharacter::ReadToken(const std::string& token) {
-    const std::string word = ToUpper(token);
+    const std::string word = Strings::ToUpper(token);
     if (const auto alignment = ParseEnum<eCharacterAlignment>(word, true))
         _alignment = alignment;
     else if (word == "FLIPPED" || word == "NOT_FLIPPED")
@@ -115,7 +115,7 @@ void TxtCommandSay::ChangeExpression(const std::string& speaker) {
 }
 
 void TxtCommandVisibility::Parse(std::string_view line) {
-    _command = ToUpper(CommandTokens(line).Text(1));
+    _command = Strings::ToUpper(CommandTokens(line).Text(1));
 }
 
 Routine TxtCommandVisibility::Process() {
@@ -145,7 +145,7 @@ Routine TxtCommandDialogBoxOffset::Process() {
 
 void TxtCommandImage::Parse(std::string_view line) {
     for (const std::string& token : CommandTokens(line).From(1)) {
-        if (ToUpper(token) == "HIDE")
+        if (Strings::ToUpper(token) == "HIDE")
             _hide = true;
         else
             _imageName = token;

@@ -7,7 +7,7 @@ namespace Velkaro::Core {
 
 void DialogModelService::SetCharacter(const std::string& name, DialogCharacterModel model) {
     _characterStatus[name] = std::move(model);
-    _lastCharacter = ToUpper(name);
+    _lastCharacter = Strings::ToUpper(name);
 }
 
 const DialogCharacterModel* DialogModelService::GetCharacter(const std::string& id) const {

@@ -11,12 +11,12 @@ namespace Velkaro::Core {
 TxtCommands TextProcessor::ProcessLines(std::span<const std::string> lines) {
     TxtCommands commands;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string line = Trim(lines[index]);
+        const std::string line = Strings::Trim(lines[index]);
         const int lineNumber = static_cast<int>(index) + 1;
         if (line.empty() || line.starts_with("//"))
             continue;
         try {
-            if (ToUpper(line).starts_with("MACRO"))
+            if (Strings::ToUpper(line).starts_with("MACRO"))
                 index = SaveMacro(lines, index);
             else if (!RunMacro(line, commands, lineNumber))
                 AddCommand(line, commands, lineNumber);
@@ -31,8 +31,8 @@ std::size_t TextProcessor::SaveMacro(std::span<const std::string> lines, std::si
     const std::string name = CommandTokens(lines[index]).Text(1);
     std::vector<std::string> body;
     while (++index < lines.size()) {
-        std::string line = Trim(lines[index]);
-        if (ToUpper(line) == "END MACRO")
+        std::string line = Strings::Trim(lines[index]);
+        if (Strings::ToUpper(line) == "END MACRO")
             break;
         body.push_back(std::move(line));
     }
@@ -48,7 +48,7 @@ bool TextProcessor::RunMacro(const std::string& line, TxtCommands& commands, int
     for (const std::string& bodyLine : macro->second) {
         std::string expanded = bodyLine;
         for (std::size_t k = 0; k < call.Count(); ++k)
-            expanded = Replace(expanded, fmt::format("${}", k), call.Text(k));
+            expanded = Strings::Replace(expanded, fmt::format("${}", k), call.Text(k));
         Log::Message("#macro# Expanding {} to {}", bodyLine, expanded);
         AddCommand(expanded, commands, lineNumber);
     }
@@ -68,7 +68,7 @@ void TextProcessor::AddCommand(const std::string& line, TxtCommands& commands, i
 
 std::shared_ptr<TxtCommandBase> TextProcessor::CreateExtraCommand(const std::string& line) {
     try {
-        return _container.ResolveNew<TxtCommandBase>(ToUpper(CommandTokens(line).Text(0)));
+        return _container.ResolveNew<TxtCommandBase>(Strings::ToUpper(CommandTokens(line).Text(0)));
     } catch (const Error& error) {
         Log::Error("{}", error.what());
         return nullptr;

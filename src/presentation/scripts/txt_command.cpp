@@ -14,7 +14,7 @@ namespace {
 
 template <class Vector>
 std::optional<Vector> TryParseVector(const std::string& token) {
-    const std::vector<std::string> numbers = Split(Replace(Replace(token, "(", ""), ")", ""), ',');
+    const std::vector<std::string> numbers = Strings::Split(Strings::Replace(Strings::Replace(token, "(", ""), ")", ""), ',');
     if (std::ssize(numbers) < Vector::length())
         return std::nullopt;
     Vector vector{0};
@@ -29,7 +29,7 @@ std::optional<Vector> TryParseVector(const std::string& token) {
 
 } // namespace
 
-CommandTokens::CommandTokens(std::string_view line) : _line(line), _tokens(Split(line, ' ')) {
+CommandTokens::CommandTokens(std::string_view line) : _line(line), _tokens(Strings::Split(line, ' ')) {
 }
 
 bool CommandTokens::HasFlag(std::string_view flag) const {
@@ -83,7 +83,7 @@ CommandTokens TxtCommandTargetable::GetParsedLine(std::string_view line) {
     if (close == line.npos)
         return CommandTokens(line);
     _quotedName = line.substr(open + 1, close - open - 1);
-    return CommandTokens(Replace(line, line.substr(open, close - open + 1), "_"));
+    return CommandTokens(Strings::Replace(line, line.substr(open, close - open + 1), "_"));
 }
 
 Ref<Transform> TxtCommandTargetable::ParseTarget(std::string_view name) const {

@@ -30,7 +30,7 @@ void TxtCommandEngine::Launch(const std::string& entireText, Action<> onFinished
     }
     if (!_fileLoader)
         _fileLoader.emplace(*_container);
-    _commands = _fileLoader->ProcessLines(Split(text, '\n'));
+    _commands = _fileLoader->ProcessLines(Strings::Split(text, '\n'));
     StartRoutine(Run(_commands, std::move(onFinished), id));
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "presentation/ui/menu.h"
+
+namespace Velkaro::Engine {
+class Label;
+}
+
+namespace Velkaro::Platform {
+class IUrlOpener;
+}
+
+namespace Velkaro::Core {
+
+class ButtonBase;
+class GameSettings;
+
+/// Says that the log-in failed, and with which code.
+class LoginErrorPopup final : public PopupMenu {
+public:
+    static void Describe(Type<LoginErrorPopup>& type);
+
+    void SetData(int errorCode);
+
+private:
+    Ref<Label> _errorCodeLabel;
+    Ref<Label> _errorMessageLabel;
+};
+
+/// Says that the server wants a newer app, and leads to the store.
+class NewVersionPopup final : public PopupMenu {
+public:
+    static void Describe(Type<NewVersionPopup>& type);
+
+    void OnDownloadButtonClicked();
+
+private:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+
+    Ref<ButtonBase> _downloadButton;
+    Injected<GameSettings> _gameSettings;
+    Injected<Platform::IUrlOpener> _urlOpener;
+};
+
+} // namespace Velkaro::Core
