@@ -11,6 +11,7 @@ constexpr float PhoneHeightInches = 5.5f;
 struct State : Object {
     Vec2Int size = DefaultSize;
     Rect safeArea{0, 0, DefaultSize.x, DefaultSize.y};
+    std::optional<ScreenOrientation> orientation;
     std::optional<float> dpi;
     Signal<> changed;
 };
@@ -34,7 +35,7 @@ int Height() {
 }
 
 ScreenOrientation Orientation() {
-    return Width() > Height() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+    return Current().orientation.value_or(Width() > Height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
 }
 
 Rect SafeArea() {
@@ -58,6 +59,10 @@ void SetSize(Vec2Int pixels) {
 void SetSafeArea(const Rect& area) {
     Current().safeArea = area;
     Current().changed.Emit();
+}
+
+void SetOrientation(ScreenOrientation orientation) {
+    Current().orientation = orientation;
 }
 
 void SetDpi(float dotsPerInch) {

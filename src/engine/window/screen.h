@@ -6,7 +6,7 @@
 
 namespace Velkaro::Engine {
 
-VELKARO_ENUM(ScreenOrientation, Portrait, Landscape);
+VELKARO_ENUM(ScreenOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight);
 
 /// The surface that the game is drawn on, in pixels from its lower left corner. It exists without a window too.
 namespace Screen {
@@ -16,6 +16,7 @@ inline constexpr Vec2Int DefaultSize{540, 960};
 Vec2Int Size();
 int Width();
 int Height();
+/// Unless the host sets it, portrait or landscape left, as the size suggests.
 ScreenOrientation Orientation();
 /// What notches and system bars leave free.
 Rect SafeArea();
@@ -29,6 +30,7 @@ Signal<>& Changed();
 /// Makes the whole screen safe again.
 void SetSize(Vec2Int pixels);
 void SetSafeArea(const Rect& area);
+void SetOrientation(ScreenOrientation orientation);
 void SetDpi(float dotsPerInch);
 
 } // namespace Screen
