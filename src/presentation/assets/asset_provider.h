@@ -33,6 +33,9 @@ struct ProvidedResource {
     Ref<SceneObject> objectTemplate;
 };
 
+template <class T>
+using ResourceOf = decltype(ProvidedResource().As<T>());
+
 /// A kind of resource, as the way to load one from a content path.
 using ResourceKind = ProvidedResource (*)(std::string_view path);
 

@@ -5,7 +5,7 @@
 #include "engine/text/pattern.h"
 #include "engine/ui/label.h"
 #include "kernel/settings/game_settings.h"
-#include "platform/url_opener.h"
+#include "engine/window/open_url.h"
 #include "presentation/buttons/button_base.h"
 #include "rules/error_codes.h"
 
@@ -27,11 +27,10 @@ void NewVersionPopup::Describe(Type<NewVersionPopup>& type) {
     type.Base<PopupMenu>();
     type.Field<&NewVersionPopup::_downloadButton>("downloadButton");
     type.Inject<&NewVersionPopup::_gameSettings>();
-    type.Inject<&NewVersionPopup::_urlOpener>();
 }
 
 void NewVersionPopup::OnDownloadButtonClicked() {
-    _urlOpener->OpenUrl(_gameSettings->URL_GOOGLE_PLAY);
+    OpenUrl(_gameSettings->URL_GOOGLE_PLAY);
 }
 
 void NewVersionPopup::InitializeInternal() {

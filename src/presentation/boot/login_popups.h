@@ -6,10 +6,6 @@ namespace Velkaro::Engine {
 class Label;
 }
 
-namespace Velkaro::Platform {
-class IUrlOpener;
-}
-
 namespace Velkaro::Core {
 
 class ButtonBase;
@@ -42,7 +38,6 @@ private:
 
     Ref<ButtonBase> _downloadButton;
     Injected<GameSettings> _gameSettings;
-    Injected<Platform::IUrlOpener> _urlOpener;
 };
 
 } // namespace Velkaro::Core

@@ -4,10 +4,9 @@
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
-#include "engine/text/numbers.h"
 #include "engine/ui/label.h"
 #include "kernel/scenes/kernel_settings.h"
-#include "kernel/settings/game_settings.h"
+#include "platform/device_info.h"
 #include "model/user_model.h"
 
 namespace Velkaro::Core {
@@ -28,7 +27,7 @@ void SplashScreen::Describe(Type<SplashScreen>& type) {
     type.Field<&SplashScreen::_userIdLabel>("userIdLabel");
     type.Field<&SplashScreen::_downloadingText>("downloadingText");
     type.Inject<&SplashScreen::_userModel>();
-    type.Inject<&SplashScreen::_gameSettings>();
+    type.Inject<&SplashScreen::_deviceInfo>();
 }
 
 void SplashScreen::OnEnterButtonClick() {
@@ -45,7 +44,7 @@ void SplashScreen::OnCreate() {
     for (SplashScreen* other : Scenes::FindComponents<SplashScreen>())
         if (other != this)
             Destroy(&other->Owner());
-    _versionLabel->SetText(FormatNumber(_gameSettings->APP_VERSION, "0.0##"));
+    _versionLabel->SetText(_deviceInfo->AppVersion());
 }
 
 void SplashScreen::OnUpdate() {

@@ -7,9 +7,12 @@ class Animator;
 class Label;
 } // namespace Velkaro::Engine
 
+namespace Velkaro::Platform {
+class IDeviceInfo;
+}
+
 namespace Velkaro::Core {
 
-class GameSettings;
 class UserModel;
 
 /// Covers the start of the app, from the log-in until the game's first scene (the one with id 1) hides it. It is a
@@ -38,7 +41,7 @@ private:
     Ref<Label> _userIdLabel;
     Ref<Label> _downloadingText;
     Injected<UserModel> _userModel;
-    Injected<GameSettings> _gameSettings;
+    Injected<Platform::IDeviceInfo> _deviceInfo;
     Ref<Animator> _animator;
     std::shared_ptr<SceneModel> _sceneModel;
 };

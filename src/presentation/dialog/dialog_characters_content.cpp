@@ -6,7 +6,6 @@
 namespace Velkaro::Core {
 
 void DialogPopupCharactersContent::Describe(Type<DialogPopupCharactersContent>& type) {
-    type.Inject<&DialogPopupCharactersContent::_container>();
     type.Field<&DialogPopupCharactersContent::_entryPoints>("entryPoints");
     type.Field<&DialogPopupCharactersContent::_alignmentPoints>("alignmentPoints");
     type.Field<&DialogPopupCharactersContent::_widgetTemplate>("widgetTemplate");
@@ -16,7 +15,7 @@ void DialogPopupCharactersContent::Describe(Type<DialogPopupCharactersContent>& 
 void DialogPopupCharactersContent::Initialize() {
     ClearAll();
     if (!_widgetsPool)
-        _widgetsPool.emplace(*_widgetTemplate, _widgetContainer->Owner(), 2, &*_container);
+        _widgetsPool.emplace(*_widgetTemplate, *_widgetContainer, 2);
 }
 
 void DialogPopupCharactersContent::Dispose() {
@@ -41,13 +40,12 @@ void DialogPopupCharactersContent::Hide(const std::string& characterId, eCharact
     if (!entry)
         return;
     const Ref<DialogCharacterWidget> widget = entry.mapped();
-    widget->Hide(*_entryPoints.at(exitPoint), {this, [this, widget] { _widgetsPool->Despawn(*widget); }});
+    widget->Hide(*_entryPoints.at(exitPoint), {this, [this, widget] { if (_widgetsPool) _widgetsPool->Despawn(widget); }});
 }
 
 void DialogPopupCharactersContent::ClearAll() {
     for (const auto& [id, widget] : std::exchange(_activeWidgets, {}))
-        if (widget)
-            _widgetsPool->Despawn(*widget);
+            _widgetsPool->Despawn(widget);
 }
 
 } // namespace Velkaro::Core

@@ -24,11 +24,10 @@ public:
 private:
     using Points = std::map<eCharacterAlignment, Ref<RectTransform>>;
 
-    Injected<Container> _container;
     Points _entryPoints;
     Points _alignmentPoints;
     Ref<DialogCharacterWidget> _widgetTemplate;
-    Ref<Transform> _widgetContainer;
+    Ref<SceneObject> _widgetContainer;
     std::optional<InternalPool<DialogCharacterWidget>> _widgetsPool;
     std::map<std::string, Ref<DialogCharacterWidget>> _activeWidgets;
 };

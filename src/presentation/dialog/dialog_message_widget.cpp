@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
-#include "kernel/colors/color_library.h"
+#include "kernel/utils/colors.h"
 #include "presentation/dialog/dialog_animation.h"
 #include "presentation/ui/ui_animations.h"
 
@@ -20,15 +20,21 @@ namespace {
 constexpr float ShowSeconds = 0.25f;
 constexpr float ChangeSeconds = 0.2f;
 
+void RequireColors(const std::shared_ptr<ColorLibrary>& library, const Component& user) {
+    if (!library)
+        throw Error("{} has no colour library", user.Owner().Path());
+}
+
 } // namespace
 
 void DialogTitleWidget::Describe(Type<DialogTitleWidget>& type) {
-    type.Inject<&DialogTitleWidget::_colorLibrary>();
+    type.Field<&DialogTitleWidget::_colorLibrary>("colorLibrary");
     type.Field<&DialogTitleWidget::_titleLabel>("titleLabel");
     type.Field<&DialogTitleWidget::_backgroundImage>("backgroundImage");
 }
 
 void DialogTitleWidget::Initialize() {
+    RequireColors(_colorLibrary, *this);
     _canvasGroup = GetComponent<CanvasGroup>();
     _canvasGroup->SetAlpha(0);
 }
@@ -59,7 +65,7 @@ void DialogTitleWidget::FadeTo(float alpha, float seconds) {
 }
 
 void DialogMessageWidget::Describe(Type<DialogMessageWidget>& type) {
-    type.Inject<&DialogMessageWidget::_colorLibrary>();
+    type.Field<&DialogMessageWidget::_colorLibrary>("colorLibrary");
     type.Field<&DialogMessageWidget::_titleWidget>("titleWidget");
     type.Field<&DialogMessageWidget::_canvasGroup>("canvasGroup");
     type.Field<&DialogMessageWidget::_messageLabel>("messageLabel");
@@ -92,6 +98,7 @@ std::string DialogMessageWidget::RemoveBBCodeTags(std::string_view text) {
 }
 
 void DialogMessageWidget::Initialize() {
+    RequireColors(_colorLibrary, *this);
     _originalPosition = RectTransform::Of(*this).AnchoredPosition();
     HideInstantly();
     if (_titleWidget)

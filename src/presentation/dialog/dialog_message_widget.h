@@ -15,7 +15,7 @@ class Label;
 namespace Velkaro::Core {
 
 class DialogAnimation;
-class IColorLibrary;
+class ColorLibrary;
 
 /// The plate that names the speaker. Its object carries a `CanvasGroup`.
 class DialogTitleWidget final : public Component {
@@ -30,7 +30,7 @@ public:
 private:
     void FadeTo(float alpha, float seconds);
 
-    Injected<IColorLibrary> _colorLibrary;
+    std::shared_ptr<ColorLibrary> _colorLibrary;
     Ref<Label> _titleLabel;
     Ref<Image> _backgroundImage;
     Ref<CanvasGroup> _canvasGroup;
@@ -74,7 +74,7 @@ private:
     Sequence DefaultShow();
     void PlayOnce(const std::shared_ptr<AudioClip>& clip);
 
-    Injected<IColorLibrary> _colorLibrary;
+    std::shared_ptr<ColorLibrary> _colorLibrary;
     Ref<DialogTitleWidget> _titleWidget;
     Ref<CanvasGroup> _canvasGroup;
     Ref<Label> _messageLabel;

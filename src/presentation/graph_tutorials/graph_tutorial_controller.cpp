@@ -9,7 +9,7 @@
 #include "model/user_model.h"
 #include "presentation/graph_tutorials/tutorial_actions.h"
 #include "server/calls/call_factory.h"
-#include "server/catalogue/progress_calls.h"
+#include "server/catalogue/account_calls.h"
 
 namespace Velkaro::Core::Tutorial {
 

@@ -6,7 +6,7 @@
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "kernel/language/language_util.h"
+#include "kernel/locale/culture.h"
 #include "model/records/game_variable_model.h"
 
 namespace Velkaro::Core {
@@ -62,7 +62,8 @@ void CustomizerLabelText::ApplyVariableTo(Transform& transform, const GameVariab
         Log::Error("Invalid text format for LabelText, format is LANG::TEXT;;LANG::TEXT etc..-");
         return;
     }
-    std::optional<std::string> text = FindTranslation(entries, LanguageUtil::GetLanguageCode().substr(0, 2));
+    const std::string language = LanguageUtil::GetLanguageCode(LanguageUtil::GetDeviceLanguage());
+    std::optional<std::string> text = FindTranslation(entries, language.substr(0, 2));
     if (!text)
         text = FindTranslation(entries, Localization::DefaultLanguage);
     if (text)
