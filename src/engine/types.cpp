@@ -11,12 +11,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
+#include "engine/state/state_graph.h"
 #include "engine/ui/ui_types.h"
 
 namespace Velkaro::Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
+    types.Add<StateGraph>();
     types.Add<Animator, AnimationPlayer, FeedbackPlayer>();
     types.Add<AudioSource, AudioListener>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider>();
