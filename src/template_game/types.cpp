@@ -1,9 +1,11 @@
 #include "template_game/types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "template_game/game_data_installer.h"
 
 namespace Velkaro::TemplateGame {
 
-void RegisterTemplateGameTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTemplateGameTypes(TypeRegistry& types) {
+    types.Add<DIGameDataInstaller>();}
 
 } // namespace Velkaro::TemplateGame
