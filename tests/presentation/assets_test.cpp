@@ -1,3 +1,4 @@
+#include "engine/core/error.h"
 #include "engine/crypto/hashes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/sprite.h"
