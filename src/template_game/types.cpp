@@ -6,6 +6,7 @@
 namespace Velkaro::TemplateGame {
 
 void RegisterTemplateGameTypes(TypeRegistry& types) {
-    types.Add<DIGameDataInstaller>();}
+    types.Add<DIGameDataInstaller>();
+}
 
 } // namespace Velkaro::TemplateGame

@@ -24,7 +24,8 @@ const std::string Icons = AssetBundle::Pack({{"assets/icons/Gold.svg", R"(<svg w
 class AssetsTest : public testing::Test {
 protected:
     AssetsTest() {
-        engine.LoadScene("- {name: Bundles, DIBundleInstaller: {atlasSettings: settings/atlases}, TaskLoadBundles: {}}");
+        engine.LoadScene(
+            "- {name: Bundles, DIBundleInstaller: {atlasSettings: settings/atlases}, TaskLoadBundles: {}}");
     }
 
     BundleModel& Offer(const std::string& name, int priority, Testing::HttpPeer::Reply reply = {Icons}) {

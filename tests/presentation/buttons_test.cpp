@@ -12,7 +12,9 @@ namespace {
 
 class ButtonsTest : public testing::Test {
 protected:
-    void Load(const std::string& children) { engine.LoadScene("- {template: ui/screen, children: [" + children + "]}"); }
+    void Load(const std::string& children) {
+        engine.LoadScene("- {template: ui/screen, children: [" + children + "]}");
+    }
 
     Testing::PresentationEngine engine;
 };

@@ -48,7 +48,9 @@ constexpr const char* ScriptsScene = R"(
 )";
 
 struct RecordingCamera : ITxtCommandsCameraService {
-    void CenterOn(Vec3 at, float time) override { calls += fmt::format("center({},{},{};{}) ", at.x, at.y, at.z, time); }
+    void CenterOn(Vec3 at, float time) override {
+        calls += fmt::format("center({},{},{};{}) ", at.x, at.y, at.z, time);
+    }
     void Lock() override { calls += "lock "; }
     void LockOnElement(SceneObject& element) override { calls += "follow(" + element.Name() + ") "; }
     void Unlock() override { calls += "unlock "; }

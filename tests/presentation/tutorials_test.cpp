@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/reflect/codec.h"
+#include "kernel/analytics/analytics_events.h"
+#include "kernel/tasks/task.h"
 #include "model/game_dynamic_model.h"
 #include "model/records/progress_records.h"
 #include "model/user_model.h"
@@ -9,8 +11,6 @@
 #include "presentation/tutorials/tutorial_controller.h"
 #include "presentation/tutorials/tutorial_progress.h"
 #include "presentation/tutorials/tutorials_system.h"
-#include "kernel/analytics/analytics_events.h"
-#include "kernel/tasks/task.h"
 #include "tests/presentation/support/presentation_engine.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,11 @@ TEST_F(GraphTutorialTest, HoldsItsTaskUntilThePlayerHasTapped) {
     engine.Run(0.5);
     EXPECT_FALSE(IsOver());
     EXPECT_EQ(engine.Filter().clickableObject, "Play");
-    EXPECT_EQ(engine.Analytics().Sent<DesignEvent>().size(), 3u);
+    std::string steps;
+    for (const DesignEvent& event : engine.Analytics().Sent<DesignEvent>())
+        if (event.categories == std::vector<std::string>{"Tutorial", "intro"})
+            steps += event.name;
+    EXPECT_EQ(steps, "012");
 
     engine.finger.Tap("Play");
     ASSERT_TRUE(engine.RunUntil([&] { return IsOver() && engine.Commands().size() == 2; }));

@@ -35,7 +35,8 @@ int Height() {
 }
 
 ScreenOrientation Orientation() {
-    return Current().orientation.value_or(Width() > Height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    return Current().orientation.value_or(Width() > Height() ? ScreenOrientation::LandscapeLeft
+                                                             : ScreenOrientation::Portrait);
 }
 
 Rect SafeArea() {

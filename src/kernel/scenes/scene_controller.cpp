@@ -27,6 +27,7 @@ Routine SceneController::ExitAndWait() {
 }
 
 void SceneController::StopTasks() {
+    ++_timesStopped;
     if (_enterTasks)
         _enterTasks->StopTasks();
     if (_exitTasks)
@@ -41,8 +42,11 @@ void SceneController::Run(const Ref<TaskManager>& graph) {
 
 Routine SceneController::RunAndWait(Ref<TaskManager> graph) {
     Run(graph);
-    // The routine is the kernel's and may outlive this controller, so the wait looks at nothing but the graph.
-    co_await Until([&graph] { return !graph || graph->BootCompleted(); });
+    // The routine is the kernel's and may outlive this controller. A graph that is stopped, as by a restart, never
+    // completes, and must not hold the switch for ever.
+    const Ref<SceneController> self = this;
+    const int timesStopped = _timesStopped;
+    co_await Until([&] { return !self || !graph || graph->BootCompleted() || self->_timesStopped != timesStopped; });
 }
 
 } // namespace Velkaro::Core

@@ -24,6 +24,7 @@ private:
 
     Ref<TaskManager> _enterTasks;
     Ref<TaskManager> _exitTasks;
+    int _timesStopped = 0;
 };
 
 } // namespace Velkaro::Core

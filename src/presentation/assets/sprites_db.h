@@ -13,7 +13,9 @@ struct AtlasData {
     static void Describe(Type<AtlasData>& type);
 
     /// A name that is there keeps its guid.
-    void AddSprite(const std::string& spriteName, const std::string& guid) { spriteAtlas.try_emplace(spriteName, guid); }
+    void AddSprite(const std::string& spriteName, const std::string& guid) {
+        spriteAtlas.try_emplace(spriteName, guid);
+    }
     std::vector<std::string> GetAllGUID() const;
     /// Throws for an index out of range.
     std::string GetGUIDAt(int index) const { return GetAllGUID().at(index); }

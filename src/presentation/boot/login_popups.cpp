@@ -4,8 +4,8 @@
 #include "engine/reflect/type.h"
 #include "engine/text/pattern.h"
 #include "engine/ui/label.h"
-#include "kernel/settings/game_settings.h"
 #include "engine/window/open_url.h"
+#include "kernel/settings/game_settings.h"
 #include "presentation/buttons/button_base.h"
 #include "rules/error_codes.h"
 

@@ -6,8 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "kernel/scenes/kernel_settings.h"
-#include "platform/device_info.h"
 #include "model/user_model.h"
+#include "platform/device_info.h"
 
 namespace Velkaro::Core {
 

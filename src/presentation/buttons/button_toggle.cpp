@@ -112,7 +112,8 @@ Sequence ButtonToggle::ShowDeselectedAnimation(float duration) {
 }
 
 Sequence ButtonToggle::Recolor(Color background, Color content, float duration) {
-    const Sequence sequence = Tweens::NewSequence().SetId("UI").Append(Tweens::Tint(*_background, background, duration));
+    const Sequence sequence =
+        Tweens::NewSequence().SetId("UI").Append(Tweens::Tint(*_background, background, duration));
     if (_label)
         sequence.Join(Tweens::Tint(*_label, content, duration));
     if (_icon)

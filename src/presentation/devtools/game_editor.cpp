@@ -122,7 +122,8 @@ void GameEditor::DrawMenuBar() {
     DebugGui::BeginHorizontal(DebugGui::Style::Box);
     std::optional<std::string> pressed;
     for (const auto& [name, menu] : _menus)
-        if (menu->ShowInMenuBar() && DebugGui::Button(name, {.width = static_cast<float>(Measures().menuBarButtonWidth)}))
+        if (menu->ShowInMenuBar() &&
+            DebugGui::Button(name, {.width = static_cast<float>(Measures().menuBarButtonWidth)}))
             pressed = name;
     DebugGui::EndHorizontal();
     DebugGui::EndArea();

@@ -103,7 +103,8 @@ int ListPicker(std::string_view label, int pick, std::span<const std::string> na
 
 std::string ListPicker(std::string_view label, std::string_view pick, std::span<const std::string> names,
                        bool& isOpen) {
-    const int index = ListPicker(label, static_cast<int>(std::ranges::find(names, pick) - names.begin()), names, isOpen);
+    const int index =
+        ListPicker(label, static_cast<int>(std::ranges::find(names, pick) - names.begin()), names, isOpen);
     return names.empty() ? std::string(pick) : names[index];
 }
 

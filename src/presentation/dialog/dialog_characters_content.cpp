@@ -40,12 +40,15 @@ void DialogPopupCharactersContent::Hide(const std::string& characterId, eCharact
     if (!entry)
         return;
     const Ref<DialogCharacterWidget> widget = entry.mapped();
-    widget->Hide(*_entryPoints.at(exitPoint), {this, [this, widget] { if (_widgetsPool) _widgetsPool->Despawn(widget); }});
+    widget->Hide(*_entryPoints.at(exitPoint), {this, [this, widget] {
+                                                   if (_widgetsPool)
+                                                       _widgetsPool->Despawn(widget);
+                                               }});
 }
 
 void DialogPopupCharactersContent::ClearAll() {
     for (const auto& [id, widget] : std::exchange(_activeWidgets, {}))
-            _widgetsPool->Despawn(widget);
+        _widgetsPool->Despawn(widget);
 }
 
 } // namespace Velkaro::Core

@@ -23,11 +23,12 @@ public:
 
     void HideScreenPointer(Action<> onFinished) override {
         _pointer->Hide();
-        _hideSequence = Tweens::NewSequence()
-                            .SetId("UI")
-                            .AppendInterval(HideSeconds)
-                            .AppendCallback({_pointer.Get(), [pointer = _pointer] { pointer->Owner().SetActive(false); }})
-                            .AppendCallback(std::move(onFinished));
+        _hideSequence =
+            Tweens::NewSequence()
+                .SetId("UI")
+                .AppendInterval(HideSeconds)
+                .AppendCallback({_pointer.Get(), [pointer = _pointer] { pointer->Owner().SetActive(false); }})
+                .AppendCallback(std::move(onFinished));
     }
 
 private:

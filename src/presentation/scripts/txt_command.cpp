@@ -14,7 +14,8 @@ namespace {
 
 template <class Vector>
 std::optional<Vector> TryParseVector(const std::string& token) {
-    const std::vector<std::string> numbers = Strings::Split(Strings::Replace(Strings::Replace(token, "(", ""), ")", ""), ',');
+    const std::vector<std::string> numbers =
+        Strings::Split(Strings::Replace(Strings::Replace(token, "(", ""), ")", ""), ',');
     if (std::ssize(numbers) < Vector::length())
         return std::nullopt;
     Vector vector{0};
@@ -29,8 +30,7 @@ std::optional<Vector> TryParseVector(const std::string& token) {
 
 } // namespace
 
-CommandTokens::CommandTokens(std::string_view line) : _line(line), _tokens(Strings::Split(line, ' ')) {
-}
+CommandTokens::CommandTokens(std::string_view line) : _line(line), _tokens(Strings::Split(line, ' ')) {}
 
 bool CommandTokens::HasFlag(std::string_view flag) const {
     return std::ranges::find(_tokens, flag) != _tokens.end();

@@ -14,7 +14,6 @@ ClientSetup WithPresentation(ClientSetup setup) {
 } // namespace
 
 PresentationEngine::PresentationEngine(ClientSetup clientSetup)
-    : ScriptedEngine(WithPresentation(std::move(clientSetup))) {
-}
+    : ScriptedEngine(WithPresentation(std::move(clientSetup))) {}
 
 } // namespace Velkaro::Testing
