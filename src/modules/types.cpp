@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "modules/buttons/buy_button.h"
 #include "modules/buttons/toggle_button.h"
+#include "modules/camera/camera_actions.h"
 #include "modules/camera/camera_bounds.h"
 #include "modules/camera/camera_service.h"
 #include "modules/camera/camera_zoom.h"
@@ -14,6 +15,7 @@
 #include "modules/rewards/flying_reward.h"
 #include "modules/rewards/value_cache_system.h"
 #include "modules/save/task_load_data.h"
+#include "modules/selection/select_service.h"
 #include "modules/settings/base_prototype_settings.h"
 #include "modules/statistics/statistics.h"
 #include "modules/tree/sample_tree.h"
@@ -34,7 +36,9 @@ void RegisterModulesTypes(TypeRegistry& types) {
     types.Add<TestTreeWidget, TestTreeRowWidgetPool, TestTreeNodeWidget>();
     types.Add<ValueCacheSystem, FlyingReward, FlyingRewardTarget>();
     types.Add<CameraService, CameraBounds3d, CameraInsideVolume3d, CameraBounds3dZoom>();
-    types.Add<CameraModuleInstaller, CameraGameInstaller>();
+    types.Add<CameraModuleInstaller, CameraGameInstaller, SelectModuleInstaller>();
+    types.Add<CenterCameraOnElement, CenterCameraOnPoint, LockCamera, LockCameraOnElement,
+              UnlockCameraFromSceneElement>();
 }
 
 } // namespace Velkaro::Prototype

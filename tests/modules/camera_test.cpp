@@ -1,8 +1,11 @@
 #include "engine/render/camera.h"
+#include "engine/state/state_graph.h"
 #include "modules/camera/camera_bounds.h"
 #include "modules/camera/camera_service.h"
 #include "modules/camera/camera_zoom.h"
+#include "modules/selection/select_service.h"
 #include "presentation/scripts/txt_command_ports.h"
+#include "presentation/ui/filtered_input_module.h"
 #include "tests/engine/support/test_finger.h"
 #include "tests/modules/support/module_services.h"
 
@@ -163,6 +166,29 @@ TEST_F(CameraTest, AScriptLocksOnAnObjectAndGivesTheCameraBack) {
     EXPECT_LT(Seen().x, 2.9f);
 }
 
+TEST_F(CameraTest, AStateGraphWaitsForEachGlide) {
+    Load();
+    engine.LoadScene(R"(
+- name: Tour
+  StateGraph:
+    variables: {sight: Hut}
+    states:
+      Out:
+        actions: [{$type: LockCamera}, {$type: CenterCameraOnPoint, focusPoint: [0, 0, 9], duration: 1}]
+        transitions: {FINISHED: Back}
+      Back: {actions: [{$type: CenterCameraOnElement, sceneObject: $sight}, {$type: UnlockCameraFromSceneElement}]}
+)",
+                     LoadMode::Additive, "Tour");
+    StateGraph& tour = engine.Find<StateGraph>("Tour");
+    tour.Start();
+    engine.Run(0.95);
+    EXPECT_EQ(tour.ActiveStateName(), "Out");
+    EXPECT_NEAR(Seen().z, 9, 0.2);
+    engine.Run(0.5);
+    EXPECT_NEAR(Seen().x, -3, 0.01);
+    EXPECT_TRUE(service->WorldCamera().ListeningEvents());
+}
+
 TEST_F(CameraTest, AHorizontalCameraDoesNotSlideForward) {
     Load("", "CameraBounds3d: {distance: 5, axis: HORIZONTAL}");
     Fling({100, 400});
@@ -176,6 +202,32 @@ TEST_F(CameraTest, WallsHoldTheCameraItself) {
     service->CenterOn({90, 0, -90}, 0);
     EXPECT_NEAR(service->GetTransform().Position().x, 30, 0.01);
     EXPECT_NEAR(service->GetTransform().Position().z, -30, 0.01);
+}
+
+TEST_F(CameraTest, ATapSelectsOnTheGameplayLayerUnlessFilteredOrCovered) {
+    struct Picks : ISelectServiceEventsListener {
+        void OnSceneObjectSelected(SceneObject& object) override { names.push_back(object.Name()); }
+        std::vector<std::string> names;
+    };
+    Load();
+    Container& container = engine.GetContainer();
+    container.Bind<Picks>().As<ISelectServiceEventsListener>();
+    container.BindInstance(Ref(&engine.Add<Core::FilteredInputModule>()));
+    SelectModuleInstaller().InstallBindings(container);
+    ISelectService& selection = engine.Resolve<ISelectService>();
+    selection.Initialize();
+    selection.Initialize();
+
+    Tap("Rock");
+    Tap("Well");
+    selection.Lock("Hut");
+    Tap("Well");
+    Tap("Hut");
+    selection.Unlock();
+    engine.Find("Cover").SetActive(true);
+    engine.Step();
+    Tap("Well");
+    EXPECT_THAT(engine.Resolve<Picks>().names, testing::ElementsAre("Well", "Hut"));
 }
 
 } // namespace

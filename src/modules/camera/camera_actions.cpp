@@ -1,0 +1,70 @@
+#include "modules/camera/camera_actions.h"
+
+#include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
+#include "modules/camera/camera_service.h"
+
+namespace Velkaro::Prototype {
+
+ICameraService& CameraAction::Service() {
+    return *CameraService::Instance();
+}
+
+SceneObject& CameraAction::ObjectNamed(const Json& parameter) const {
+    const std::string name = Graph().ValueOf(parameter).AsText();
+    SceneObject* object = Scenes::FindObject(name, Search::IncludeInactive);
+    if (!object)
+        throw Error("The camera cannot find the object {}", name);
+    return *object;
+}
+
+void CameraMoveAction::Describe(Type<CameraMoveAction>& type) {
+    type.Base<StateAction>();
+    type.Field<&CameraMoveAction::_duration>("duration");
+}
+
+Routine CameraMoveAction::Move() {
+    const RoutineHandle glide = Service().CenterOn(Destination(), Graph().ValueOf(_duration).AsFloat());
+    co_await glide;
+    Finish();
+}
+
+void CenterCameraOnElement::Describe(Type<CenterCameraOnElement>& type) {
+    type.Base<CameraMoveAction>();
+    type.Field<&CenterCameraOnElement::_sceneObject>("sceneObject");
+}
+
+Vec3 CenterCameraOnElement::Destination() const {
+    return ObjectNamed(_sceneObject).GetTransform().Position();
+}
+
+void CenterCameraOnPoint::Describe(Type<CenterCameraOnPoint>& type) {
+    type.Base<CameraMoveAction>();
+    type.Field<&CenterCameraOnPoint::_focusPoint>("focusPoint");
+}
+
+Vec3 CenterCameraOnPoint::Destination() const {
+    return FromJson<Vec3>(Graph().ValueOf(_focusPoint));
+}
+
+void LockCamera::OnEnter() {
+    Service().Lock();
+    Finish();
+}
+
+void LockCameraOnElement::Describe(Type<LockCameraOnElement>& type) {
+    type.Base<StateAction>();
+    type.Field<&LockCameraOnElement::_sceneObject>("sceneObject");
+}
+
+void LockCameraOnElement::OnEnter() {
+    Service().LockOnElement(&ObjectNamed(_sceneObject));
+    Finish();
+}
+
+void UnlockCameraFromSceneElement::OnEnter() {
+    Service().Unlock();
+    Finish();
+}
+
+} // namespace Velkaro::Prototype
