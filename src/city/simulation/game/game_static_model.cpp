@@ -1,0 +1,27 @@
+#include "city/simulation/game/game_static_model.h"
+
+#include "city/simulation/population/population_system.h"
+#include "city/simulation/prosperity/prosperity_system.h"
+#include "city/simulation/regions/regions_system.h"
+#include "engine/reflect/type.h"
+#include "modules/resources/proto_resource_static_model.h"
+
+namespace Velkaro::Kelm {
+
+void GameStaticModel::Describe(Type<GameStaticModel>& type) {
+    type.Base<Core::GameStaticModel>();
+    type.Field<&GameStaticModel::globals>("globals");
+    type.Field<&GameStaticModel::prosperity>("prosperity");
+    type.Field<&GameStaticModel::population>("population");
+    type.Field<&GameStaticModel::regions>("regions");
+}
+
+GameStaticModel::GameStaticModel() {
+    resources.Narrow<Prototype::ProtoResourceStaticModel>();
+}
+
+std::shared_ptr<KelmQuestStaticModel> GameStaticModel::GetLocalQuest(const std::string& id) const {
+    return Require(localQuests, "Local Quest", id);
+}
+
+} // namespace Velkaro::Kelm

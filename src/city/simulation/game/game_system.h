@@ -1,0 +1,76 @@
+#pragma once
+
+#include "kernel/singletons/singleton_behaviour.h"
+
+namespace Velkaro::Core {
+class IDialogService;
+class ISaveService;
+class ITutorialsSystem;
+} // namespace Velkaro::Core
+
+namespace Velkaro::Prototype {
+class IGlobalsSystem;
+class IResourcesSystem;
+class IStatisticsSystem;
+} // namespace Velkaro::Prototype
+
+namespace Velkaro::Kelm {
+
+class IGameAwayService;
+class IKelmZonesSystem;
+class ILocalQuestsSystem;
+class IVideoSystem;
+class IVillagersSystem;
+class IVipsSystem;
+
+/// The root of the city. It initialises, ticks and disposes every system, each in a fixed order that the systems rely
+/// on, and saves when the app is paused or quits.
+class GameSystem : public Core::SingletonBehaviour<GameSystem> {
+public:
+    static void Describe(Type<GameSystem>& type);
+
+    /// Leaves the city paused. The save is loaded after this.
+    void Initialize() override;
+    /// Does nothing before `Initialize` or while paused.
+    void Tick(float deltaTime) override;
+    void Dispose() override;
+
+    void Pause() { _isPaused = true; }
+    void Resume() { _isPaused = false; }
+    bool Initialized() const { return _initialized; }
+    bool IsPaused() const { return _isPaused; }
+
+    Injected<IKelmZonesSystem> zonesSystem;
+
+private:
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    Injected<Core::ISaveService> _saveService;
+    Injected<ILocalQuestsSystem> _localQuestsSystem;
+    Injected<IGameAwayService> _awayService;
+    Injected<IVideoSystem> _videoSystem;
+    Injected<Core::ITutorialsSystem> _tutorialsSystem;
+    Injected<Core::IDialogService> _dialogService;
+    Injected<IVillagersSystem> _villagersSystem;
+    Injected<IVipsSystem> _vipsSystem;
+    Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<Prototype::IStatisticsSystem> _statisticsSystem;
+    Injected<Prototype::IGlobalsSystem> _globalsSystem;
+    bool _initialized = false;
+    bool _isPaused = false;
+};
+
+/// Left Shift and 1 to 4 set the time scale.
+class GameHacks : public Component {
+public:
+    static void Describe(Type<GameHacks>& type);
+
+    void SetTimeScale(int timeScale);
+
+private:
+    void OnUpdate() override;
+};
+
+} // namespace Velkaro::Kelm

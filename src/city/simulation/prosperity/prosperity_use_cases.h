@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/container/injected.h"
+#include "engine/core/delegate.h"
+#include "engine/core/math.h"
+#include "kernel/singletons/singleton.h"
+
+#include <vector>
+
+namespace Velkaro::Core {
+class ITutorialsSystem;
+}
+
+namespace Velkaro::Kelm {
+
+/// Offers and pays the levels' rewards, one level at a time and in order.
+class ProsperityUseCases : public Core::Singleton<ProsperityUseCases> {
+public:
+    static void Describe(Type<ProsperityUseCases>& type);
+
+    bool CanClaimProsperityRewards() const;
+    /// When nothing is due or a tutorial runs, it calls `onComplete` at once and gives false.
+    bool TryShowProsperityRewardsMenu(Action<> onComplete = {});
+    /// Each reward flies from its origin, or else from the zero point, and calls `onComplete` when it lands.
+    void ClaimProsperityLevelRewards(int level, const std::vector<Vec2>& origins, Action<> onComplete = {});
+
+private:
+    Injected<Core::ITutorialsSystem> _tutorialsSystem;
+};
+
+class ProsperityEventsEmitter : public Core::Singleton<ProsperityEventsEmitter> {
+public:
+    void OnProsperityLeveledUp(int currentLevel);
+};
+
+} // namespace Velkaro::Kelm
