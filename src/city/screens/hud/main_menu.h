@@ -1,0 +1,58 @@
+#pragma once
+
+#include "modules/menus/menu.h"
+#include "modules/resources/resource_controller.h"
+
+namespace Velkaro::Prototype {
+class AlertWidget;
+class BasicButton;
+class IResourcesSystem;
+} // namespace Velkaro::Prototype
+
+namespace Velkaro::Kelm {
+
+class InnovationsButton;
+class KelmZonesUseCases;
+class LocalQuestsMainWidget;
+class VipWidget;
+
+/// The buttons over the map, shown and ticked while no menu covers them.
+class MainMenu : public Prototype::Menu, public Prototype::IResourceObserver {
+public:
+    static void Describe(Type<MainMenu>& type);
+
+    LocalQuestsMainWidget& LocalQuestsWidget() const;
+    VipWidget& GetVipWidget() const;
+
+    void Refresh() override;
+    void RefreshAlerts();
+    void OnResourceChanged(Prototype::IResourceController& resource, double delta) override;
+
+protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+    void PostShow() override { RefreshAlerts(); }
+    void TickInternal(float deltaTime) override;
+    void GainFocusInternal() override { Refresh(); }
+
+private:
+    bool BuildButtonAlertCondition(const std::string& id);
+    void OnBuildClicked();
+    void OnFeedbackClicked();
+    /// The city has no shop.
+    void OnShopClicked() {}
+
+    Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<KelmZonesUseCases> _zonesUseCases;
+    Ref<Prototype::BasicButton> _feedbackButton;
+    Ref<Prototype::BasicButton> _buildButton;
+    Ref<Prototype::AlertWidget> _buildButtonAlert;
+    Ref<InnovationsButton> _innovationsButton;
+    Ref<LocalQuestsMainWidget> _localQuestsWidget;
+    Ref<Prototype::BasicButton> _shopButton;
+    Ref<VipWidget> _vipWidget;
+};
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "modules/widgets/base_widget.h"
+
+#include <optional>
+
+namespace Velkaro::Engine {
+class Label;
+class Slider;
+} // namespace Velkaro::Engine
+
+namespace Velkaro::Kelm {
+
+class IKelmZoneModel;
+
+/// The progress and the time left of a zone under construction. It shows from `SetData` until `Hide`.
+class BuildingBarWidget : public Prototype::BaseWidgetOf<std::shared_ptr<IKelmZoneModel>> {
+public:
+    static void Describe(Type<BuildingBarWidget>& type);
+
+    void Hide();
+
+protected:
+    void InitializeInternal() override { Hide(); }
+    void SetDataInternal(const std::shared_ptr<IKelmZoneModel>& zone) override;
+    void TickInternal(float deltaTime) override;
+
+private:
+    Ref<Slider> _slider;
+    Ref<Label> _productionLabel;
+    std::optional<int> _secondsShown;
+};
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "modules/menus/menu.h"
+
+namespace Velkaro::Core {
+class ButtonBase;
+class RestartManager;
+} // namespace Velkaro::Core
+
+namespace Velkaro::Kelm {
+
+/// Stops the city. The only way out is its button, which restarts the app.
+class GameOverMenu : public Prototype::Menu {
+public:
+    static void Describe(Type<GameOverMenu>& type);
+
+protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+    void PreShow() override;
+
+private:
+    void OnResetClicked();
+
+    Injected<Core::RestartManager> _restartManager;
+    Ref<Core::ButtonBase> _resetButton;
+};
+
+} // namespace Velkaro::Kelm
