@@ -72,7 +72,7 @@ private:
     Injected<IAwaySimulatorService> _simulationService;
 };
 
-/// "Settings/AwaySettings.yaml". Times are in seconds.
+/// "settings/AwaySettings.yaml". Times are in seconds.
 class AwaySettings : public ProjectWideSettings<AwaySettings> {
 public:
     static void Describe(Type<AwaySettings>& type);
