@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/container/injected.h"
+#include "kernel/singletons/singleton.h"
+
+namespace Velkaro::Kelm {
+
+class IKelmZoneController;
+class KelmZonesUseCases;
+
+/// Leads from a zone that cannot grow to what holds it back.
+class ZoneNavigationUseCases : public Core::Singleton<ZoneNavigationUseCases> {
+public:
+    static void Describe(Type<ZoneNavigationUseCases>& type);
+
+    /// Looks at an innovation, features, population and the town hall, in that order.
+    void NavigateToRestriction(IKelmZoneController& zone);
+
+private:
+    Injected<KelmZonesUseCases> _zonesUseCases;
+};
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "city/progression/vips/vip_controller.h"
+#include "modules/widgets/base_widget.h"
+
+namespace Velkaro::Engine {
+class Animator;
+class Label;
+class Slider;
+} // namespace Velkaro::Engine
+
+namespace Velkaro::Prototype {
+class BasicButton;
+}
+
+namespace Velkaro::Kelm {
+
+class VipWidgetModel {
+public:
+    explicit VipWidgetModel(IVipController& vip) : _vipController(&vip) {}
+
+    std::string Id() const { return _vipController->Id(); }
+    std::string Amount() const;
+    float NormalizedTimeLeft() const { return _vipController->ActiveTimeRemainingPercentage(); }
+
+private:
+    Ref<IVipController> _vipController;
+};
+
+/// The visitor on the heads-up display, with the gift and the time left. It starts hidden, and opens the VIP menu.
+class VipWidget final : public Prototype::BaseWidgetOf<std::shared_ptr<VipWidgetModel>> {
+public:
+    static void Describe(Type<VipWidget>& type);
+
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+private:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+    void TickInternal(float deltaTime) override;
+    void SetDataInternal(const std::shared_ptr<VipWidgetModel>& model) override;
+    /// The animator forgets its parameters while the heads-up display is inactive.
+    void OnEnable() override { SetVisible(_isVisible); }
+    void SetVisible(bool isVisible);
+    void OnButtonClicked();
+
+    Ref<Label> _amount;
+    Ref<Prototype::BasicButton> _basicButton;
+    Ref<Animator> _animator;
+    Ref<Slider> _progress;
+    bool _isVisible = false;
+};
+
+} // namespace Velkaro::Kelm
