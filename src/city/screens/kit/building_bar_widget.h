@@ -1,5 +1,6 @@
 #pragma once
 
+#include "city/simulation/zones/zones_fwd.h"
 #include "modules/widgets/base_widget.h"
 
 #include <optional>
@@ -10,8 +11,6 @@ class Slider;
 } // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
-
-class IKelmZoneModel;
 
 /// The progress and the time left of a zone under construction. It shows from `SetData` until `Hide`.
 class BuildingBarWidget : public Prototype::BaseWidgetOf<std::shared_ptr<IKelmZoneModel>> {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "city/simulation/resources/resource.h"
+#include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
 #include "engine/core/ordered_map.h"
 #include "kernel/singletons/singleton.h"
 
 namespace Velkaro::Kelm {
 
-class IKelmZoneModel;
-class IKelmZoneStaticModel;
 class IKelmZonesSystem;
 enum class eFeatureType;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "city/simulation/zones/zones_fwd.h"
 #include "modules/menus/menu_stack.h"
 
 namespace Velkaro::Kelm {
@@ -8,7 +9,6 @@ class BuildMenu;
 class GameOverMenu;
 class GenericMenu;
 class HeaderWidget;
-class IKelmZoneController;
 class InnovationCategoryMenu;
 class InnovationsMenu;
 class LocalQuestsMenu;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/scene/transform.h"
 #include "modules/menus/menu.h"
 #include "modules/widgets/widget_pool.h"
 

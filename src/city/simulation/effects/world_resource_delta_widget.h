@@ -18,7 +18,7 @@ public:
     static void Describe(Type<WorldResourceDeltaWidget>& type);
 
     /// A line for each element above 0. `widgetId` is the id that it was spawned under.
-    void SetData(const std::vector<const IResourceDeltaElement*>& deltas, std::string widgetId);
+    void SetData(const std::vector<std::shared_ptr<IResourceDeltaElement>>& deltas, std::string widgetId);
     void OnAnimationFinished() override;
 
 private:

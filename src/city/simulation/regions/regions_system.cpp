@@ -47,15 +47,14 @@ void RegionController::Tick(float deltaTime) {
 void RegionController::FinishUnlocking() {
     if (!_model.isUnlocking)
         return;
-    _model.isUnlocking = false;
-    if (_unlockingView)
-        _unlockingView->HideUnlocking();
     Open();
     RegionsEventsEmitter::Instance().OnRegionUnlockFinished();
 }
 
 void RegionController::Open() {
     _model.isUnlocked = true;
+    if (std::exchange(_model.isUnlocking, false) && _unlockingView)
+        _unlockingView->HideUnlocking();
     if (RegionView* view = View())
         view->SetPathfindingObstaclesActive(false);
 }

@@ -1,5 +1,6 @@
 #include "city/simulation/resources/resources_services.h"
 
+#include "city/simulation/builders/builders_system.h"
 #include "city/simulation/game/game_static_model.h"
 #include "city/simulation/resources/resource.h"
 #include "engine/core/log.h"
@@ -45,7 +46,8 @@ double ResourcesCapacityService::GetCapacityForResource(std::string_view resourc
     const int maxAmount = _resourcesSystem->Find(resource)->StaticModel().MaxAmount();
     if (maxAmount <= 0)
         return std::numeric_limits<double>::max();
-    return maxAmount;
+    const bool isBuilder = ResourcesUtils::ToResource(resource) == eResource::BUILDER;
+    return maxAmount + (isBuilder ? BuildersSystem::Instance().AdditionalBuilders() : 0);
 }
 
 void ResourcesEventsEmitter::Describe(Type<ResourcesEventsEmitter>& type) {

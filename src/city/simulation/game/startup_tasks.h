@@ -1,0 +1,105 @@
+#pragma once
+
+#include "kernel/tasks/task.h"
+
+namespace Velkaro::Core {
+class IBiGameEventSystem;
+class ISaveService;
+} // namespace Velkaro::Core
+
+namespace Velkaro::Prototype {
+class IGlobalsSystem;
+}
+
+namespace Velkaro::Kelm {
+
+class IGameAwayService;
+class ILocalQuestsSystem;
+class KelmBiGameEventModelProvider;
+class KelmPersistentModelLoadService;
+
+// The city scene's enter graph, in its order. `Prototype::TaskLoadData` reads the save between the first two.
+
+class TaskInitializeGame : public Core::Task {
+private:
+    void DoStart() override;
+};
+
+/// Hands the save to the modules, which loads the map too. It completes also when that fails.
+class TaskLoadPersistence : public Core::Task {
+public:
+    static void Describe(Type<TaskLoadPersistence>& type);
+
+private:
+    void DoStart() override { StartRoutine(Load()); }
+    Routine Load();
+
+    Injected<KelmPersistentModelLoadService> _loadService;
+    Injected<Core::ISaveService> _saveService;
+};
+
+/// One before the load and one after it keep a half-loaded city from being written over the good save. For the same
+/// reason it never switches saving on after a load that failed.
+class TaskSetSaveEnabled : public Core::Task {
+public:
+    static void Describe(Type<TaskSetSaveEnabled>& type);
+
+private:
+    void DoStart() override;
+
+    bool _enableSave = false;
+    Injected<Core::ISaveService> _saveService;
+    Injected<KelmPersistentModelLoadService> _loadService;
+};
+
+class TaskSetKelmBiGameEventDataProvider : public Core::Task {
+public:
+    static void Describe(Type<TaskSetKelmBiGameEventDataProvider>& type);
+
+private:
+    void DoStart() override;
+
+    Injected<Core::IBiGameEventSystem> _biGameEventSystem;
+    Injected<Container> _container;
+    std::shared_ptr<KelmBiGameEventModelProvider> _provider;
+};
+
+/// Queues a scan of the walkable ground for the root's next tick.
+class TaskScanPathfinding : public Core::Task {
+private:
+    void DoStart() override;
+};
+
+/// Plays the time away, and completes when the player has closed the welcome-back menu or the notice of a reset.
+class TaskSimulateAway : public Core::Task {
+public:
+    static void Describe(Type<TaskSimulateAway>& type);
+
+    static constexpr std::string_view GEMS_GIFT_KEY = "reset-user-gems-gift";
+
+private:
+    void DoStart() override;
+    void ShowResetNotice();
+    void OnResetNoticeClosed();
+
+    Injected<IGameAwayService> _awayService;
+    Injected<Prototype::IGlobalsSystem> _globalsSystem;
+};
+
+/// Completes when no prosperity level is left to claim.
+class TaskCheckShowProsperityRewardMenu : public Core::Task {
+private:
+    void DoStart() override;
+};
+
+class TaskResumeGame : public Core::Task {
+public:
+    static void Describe(Type<TaskResumeGame>& type);
+
+private:
+    void DoStart() override;
+
+    Injected<ILocalQuestsSystem> _localQuestsSystem;
+};
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,55 @@
+#include "city/screens/hud/header_widget.h"
+#include "city/screens/kit/ui_system.h"
+#include "city/screens/rewards/flying_rewards_service.h"
+#include "city/simulation/population/population_system.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
+#include "modules/resources/resources_system.h"
+
+namespace Velkaro::Kelm {
+
+namespace {
+
+HeaderWidget& Header() {
+    return *UISystem::Instance()->header;
+}
+
+} // namespace
+
+void PopulationEventsEmitter::Describe(Type<PopulationEventsEmitter>& type) {
+    type.Inject<&PopulationEventsEmitter::_resourcesSystem>();
+}
+
+void PopulationEventsEmitter::OnReadyToGrowPopulation(int currentPopulation) {
+    const double cost = PopulationSystem::Instance().GetFoodRequiredForPopulationLevelUp(currentPopulation);
+    const auto food = _resourcesSystem->Find(eResource::FOOD);
+    if (_growing || !food->HasEnough(cost))
+        return;
+
+    // A cost of 0 leaves the store full, and its change would start the next step from inside this one.
+    _growing = true;
+    Guarded([&] {
+        food->Spend(cost);
+        GivePopulationReward(currentPopulation);
+    });
+    _growing = false;
+}
+
+void PopulationEventsEmitter::GivePopulationReward(int populationLevel) {
+    const auto onLanded = [this, populationLevel] {
+        Header().RefreshResource(eResource::POPULATION);
+        const double reward = PopulationSystem::Instance().GetProsperityRewardForReachingPopulation(populationLevel);
+        if (reward > 0)
+            GiveProsperityReward(reward);
+    };
+    FlyingRewardsService::Instance()->SendRewardFlyingFromUI(
+        eResource::POPULATION, 1, Header().PopulationFromFoodOrigin().Position(), {this, onLanded});
+}
+
+void PopulationEventsEmitter::GiveProsperityReward(double prosperityReward) {
+    FlyingRewardsService::Instance()->SendRewardFlyingFromUI(
+        eResource::PROSPERITY, prosperityReward, Header().ProsperityFromPopulationOrigin().Position(),
+        {this, [] { Header().RefreshResource(eResource::PROSPERITY); }});
+}
+
+} // namespace Velkaro::Kelm

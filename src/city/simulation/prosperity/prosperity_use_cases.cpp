@@ -1,0 +1,53 @@
+#include "city/simulation/prosperity/prosperity_use_cases.h"
+
+#include "city/screens/kit/ui_system.h"
+#include "city/screens/popups/prosperity_rewards_menu.h"
+#include "city/screens/rewards/flying_rewards_service.h"
+#include "city/simulation/analytics/ga_analytics_use_cases.h"
+#include "city/simulation/prosperity/prosperity_system.h"
+#include "engine/reflect/type.h"
+#include "presentation/tutorials/tutorials_system.h"
+
+namespace Velkaro::Kelm {
+
+void ProsperityUseCases::Describe(Type<ProsperityUseCases>& type) {
+    type.Inject<&ProsperityUseCases::_tutorialsSystem>();
+}
+
+bool ProsperityUseCases::CanClaimProsperityRewards() const {
+    const ProsperitySystem& prosperity = ProsperitySystem::Instance();
+    return prosperity.LastClaimedRewardLevel() < prosperity.Level();
+}
+
+bool ProsperityUseCases::TryShowProsperityRewardsMenu(Action<> onComplete) {
+    if (_tutorialsSystem->IsAnyTutorialRunning() || !CanClaimProsperityRewards()) {
+        onComplete();
+        return false;
+    }
+    UISystem& ui = *UISystem::Instance();
+    ui.prosperityRewardsMenu->SetData(ProsperitySystem::Instance().LastClaimedRewardLevel() + 1, std::move(onComplete));
+    ui.ShowMenu(*ui.prosperityRewardsMenu);
+    return true;
+}
+
+void ProsperityUseCases::ClaimProsperityLevelRewards(int level, const std::vector<Vec2>& origins, Action<> onComplete) {
+    ProsperitySystem& prosperity = ProsperitySystem::Instance();
+    // Before the payments, whose observers may ask what is still due.
+    prosperity.SetLevelRewardsAsClaimed(level);
+
+    const ProsperityLevelStaticModel* row = prosperity.GetProsperityLevel(level);
+    if (!row)
+        return;
+    for (std::size_t i = 0; i < std::min(row->rewards.size(), row->rewardsAmount.size()); ++i)
+        FlyingRewardsService::Instance()->SendRewardFlyingFromUI(ResourcesUtils::ToResource(row->rewards[i]),
+                                                                 row->rewardsAmount[i],
+                                                                 i < origins.size() ? origins[i] : Vec2(0), onComplete);
+}
+
+void ProsperityEventsEmitter::OnProsperityLeveledUp(int currentLevel) {
+    ProsperityUseCases::Instance().TryShowProsperityRewardsMenu();
+    GAAnalyticsUseCases::Instance().SendAnalytics_ProsperityCompleted(currentLevel - 1);
+    GAAnalyticsUseCases::Instance().SendAnalytics_ProsperityStart(currentLevel);
+}
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,106 @@
+#include "city/simulation/save/save_services.h"
+
+#include "city/progression/quests/local_quests_system.h"
+#include "city/simulation/game/city_settings.h"
+#include "engine/text/numbers.h"
+#include "engine/text/strings.h"
+#include "kernel/time/time_provider.h"
+#include "kernel/utils/preferences_x.h"
+#include "modules/globals/globals.h"
+#include "modules/resources/resources_system.h"
+#include "platform/device_info.h"
+#include "server/save/save_core_installer.h"
+
+namespace Velkaro::Kelm {
+
+using Prototype::eStatisticScope;
+
+void KelmPersistentModelGeneratorService::Describe(Type<KelmPersistentModelGeneratorService>& type) {
+    using Self = KelmPersistentModelGeneratorService;
+    type.Inject<&Self::_timeProvider>();
+    type.Inject<&Self::_deviceInfo>();
+    type.Inject<&Self::_localQuestsSystem>();
+    type.Inject<&Self::_tutorialProgressService>();
+    type.Inject<&Self::_resourcesSystem>();
+    type.Inject<&Self::_statisticsSystem>();
+}
+
+std::shared_ptr<KelmSavePersistentModel> KelmPersistentModelGeneratorService::CreateNewPersistentModel() {
+    return std::make_shared<KelmSavePersistentModel>();
+}
+
+std::shared_ptr<KelmSavePersistentModel> KelmPersistentModelGeneratorService::GeneratePersistentModel() {
+    auto model = CreateNewPersistentModel();
+    model->timestamp = _timeProvider->Time();
+    model->gameVersion = _deviceInfo->AppVersion();
+    model->maps = MapsSystem::Instance().GeneratePersistentModel();
+    model->prosperity = ProsperitySystem::Instance().GeneratePersistentModel();
+    model->globalResources = _resourcesSystem->GenerateGlobalResourcesPersistentModel();
+    model->innovations = InnovationsSystem::Instance().GeneratePersistentModel();
+    model->globalStatistics = _statisticsSystem->GeneratePersistentModel(eStatisticScope::GLOBAL);
+    model->builders = BuildersSystem::Instance().GeneratePersistentModel();
+    model->localQuests = _localQuestsSystem->SaveQuests();
+    model->tutorials = _tutorialProgressService->GeneratePersistentData();
+    return model;
+}
+
+void KelmPersistentModelLoadService::Describe(Type<KelmPersistentModelLoadService>& type) {
+    using Self = KelmPersistentModelLoadService;
+    type.Inject<&Self::_localQuestsSystem>();
+    type.Inject<&Self::_tutorialProgressService>();
+    type.Inject<&Self::_resourcesSystem>();
+    type.Inject<&Self::_statisticsSystem>();
+    type.Inject<&Self::_globalsSystem>();
+}
+
+Routine KelmPersistentModelLoadService::Load(std::shared_ptr<Core::GamePersistentModelBase> persistentModel) {
+    auto saved = std::dynamic_pointer_cast<KelmSavePersistentModel>(persistentModel);
+    if (!saved)
+        co_return;
+    _isLoadUnfinished = true;
+
+    const bool reset = ShouldReset(saved->gameVersion);
+    Core::PreferencesX::SetBool(USER_PROGRESS_RESET, reset);
+    if (reset)
+        saved = std::make_shared<KelmSavePersistentModel>();
+
+    BuildersSystem::Instance().LoadPersistentModel(saved->builders);
+    _statisticsSystem->LoadPersistentModel(saved->globalStatistics, eStatisticScope::GLOBAL);
+    ProsperitySystem::Instance().LoadPersistentModel(saved->prosperity);
+    _resourcesSystem->LoadPersistentModel(saved->globalResources);
+    InnovationsSystem::Instance().LoadPersistentModel(saved->innovations);
+    _localQuestsSystem->LoadQuests(saved->localQuests);
+    if (saved->tutorials)
+        _tutorialProgressService->LoadPersistentData(*saved->tutorials);
+    co_await MapsSystem::Instance().LoadPersistentModel(saved->maps);
+
+    _isLoadUnfinished = false;
+}
+
+bool KelmPersistentModelLoadService::ShouldReset(const std::optional<std::string>& savedVersion) const {
+    if (!savedVersion || savedVersion->empty())
+        return false;
+    std::vector<std::string> saved = Strings::Split(*savedVersion, '.');
+    std::vector<std::string> required = Strings::Split(_globalsSystem->GetString(RESET_VERSION_KEY), '.');
+    const std::size_t parts = std::max(saved.size(), required.size());
+    saved.resize(parts, "0");
+    required.resize(parts, "0");
+
+    for (std::size_t i = 0; i < parts; ++i) {
+        const std::optional<double> have = TryParseDouble(saved[i]);
+        const std::optional<double> need = TryParseDouble(required[i]);
+        if (have && need && *have != *need)
+            return *have < *need;
+    }
+    return false;
+}
+
+void KelmSaveInstaller::InstallBindings(Container& container) {
+    container.BindInstance(CitySettings::Get().saveSettings);
+    Core::SaveCoreInstaller<KelmSavePersistentModel>().InstallBindings(container);
+    container.Bind<KelmPersistentModelGeneratorService>()
+        .As<Core::IPersistentModelGeneratorService<KelmSavePersistentModel>>();
+    container.Bind<KelmPersistentModelLoadService>().As<Core::ILoadService>();
+}
+
+} // namespace Velkaro::Kelm
