@@ -25,10 +25,12 @@ private:
 
 class MissionModel {
 public:
+    using GoalList = std::vector<std::shared_ptr<const MissionGoalModel>>;
+
     explicit MissionModel(std::shared_ptr<const MissionStaticModel> staticModel);
 
     const MissionStaticModel& StaticModel() const { return *_staticModel; }
-    const std::vector<MissionGoalModel>& Goals() const { return _goals; }
+    const GoalList& Goals() const { return _goals; }
     bool HasDuration() const { return _staticModel->duration > 0; }
     bool HasGoal(std::string_view goalId) const;
     /// True without goals.
@@ -39,7 +41,7 @@ public:
 
 private:
     std::shared_ptr<const MissionStaticModel> _staticModel;
-    std::vector<MissionGoalModel> _goals;
+    GoalList _goals;
 };
 
 /// A running mission: its clock, and what it does to the city.

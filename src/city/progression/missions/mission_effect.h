@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/progression/missions/mission_static_model.h"
+#include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
 
 #include <memory>
@@ -9,8 +10,8 @@ namespace Velkaro::Kelm {
 
 class Attribute;
 class AttributeModifier;
-class IKelmZoneController;
-class IKelmZonesSystem;
+
+
 enum class eResource;
 
 /// One change that a mission makes to the city while it runs: to all attributes of one kind of zone, to the yield of
@@ -44,7 +45,7 @@ public:
     void TryDeapplyToZone(IKelmZoneController& zone);
 
 private:
-    std::vector<Attribute*> AffectedAttributes(IKelmZoneController& zone) const;
+    std::vector<std::shared_ptr<Attribute>> AffectedAttributes(const IKelmZoneController& zone) const;
 
     Injected<IKelmZonesSystem> _zonesSystem;
     std::shared_ptr<const MissionEffectStaticModel> _staticModel;

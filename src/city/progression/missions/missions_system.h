@@ -42,6 +42,8 @@ private:
     void DisposeInternal() override;
 
     Missions Candidates() const;
+    /// Of the type that is due, if any qualifies; null when no mission does.
+    std::shared_ptr<const MissionStaticModel> PickMission() const;
     void TryMakeMissionAvailable();
     void DisposeMission();
     void DrawOfferInterval();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
-#include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
 #include "kernel/singletons/singleton.h"
 
 #include <string>
@@ -10,8 +11,8 @@
 namespace Velkaro::Kelm {
 
 class CellController;
-class IKelmZoneController;
-class IKelmZonesSystem;
+
+
 
 /// Shortcuts that take the player to where something can be done: a menu, or a place on the map.
 class NavigationUseCases : public Core::Singleton<NavigationUseCases> {
@@ -43,6 +44,7 @@ public:
     static void ShowKeepPlayingWarning();
 
 private:
+    void NavigateWhile(const Tween& show);
     Routine VisitClosest(std::vector<CellController*> cells);
 
     Injected<IKelmZonesSystem> _zonesSystem;

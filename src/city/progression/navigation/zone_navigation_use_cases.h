@@ -1,12 +1,13 @@
 #pragma once
 
+#include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
 #include "kernel/singletons/singleton.h"
 
 namespace Velkaro::Kelm {
 
-class IKelmZoneController;
-class KelmZonesUseCases;
+
+
 
 /// Leads from a zone that cannot grow to what holds it back.
 class ZoneNavigationUseCases : public Core::Singleton<ZoneNavigationUseCases> {

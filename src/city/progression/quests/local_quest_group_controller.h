@@ -48,6 +48,8 @@ public:
 
     LocalQuestGroupSaveModel Save() const;
     void Load(const LocalQuestGroupSaveModel& saved);
+    /// Goes on with a prize that was claimed before the save, but had not arrived yet.
+    void RestoreCompletionRewards();
 
 protected:
     /// By id as text: "Q10" comes before "Q2".

@@ -30,7 +30,7 @@ public:
     virtual ILocalQuestController* FindQuest(const std::string& id) const = 0;
     virtual ILocalQuestGroupController* FindQuestGroup(const std::string& id) const = 0;
 
-    /// Load the regions first: a region that a claimed prize has not opened yet starts to unlock again.
+    /// At the next `RefreshQuestGroups`, a region that a claimed prize has not opened yet starts to unlock again.
     virtual void LoadQuests(const std::optional<LocalQuestsSystemSaveModel>& saved) = 0;
     virtual LocalQuestsSystemSaveModel SaveQuests() const = 0;
 };

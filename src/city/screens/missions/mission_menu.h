@@ -34,7 +34,7 @@ private:
     void UnSubscribeToEventsInternal() override;
     void PreShow() override;
     void TickInternal(float deltaTime) override;
-    void SpawnLines(const MissionController* mission);
+    void SpawnLines(const MissionController& mission);
     void OnClaimButtonClicked();
 
     Ref<Image> _illustration;

@@ -35,8 +35,8 @@ private:
     const LocalQuestStaticModel& Quest() const { return *_questController->Model().staticModel; }
     /// A goal on a single zone shows how far the best zone has come, in place of the statistic's "0 / 1".
     std::optional<ZoneProgress> SingleZoneProgress() const;
-    std::optional<ZoneProgress> GenerateZoneLevelGoalOverride() const;
-    std::optional<ZoneProgress> GenerateZoneTierGoalOverride() const;
+    ZoneProgress GenerateZoneLevelGoalOverride() const;
+    ZoneProgress GenerateZoneTierGoalOverride() const;
 
     Injected<IKelmZonesSystem> _zonesSystem;
     Ref<ILocalQuestController> _questController;

@@ -48,6 +48,7 @@ private:
     void UnSubscribeToEventsInternal() override;
     void PreShow() override { Refresh(); }
     void OnGroupClaimButtonClicked();
+    void ClaimGroup();
 
     Injected<ILocalQuestsSystem> _localQuestsSystem;
     Injected<Container> _container;

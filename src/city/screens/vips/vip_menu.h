@@ -57,6 +57,7 @@ private:
     void TickInternal(float deltaTime) override;
     void OnVideoWatched();
     void OnGemsButtonClicked();
+    std::string VipId() const { return _model ? _model->Id() : std::string(); }
 
     Injected<Container> _container;
     Injected<VipsUseCases> _vipUseCases;

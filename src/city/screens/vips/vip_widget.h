@@ -42,8 +42,6 @@ private:
     void UnSubscribeToEventsInternal() override;
     void TickInternal(float deltaTime) override;
     void SetDataInternal(const std::shared_ptr<VipWidgetModel>& model) override;
-    /// The animator forgets its parameters while the heads-up display is inactive.
-    void OnEnable() override { SetVisible(_isVisible); }
     void SetVisible(bool isVisible);
     void OnButtonClicked();
 
@@ -51,7 +49,6 @@ private:
     Ref<Prototype::BasicButton> _basicButton;
     Ref<Animator> _animator;
     Ref<Slider> _progress;
-    bool _isVisible = false;
 };
 
 } // namespace Velkaro::Kelm

@@ -1,0 +1,78 @@
+#include "city/progression/missions/missions_events.h"
+
+#include "city/progression/missions/missions_system.h"
+#include "city/screens/hud/main_menu.h"
+#include "city/screens/kit/ui_system.h"
+#include "city/screens/missions/mission_menu.h"
+#include "city/screens/popups/game_over_menu.h"
+#include "city/simulation/zones/kelm_zone_controller.h"
+#include "engine/reflect/type.h"
+#include "kernel/audio/sound_service.h"
+
+namespace Velkaro::Kelm {
+namespace {
+
+void RefreshMainMenuIfVisible() {
+    if (MainMenu& menu = *UISystem::Instance()->mainMenu; menu.IsVisible())
+        menu.Refresh();
+}
+
+void ApplyCurrentEffects(ZoneController& zone) {
+    MissionController* mission = MissionsSystem::Instance().CurrentMission();
+    auto* cityZone = dynamic_cast<KelmZoneController*>(&zone);
+    if (mission && cityZone)
+        mission->ApplyEffectsToZone(*cityZone);
+}
+
+} // namespace
+
+void MissionsEventsEmitter::Describe(Type<MissionsEventsEmitter>& type) {
+    type.Inject<&MissionsEventsEmitter::_soundService>();
+}
+
+void MissionsEventsEmitter::OnMissionStarted() {
+    _soundService->PlaySound("mission_started");
+}
+
+void MissionsEventsEmitter::OnMissionAvailable() {
+    RefreshMainMenuIfVisible();
+}
+
+void MissionsEventsEmitter::OnMissionProgressAdded() {
+    if (MissionMenu& menu = *UISystem::Instance()->missionMenu; menu.IsVisible())
+        menu.RefreshGoals();
+    RefreshMainMenuIfVisible();
+}
+
+void MissionsEventsEmitter::OnMissionCompleted() {
+    RefreshMainMenuIfVisible();
+    _soundService->PlaySound("mission_completed");
+}
+
+void MissionsEventsEmitter::OnMissionClaimed() {
+    RefreshMainMenuIfVisible();
+    _soundService->PlaySound("mission_claimed");
+}
+
+void MissionsEventsEmitter::OnMissionTimesOut() {
+    RefreshMainMenuIfVisible();
+    const Ref<UISystem> ui = UISystem::Instance();
+    ui->ShowMenu(*ui->gameOverMenu);
+    _soundService->PlaySound("mission_failed");
+}
+
+void MissionsEventsListener::Describe(Type<MissionsEventsListener>& type) {
+    type.Inject<&MissionsEventsListener::_soundService>();
+}
+
+void MissionsEventsListener::OnZoneStartBuilding(ZoneController& zone) {
+    _soundService->PlaySound("building_started");
+    ApplyCurrentEffects(zone);
+}
+
+void MissionsEventsListener::OnZoneEndBuilding(ZoneController& zone) {
+    _soundService->PlaySound("building_finished");
+    ApplyCurrentEffects(zone);
+}
+
+} // namespace Velkaro::Kelm

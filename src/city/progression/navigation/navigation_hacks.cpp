@@ -1,0 +1,31 @@
+#include "city/progression/navigation/navigation_hacks.h"
+
+#include "city/progression/navigation/navigation_use_cases.h"
+#include "city/progression/navigation/quests_ui_service.h"
+#include "engine/reflect/type.h"
+#include "modules/statistics/statistics.h"
+
+namespace Velkaro::Kelm {
+
+void NavigationHacks::Describe(Type<NavigationHacks>& type) {
+    type.Operation<&NavigationHacks::NavigationToFeature>("NavigationToFeature");
+    type.Operation<&NavigationHacks::NavigationToResource>("NavigationToResource");
+}
+
+void NavigationHacks::NavigationToFeature(const std::string& feature) {
+    NavigationUseCases::GoToGridCellWithFeature(feature);
+}
+
+void NavigationHacks::NavigationToResource(const std::string& resource) {
+    NavigationUseCases::Instance().GoToZoneWithSmallestProduction(resource);
+}
+
+void NavigationHacks::QuestGoalSearch_ZoneTierBuilt(const std::string& zoneType, int tier, int amount) {
+    QuestsUIService::Instance().GoToQuestGoal(fmt::format(Prototype::StatisticsConstants::ZONE_TIER_BUILD, zoneType, tier), amount);
+}
+
+void NavigationHacks::QuestGoalSearch_ZoneLevelBuilt(const std::string& zoneType, int level, int amount) {
+    QuestsUIService::Instance().GoToQuestGoal(fmt::format(Prototype::StatisticsConstants::ZONE_LVL_BUILD, zoneType, level), amount);
+}
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace Velkaro::Kelm {
+
+/// The components of quests, shortcuts, visitors, tutorials and missions, with their screens.
+void RegisterProgressionTypes(TypeRegistry& types);
+
+} // namespace Velkaro::Kelm

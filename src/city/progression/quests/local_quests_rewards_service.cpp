@@ -1,0 +1,47 @@
+#include "city/progression/quests/local_quests_rewards_service.h"
+
+#include "city/screens/rewards/flying_rewards_service.h"
+#include "city/simulation/regions/region_view.h"
+#include "city/simulation/regions/regions_system.h"
+#include "city/simulation/resources/resource.h"
+#include "modules/camera/camera_service.h"
+
+namespace Velkaro::Kelm {
+namespace {
+
+constexpr float CameraMoveSeconds = 0.5f;
+
+/// The amount of the first reward, whatever its type.
+int RegionOf(const ILocalQuestGroupController& group) {
+    const auto& rewards = group.Model().staticModel->rewards;
+    return rewards.empty() ? 0 : ToInt(rewards.front().second);
+}
+
+Routine RevealRegion(int regionIndex) {
+    const RegionController* region = RegionsSystem::Instance().Find(regionIndex);
+    if (const RegionView* view = region ? region->View() : nullptr) {
+        const RoutineHandle move =
+            Prototype::CameraService::Instance()->CenterOn(view->GetTransform().Position(), CameraMoveSeconds);
+        co_await move;
+    }
+    RegionsUseCases::Instance().UnlockRegion(regionIndex);
+}
+
+} // namespace
+
+void LocalQuestsRewardsService::ClaimCompletionRewards(const ILocalQuestGroupController& group) {
+    StartRoutine(*this, RevealRegion(RegionOf(group)));
+}
+
+void LocalQuestsRewardsService::RestoreCompletionRewards(const ILocalQuestGroupController& group) {
+    RegionsUseCases::Instance().UnlockRegion(RegionOf(group));
+}
+
+void LocalQuestsRewardsService::ClaimRewards(const ILocalQuestController& quest, const Ref<SceneObject>& source) {
+    const Vec2 origin = source ? Vec2(source->GetTransform().Position()) : Vec2(0);
+    for (const LocalQuestRewardStaticModel& reward : quest.Model().staticModel->rewards)
+        if (const auto resource = ParseEnum<eResource>(reward.id, true))
+            FlyingRewardsService::Instance()->SendRewardFlyingFromUI(*resource, reward.amount, origin);
+}
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "city/progression/quests/local_quests_services.h"
+#include "engine/routine/routine.h"
+
+namespace Velkaro::Kelm {
+
+/// Flies a quest's resources to the header, and opens a group's region. A group that names no region opens none.
+class LocalQuestsRewardsService final : public Object, public ILocalQuestsRewardsService {
+public:
+    void ClaimCompletionRewards(const ILocalQuestGroupController& group) override;
+    void RestoreCompletionRewards(const ILocalQuestGroupController& group) override;
+    void ClaimRewards(const ILocalQuestController& quest, const Ref<SceneObject>& source) override;
+};
+
+} // namespace Velkaro::Kelm

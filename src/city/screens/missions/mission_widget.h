@@ -1,0 +1,93 @@
+#pragma once
+
+#include "city/screens/missions/mission_lines.h"
+
+namespace Velkaro::Engine {
+class CanvasGroup;
+}
+
+namespace Velkaro::Prototype {
+class BasicButton;
+}
+
+namespace Velkaro::Kelm {
+
+/// The missions system, as the widget words it. Texts and lists are empty without a current mission.
+class MissionWidgetModel {
+public:
+    bool HasMission() const;
+    bool IsMissionAvailable() const;
+    bool CanClaim() const;
+    bool IsCrisis() const;
+    std::string MissionName() const;
+    std::string MissionDescription() const;
+    MissionModel::GoalList Goals() const;
+    /// A ticked or crossed line for each goal.
+    std::string GoalsText() const;
+    std::string RemainingTime() const;
+    std::vector<MissionRewardWidgetModel> Rewards() const;
+
+private:
+    static std::string GenerateGoalText(const MissionGoalModel& goal);
+};
+
+/// Announces, follows and offers to claim a mission. It belongs to no menu: whoever drives the missions refreshes it.
+class MissionWidget final : public Prototype::BaseWidgetOf<MissionWidgetModel> {
+public:
+    static void Describe(Type<MissionWidget>& type);
+
+    void Show(float duration) { FadeTo(true, duration); }
+    void Hide(float duration) { FadeTo(false, duration); }
+
+private:
+    void InitializeInternal() override;
+    void RefreshInternal() override;
+    void FadeTo(bool isVisible, float duration);
+
+    Ref<CanvasGroup> _canvasGroup;
+    bool _isVisible = false;
+};
+
+/// A face of the mission widget, whose button opens the mission menu.
+class MissionWidgetState : public Prototype::BaseWidgetState {
+public:
+    static void Describe(Type<MissionWidgetState>& type);
+
+    bool ShouldBeActive(Prototype::BaseWidget& widget) final;
+    void Refresh(Prototype::BaseWidget& widget) final;
+
+private:
+    virtual bool AppliesTo(const MissionWidgetModel& model) const = 0;
+    virtual void Draw(const MissionWidgetModel& /*model*/) {}
+
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+    void OnButtonClicked();
+
+    Ref<Prototype::BasicButton> _button;
+};
+
+class MissionWidgetNewState final : public MissionWidgetState {
+private:
+    bool AppliesTo(const MissionWidgetModel& model) const override { return model.IsMissionAvailable(); }
+};
+
+class MissionWidgetInProgressState final : public MissionWidgetState {
+public:
+    static void Describe(Type<MissionWidgetInProgressState>& type);
+
+private:
+    bool AppliesTo(const MissionWidgetModel& model) const override { return model.HasMission() && !model.CanClaim(); }
+    void Draw(const MissionWidgetModel& model) override;
+
+    Ref<Label> _missionNameText;
+    Ref<Label> _missionSubtitleText;
+    Ref<Label> _missionProgressText;
+};
+
+class MissionWidgetCompletedState final : public MissionWidgetState {
+private:
+    bool AppliesTo(const MissionWidgetModel& model) const override { return model.CanClaim(); }
+};
+
+} // namespace Velkaro::Kelm
