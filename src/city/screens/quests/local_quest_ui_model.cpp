@@ -4,6 +4,7 @@
 #include "city/progression/goals/goals_use_cases.h"
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "engine/reflect/type.h"
+#include "engine/text/strings.h"
 #include "kernel/format/prettifier_service.h"
 
 namespace Velkaro::Kelm {
@@ -26,7 +27,7 @@ std::string LocalQuestUIModel::Description() const {
 std::string LocalQuestUIModel::Reward() const {
     std::string text;
     for (const LocalQuestRewardStaticModel& reward : Quest().rewards)
-        text += fmt::format(R"(<nobr><sprite name="{}"> {}</nobr>  )", reward.id, Short(reward.amount));
+        text += fmt::format(R"(<nobr><sprite name="{}"> {}</nobr>  )", Strings::ToLower(reward.id), Short(reward.amount));
     return text;
 }
 
