@@ -14,12 +14,17 @@
 namespace Velkaro::Kelm {
 
 void RegisterProgressionTypes(TypeRegistry& types) {
-    types.Add<LocalQuestsMenu, LocalQuestWidgetsPool, LocalQuestWidget, LocalQuestInProgressState, LocalQuestCompletedState>();
-    types.Add<LocalQuestsMainWidget, LocalQuestsMainInProgressState, LocalQuestsMainCompletedState, LocalQuestsMainGroupClaimState>();
+    types.Add<LocalQuestsMenu, LocalQuestWidgetsPool, LocalQuestWidget, LocalQuestInProgressState,
+              LocalQuestCompletedState>();
+    types.Add<LocalQuestsMainWidget, LocalQuestsMainInProgressState, LocalQuestsMainCompletedState,
+              LocalQuestsMainGroupClaimState>();
     types.Add<VipWidget, VipMenu>();
-    types.Add<KelmTutorialController, InitialTutorialConditions, BerriesTutorialConditions, HousingsTutorialConditions, InnovationsTutorialConditions, LevelUpTutorialConditions, QuestsTutorialConditions, RankUpTutorialConditions, RegionsTutorialConditions>();
+    types.Add<KelmTutorialController, InitialTutorialConditions, BerriesTutorialConditions, HousingsTutorialConditions,
+              InnovationsTutorialConditions, LevelUpTutorialConditions, QuestsTutorialConditions,
+              RankUpTutorialConditions, RegionsTutorialConditions>();
     types.Add<MissionWidget, MissionWidgetNewState, MissionWidgetInProgressState, MissionWidgetCompletedState>();
-    types.Add<MissionMenu, MissionTimerWidget, MissionGoalWidget, MissionGoalWidgetPool, MissionRewardWidget, MissionRewardWidgetPool, MissionEffectWidget, MissionEffectWidgetPool>();
+    types.Add<MissionMenu, MissionTimerWidget, MissionGoalWidget, MissionGoalWidgetPool, MissionRewardWidget,
+              MissionRewardWidgetPool, MissionEffectWidget, MissionEffectWidgetPool>();
     types.Add<NavigationHacks, MissionsHacks>();
 }
 

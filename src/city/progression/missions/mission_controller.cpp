@@ -10,7 +10,8 @@ std::string MissionGoalModel::GetGoalDescription() const {
     return GoalUtils::GetGoalDescription(_goalId);
 }
 
-MissionModel::MissionModel(std::shared_ptr<const MissionStaticModel> staticModel) : _staticModel(std::move(staticModel)) {
+MissionModel::MissionModel(std::shared_ptr<const MissionStaticModel> staticModel)
+    : _staticModel(std::move(staticModel)) {
     for (const auto& [key, goal] : _staticModel->Goals())
         _goals.push_back(std::make_shared<MissionGoalModel>(goal.id, goal.value));
 }

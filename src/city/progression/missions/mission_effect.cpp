@@ -39,17 +39,12 @@ std::string_view ValueFormat(eAttributeModifierType mode) {
     using enum eAttributeModifierType;
     switch (mode) {
     case ADD_BASE_PERCENTAGE:
-    case ADD_PERCENTAGE:
-        return "+{0:P0}";
+    case ADD_PERCENTAGE: return "+{0:P0}";
     case SUBSTRACT_BASE_PERCENTAGE:
-    case SUBSTRACT_PERCENTAGE:
-        return "-{0:P0}";
-    case ADD_FLAT:
-        return "+{0}";
-    case SUBSTRACT_FLAT:
-        return "-{0}";
-    default:
-        return "{0}";
+    case SUBSTRACT_PERCENTAGE: return "-{0:P0}";
+    case ADD_FLAT: return "+{0}";
+    case SUBSTRACT_FLAT: return "-{0}";
+    default: return "{0}";
     }
 }
 
@@ -77,7 +72,8 @@ std::string MissionEffect::EffectValue() const {
 
 void MissionEffect::Apply() {
     if (AffectsToGeneralDelta())
-        return ResourcesGenerationSystem::Instance().AddElement(std::make_shared<MissionEffectResourceDeltaElement>(*this));
+        return ResourcesGenerationSystem::Instance().AddElement(
+            std::make_shared<MissionEffectResourceDeltaElement>(*this));
     for (KelmZoneController* zone : _zonesSystem->KelmZones())
         TryApplyToZone(*zone);
 }

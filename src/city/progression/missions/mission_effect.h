@@ -11,7 +11,6 @@ namespace Velkaro::Kelm {
 class Attribute;
 class AttributeModifier;
 
-
 enum class eResource;
 
 /// One change that a mission makes to the city while it runs: to all attributes of one kind of zone, to the yield of

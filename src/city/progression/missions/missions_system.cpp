@@ -93,7 +93,9 @@ MissionsSystem::Missions MissionsSystem::Candidates() const {
 
 std::shared_ptr<const MissionStaticModel> MissionsSystem::PickMission() const {
     Missions candidates = Candidates();
-    const auto isOtherType = [wanted = GetNextMissionType()](const auto& mission) { return mission->GetType() != wanted; };
+    const auto isOtherType = [wanted = GetNextMissionType()](const auto& mission) {
+        return mission->GetType() != wanted;
+    };
     if (!std::ranges::all_of(candidates, isOtherType))
         std::erase_if(candidates, isOtherType);
     return candidates.empty() ? nullptr : candidates[Random().Range(0, static_cast<int>(candidates.size()))];
@@ -113,11 +115,13 @@ void MissionsSystem::DisposeMission() {
 }
 
 void MissionsSystem::DrawOfferInterval() {
-    _nextMissionTime = Random().Range(_globalsSystem->GetInt("missions-generation-min"), _globalsSystem->GetInt("missions-generation-max"));
+    _nextMissionTime = Random().Range(_globalsSystem->GetInt("missions-generation-min"),
+                                      _globalsSystem->GetInt("missions-generation-max"));
 }
 
 void MissionsSystem::DrawCrisisCountdown() {
-    _nextCrisis = Random().Range(_globalsSystem->GetInt("missions-petitions-min"), _globalsSystem->GetInt("missions-petitions-max"));
+    _nextCrisis = Random().Range(_globalsSystem->GetInt("missions-petitions-min"),
+                                 _globalsSystem->GetInt("missions-petitions-max"));
 }
 
 void MissionsRequirementsService::Describe(Type<MissionsRequirementsService>& type) {
@@ -125,24 +129,19 @@ void MissionsRequirementsService::Describe(Type<MissionsRequirementsService>& ty
 }
 
 bool MissionsRequirementsService::MissionMeetsRequirements(const MissionStaticModel& mission) const {
-    return std::ranges::all_of(mission.Requirements(), [this](const auto& entry) { return MeetRequirement(entry.second); });
+    return std::ranges::all_of(mission.Requirements(),
+                               [this](const auto& entry) { return MeetRequirement(entry.second); });
 }
 
 bool MissionsRequirementsService::MeetRequirement(const MissionRequirementStaticModel& requirement) const {
     const int statistic = _statisticsSystem->GetInt(requirement.id, Prototype::eStatisticScope::MAP);
     switch (requirement.comparison) {
-    case eOperator::LESS:
-        return statistic < requirement.value;
-    case eOperator::LESS_OR_EQUAL:
-        return statistic <= requirement.value;
-    case eOperator::EQUAL:
-        return statistic == requirement.value;
-    case eOperator::NOT_EQUAL:
-        return statistic != requirement.value;
-    case eOperator::GREATER:
-        return statistic > requirement.value;
-    case eOperator::GREATER_OR_EQUAL:
-        return statistic >= requirement.value;
+    case eOperator::LESS: return statistic < requirement.value;
+    case eOperator::LESS_OR_EQUAL: return statistic <= requirement.value;
+    case eOperator::EQUAL: return statistic == requirement.value;
+    case eOperator::NOT_EQUAL: return statistic != requirement.value;
+    case eOperator::GREATER: return statistic > requirement.value;
+    case eOperator::GREATER_OR_EQUAL: return statistic >= requirement.value;
     }
     return false;
 }

@@ -21,11 +21,13 @@ void NavigationHacks::NavigationToResource(const std::string& resource) {
 }
 
 void NavigationHacks::QuestGoalSearch_ZoneTierBuilt(const std::string& zoneType, int tier, int amount) {
-    QuestsUIService::Instance().GoToQuestGoal(fmt::format(Prototype::StatisticsConstants::ZONE_TIER_BUILD, zoneType, tier), amount);
+    QuestsUIService::Instance().GoToQuestGoal(
+        fmt::format(Prototype::StatisticsConstants::ZONE_TIER_BUILD, zoneType, tier), amount);
 }
 
 void NavigationHacks::QuestGoalSearch_ZoneLevelBuilt(const std::string& zoneType, int level, int amount) {
-    QuestsUIService::Instance().GoToQuestGoal(fmt::format(Prototype::StatisticsConstants::ZONE_LVL_BUILD, zoneType, level), amount);
+    QuestsUIService::Instance().GoToQuestGoal(
+        fmt::format(Prototype::StatisticsConstants::ZONE_LVL_BUILD, zoneType, level), amount);
 }
 
 } // namespace Velkaro::Kelm

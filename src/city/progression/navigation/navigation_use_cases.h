@@ -12,8 +12,6 @@ namespace Velkaro::Kelm {
 
 class CellController;
 
-
-
 /// Shortcuts that take the player to where something can be done: a menu, or a place on the map.
 class NavigationUseCases : public Core::Singleton<NavigationUseCases> {
 public:

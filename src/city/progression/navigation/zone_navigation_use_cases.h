@@ -6,9 +6,6 @@
 
 namespace Velkaro::Kelm {
 
-
-
-
 /// Leads from a zone that cannot grow to what holds it back.
 class ZoneNavigationUseCases : public Core::Singleton<ZoneNavigationUseCases> {
 public:

@@ -4,6 +4,7 @@
 #include "city/simulation/regions/region_view.h"
 #include "city/simulation/regions/regions_system.h"
 #include "city/simulation/resources/resource.h"
+#include "engine/scene/transform.h"
 #include "modules/camera/camera_service.h"
 
 namespace Velkaro::Kelm {

@@ -65,8 +65,8 @@ void LocalQuestsSystem::Initialize() {
             quests.push_back(_controllerFactory->CreateQuestController(_modelFactory->CreateQuestModel(quest)));
             _quests[quest->id] = quests.back();
         }
-        _questGroups.push_back(
-            _controllerFactory->CreateQuestGroupController(_modelFactory->CreateQuestGroupModel(group), std::move(quests)));
+        _questGroups.push_back(_controllerFactory->CreateQuestGroupController(
+            _modelFactory->CreateQuestGroupModel(group), std::move(quests)));
     }
     _isInitialized = true;
 }

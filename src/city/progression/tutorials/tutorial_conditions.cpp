@@ -36,7 +36,8 @@ bool IsGatheringUnlocked() {
 }
 
 bool HasCampAbove(const IKelmZonesSystem& zones, int level) {
-    return std::ranges::any_of(zones.FindAll(Camp), [&](const ZoneController* zone) { return zone->Model().Level() > level; });
+    return std::ranges::any_of(zones.FindAll(Camp),
+                               [&](const ZoneController* zone) { return zone->Model().Level() > level; });
 }
 
 } // namespace
@@ -136,7 +137,8 @@ bool RankUpTutorialConditions::ShouldBeCompleted() {
 
 bool RankUpTutorialConditions::ShouldStart() {
     const KelmZoneController* zone = _zonesUseCases->GetBuildingInCell(FirstCampCell);
-    return zone && zone->Model().Level() == LastLevelOfFirstRank && _zonesUseCases->CanLevelUp(*zone) && IsMainMenuIdle();
+    return zone && zone->Model().Level() == LastLevelOfFirstRank && _zonesUseCases->CanLevelUp(*zone) &&
+           IsMainMenuIdle();
 }
 
 bool RegionsTutorialConditions::ShouldStart() {

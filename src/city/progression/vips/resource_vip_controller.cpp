@@ -7,6 +7,7 @@
 #include "city/simulation/turns/turn_system.h"
 #include "engine/core/log.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/transform.h"
 #include "kernel/format/prettifier_service.h"
 
 namespace Velkaro::Kelm {

@@ -45,11 +45,8 @@ void BaseVipController::Tick(float deltaTime) {
         if (IsCheckDue(deltaTime) && ShouldActivate())
             Activate();
         break;
-    case eVipState::ACTIVE:
-        TickActive(deltaTime);
-        break;
-    case eVipState::INACTIVE:
-        break;
+    case eVipState::ACTIVE: TickActive(deltaTime); break;
+    case eVipState::INACTIVE: break;
     }
 }
 

@@ -64,9 +64,7 @@ private:
 /// Logs each event, and shows the visitor on the heads-up display.
 class VipsEventsEmitter final : public IVipsEventsEmitter {
 public:
-    void OnVipDelayed(IVipController& vip) override {
-        Report(vip, fmt::format("delayed for {} seconds", vip.Delay()));
-    }
+    void OnVipDelayed(IVipController& vip) override { Report(vip, fmt::format("delayed for {} seconds", vip.Delay())); }
     void OnVipReady(IVipController& vip) override { Report(vip, "ready"); }
     void OnVipActivated(IVipController& vip) override {
         Report(vip, "activated");

@@ -25,7 +25,8 @@ void MissionTimerWidget::TickInternal(float /*deltaTime*/) {
         return;
     const int seconds = ToInt(std::floor(mission->RemainingTime()));
     if (std::exchange(_shownSeconds, seconds) != seconds)
-        _timeLeftLabel->SetText(FormatPattern(Localization::Get("UI_TIME_LEFT", "UI"), Core::ToShortReadableTime(seconds, 2)));
+        _timeLeftLabel->SetText(
+            FormatPattern(Localization::Get("UI_TIME_LEFT", "UI"), Core::ToShortReadableTime(seconds, 2)));
 }
 
 void MissionGoalWidget::Describe(Type<MissionGoalWidget>& type) {

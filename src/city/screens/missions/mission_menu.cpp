@@ -57,7 +57,8 @@ void MissionMenu::PreShow() {
     const MissionController* mission = MissionsSystem::Instance().CurrentMission();
 
     // There is none when the offer had to be dropped.
-    _missionDescription->SetText(Localization::Get(mission ? mission->Model().StaticModel().localization : "MISSION_WITHDRAWN", "MISSIONS"));
+    _missionDescription->SetText(
+        Localization::Get(mission ? mission->Model().StaticModel().localization : "MISSION_WITHDRAWN", "MISSIONS"));
     const bool isCrisis = mission && mission->Model().HasDuration();
     _missionTimer->Owner().SetActive(isCrisis);
     _crisisContent->SetActive(isCrisis);

@@ -27,7 +27,8 @@ std::string LocalQuestUIModel::Description() const {
 std::string LocalQuestUIModel::Reward() const {
     std::string text;
     for (const LocalQuestRewardStaticModel& reward : Quest().rewards)
-        text += fmt::format(R"(<nobr><sprite name="{}"> {}</nobr>  )", Strings::ToLower(reward.id), Short(reward.amount));
+        text +=
+            fmt::format(R"(<nobr><sprite name="{}"> {}</nobr>  )", Strings::ToLower(reward.id), Short(reward.amount));
     return text;
 }
 

@@ -22,7 +22,8 @@ const std::string& LocalQuestsMainWidgetModel::GroupId() const {
 
 std::shared_ptr<LocalQuestUIModel> LocalQuestsMainWidgetModel::GetCurrentQuest() const {
     const LocalQuestControllers& quests = _questGroupController->ActiveQuests();
-    auto current = std::ranges::find_if(quests, [](const auto& quest) { return quest->IsCompleted() && !quest->IsClaimed(); });
+    auto current =
+        std::ranges::find_if(quests, [](const auto& quest) { return quest->IsCompleted() && !quest->IsClaimed(); });
     if (current == quests.end())
         current = std::ranges::find_if_not(quests, &LocalQuestController::IsCompleted);
     return current == quests.end() ? nullptr : _container->Create<LocalQuestUIModel>(**current);
