@@ -19,6 +19,8 @@ public:
     bool IsVertical() const { return _vertical; }
     void SetHorizontal(bool horizontal) { _horizontal = horizontal; }
     void SetVertical(bool vertical) { _vertical = vertical; }
+    /// Without elasticity the content stops dead at its ends.
+    void SetElastic(bool elastic) { _elastic = elastic; }
 
     /// (0, 0) shows the content's lower left corner, (1, 1) its upper right. Both bring the layout up to date.
     Vec2 NormalizedPosition() const;

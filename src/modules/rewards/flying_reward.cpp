@@ -105,6 +105,8 @@ void LaunchRewardFlight(RewardFlight flight) {
             return Fly(cache, flight);
         cache.ReleaseValue(flight.valueId, flight.amount);
         RedrawCounters(flight);
+        if (added)
+            flight.onComplete();
     };
     resource.Add(amount, {&cache, onAdded});
 }

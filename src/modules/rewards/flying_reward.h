@@ -64,7 +64,8 @@ struct RewardFlight {
 };
 
 /// Adds the amount at once, and lets the counter catch up as the fragments land. When the server refuses it, or the
-/// template or the target is missing (which is logged), nothing flies, nothing stays cached and nothing completes.
+/// template or the target is missing (which is logged), nothing flies and nothing stays cached. Of these, the
+/// flight whose amount was paid completes at once; the refused one never does.
 void LaunchRewardFlight(RewardFlight flight);
 
 } // namespace Velkaro::Prototype

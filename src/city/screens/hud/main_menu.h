@@ -3,8 +3,11 @@
 #include "modules/menus/menu.h"
 #include "modules/resources/resource_controller.h"
 
+#include <array>
+
 namespace Velkaro::Prototype {
 class AlertWidget;
+class BaseWidget;
 class BasicButton;
 class IResourcesSystem;
 } // namespace Velkaro::Prototype
@@ -38,6 +41,7 @@ protected:
     void GainFocusInternal() override { Refresh(); }
 
 private:
+    std::array<Prototype::BaseWidget*, 6> Widgets() const;
     bool BuildButtonAlertCondition(const std::string& id);
     void OnBuildClicked();
     void OnFeedbackClicked();

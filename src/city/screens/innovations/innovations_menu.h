@@ -1,7 +1,7 @@
 #pragma once
 
+#include "city/screens/innovations/innovation_tier_widget.h"
 #include "modules/menus/menu.h"
-#include "modules/tree/tree_widget.h"
 
 namespace Velkaro::Engine {
 class Label;
@@ -14,8 +14,13 @@ class IResourcesSystem;
 
 namespace Velkaro::Kelm {
 
-class InnovationTierWidgetPool;
-class InnovationsTreeWidget;
+/// A node for each category and a banner for each tier, both in the order in which the data first names them.
+struct InnovationsMenuModel {
+    InnovationsMenuModel();
+
+    Prototype::TreeNodes nodes;
+    std::vector<InnovationTierWidgetModel> tiers;
+};
 
 /// The innovation tree, rebuilt at each show. A tap on a node buys the entry innovation of its category.
 class InnovationsMenu : public Prototype::Menu, public Prototype::ITreeNodeWidgetEventsListener {
@@ -34,6 +39,8 @@ protected:
     void TickInternal(float deltaTime) override;
 
 private:
+    std::string InnovationsPointAmount() const;
+    Prototype::TreeRowWidgetPool* FindRow(std::string_view innovationId) const;
     void OnScrollFinished();
     Routine RestoreElasticity();
 

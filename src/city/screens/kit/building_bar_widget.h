@@ -13,7 +13,7 @@ class Slider;
 namespace Velkaro::Kelm {
 
 /// The progress and the time left of a zone under construction. It shows from `SetData` until `Hide`.
-class BuildingBarWidget : public Prototype::BaseWidgetOf<std::shared_ptr<IKelmZoneModel>> {
+class BuildingBarWidget : public Prototype::BaseWidgetOf<Ref<IKelmZoneModel>> {
 public:
     static void Describe(Type<BuildingBarWidget>& type);
 
@@ -21,7 +21,7 @@ public:
 
 protected:
     void InitializeInternal() override { Hide(); }
-    void SetDataInternal(const std::shared_ptr<IKelmZoneModel>& zone) override;
+    void SetDataInternal(const Ref<IKelmZoneModel>& zone) override;
     void TickInternal(float deltaTime) override;
 
 private:

@@ -50,6 +50,8 @@ public:
 protected:
     Prototype::Menu& GetMainMenu() const override;
     Prototype::BaseWidget& GetHeader() const override;
+    /// Also redraws the header: loading a save is silent, and the start-up menus come before any other refresh.
+    void OnFrontMenuChanging(Prototype::Menu* front) override;
     /// Also offers the rewards of a prosperity level that is waiting.
     void OnLasMenuCloses() override;
 };

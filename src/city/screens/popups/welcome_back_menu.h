@@ -46,9 +46,10 @@ protected:
     void DisposeInternal() override;
     void SubscribeToEventsInternal() override;
     void UnSubscribeToEventsInternal() override;
-    void TickInternal(float deltaTime) override;
 
 private:
+    /// Not in the tick: the city, and with it the stack, rests until this menu is closed.
+    void OnUpdate() override;
     void OnVideoWatched();
 
     Injected<IGameAwayService> _awayService;

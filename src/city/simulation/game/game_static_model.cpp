@@ -1,5 +1,6 @@
 #include "city/simulation/game/game_static_model.h"
 
+#include "city/progression/innovations/innovation_static_model.h"
 #include "city/simulation/population/population_system.h"
 #include "city/simulation/prosperity/prosperity_system.h"
 #include "city/simulation/regions/regions_system.h"
@@ -14,6 +15,8 @@ void GameStaticModel::Describe(Type<GameStaticModel>& type) {
     type.Field<&GameStaticModel::prosperity>("prosperity");
     type.Field<&GameStaticModel::population>("population");
     type.Field<&GameStaticModel::regions>("regions");
+    type.Field<&GameStaticModel::innovations>("innovations");
+    type.Field<&GameStaticModel::innovationsTiers>("innovationsTiers");
 }
 
 GameStaticModel::GameStaticModel() {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Velkaro::Kelm {
+
+class GameStaticModel;
+
+/// Developer commands for the innovation tree.
+class InnovationsHacks : public Component {
+public:
+    static void Describe(Type<InnovationsHacks>& type);
+
+    void PrintCurrentTier();
+    /// Buys `innovation` as a player would.
+    void UnlockInnovation();
+    /// The choices for `innovation`; none before injection.
+    std::vector<std::string> GetInnovations() const;
+
+    std::string innovation;
+
+private:
+    Injected<GameStaticModel> _gameStaticModel;
+};
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "modules/widgets/base_widget.h"
+
+namespace Velkaro::Prototype {
+class BasicButton;
+class IResourcesSystem;
+} // namespace Velkaro::Prototype
+
+namespace Velkaro::Kelm {
+
+/// Opens the innovation tree, and calls for attention while there are points to spend.
+class InnovationsButton : public Prototype::BaseWidget {
+public:
+    static void Describe(Type<InnovationsButton>& type);
+
+protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+    void RefreshInternal() override;
+
+private:
+    void OnClicked();
+
+    Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Ref<Prototype::BasicButton> _button;
+    Ref<SceneObject> _alertTab;
+    Ref<SceneObject> _regularTab;
+};
+
+} // namespace Velkaro::Kelm
