@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/hex_grid.h"
 #include "engine/navigation/path_requester.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_registry.h"
@@ -22,7 +23,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Animator, AnimationPlayer, FeedbackPlayer>();
     types.Add<AudioSource, AudioListener>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider>();
-    types.Add<PathGrid, PathRequester>();
+    types.Add<HexGrid, PathGrid, PathRequester>();
     RegisterInterfaceTypes(types);
     types.Add<Camera, Light, MeshRenderer, ParticleSystem, Mesh, Material>();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "city/simulation/zones/zones_fwd.h"
+#include "engine/container/injected.h"
+#include "engine/core/math.h"
+#include "kernel/singletons/singleton.h"
+
+namespace Velkaro::Core {
+class ISaveService;
+class ITxtEventService;
+} // namespace Velkaro::Core
+
+namespace Velkaro::Kelm {
+
+class CellController;
+
+/// Decides what a click on a cell does, and tells the scripts of it.
+class GridEventsEmitter : public Core::Singleton<GridEventsEmitter> {
+public:
+    static void Describe(Type<GridEventsEmitter>& type);
+
+    static constexpr std::string_view CELL_CLICKED_TXT_EVENT = "CELL_CLICK_{0}_{1}";
+
+    void OnCellClicked(Vec2Int index);
+    /// A tutorial may allow only one cell, or only the zones of one template.
+    bool CanBeClicked(const CellController& cell) const;
+    void GiveZoneProsperity(const CellController& cell);
+    void OnZoneAddedToCell(KelmZoneController& zone, CellController& cell);
+
+private:
+    Injected<Core::ISaveService> _saveService;
+    Injected<Core::ITxtEventService> _txtEventService;
+};
+
+} // namespace Velkaro::Kelm

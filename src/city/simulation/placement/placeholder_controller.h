@@ -1,0 +1,51 @@
+#pragma once
+
+#include "city/simulation/zones/zones_fwd.h"
+#include "engine/input/pointer_events.h"
+#include "kernel/data/template_collection_loader.h"
+
+namespace Velkaro::Engine {
+class Material;
+} // namespace Velkaro::Engine
+
+namespace Velkaro::Kelm {
+
+/// The ghost of the zone that is being placed. It shows whether the zone may stand there, and can be dragged.
+class PlaceholderController : public Component,
+                              public IPointerDownHandler,
+                              public IPointerUpHandler,
+                              public IDragHandler {
+public:
+    static void Describe(Type<PlaceholderController>& type);
+
+    /// In its first rank.
+    void ShowZoneWithTemplateId(const std::string& zoneTemplateId);
+    /// As it looks now.
+    void ShowZoneWithUniqueId(const std::string& zoneUniqueId);
+    void HideFakeZone();
+    void ShowAsValid() { Paint(true); }
+    void ShowAsInvalid() { Paint(false); }
+    Ref<SceneObject> GetZoneView() const;
+
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent&) override { ReleaseCamera(); }
+    void OnDrag(PointerEvent& event) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { ReleaseCamera(); }
+    void ShowVisual(std::string folderPath, std::string prefix, std::string_view suffix, std::string_view templateId);
+    void Paint(bool valid);
+    void ReleaseCamera();
+
+    Injected<IKelmZonesSystem> _zonesSystem;
+    Ref<SceneObject> _viewContent;
+    Ref<SceneObject> _validBase;
+    Ref<SceneObject> _invalidBase;
+    std::shared_ptr<Material> _selectedMaterial;
+    std::shared_ptr<Material> _invalidMaterial;
+    std::unique_ptr<Core::TemplateCollectionLoader> _templateLoader;
+    bool _holdsCamera = false;
+};
+
+} // namespace Velkaro::Kelm
