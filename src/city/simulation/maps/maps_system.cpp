@@ -1,0 +1,73 @@
+#include "city/simulation/maps/maps_system.h"
+
+#include "city/simulation/grid/grid_system.h"
+#include "city/simulation/zones/kelm_zones_system.h"
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/scene.h"
+#include "modules/resources/resources_system.h"
+
+namespace Velkaro::Kelm {
+
+using Prototype::eStatisticScope;
+
+namespace {
+
+/// A save may come from the server, so its text never becomes a path.
+std::string SceneToLoad(const std::string& saved) {
+    if (Scenes::IsListed(saved) && !Scenes::FindLoaded(saved))
+        return saved;
+    if (!saved.empty())
+        Log::Error("#Maps# The save names the unknown map \"{}\"", saved);
+    return std::string(MapsSystem::DEFAULT_SCENE);
+}
+
+} // namespace
+
+void MapsPersistentModel::Describe(Type<MapsPersistentModel>& type) {
+    type.Field<&MapsPersistentModel::scene>("scene");
+    type.Field<&MapsPersistentModel::mapResources>("mapResources");
+    type.Field<&MapsPersistentModel::zones>("zones");
+    type.Field<&MapsPersistentModel::mapStatistics>("mapStatistics");
+    type.Field<&MapsPersistentModel::regions>("regions");
+}
+
+void MapsSystem::Describe(Type<MapsSystem>& type) {
+    type.Inject<&MapsSystem::_resourcesSystem>();
+    type.Inject<&MapsSystem::_statisticsSystem>();
+    type.Inject<&MapsSystem::_zonesSystem>();
+}
+
+MapsPersistentModel MapsSystem::GeneratePersistentModel() const {
+    return {.scene = std::string(DEFAULT_SCENE),
+            .mapResources = _resourcesSystem->GenerateMapResourcesPersistentModel(),
+            .zones = _zonesSystem->GeneratePersistentModel(),
+            .mapStatistics = _statisticsSystem->GeneratePersistentModel(eStatisticScope::MAP),
+            .regions = RegionsSystem::Instance().GeneratePersistentModel()};
+}
+
+Routine MapsSystem::LoadPersistentModel(std::optional<MapsPersistentModel> model) {
+    if (!model)
+        model.emplace();
+    co_await LoadSceneMap(SceneToLoad(model->scene));
+    _statisticsSystem->LoadPersistentModel(model->mapStatistics, eStatisticScope::MAP);
+    RegionsSystem::Instance().LoadPersistentModel(model->regions);
+    _zonesSystem->LoadPersistentModel(model->zones);
+    _resourcesSystem->LoadPersistentModel(model->mapResources);
+}
+
+Routine MapsSystem::LoadSceneMap(std::string scene) {
+    const SceneLoading loading = Scenes::LoadAsync(scene, LoadMode::Additive);
+    co_await loading;
+    if (!Scenes::FindLoaded(scene))
+        throw Error("The map \"{}\" could not be loaded", scene);
+    _currentScene = std::move(scene);
+    MapsEventsEmitter::Instance().OnMapSceneLoaded();
+}
+
+void MapsEventsEmitter::OnMapSceneLoaded() {
+    GridSystem::Instance()->Initialize();
+}
+
+} // namespace Velkaro::Kelm
