@@ -4,6 +4,7 @@
 #include "city/simulation/population/population_system.h"
 #include "city/simulation/prosperity/prosperity_system.h"
 #include "city/simulation/regions/regions_system.h"
+#include "city/simulation/zones/kelm_zone_static_model.h"
 #include "engine/reflect/type.h"
 #include "modules/resources/proto_resource_static_model.h"
 
@@ -14,6 +15,8 @@ void GameStaticModel::Describe(Type<GameStaticModel>& type) {
     type.Field<&GameStaticModel::globals>("globals");
     type.Field<&GameStaticModel::prosperity>("prosperity");
     type.Field<&GameStaticModel::population>("population");
+    type.Field<&GameStaticModel::zones>("zones");
+    type.Field<&GameStaticModel::zoneBonuses>("zoneBonuses");
     type.Field<&GameStaticModel::regions>("regions");
     type.Field<&GameStaticModel::innovations>("innovations");
     type.Field<&GameStaticModel::innovationsTiers>("innovationsTiers");

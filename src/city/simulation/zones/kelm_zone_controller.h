@@ -47,7 +47,7 @@ private:
     void EndBuildingInternal() override;
 
     void RefreshLevelUpIndicator();
-    void SetIndicator(bool& isSpawned, bool wanted, std::string_view idPrefix, const Ref<SceneObject>& original);
+    void SetIndicator(std::string poolId, const Ref<SceneObject>& original, bool shown) const;
 
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<KelmZonesUseCases> _zonesUseCases;

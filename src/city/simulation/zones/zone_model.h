@@ -8,7 +8,7 @@
 namespace Velkaro::Kelm {
 
 /// How far a zone has come. Level 0 is not built. The first build and each step into a new tier take time; every other
-/// step is instant. Its controller owns it; others keep a `Ref`.
+/// step is instant.
 class ZoneModel : public Object {
 public:
     /// `instanceIndex` is how many zones of the template there were before this one.

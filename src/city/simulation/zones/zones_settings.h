@@ -5,7 +5,7 @@
 
 namespace Velkaro::Kelm {
 
-/// The object templates of zones and of what appears around them, in "Settings/ZonesSettings".
+/// The object templates of zones and of what appears around them, in "settings/ZonesSettings".
 class ZonesSettings : public Core::ProjectWideSettings<ZonesSettings> {
 public:
     static void Describe(Type<ZonesSettings>& type);

@@ -1,0 +1,144 @@
+#include "city/simulation/attributes/surroundings_modifiers.h"
+
+#include "city/simulation/features/feature_controller.h"
+#include "city/simulation/grid/cell_controller.h"
+#include "city/simulation/grid/grid_system.h"
+#include "city/simulation/grid/grid_utils.h"
+#include "city/simulation/zones/kelm_zones_system.h"
+#include "city/simulation/zones/kelm_zones_use_cases.h"
+#include "engine/text/strings.h"
+
+namespace Velkaro::Kelm {
+
+namespace {
+
+void SetListed(std::vector<Vec2Int>& cells, Vec2Int index, bool listed) {
+    if (!listed)
+        std::erase(cells, index);
+    else if (std::ranges::find(cells, index) == cells.end())
+        cells.push_back(index);
+}
+
+} // namespace
+
+std::vector<CellController*> CellsInScopeOf(const ZoneBonusStaticModel& bonus, Vec2Int centre, int range) {
+    const GridSystem& grid = *GridSystem::Instance();
+    std::vector<CellController*> cells;
+    if (bonus.IsAdjacent()) {
+        for (const Vec2Int& index : GridUseCases::Instance().GetAdjacentCellsInGrid(centre, range))
+            cells.push_back(grid.GetCell(index));
+    } else {
+        for (const auto& [index, cell] : grid.Cells())
+            cells.push_back(cell.get());
+    }
+    return cells;
+}
+
+bool HasFeatureNamed(const CellController& cell, std::string_view upperCaseName) {
+    return cell.Feature() && Strings::ToUpper(EnumName(cell.FeatureType())) == upperCaseName;
+}
+
+SurroundingsModifier::SurroundingsModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
+                                           std::string sourceId, eAttributeModifierType type)
+    : CountingModifier(zone, bonus->modifierValues, std::move(sourceId), type), _bonus(std::move(bonus)) {}
+
+bool SurroundingsModifier::IsInScope(const CellController& cell) const {
+    const CellController* own = Zone().CurrentCell();
+    if (!own || own == &cell)
+        return false;
+    return !_bonus->IsAdjacent() ||
+           GridUtils::IsAdjacent(own->Index(), cell.Index(), KelmZonesUseCases::GetZoneRange(Zone()));
+}
+
+std::vector<CellController*> SurroundingsModifier::CellsToScan() const {
+    const CellController* own = Zone().CurrentCell();
+    if (!own)
+        return {};
+    return CellsInScopeOf(*_bonus, own->Index(), KelmZonesUseCases::GetZoneRange(Zone()));
+}
+
+ZoneModifier::ZoneModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
+                           std::string sourceId, eAttributeModifierType type, IKelmZonesSystem& zonesSystem)
+    : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type), _zonesSystem(zonesSystem) {
+    for (const Ref<ZoneController>& other : _zonesSystem.Zones())
+        CheckZone(*other);
+    BuildingsEventsEmitter::Instance().AddObserver(this);
+    _zonesSystem.AddObserver(this);
+}
+
+bool ZoneModifier::Qualifies(const CellController& cell) const {
+    return cell.HasZone() && cell.ZoneInCell()->TemplateId() == Bonus().bonusElementSubtype && cell.IsUnlocked() &&
+           IsInScope(cell);
+}
+
+void ZoneModifier::Dispose() {
+    BuildingsEventsEmitter::Instance().RemoveObserver(this);
+    _zonesSystem.RemoveObserver(this);
+}
+
+void ZoneModifier::CheckZone(const ZoneController& other) {
+    if (other.TemplateId() != Bonus().bonusElementSubtype)
+        return;
+    // Asked of the zone rather than of its cell, which reads as empty while a move is being chosen. One that is
+    // ranking up counts as before, so that a load in the meantime changes no yield.
+    const auto* cityZone = dynamic_cast<const KelmZoneController*>(&other);
+    const CellController* cell = cityZone ? cityZone->CurrentCell() : nullptr;
+    if (cell && other.Model().IsBuilt() && cell->IsUnlocked() && IsInScope(*cell))
+        _zonesApplyingBonus.insert(other.UniqueId());
+    else
+        _zonesApplyingBonus.erase(other.UniqueId());
+}
+
+EmptyCellModifier::EmptyCellModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
+                                     std::string sourceId, eAttributeModifierType type)
+    : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type) {
+    BuildingsEventsEmitter::Instance().AddObserver(this);
+    for (const CellController* cell : CellsToScan())
+        CheckCell(*cell);
+}
+
+bool EmptyCellModifier::Qualifies(const CellController& cell) const {
+    return cell.IsAvailableToBuild() && cell.FeatureType() == eFeatureType::None &&
+           cell.CellType() == ParseEnum<eCellType>(Bonus().bonusElementSubtype, true);
+}
+
+void EmptyCellModifier::Dispose() {
+    BuildingsEventsEmitter::Instance().RemoveObserver(this);
+}
+
+void EmptyCellModifier::CheckCell(const CellController& cell) {
+    SetListed(_currentCellsWithBonuses, cell.Index(), Qualifies(cell) && IsInScope(cell));
+}
+
+FeatureModifier::FeatureModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
+                                 std::string sourceId, eAttributeModifierType type)
+    : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type) {
+    GridUseCases::Instance().AddObserver(this);
+    for (CellController* cell : CellsToScan())
+        OnCellFeatureChanged(*cell);
+}
+
+const std::string& FeatureModifier::FeatureRaw() const {
+    return Bonus().bonusElementSubtype;
+}
+
+bool FeatureModifier::Qualifies(const CellController& cell) const {
+    return cell.IsUnlocked() && HasFeatureNamed(cell, FeatureRaw());
+}
+
+void FeatureModifier::Dispose() {
+    for (const Vec2Int& index : std::exchange(_currentCellsWithBonuses, {}))
+        if (FeatureController* feature = GridSystem::Instance()->GetCell(index)->Feature())
+            feature->UnbindZone();
+    GridUseCases::Instance().RemoveObserver(this);
+}
+
+void FeatureModifier::OnCellFeatureChanged(CellController& cell) {
+    FeatureController* feature = cell.Feature();
+    const bool counts = Qualifies(cell) && IsInScope(cell) && (!feature->BindedZone() || feature->BindedZone() == &Zone());
+    if (counts)
+        feature->BindZone(Zone());
+    SetListed(_currentCellsWithBonuses, cell.Index(), counts);
+}
+
+} // namespace Velkaro::Kelm

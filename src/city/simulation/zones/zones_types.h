@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace Velkaro::Kelm {
+
+void RegisterZonesTypes(TypeRegistry& types);
+
+} // namespace Velkaro::Kelm
