@@ -94,7 +94,8 @@ double ZoneTierAttribute::BaseValue() const {
 }
 
 double ZoneTierAttribute::NextValue() const {
-    return Evaluate(Core::ArrayUtils::SafeGet(_valuesPerLevel, Zone().Model().Tier() + 1), &IAttributeModifier::NextValue);
+    return Evaluate(Core::ArrayUtils::SafeGet(_valuesPerLevel, Zone().Model().Tier() + 1),
+                    &IAttributeModifier::NextValue);
 }
 
 } // namespace Velkaro::Kelm

@@ -11,7 +11,8 @@ namespace Velkaro::Kelm {
 
 AttributeList AttributeUseCases::GetZoneAttributesValuesFromCell(const KelmZoneController& zone,
                                                                  const CellController& cell) const {
-    AttributeList attributes = GetNewZoneAttributesValuesFromCell(zone.TemplateId(), cell, zone.Attributes().Attributes());
+    AttributeList attributes =
+        GetNewZoneAttributesValuesFromCell(zone.TemplateId(), cell, zone.Attributes().Attributes());
     AddCurrentLevelAndTierModifiersToAttributes(zone, attributes);
     return attributes;
 }

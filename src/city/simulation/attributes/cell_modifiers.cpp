@@ -35,15 +35,17 @@ int CellPreviewAttributeModifier::CountZones(Vec2Int cellIndex, int range) const
     const std::string& templateId = _bonus->bonusElementSubtype;
     if (!_bonus->IsAdjacent())
         return _zonesSystem.Count(templateId);
-    return static_cast<int>(std::ranges::count_if(CellsInScopeOf(*_bonus, cellIndex, range), [&](const CellController* cell) {
-        return cell->HasZone() && cell->ZoneInCell()->TemplateId() == templateId;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(CellsInScopeOf(*_bonus, cellIndex, range), [&](const CellController* cell) {
+            return cell->HasZone() && cell->ZoneInCell()->TemplateId() == templateId;
+        }));
 }
 
 int CellPreviewAttributeModifier::CountFeatures(Vec2Int cellIndex, int range) const {
-    return static_cast<int>(std::ranges::count_if(CellsInScopeOf(*_bonus, cellIndex, range), [&](const CellController* cell) {
-        return HasFeatureNamed(*cell, _bonus->bonusElementSubtype);
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(CellsInScopeOf(*_bonus, cellIndex, range), [&](const CellController* cell) {
+            return HasFeatureNamed(*cell, _bonus->bonusElementSubtype);
+        }));
 }
 
 } // namespace Velkaro::Kelm

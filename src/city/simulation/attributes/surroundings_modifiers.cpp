@@ -135,7 +135,8 @@ void FeatureModifier::Dispose() {
 
 void FeatureModifier::OnCellFeatureChanged(CellController& cell) {
     FeatureController* feature = cell.Feature();
-    const bool counts = Qualifies(cell) && IsInScope(cell) && (!feature->BindedZone() || feature->BindedZone() == &Zone());
+    const bool counts =
+        Qualifies(cell) && IsInScope(cell) && (!feature->BindedZone() || feature->BindedZone() == &Zone());
     if (counts)
         feature->BindZone(Zone());
     SetListed(_currentCellsWithBonuses, cell.Index(), counts);

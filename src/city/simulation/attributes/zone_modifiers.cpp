@@ -9,7 +9,8 @@ namespace Velkaro::Kelm {
 using Core::ArrayUtils::SafeGet;
 
 ZoneLevelScalableAttributeModifier::ZoneLevelScalableAttributeModifier(const KelmZoneController& zone,
-                                                                       std::string sourceId, eAttributeModifierType type)
+                                                                       std::string sourceId,
+                                                                       eAttributeModifierType type)
     : AttributeModifier(std::move(sourceId), type, zone.KelmModel().KelmStaticModel().productionBonus), _zone(&zone) {}
 
 double ZoneLevelScalableAttributeModifier::Value() const {

@@ -6,8 +6,8 @@
 #include "city/simulation/turns/turn_system.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/transform.h"
 #include "engine/text/numbers.h"
 #include "kernel/pools/global_pool_system.h"
 #include "modules/globals/globals.h"
@@ -35,8 +35,8 @@ void ShowWorldDeltas(const std::string& ownerId, const ResourceDeltaElements& el
     if (!parent)
         return;
     const std::string widgetId = ownerId + ToText(Time::SinceStartup());
-    const Ref<SceneObject> widget =
-        Core::GlobalPoolSystem::Instance()->Spawn(CitySettings::Get().generalSettings.worldDeltaWidgetTemplate, widgetId);
+    const Ref<SceneObject> widget = Core::GlobalPoolSystem::Instance()->Spawn(
+        CitySettings::Get().generalSettings.worldDeltaWidgetTemplate, widgetId);
     if (!widget)
         return;
     // Spawned at the origin and unturned, which is the local pose it keeps.

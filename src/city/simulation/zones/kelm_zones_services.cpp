@@ -2,8 +2,8 @@
 
 #include "city/simulation/game/game_static_model.h"
 #include "city/simulation/grid/cell_controller.h"
-#include "city/simulation/grid/grid_utils.h"
 #include "city/simulation/grid/grid_system.h"
+#include "city/simulation/grid/grid_utils.h"
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "city/simulation/zones/kelm_zones_use_cases.h"
 #include "engine/core/log.h"

@@ -9,7 +9,8 @@
 
 namespace Velkaro::Kelm {
 
-std::shared_ptr<const KelmZoneStaticModel> IKelmZonesSystem::FindKelmStaticModel(std::string_view zoneTemplateId) const {
+std::shared_ptr<const KelmZoneStaticModel>
+IKelmZonesSystem::FindKelmStaticModel(std::string_view zoneTemplateId) const {
     return std::dynamic_pointer_cast<const KelmZoneStaticModel>(FindStaticModel(zoneTemplateId));
 }
 

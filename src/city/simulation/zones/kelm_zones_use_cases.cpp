@@ -10,8 +10,8 @@
 #include "city/simulation/features/feature_controller.h"
 #include "city/simulation/features/features_use_cases.h"
 #include "city/simulation/grid/cell_controller.h"
-#include "city/simulation/grid/grid_utils.h"
 #include "city/simulation/grid/grid_system.h"
+#include "city/simulation/grid/grid_utils.h"
 #include "city/simulation/population/population_system.h"
 #include "city/simulation/resources/resource.h"
 #include "city/simulation/restrictions/build_restrictions_service.h"
@@ -238,7 +238,8 @@ bool KelmZonesUseCases::IsZoneRankUpLocked(const KelmZoneController& zone, std::
     } else if (IsTierUpLockedByFeatures(model)) {
         localizedDescription = LocalizationUtils::GetZoneTierUpLockedByFeatures(model);
     } else if (IsTierUpLockedByPopulation(model)) {
-        localizedDescription = LocalizationUtils::GetBuildingLockedByPopulationLabel(model.RequiredPopulationByNextTier());
+        localizedDescription =
+            LocalizationUtils::GetBuildingLockedByPopulationLabel(model.RequiredPopulationByNextTier());
     } else if (IsTierUpLockedByTownhall(model)) {
         localizedDescription = LocalizationUtils::GetZoneTierUpLockedByTownhallLabel(model);
     } else {
@@ -300,9 +301,10 @@ void KelmZonesUseCases::AddMofiersFromFeature(const CellController& cell, KelmZo
     if (!feature || !feature->StaticModel())
         return;
     for (const auto& [attributeId, value] : feature->StaticModel()->BonusesDictionary())
-        zone.Attributes().AddModifier(attributeId, std::make_shared<FeatureFromCellAttributeModifier>(
-                                                       GetFeatureModifierId(attributeId, feature->Type()),
-                                                       eAttributeModifierType::ADD_FLAT, value, feature->Type(), cell.Index()));
+        zone.Attributes().AddModifier(attributeId,
+                                      std::make_shared<FeatureFromCellAttributeModifier>(
+                                          GetFeatureModifierId(attributeId, feature->Type()),
+                                          eAttributeModifierType::ADD_FLAT, value, feature->Type(), cell.Index()));
 }
 
 void KelmZonesUseCases::RemoveModifiersFromFeature(const CellController& cell, KelmZoneController& zone) {

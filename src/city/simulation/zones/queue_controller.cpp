@@ -22,7 +22,9 @@ public:
     explicit QueueJobViewData(const QueueController& controller) : _controller(&controller) {}
 
     float Progress() const override { return _controller ? _controller->ProcessingProgress() : 0; }
-    Vec3 Position() const override { return _controller ? _controller->GetQueueView().TimedJobViewPosition() : Vec3(0); }
+    Vec3 Position() const override {
+        return _controller ? _controller->GetQueueView().TimedJobViewPosition() : Vec3(0);
+    }
 
 private:
     Ref<const QueueController> _controller;
@@ -145,7 +147,8 @@ void EntryController::Describe(Type<EntryController>& type) {
 
 void EntryController::Initialize() {
     ZoneController::Initialize();
-    const std::vector<QueueController*> queues = Owner().GetComponentsInChildren<QueueController>(Search::IncludeInactive);
+    const std::vector<QueueController*> queues =
+        Owner().GetComponentsInChildren<QueueController>(Search::IncludeInactive);
     SetQueues({queues.begin(), queues.end()});
 }
 
