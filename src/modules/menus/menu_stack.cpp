@@ -215,8 +215,15 @@ void MainMenuStack::ShowMainMenu() {
 }
 
 void MainMenuStack::HideMainMenu() {
-    GetMainMenu().LoseFocus();
-    GetMainMenu().Hide();
+    Menu& mainMenu = GetMainMenu();
+    mainMenu.LoseFocus();
+    // When one menu leads straight to the next, the main menu is still on its way back, and would refuse to hide.
+    if (mainMenu.IsTransitioning())
+        Tweens::Complete(mainMenu);
+    else
+        Tweens::Kill(mainMenu);
+    if (mainMenu.IsVisible())
+        mainMenu.Hide();
 }
 
 bool MainMenuStack::IsOnMainMenu() const {

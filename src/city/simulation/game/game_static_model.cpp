@@ -1,6 +1,9 @@
 #include "city/simulation/game/game_static_model.h"
 
 #include "city/progression/innovations/innovation_static_model.h"
+#include "city/progression/missions/mission_static_model.h"
+#include "city/progression/quests/kelm_quest_static_model.h"
+#include "city/progression/vips/vip_static_model.h"
 #include "city/simulation/population/population_system.h"
 #include "city/simulation/prosperity/prosperity_system.h"
 #include "city/simulation/regions/regions_system.h"
@@ -20,6 +23,11 @@ void GameStaticModel::Describe(Type<GameStaticModel>& type) {
     type.Field<&GameStaticModel::regions>("regions");
     type.Field<&GameStaticModel::innovations>("innovations");
     type.Field<&GameStaticModel::innovationsTiers>("innovationsTiers");
+    type.Field<&GameStaticModel::missions>("missions");
+    type.Field<&GameStaticModel::missionEffects>("missionEffects");
+    type.Field<&GameStaticModel::vips>("vips");
+    type.Field<&GameStaticModel::localQuests>("localQuests");
+    type.Field<&GameStaticModel::localQuestGroups>("localQuestGroups");
 }
 
 GameStaticModel::GameStaticModel() {
