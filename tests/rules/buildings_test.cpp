@@ -114,10 +114,10 @@ TEST_F(Buildings, RefusesLevelsOutsideTheTemplate) {
     BuildingDynamicModel& inn = Producer({"gold", 10, 20});
     for (const auto build : {&BuildingsController::Build, &BuildingsController::BuildInstantly}) {
         inn.level = 0;
-        EXPECT_FALSE((rules.*build)("inn", -1, true));
+        EXPECT_FALSE(std::invoke(build, rules, "inn", -1, true));
         EXPECT_EQ(Code(), BuildingsInvalidDefinition);
         inn.level = 2;
-        EXPECT_FALSE((rules.*build)("inn", 1, true));
+        EXPECT_FALSE(std::invoke(build, rules, "inn", 1, true));
         EXPECT_EQ(Code(), BuildingsMaxLevelReached);
     }
     EXPECT_FALSE(t.At(Start * 2).CheckBuildCompletion("inn"));

@@ -5,6 +5,9 @@
 #include "engine/window/screen.h"
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace Velkaro::Engine {
 
@@ -48,6 +51,10 @@ Vec2Int FittingSize() {
 
 struct Surface::Parts {
     void Open(const std::string& title, Vec2Int size, Uint32 flags) {
+#ifdef __SANITIZE_ADDRESS__
+        // The driver never frees what it allocates as it starts.
+        const __lsan::ScopedDisabler notOurs;
+#endif
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

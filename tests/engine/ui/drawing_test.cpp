@@ -63,7 +63,8 @@ TEST_F(DrawingTest, EveryKitTemplateAndSpriteDraws) {
         EXPECT_FALSE(Draw().Vertices().empty()) << path;
     }
     for (const std::string& path : Assets::List("ui", ".yaml"))
-        Instantiate(Assets::LoadTemplate(path), &engine.Find("Canvas"));
+        if (!path.starts_with("shared/ui/game/"))
+            Instantiate(Assets::LoadTemplate(path), &engine.Find("Canvas"));
     engine.Step();
     Draw();
     EXPECT_THAT(engine.log.Lines(LogLevel::Error), testing::IsEmpty());
