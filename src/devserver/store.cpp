@@ -23,6 +23,7 @@ Store::Store(const std::filesystem::path& folder) : _database(folder / "server.s
                   "(digest TEXT PRIMARY KEY, player TEXT NOT NULL, age INTEGER NOT NULL)");
     _database.Run("CREATE TABLE IF NOT EXISTS saves "
                   "(player TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (player, name))");
+    _database.Run("CREATE TABLE IF NOT EXISTS receipts (digest TEXT PRIMARY KEY)");
     _database.Run("CREATE TABLE IF NOT EXISTS links (identity TEXT PRIMARY KEY, player TEXT NOT NULL)");
     _database.Run(
         "CREATE TABLE IF NOT EXISTS events (number INTEGER PRIMARY KEY, player TEXT NOT NULL, event TEXT NOT NULL)");
@@ -64,6 +65,10 @@ std::optional<std::string> Store::ReadSave(const std::string& playerId, const st
     if (rows.empty())
         return std::nullopt;
     return rows[0][0].AsText();
+}
+
+bool Store::RedeemReceipt(const std::string& receipt) {
+    return !_database.Run("INSERT OR IGNORE INTO receipts VALUES (?) RETURNING digest", {DigestOf(receipt)}).empty();
 }
 
 void Store::Link(const std::string& identity, const std::string& playerId) {

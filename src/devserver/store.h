@@ -36,6 +36,9 @@ public:
     void WriteSave(const std::string& playerId, const std::string& name, const std::string& body);
     std::optional<std::string> ReadSave(const std::string& playerId, const std::string& name);
 
+    /// Marks a store's receipt as used. False when it was already.
+    bool RedeemReceipt(const std::string& receipt);
+
     /// Ties a platform's identity to an account.
     void Link(const std::string& identity, const std::string& playerId);
     std::optional<std::string> FindLinkedPlayer(const std::string& identity);

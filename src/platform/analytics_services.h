@@ -47,6 +47,12 @@ public:
 
     virtual ~IMobileAnalyticsService() = default;
 
+    static constexpr const char* SignUpMethodProperty = "sign_up_method";
+    static constexpr const char* LoginEventName = "login";
+
+    virtual void SetCollectionEnabled(bool enabled) = 0;
+    virtual void SetAnalyticsUserId(const std::string& userId) = 0;
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetConsent(ConsentType type, bool granted) = 0;
     virtual void SetCrashKey(const std::string& key, const std::string& value) = 0;
     /// `parameters` is an object of texts and numbers, or null.
@@ -81,6 +87,15 @@ class IAttributionService {
 public:
     using Values = OrderedMap<std::string, std::string>;
     enum class Store { Android, Apple };
+    /// The numbers are the service's own.
+    enum class MediationNetwork { AdMediation = 3, Custom = 13 };
+
+    struct AdRevenue {
+        std::string monetizationNetwork;
+        MediationNetwork mediationNetwork = MediationNetwork::Custom;
+        std::string currency;
+        double amount = 0;
+    };
 
     virtual ~IAttributionService() = default;
 
@@ -100,6 +115,7 @@ public:
     /// Goes with every later event.
     virtual void SetAdditionalData(const Values& data) = 0;
     virtual void SendEvent(const std::string& name, const Values& parameters) = 0;
+    virtual void LogAdRevenue(const AdRevenue& revenue, const Values& parameters) = 0;
     /// The service's own log.
     virtual void Log(const std::string& tag, const std::string& text) = 0;
 };

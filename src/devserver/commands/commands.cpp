@@ -9,6 +9,7 @@ Commands Commands::All() {
     AddAccountCommands(commands);
     AddAnalyticsCommands(commands);
     AddPremiumCommands(commands);
+    AddPurchaseCommands(commands);
     AddSaveCommands(commands);
     AddSocialCommands(commands);
     return commands;

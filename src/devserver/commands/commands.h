@@ -38,6 +38,7 @@ void TakeEvents(Request& request, const std::string& playerId);
 void AddAccountCommands(Commands& commands);
 void AddAnalyticsCommands(Commands& commands);
 void AddPremiumCommands(Commands& commands);
+void AddPurchaseCommands(Commands& commands);
 void AddSaveCommands(Commands& commands);
 void AddSocialCommands(Commands& commands);
 

@@ -1,6 +1,7 @@
 #include "engine/input/input_module.h"
 
 #include "engine/input/event_system.h"
+#include "engine/input/unfiltered_input.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
 #include "engine/window/screen.h"
@@ -125,6 +126,10 @@ void InputModule::ProcessTouchEvents(std::span<const Touch> touches) {
     }
 }
 
+bool InputModule::Lets(const SceneObject& target) const {
+    return target.GetComponentInParent<UnfilteredInput>() || Admits(target);
+}
+
 void InputModule::Press(PointerEvent& event) {
     event.eligibleForClick = true;
     event.pressPosition = event.position;
@@ -145,11 +150,11 @@ void InputModule::Press(PointerEvent& event) {
     _lastPressed = event.pressed;
     _lastPressTime = now;
 
-    if (event.pressed && Admits(*event.pressed))
+    if (event.pressed && Lets(*event.pressed))
         Events::Send(event.pressed.Get(), &IPointerDownHandler::OnPointerDown, event);
 
     SceneObject* dragged = Events::FindHandler<IDragHandler>(event.hit.object.Get());
-    if (dragged && Admits(*dragged)) {
+    if (dragged && Lets(*dragged)) {
         event.dragged = dragged;
         Events::Send(dragged, &IDragHandler::OnInitializePotentialDrag, event);
     }
@@ -167,7 +172,7 @@ void InputModule::Drag(PointerEvent& event) {
     }
     // A press on a button in a list is over once the list scrolls.
     if (event.pressed != event.dragged) {
-        if (event.pressed && Admits(*event.pressed))
+        if (event.pressed && Lets(*event.pressed))
             Events::Send(event.pressed.Get(), &IPointerUpHandler::OnPointerUp, event);
         event.pressed = nullptr;
         event.eligibleForClick = false;
@@ -176,14 +181,16 @@ void InputModule::Drag(PointerEvent& event) {
 }
 
 void InputModule::Release(PointerEvent& event) {
-    const bool admitted = !event.pressed || Admits(*event.pressed);
+    const bool admitted = !event.pressed || Lets(*event.pressed);
     // Decided first: a button that acts on the release may hide itself there.
     const bool clicks = event.pressed && event.eligibleForClick &&
                         event.pressed == Events::FindHandler<IPointerClickHandler>(event.hit.object.Get());
     if (admitted)
         Events::Send(event.pressed.Get(), &IPointerUpHandler::OnPointerUp, event);
 
-    if (clicks && event.pressed)
+    if (clicks && event.pressed && event.pressed->GetComponentInParent<UnfilteredInput>())
+        InputModule::Click(*event.pressed, event, true);
+    else if (clicks && event.pressed)
         Guarded([&] { Click(*event.pressed, event, admitted); });
     else if (event.dragging && admitted)
         Events::SendUpwards(event.hit.object.Get(), &IDropHandler::OnDrop, event);
@@ -198,7 +205,7 @@ void InputModule::Click(SceneObject& target, PointerEvent& event, bool admitted)
 void InputModule::Cancel(PointerEvent& event) {
     // The exit comes first, so that a button which acts on the release sees it as one outside.
     Hover(event, nullptr);
-    if (event.pressed && Admits(*event.pressed))
+    if (event.pressed && Lets(*event.pressed))
         Events::Send(event.pressed.Get(), &IPointerUpHandler::OnPointerUp, event);
     EndTouch(event);
 }

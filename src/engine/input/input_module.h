@@ -45,6 +45,7 @@ protected:
     void ProcessTouchEvents(std::span<const Touch> touches);
 
 private:
+    bool Lets(const SceneObject& target) const;
     void Press(PointerEvent& event);
     void Drag(PointerEvent& event);
     void Release(PointerEvent& event);

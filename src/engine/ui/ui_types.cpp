@@ -1,6 +1,7 @@
 #include "engine/ui/ui_types.h"
 
 #include "engine/input/input_module.h"
+#include "engine/input/unfiltered_input.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
@@ -18,7 +19,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Add<LayoutElement, RowLayout, ColumnLayout, GridLayout, SizeFitter>();
     types.Add<Sprite, Image, Label, UIParticleEmitter, UIParticleAttractor>();
     types.Add<Button, PressMotion, Toggle, ToggleGroup, Slider, SliderGrip, Dropdown>();
-    types.Add<ScrollView, RecyclingList, ListCell, InputModule>();
+    types.Add<ScrollView, RecyclingList, ListCell, InputModule, UnfilteredInput>();
 }
 
 } // namespace Velkaro::Engine

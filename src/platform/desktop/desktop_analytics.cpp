@@ -55,6 +55,11 @@ private:
 
 class DesktopMobileAnalytics : public IMobileAnalyticsService, public ICrashReporter {
 public:
+    void SetCollectionEnabled(bool enabled) override { _journal.Write("collection", {{"enabled", enabled}}); }
+    void SetAnalyticsUserId(const std::string& userId) override { _journal.Write("user", {{"id", userId}}); }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        _journal.Write("user property", {{"name", name}, {"value", value}});
+    }
     void SetConsent(ConsentType type, bool granted) override {
         _journal.Write("consent",
                        {{"name", Word(type, {"analytics storage", "ad storage", "ad user data", "ad personalisation"})},
@@ -119,6 +124,9 @@ public:
     void SendEvent(const std::string& name, const Values& parameters) override {
         _journal.Write("event",
                        {{"name", name}, {"parameters", ToJson(parameters)}, {"player", ToJson(_additionalData)}});
+    }
+    void LogAdRevenue(const AdRevenue& revenue, const Values& parameters) override {
+        _journal.Write("ad revenue", {{"name", revenue.monetizationNetwork}, {"mediation", static_cast<int>(revenue.mediationNetwork)}, {"currency", revenue.currency}, {"value", revenue.amount}, {"parameters", ToJson(parameters)}});
     }
     void Log(const std::string& tag, const std::string& text) override {
         _journal.Write("log", {{"tag", tag}, {"text", text}});

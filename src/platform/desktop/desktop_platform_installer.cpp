@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_services.h"
 
 namespace Velkaro::Platform {
 
@@ -14,6 +15,7 @@ void DesktopPlatformInstaller::InstallBindings(Container& container) {
     container.BindInstance(std::make_shared<DesktopDeviceInfo>(_appVersion)).As<IDeviceInfo>();
     container.Bind<DesktopLocale>().As<ILocale>();
     BindDesktopAnalytics(container);
+    BindDesktopServices(container);
 }
 
 } // namespace Velkaro::Platform
