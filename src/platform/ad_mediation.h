@@ -37,7 +37,8 @@ struct AdEvents {
     using Failure = Signal<const AdError&>;
 
     void RemoveAllOf(const Object& owner) {
-        for (Event* event : {&loaded, &displayed, &clicked, &rewardReceived, &hidden, &revenuePaid, &expanded, &collapsed})
+        for (Event* event :
+             {&loaded, &displayed, &clicked, &rewardReceived, &hidden, &revenuePaid, &expanded, &collapsed})
             event->RemoveAllOf(owner);
         loadFailed.RemoveAllOf(owner);
         displayFailed.RemoveAllOf(owner);
@@ -64,7 +65,8 @@ public:
 
     /// A new banner is hidden, and loads and refreshes by itself.
     virtual void CreateBanner(const std::string& adUnitId, BannerPosition position) = 0;
-    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) = 0;
+    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                         const std::string& value) = 0;
     virtual void MoveBanner(const std::string& adUnitId, BannerPosition position) = 0;
     virtual void SetBannerBackground(const std::string& adUnitId, Color color) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;

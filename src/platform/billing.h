@@ -72,7 +72,8 @@ public:
 
     /// JSON texts by store-specific id, where the store has such a table.
     virtual OrderedMap<std::string, std::string> IntroductoryPrices() const = 0;
-    virtual std::optional<SubscriptionInfo> ReadSubscription(const StoreProduct& product, const std::string& introductoryPrice) const = 0;
+    virtual std::optional<SubscriptionInfo> ReadSubscription(const StoreProduct& product,
+                                                             const std::string& introductoryPrice) const = 0;
 };
 
 } // namespace Velkaro::Platform

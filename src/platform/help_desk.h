@@ -11,7 +11,8 @@ class IHelpDeskService {
 public:
     virtual ~IHelpDeskService() = default;
 
-    virtual void Install(const std::string& apiKey, const std::string& domainName, const std::string& appId, const Json& configuration) = 0;
+    virtual void Install(const std::string& apiKey, const std::string& domainName, const std::string& appId,
+                         const Json& configuration) = 0;
     virtual void LogIn(const std::string& identifier, const std::string& name) = 0;
     virtual void RegisterDeviceToken(const std::string& token) = 0;
     virtual void ShowConversation(const Json& configuration) = 0;

@@ -1,7 +1,7 @@
 #include "engine/input/input_module.h"
+#include "kernel/restart/restart_manager.h"
 #include "model/game_static_model.h"
 #include "model/records/configuration_records.h"
-#include "kernel/restart/restart_manager.h"
 #include "platform/ad_mediation.h"
 #include "platform/consent.h"
 #include "services/ads/video_ad_system.h"
@@ -19,11 +19,18 @@ using Texts = std::vector<std::string>;
 using Answers = std::vector<bool>;
 
 struct Cinema : ServicesEngine {
-    Cinema() : ServicesEngine({.gameData = R"({"config": {"config": {"video_ads_enabled": true, "max_daily_video_ads": 2, "video_ad_providers_order": ["IronSource", "AppLovinMax"]}}})",
-        .variables = R"({"SHOW_BANNER": {"type": "long", "value": "1"}, "SHOW_INTERSTITIAL": {"type": "long", "value": "1"}})"}) {}
+    Cinema()
+        : ServicesEngine(
+              {.gameData =
+                   R"({"config": {"config": {"video_ads_enabled": true, "max_daily_video_ads": 2, "video_ad_providers_order": ["IronSource", "AppLovinMax"]}}})",
+               .variables =
+                   R"({"SHOW_BANNER": {"type": "long", "value": "1"}, "SHOW_INTERSTITIAL": {"type": "long", "value": "1"}})"}) {
+    }
 
     VideoAdSystem& Ads() { return Get<VideoAdSystem>(); }
-    AdCallback Note() { return {this, [this](bool answer) { answers.push_back(answer); }}; }
+    AdCallback Note() {
+        return {this, [this](bool answer) { answers.push_back(answer); }};
+    }
     void Watch() {
         Ads().ShowVideo("VIP", Note());
         Run(Device().adSeconds + 0.2);
@@ -59,7 +66,9 @@ TEST(Ads, AWatchedVideoRewardsAndCountsAndASkippedOneDoesNot) {
     EXPECT_EQ(cinema.Taken(), Answers{true});
     EXPECT_EQ(cinema.Ads().VideosWatchedToday(), 1);
     EXPECT_TRUE(cinema.RestartChecksAreOn());
-    EXPECT_EQ(cinema.Steps("Video"), (Texts{"Video/applovin/Rewarded Video/VIP/Started", "Video/applovin/Rewarded Video/VIP/Rewarded", "Video/applovin/Rewarded Video/VIP/Ended"}));
+    EXPECT_EQ(cinema.Steps("Video"),
+              (Texts{"Video/applovin/Rewarded Video/VIP/Started", "Video/applovin/Rewarded Video/VIP/Rewarded",
+                     "Video/applovin/Rewarded Video/VIP/Ended"}));
     EXPECT_TRUE(cinema.JournalOf("social").find("ad_watched_5") != std::string::npos);
     EXPECT_TRUE(cinema.JournalOf("social").find("ad_watched_10") == std::string::npos);
     EXPECT_TRUE(cinema.RunUntil([&] { return cinema.OnServer().Dump().find("VIEWED_ADS") != std::string::npos; }));
@@ -96,7 +105,8 @@ TEST(Ads, AVideoThatCannotBeShownAnswersFalseOnce) {
 TEST(Ads, AFailedLoadBacksOffUntilTheSystemStops) {
     Cinema cinema;
     std::vector<double> failures;
-    cinema.Get<Platform::IAdMediationService>().rewarded.loadFailed.Add({&cinema, [&](const auto&) { failures.push_back(Time::Now()); }});
+    cinema.Get<Platform::IAdMediationService>().rewarded.loadFailed.Add(
+        {&cinema, [&](const auto&) { failures.push_back(Time::Now()); }});
     cinema.Device().failAdLoads = true;
     cinema.Watch();
     cinema.Get<RestartManager>().DisableRestart();

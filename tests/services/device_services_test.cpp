@@ -99,8 +99,10 @@ TEST(Achievements, ProgressAddsUpToAnUnlock) {
     const auto achievements = engine.GetContainer().Create<AndroidAchievementSystem>();
     Texts heard;
     auto& bus = engine.Resolve<IMessageBus>();
-    bus.Subscribe<AchievementProgressUpdatedEvent>({achievements.get(), [&](const auto&) { heard.push_back("progress"); }});
-    bus.Subscribe<AchievementUnlockedEvent>({achievements.get(), [&](const auto& event) { heard.push_back(event.nativeId); }});
+    bus.Subscribe<AchievementProgressUpdatedEvent>(
+        {achievements.get(), [&](const auto&) { heard.push_back("progress"); }});
+    bus.Subscribe<AchievementUnlockedEvent>(
+        {achievements.get(), [&](const auto& event) { heard.push_back(event.nativeId); }});
 
     EXPECT_FALSE(achievements->Unlock("BUILDER"));
     engine.Resolve<Platform::ISignInService>().SignIn({});

@@ -48,7 +48,8 @@ TEST(Notifications, LeavingSchedulesTheRemindersAndReturningCancelsThem) {
 
     for (int round = 0; round < 2; ++round) {
         engine.GetRuntime().SetPaused(true);
-        EXPECT_EQ(Scheduled(engine), (Texts{"5 22 12:00 It has been a while!", "4 17 12:00 Your people miss you!", "3 16 19:00 Ready for day two?", "2 16 08:30 Built", "1 15 13:00 Built"}));
+        EXPECT_EQ(Scheduled(engine), (Texts{"5 22 12:00 It has been a while!", "4 17 12:00 Your people miss you!",
+                                            "3 16 19:00 Ready for day two?", "2 16 08:30 Built", "1 15 13:00 Built"}));
         engine.GetRuntime().SetPaused(false);
         EXPECT_EQ(Scheduled(engine), Texts{});
     }
@@ -90,7 +91,9 @@ TEST(Notifications, TheFileKeepsThoseToRescheduleAndSurvivesDamage) {
 
     const std::filesystem::path file = engine.DataFolder() / "notifications.bin";
     const std::string bytes = Files::Read(file);
-    for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() - 1), "\1\xff\xff\xff\x7f" + bytes.substr(5), bytes.substr(0, 10) + "\xff\xff\xff\xff\x0f"}) {
+    for (const std::string& damaged :
+         {std::string(), bytes.substr(0, bytes.size() - 1), "\1\xff\xff\xff\x7f" + bytes.substr(5),
+          bytes.substr(0, 10) + "\xff\xff\xff\xff\x0f"}) {
         Files::Replace(file, damaged);
         EXPECT_TRUE(start()->PendingNotifications().empty());
     }

@@ -27,10 +27,12 @@ constexpr const char* GameData = R"({
   "inGames": {"swap": {"id": "swap", "resource": "gems", "amount": 8, "result_resource": "gold", "amount_result": 500}}})";
 
 struct Shop : ServicesEngine {
-    explicit Shop(std::function<void(ServicesEngine&)> beforeLogin = {}) : ServicesEngine({.gameData = GameData}, std::move(beforeLogin)) {}
+    explicit Shop(std::function<void(ServicesEngine&)> beforeLogin = {})
+        : ServicesEngine({.gameData = GameData}, std::move(beforeLogin)) {}
 
     void Ask(const std::string& id = "pouch") {
-        Get<IInAppSystem>().Purchase(Get<IGameStaticModel>().GetInApp(id), "Shop", OnPurchase{this, [this](PURCHASE_RESULT result) { results.push_back(result); }});
+        Get<IInAppSystem>().Purchase(Get<IGameStaticModel>().GetInApp(id), "Shop",
+                                     OnPurchase{this, [this](PURCHASE_RESULT result) { results.push_back(result); }});
     }
     PURCHASE_RESULT Outcome() {
         RunUntil([&] { return !results.empty(); }, 60);
@@ -56,7 +58,8 @@ TEST(Purchases, TheServerGrantsAStoreProduct) {
     EXPECT_FALSE(shop.StoreHoldsPurchase());
     EXPECT_FALSE(shop.Get<RestartManager>().IsMinimizedCheckDisabled());
     EXPECT_FALSE(shop.Get<RestartManager>().IsInactivityCheckDisabled());
-    EXPECT_EQ(shop.Steps("InApps"), (Texts{"InApps/Client/Start/gems_small", "InApps/Client/Try/gems_small", "InApps/Client/Success/gems_small"}));
+    EXPECT_EQ(shop.Steps("InApps"), (Texts{"InApps/Client/Start/gems_small", "InApps/Client/Try/gems_small",
+                                           "InApps/Client/Success/gems_small"}));
     EXPECT_EQ(shop.Analytics().Sent<BusinessEvent>().at(0).priceString, "$0.99");
     EXPECT_EQ(shop.Analytics().Sent<ResourceEvent>().size(), 1u);
     shop.StartAgain();
@@ -77,7 +80,8 @@ TEST(Purchases, CancellingOrFailingGrantsNothing) {
     shop.Device().failPurchases = Platform::PurchaseFailureReason::Unknown;
     shop.Ask();
     EXPECT_EQ(shop.Outcome(), ERROR);
-    EXPECT_EQ(shop.Steps("InApps"), (Texts{"InApps/Client/Start/gems_small", "InApps/Client/Try/gems_small", "InApps/Client/Try/gems_small", "InApps/Client/Failed/gems_small"}));
+    EXPECT_EQ(shop.Steps("InApps"), (Texts{"InApps/Client/Start/gems_small", "InApps/Client/Try/gems_small",
+                                           "InApps/Client/Try/gems_small", "InApps/Client/Failed/gems_small"}));
 
     shop.Ask("unlisted");
     EXPECT_EQ(shop.Outcome(), ERROR);
@@ -159,7 +163,10 @@ TEST(Purchases, TheServerTakesAndGivesForAnOffer) {
     Shop shop;
     std::vector<int> codes;
     const auto buy = [&] {
-        shop.Get<InGameSystem>().Purchase(shop.Get<IGameStaticModel>().GetInGame("swap"), "Shop", OnInGamePurchaseEnds{&shop, [&](CallInGame& call) { codes.push_back(call.result == 1 ? 0 : call.errorCode); }});
+        shop.Get<InGameSystem>().Purchase(
+            shop.Get<IGameStaticModel>().GetInGame("swap"), "Shop",
+            OnInGamePurchaseEnds{&shop,
+                                 [&](CallInGame& call) { codes.push_back(call.result == 1 ? 0 : call.errorCode); }});
     };
     for (int round = 0; round < 2; ++round) {
         buy();
@@ -174,7 +181,9 @@ TEST(Purchases, TheServerTakesAndGivesForAnOffer) {
 
 struct Reports : IPurchasesEventsEmitter {
     void OnPurchaseInAppCancel(const InAppStaticModel& inApp) override { heard.push_back("cancel " + inApp.id); }
-    void OnPurchaseInAppError(const InAppStaticModel* inApp) override { heard.push_back("error " + (inApp ? inApp->id : "none")); }
+    void OnPurchaseInAppError(const InAppStaticModel* inApp) override {
+        heard.push_back("error " + (inApp ? inApp->id : "none"));
+    }
     void OnPurchaseInAppSuccess(const InAppStaticModel& inApp) override { heard.push_back("success " + inApp.id); }
     void OnPurchaseInGameCancel(const InGameStaticModel& offer) override { heard.push_back("cancel " + offer.id); }
     void OnPurchaseInGameError(const InGameStaticModel& offer) override { heard.push_back("error " + offer.id); }

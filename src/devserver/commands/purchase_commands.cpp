@@ -14,7 +14,8 @@ constexpr int OfferNotFound = 2;
 constexpr int OfferNotAffordable = 3;
 
 template <class Template>
-Template TemplateNamedBy(const Request& request, std::string_view parameter, std::string_view table, int codeWhenMissing) {
+Template TemplateNamedBy(const Request& request, std::string_view parameter, std::string_view table,
+                         int codeWhenMissing) {
     const Json& source = request.game.content.gameData[table][request.parameters.Text(parameter)];
     if (!source.IsObject())
         throw Refusal(codeWhenMissing);
@@ -41,7 +42,8 @@ void BuyInGame(Request& request) {
 } // namespace
 
 bool GrantInApp(Request& request) {
-    const auto inApp = TemplateNamedBy<Core::InAppStaticModel>(request, "inApp", "inApps", Core::ErrorCodes::InAppNotFound);
+    const auto inApp =
+        TemplateNamedBy<Core::InAppStaticModel>(request, "inApp", "inApps", Core::ErrorCodes::InAppNotFound);
     // There is no store to ask whether the receipt is true.
     const std::string receipt = request.parameters.Text("receipt");
     if (receipt.empty())

@@ -12,7 +12,11 @@ namespace Velkaro::Platform {
 namespace {
 
 AdDetails Simulated(const std::string& adUnitId, std::string format) {
-    return {.adUnitIdentifier = adUnitId, .adFormat = std::move(format), .networkName = "Simulated", .revenue = 0.01, .revenuePrecision = "estimated"};
+    return {.adUnitIdentifier = adUnitId,
+            .adFormat = std::move(format),
+            .networkName = "Simulated",
+            .revenue = 0.01,
+            .revenuePrecision = "estimated"};
 }
 
 AdDetails Simulated(const std::string& adUnitId, IAdMediationService::FullScreen format) {
@@ -42,22 +46,22 @@ void DesktopAds::Initialize(const std::vector<std::string>& adUnitIds) {
 
 void DesktopAds::Load(FullScreen format, const std::string& adUnitId) {
     OnLaterFrame(*this, {this, [=, this] {
-        _loaded[format] = !DesktopSettings::Get()->failAdLoads;
-        if (_loaded[format])
-            EventsOf(format).loaded.Emit(Simulated(adUnitId, format));
-        else
-            EventsOf(format).loadFailed.Emit(NoAdToLoad());
-    }});
+                             _loaded[format] = !DesktopSettings::Get()->failAdLoads;
+                             if (_loaded[format])
+                                 EventsOf(format).loaded.Emit(Simulated(adUnitId, format));
+                             else
+                                 EventsOf(format).loadFailed.Emit(NoAdToLoad());
+                         }});
 }
 
 void DesktopAds::Show(FullScreen format, const std::string& adUnitId) {
     const bool loaded = std::exchange(_loaded[format], false);
     OnLaterFrame(*this, {this, [=, this] {
-        if (loaded && !_showing && !DesktopSettings::Get()->failAdDisplay)
-            Open(format, adUnitId);
-        else
-            EventsOf(format).displayFailed.Emit(Failure(2, "The ad cannot be shown"));
-    }});
+                             if (loaded && !_showing && !DesktopSettings::Get()->failAdDisplay)
+                                 Open(format, adUnitId);
+                             else
+                                 EventsOf(format).displayFailed.Emit(Failure(2, "The ad cannot be shown"));
+                         }});
 }
 
 void DesktopAds::Open(FullScreen format, const std::string& adUnitId) {
@@ -84,7 +88,8 @@ void DesktopAds::CountDown() {
 void DesktopAds::ShowTimeLeft() {
     DesktopSheet& sheet = *_showing->sheet;
     sheet.SetText("Countdown", std::to_string(CeilToInt(_showing->secondsLeft)));
-    Ref<Slider>(sheet.Part("Progress").GetComponent<Slider>())->SetValue(1 - _showing->secondsLeft / DesktopSettings::Get()->adSeconds);
+    Ref<Slider>(sheet.Part("Progress").GetComponent<Slider>())
+        ->SetValue(1 - _showing->secondsLeft / DesktopSettings::Get()->adSeconds);
 }
 
 void DesktopAds::Finish(bool watchedToEnd) {
@@ -103,11 +108,11 @@ void DesktopAds::CreateBanner(const std::string& adUnitId, BannerPosition positi
     HideBanner(adUnitId);
     _bannerPosition = position;
     OnLaterFrame(*this, {this, [=, this] {
-        if (DesktopSettings::Get()->failAdLoads)
-            banner.loadFailed.Emit(NoAdToLoad());
-        else
-            banner.loaded.Emit(Simulated(adUnitId, "BANNER"));
-    }});
+                             if (DesktopSettings::Get()->failAdLoads)
+                                 banner.loadFailed.Emit(NoAdToLoad());
+                             else
+                                 banner.loaded.Emit(Simulated(adUnitId, "BANNER"));
+                         }});
 }
 
 void DesktopAds::SetBannerExtraParameter(const std::string&, const std::string& key, const std::string& value) {

@@ -17,7 +17,8 @@ public:
     void Show(FullScreen format, const std::string& adUnitId) override;
 
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override;
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value) override;
     void MoveBanner(const std::string&, BannerPosition position) override { _bannerPosition = position; }
     void SetBannerBackground(const std::string&, Color color) override { _bannerBackground = color; }
     void ShowBanner(const std::string& adUnitId) override;

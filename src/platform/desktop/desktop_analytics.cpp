@@ -126,7 +126,11 @@ public:
                        {{"name", name}, {"parameters", ToJson(parameters)}, {"player", ToJson(_additionalData)}});
     }
     void LogAdRevenue(const AdRevenue& revenue, const Values& parameters) override {
-        _journal.Write("ad revenue", {{"name", revenue.monetizationNetwork}, {"mediation", static_cast<int>(revenue.mediationNetwork)}, {"currency", revenue.currency}, {"value", revenue.amount}, {"parameters", ToJson(parameters)}});
+        _journal.Write("ad revenue", {{"name", revenue.monetizationNetwork},
+                                      {"mediation", static_cast<int>(revenue.mediationNetwork)},
+                                      {"currency", revenue.currency},
+                                      {"value", revenue.amount},
+                                      {"parameters", ToJson(parameters)}});
     }
     void Log(const std::string& tag, const std::string& text) override {
         _journal.Write("log", {{"tag", tag}, {"text", text}});

@@ -22,7 +22,10 @@ int DesktopNotifications::Send(const NotificationRecord& record, const std::stri
         id = ++_lastId;
     CancelScheduled(*id);
     _scheduled.push_back({*id, channel, record});
-    _journal.Write("schedule", {{"name", record.title}, {"at", record.fireTime.Format("yyyy-MM-dd HH:mm:ss")}, {"badge", record.number}, {"data", record.intentData}});
+    _journal.Write("schedule", {{"name", record.title},
+                                {"at", record.fireTime.Format("yyyy-MM-dd HH:mm:ss")},
+                                {"badge", record.number},
+                                {"data", record.intentData}});
     return *id;
 }
 
@@ -44,7 +47,8 @@ bool DesktopNotifications::AreEnabled(const std::optional<std::string>& channel)
 }
 
 void DesktopNotifications::Tick() {
-    const auto due = std::ranges::find_if(_scheduled, [](const NotificationIntent& intent) { return intent.record.fireTime <= DateTime::LocalNow(); });
+    const auto due = std::ranges::find_if(
+        _scheduled, [](const NotificationIntent& intent) { return intent.record.fireTime <= DateTime::LocalNow(); });
     if (due == _scheduled.end())
         return;
     const NotificationIntent intent = *due;
@@ -56,8 +60,9 @@ void DesktopNotifications::Tick() {
 
 void DesktopPush::CheckAndFixDependencies(Action<DependencyStatus> onDone) {
     OnLaterFrame(*this, {this, [onDone] {
-        onDone(DesktopSettings::Get()->failPush ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
-    }});
+                             onDone(DesktopSettings::Get()->failPush ? DependencyStatus::UnavailableOther
+                                                                     : DependencyStatus::Available);
+                         }});
 }
 
 void DesktopPush::Subscribe(Action<const std::string&> onToken, Action<const PushMessage&> onMessage) {
@@ -66,9 +71,9 @@ void DesktopPush::Subscribe(Action<const std::string&> onToken, Action<const Pus
     _tokenReceived.Add(onToken);
     _messageReceived.Add(std::move(onMessage));
     OnLaterFrame(*this, {this, [this, onToken] {
-        if (_tokenReceived.Contains(onToken))
-            onToken(Token());
-    }});
+                             if (_tokenReceived.Contains(onToken))
+                                 onToken(Token());
+                         }});
 }
 
 void DesktopPush::Unsubscribe(const Object& owner) {

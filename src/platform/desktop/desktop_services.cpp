@@ -31,9 +31,10 @@ public:
 
     void RequestUpdate(bool, Callback onUpdated) override {
         OnLaterFrame(*this, {this, [this, onUpdated] {
-            _updated = !DesktopSettings::Get()->failConsentUpdate;
-            onUpdated(_updated ? std::nullopt : std::optional<std::string>("The consent service is offline"));
-        }});
+                                 _updated = !DesktopSettings::Get()->failConsentUpdate;
+                                 onUpdated(_updated ? std::nullopt
+                                                    : std::optional<std::string>("The consent service is offline"));
+                             }});
     }
 
     void LoadAndShowFormIfRequired(Callback onDismissed) override {
@@ -51,9 +52,9 @@ private:
         if (!_form)
             _form = &DesktopSheet::Open("consent");
         _form->answered.Add({this, [onDismissed](bool accepted) {
-            Preferences::SetInt(AnswerKey, accepted);
-            onDismissed(std::nullopt);
-        }});
+                                 Preferences::SetInt(AnswerKey, accepted);
+                                 onDismissed(std::nullopt);
+                             }});
     }
 
     bool _updated = false;
@@ -62,26 +63,33 @@ private:
 
 class DesktopHelpDesk : public Object, public IHelpDeskService {
 public:
-    void Install(const std::string&, const std::string& domainName, const std::string& appId, const Json& configuration) override {
+    void Install(const std::string&, const std::string& domainName, const std::string& appId,
+                 const Json& configuration) override {
         _journal.Write("install", {{"domain", domainName}, {"app", appId}, {"configuration", configuration}});
     }
-    void LogIn(const std::string& identifier, const std::string&) override { _journal.Write("user", {{"id", identifier}}); }
+    void LogIn(const std::string& identifier, const std::string&) override {
+        _journal.Write("user", {{"id", identifier}});
+    }
     void RegisterDeviceToken(const std::string&) override { _journal.Write("device token"); }
     void ShowConversation(const Json& configuration) override { Show("conversation", {}, configuration); }
     void ShowQuestions(const Json& configuration) override { Show("questions", {}, configuration); }
-    void ShowQuestionSection(const std::string& section, const Json& configuration) override { Show("questions", section, configuration); }
-    void HandlePushNotification(const OrderedMap<std::string, std::string>& data) override { _journal.Write("push", {{"data", ToJson(data)}}); }
+    void ShowQuestionSection(const std::string& section, const Json& configuration) override {
+        Show("questions", section, configuration);
+    }
+    void HandlePushNotification(const OrderedMap<std::string, std::string>& data) override {
+        _journal.Write("push", {{"data", ToJson(data)}});
+    }
 
 private:
     void Show(const std::string& screen, const std::string& section, const Json& configuration) {
         _journal.Write(screen, {{"name", section}, {"configuration", configuration}});
         OnLaterFrame(*this, {this, [this, screen] {
-            if (_sheet)
-                return;
-            _sheet = &DesktopSheet::Open("help_" + screen);
-            _sheet->answered.Add({this, [this, screen](bool) { sessionEnded.Emit(screen); }});
-            sessionBegan.Emit(screen);
-        }});
+                                 if (_sheet)
+                                     return;
+                                 _sheet = &DesktopSheet::Open("help_" + screen);
+                                 _sheet->answered.Add({this, [this, screen](bool) { sessionEnded.Emit(screen); }});
+                                 sessionBegan.Emit(screen);
+                             }});
     }
 
     Journal _journal{"help"};
@@ -92,12 +100,15 @@ class DesktopStoreReview : public Object, public IStoreReviewService {
 public:
     void RequestReviewFlow(Action<ReviewError, const std::string&> onDone) override {
         OnLaterFrame(*this, {this, [onDone] {
-            onDone(DesktopSettings::Get()->failReview ? ReviewError::ErrorRequestingFlow : ReviewError::NoError, "review");
-        }});
+                                 onDone(DesktopSettings::Get()->failReview ? ReviewError::ErrorRequestingFlow
+                                                                           : ReviewError::NoError,
+                                        "review");
+                             }});
     }
 
     std::optional<ReviewError> LaunchReviewFlow(const std::string&, Action<ReviewError> onDone) override {
-        const ReviewError error = DesktopSettings::Get()->failReview ? ReviewError::ErrorLaunchingFlow : ReviewError::NoError;
+        const ReviewError error =
+            DesktopSettings::Get()->failReview ? ReviewError::ErrorLaunchingFlow : ReviewError::NoError;
         OnLaterFrame(*this, {this, [onDone, error] { onDone(error); }});
         if (error != ReviewError::NoError)
             return error;
@@ -115,12 +126,13 @@ private:
 class DesktopAchievements : public Object, public IAchievementService {
 public:
     void LoadAchievements(Action<const std::optional<Records>&> onLoaded) override {
-        OnLaterFrame(*this, {this, [onLoaded] {
-            Records records;
-            for (const auto& [id, percent] : Stored())
-                records.push_back({id, percent >= 100, percent});
-            onLoaded(DesktopSettings::Get()->failAchievements ? std::nullopt : std::optional(records));
-        }});
+        OnLaterFrame(*this,
+                     {this, [onLoaded] {
+                          Records records;
+                          for (const auto& [id, percent] : Stored())
+                              records.push_back({id, percent >= 100, percent});
+                          onLoaded(DesktopSettings::Get()->failAchievements ? std::nullopt : std::optional(records));
+                      }});
     }
 
     void ReportProgress(const std::string& id, double percent, Action<bool> onDone) override {

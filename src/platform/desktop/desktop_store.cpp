@@ -67,7 +67,9 @@ void SaveOrders(const std::vector<Order>& orders) {
 std::string ReceiptOf(const Order& order) {
     Json receipt = Json::MakeObject({{"Store", "Simulated"}, {"TransactionID", order.id}});
     if (!DesktopSettings::Get()->damageReceipts) {
-        const std::string purchase = Json::MakeObject({{"orderId", order.id}, {"productId", order.productId}, {"purchaseTime", order.time}}).Dump();
+        const std::string purchase =
+            Json::MakeObject({{"orderId", order.id}, {"productId", order.productId}, {"purchaseTime", order.time}})
+                .Dump();
         receipt["Payload"] = Json::MakeObject({{"json", purchase}, {"signature", ToHex(Sha256(purchase))}}).Dump();
     }
     return receipt.Dump();
@@ -83,8 +85,10 @@ StoreProduct Bought(StoreProduct product, const Order& order) {
 
 void DesktopStore::InitializeOnlineServices(Action<const std::optional<std::string>&> onDone) {
     OnLaterFrame(*this, {this, [onDone] {
-        onDone(DesktopSettings::Get()->failStoreStart ? std::optional<std::string>("The store is offline") : std::nullopt);
-    }});
+                             onDone(DesktopSettings::Get()->failStoreStart
+                                        ? std::optional<std::string>("The store is offline")
+                                        : std::nullopt);
+                         }});
 }
 
 std::vector<std::string> DesktopStore::LoadDefaultCatalog() {
@@ -100,19 +104,26 @@ void DesktopStore::Initialize(const std::vector<std::string>& catalog, Ref<IBill
     const std::shared_ptr<StoreListings> listings = StoreListings::Get();
     for (const std::string& id : catalog)
         if (const Listing* listing = FindValue(listings->products, id))
-            _products[id] = {.id = id, .storeSpecificId = id, .type = listing->productType, .title = listing->title, .description = listing->description,
-                             .priceText = fmt::format("${:.2f}", listing->price), .currencyCode = "USD", .price = listing->price};
+            _products[id] = {.id = id,
+                             .storeSpecificId = id,
+                             .type = listing->productType,
+                             .title = listing->title,
+                             .description = listing->description,
+                             .priceText = fmt::format("${:.2f}", listing->price),
+                             .currencyCode = "USD",
+                             .price = listing->price};
 
     OnLaterFrame(*this, {this, [this] {
-        if (!_listener)
-            return;
-        if (DesktopSettings::Get()->failStoreStart) {
-            _listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, "The store is offline");
-            return;
-        }
-        _listener->OnInitialized();
-        DeliverUnconfirmed();
-    }});
+                             if (!_listener)
+                                 return;
+                             if (DesktopSettings::Get()->failStoreStart) {
+                                 _listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
+                                                               "The store is offline");
+                                 return;
+                             }
+                             _listener->OnInitialized();
+                             DeliverUnconfirmed();
+                         }});
 }
 
 void DesktopStore::DeliverUnconfirmed() {
@@ -133,13 +144,13 @@ std::vector<StoreProduct> DesktopStore::Products() const {
 
 void DesktopStore::InitiatePurchase(const std::string& productId) {
     OnLaterFrame(*this, {this, [this, productId] {
-        if (!_products.count(productId))
-            Fail({.id = productId}, PurchaseFailureReason::ProductUnavailable);
-        else if (const auto reason = DesktopSettings::Get()->failPurchases)
-            Fail(_products.at(productId), *reason);
-        else
-            OpenSheet(_products.at(productId));
-    }});
+                             if (!_products.count(productId))
+                                 Fail({.id = productId}, PurchaseFailureReason::ProductUnavailable);
+                             else if (const auto reason = DesktopSettings::Get()->failPurchases)
+                                 Fail(_products.at(productId), *reason);
+                             else
+                                 OpenSheet(_products.at(productId));
+                         }});
 }
 
 void DesktopStore::OpenSheet(const StoreProduct& product) {
@@ -148,11 +159,11 @@ void DesktopStore::OpenSheet(const StoreProduct& product) {
     sheet.SetText("Description", product.description);
     sheet.SetText("Price", product.priceText);
     sheet.answered.Add({this, [this, product](bool accepted) {
-        if (accepted)
-            Charge(product);
-        else
-            Fail(product, PurchaseFailureReason::UserCancelled);
-    }});
+                            if (accepted)
+                                Charge(product);
+                            else
+                                Fail(product, PurchaseFailureReason::UserCancelled);
+                        }});
 }
 
 void DesktopStore::Charge(const StoreProduct& product) {

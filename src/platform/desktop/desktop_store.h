@@ -17,7 +17,8 @@ public:
     void ConfirmPurchase(const std::string& transactionId) override;
 
     OrderedMap<std::string, std::string> IntroductoryPrices() const override { return {}; }
-    std::optional<SubscriptionInfo> ReadSubscription(const StoreProduct& product, const std::string& introductoryPrice) const override;
+    std::optional<SubscriptionInfo> ReadSubscription(const StoreProduct& product,
+                                                     const std::string& introductoryPrice) const override;
 
 private:
     void DeliverUnconfirmed();

@@ -26,11 +26,11 @@ void AchievementSystem::RefreshAchievements(Action<> onSuccess) {
     if (!_signIn->IsSignedIn())
         return;
     _service->LoadAchievements({this, [this, onSuccess](const auto& records) {
-        if (!records)
-            return;
-        _achievements = *records;
-        onSuccess();
-    }});
+                                    if (!records)
+                                        return;
+                                    _achievements = *records;
+                                    onSuccess();
+                                }});
 }
 
 std::optional<Platform::AchievementRecord> AchievementSystem::FindAchievement(const std::string& id) const {
@@ -54,11 +54,11 @@ bool AchievementSystem::Unlock(const std::string& id) {
     if (nativeId.empty())
         return false;
     _service->ReportProgress(nativeId, Completed, {this, [=, this](bool confirmed) {
-        if (!confirmed)
-            return;
-        _messageBus->Notify(AchievementUnlockedEvent{{id, nativeId}});
-        RefreshAchievements();
-    }});
+                                                       if (!confirmed)
+                                                           return;
+                                                       _messageBus->Notify(AchievementUnlockedEvent{{id, nativeId}});
+                                                       RefreshAchievements();
+                                                   }});
     return true;
 }
 
@@ -70,12 +70,13 @@ bool AchievementSystem::AddProgress(const std::string& id, int progressDelta) {
         if (GetProgress(id) >= Completed)
             Unlock(id);
     };
-    ReportProgress(nativeId, progressDelta, {this, [=, this](bool confirmed) {
-        if (!confirmed)
-            return;
-        _messageBus->Notify(AchievementProgressUpdatedEvent{{id, nativeId}, progressDelta});
-        RefreshAchievements({this, unlockIfComplete});
-    }});
+    ReportProgress(nativeId, progressDelta,
+                   {this, [=, this](bool confirmed) {
+                        if (!confirmed)
+                            return;
+                        _messageBus->Notify(AchievementProgressUpdatedEvent{{id, nativeId}, progressDelta});
+                        RefreshAchievements({this, unlockIfComplete});
+                    }});
     return true;
 }
 

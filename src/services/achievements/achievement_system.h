@@ -70,12 +70,16 @@ private:
 
 /// Progress is a number of steps to add.
 class AndroidAchievementSystem : public AchievementSystem {
-    void ReportProgress(const std::string& nativeId, int progressDelta, Action<bool> onDone) override { _service->Increment(nativeId, progressDelta, std::move(onDone)); }
+    void ReportProgress(const std::string& nativeId, int progressDelta, Action<bool> onDone) override {
+        _service->Increment(nativeId, progressDelta, std::move(onDone));
+    }
 };
 
 /// Progress is the percentage itself.
 class iOSAchievementSystem : public AchievementSystem {
-    void ReportProgress(const std::string& nativeId, int progressDelta, Action<bool> onDone) override { _service->ReportProgress(nativeId, progressDelta, std::move(onDone)); }
+    void ReportProgress(const std::string& nativeId, int progressDelta, Action<bool> onDone) override {
+        _service->ReportProgress(nativeId, progressDelta, std::move(onDone));
+    }
 };
 
 /// A game derives its own, which binds its `IAchievementsContainer`.

@@ -30,17 +30,17 @@ void MediatedAdController::Describe(Type<MediatedAdController>& type) {
 template <class Handler>
 void MediatedAdController::Listen(Platform::AdEvents::Event& event, Handler handler) {
     event.Add({this, [this, handler](const std::optional<Platform::AdDetails>& details) {
-        const auto keepAlive = shared_from_this();
-        handler(AdInfo(details));
-    }});
+                   const auto keepAlive = shared_from_this();
+                   handler(AdInfo(details));
+               }});
 }
 
 template <class Handler>
 void MediatedAdController::Listen(Platform::AdEvents::Failure& event, Handler handler) {
     event.Add({this, [this, handler](const Platform::AdError& error) {
-        const auto keepAlive = shared_from_this();
-        handler(AdErrorInfo(error));
-    }});
+                   const auto keepAlive = shared_from_this();
+                   handler(AdErrorInfo(error));
+               }});
 }
 
 void MediatedAdController::Initialize() {
@@ -258,7 +258,8 @@ void AppLovinBannerAdProviderController::ShowAd(const std::string& context, AdCa
     ShowBanner(context, _defaultBannerPosition, std::move(onAdShown));
 }
 
-void AppLovinBannerAdProviderController::ShowBanner(const std::string&, EBannerPosition position, AdCallback onBannerShown) {
+void AppLovinBannerAdProviderController::ShowBanner(const std::string&, EBannerPosition position,
+                                                    AdCallback onBannerShown) {
     const auto keepAlive = shared_from_this();
     _isShowingAd = true;
     onBannerShown(true);

@@ -33,7 +33,9 @@ public:
 };
 
 /// One ad unit of the mediation service.
-class MediatedAdController : public Object, public IAdProviderController, public std::enable_shared_from_this<MediatedAdController> {
+class MediatedAdController : public Object,
+                             public IAdProviderController,
+                             public std::enable_shared_from_this<MediatedAdController> {
 public:
     static void Describe(Type<MediatedAdController>& type);
 
@@ -74,7 +76,8 @@ public:
 protected:
     using Format = Platform::IAdMediationService::FullScreen;
 
-    FullScreenAdController(std::string adUnitId, Format format) : MediatedAdController(std::move(adUnitId)), _format(format) {}
+    FullScreenAdController(std::string adUnitId, Format format)
+        : MediatedAdController(std::move(adUnitId)), _format(format) {}
 
     Platform::AdEvents& Events() override { return _sdk->EventsOf(_format); }
     void Load() override;
@@ -97,7 +100,8 @@ private:
 class AppLovinRewardedAdProviderController : public FullScreenAdController {
 public:
     static void Describe(Type<AppLovinRewardedAdProviderController>& type);
-    explicit AppLovinRewardedAdProviderController(std::string adUnitId) : FullScreenAdController(std::move(adUnitId), Format::Rewarded) {}
+    explicit AppLovinRewardedAdProviderController(std::string adUnitId)
+        : FullScreenAdController(std::move(adUnitId), Format::Rewarded) {}
 
     EAdType AdTypeControlled() const override { return EAdType::Rewarded; }
     void ShowAd(const std::string& context, AdCallback onAdShown) override;
@@ -117,7 +121,8 @@ private:
 class AppLovinInterstitialAdProviderController : public FullScreenAdController {
 public:
     static void Describe(Type<AppLovinInterstitialAdProviderController>& type);
-    explicit AppLovinInterstitialAdProviderController(std::string adUnitId) : FullScreenAdController(std::move(adUnitId), Format::Interstitial) {}
+    explicit AppLovinInterstitialAdProviderController(std::string adUnitId)
+        : FullScreenAdController(std::move(adUnitId), Format::Interstitial) {}
 
     EAdType AdTypeControlled() const override { return EAdType::Interstitial; }
 
@@ -133,7 +138,8 @@ private:
 class AppLovinBannerAdProviderController : public MediatedAdController, public IBannerProviderController {
 public:
     static void Describe(Type<AppLovinBannerAdProviderController>& type);
-    AppLovinBannerAdProviderController(std::string adUnitId, EBannerPosition defaultPosition) : MediatedAdController(std::move(adUnitId)), _defaultBannerPosition(defaultPosition) {}
+    AppLovinBannerAdProviderController(std::string adUnitId, EBannerPosition defaultPosition)
+        : MediatedAdController(std::move(adUnitId)), _defaultBannerPosition(defaultPosition) {}
 
     EAdType AdTypeControlled() const override { return EAdType::Banner; }
     void ShowAd(const std::string& context, AdCallback onAdShown) override;

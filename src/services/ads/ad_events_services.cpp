@@ -41,14 +41,27 @@ public:
         if (ad.ignoreForAnalytics)
             return;
         Log::Message("#Video# Reporting the watched ad");
-        _mobileAnalytics->LogEvent("ad_watch", Json::MakeObject({{"currency", "USD"}, {"value", ad.revenue}, {"source", ad.revenuePrecision}, {"aclid", ad.networkName}}));
+        _mobileAnalytics->LogEvent("ad_watch", Json::MakeObject({{"currency", "USD"},
+                                                                 {"value", ad.revenue},
+                                                                 {"source", ad.revenuePrecision},
+                                                                 {"aclid", ad.networkName}}));
         Log::Message("#Video# Reporting the impression");
-        _mobileAnalytics->LogEvent("ad_impression", Json::MakeObject({{"ad_platform", ad.adProviderId}, {"ad_source", ad.networkName}, {"ad_unit_name", ad.adUnitIdentifier}, {"ad_format", ad.adFormat}, {"currency", "USD"}, {"value", ad.revenue}}));
+        _mobileAnalytics->LogEvent("ad_impression", Json::MakeObject({{"ad_platform", ad.adProviderId},
+                                                                      {"ad_source", ad.networkName},
+                                                                      {"ad_unit_name", ad.adUnitIdentifier},
+                                                                      {"ad_format", ad.adFormat},
+                                                                      {"currency", "USD"},
+                                                                      {"value", ad.revenue}}));
 
         Log::Message("#Video# Reporting the revenue for attribution");
         using enum Platform::IAttributionService::MediationNetwork;
-        _attribution->LogAdRevenue({ad.networkName, ad.adProviderId == VideoAdsConstants::AD_PROVIDER_ID ? AdMediation : Custom, "USD", ad.revenue},
-            {{"country", "US"}, {"ad_unit", ad.adUnitIdentifier}, {"ad_type", ad.adFormat}, {"placement", ad.placement}});
+        _attribution->LogAdRevenue({ad.networkName,
+                                    ad.adProviderId == VideoAdsConstants::AD_PROVIDER_ID ? AdMediation : Custom, "USD",
+                                    ad.revenue},
+                                   {{"country", "US"},
+                                    {"ad_unit", ad.adUnitIdentifier},
+                                    {"ad_type", ad.adFormat},
+                                    {"placement", ad.placement}});
     }
 
 private:
@@ -90,7 +103,8 @@ public:
     void OnVideoDisplayed(const AdInfo& ad, const std::string& context) override {
         ReportStep("Started", ad, context);
         _messageBus->Notify(StartedVideo{"Video"});
-        _messageBus->Notify(VideoPlaybackStartedEvent{_videoAdSystem->VideosWatchedToday(), _videoAdSystem->TotalVideosWatched()});
+        _messageBus->Notify(
+            VideoPlaybackStartedEvent{_videoAdSystem->VideosWatchedToday(), _videoAdSystem->TotalVideosWatched()});
         Forward(_eventsEmitter, &Emitter::OnVideoDisplayed, ad, OrNoContext(context));
     }
 
@@ -117,7 +131,8 @@ public:
         } else {
             _analyticsProvider->SendEvent(VideoAdEvent(AdAction::Cancelled, zone, {}, AdKind::Rewarded));
         }
-        _messageBus->Notify(VideoPlaybackFinishedEvent{rewarded, _videoAdSystem->VideosWatchedToday(), _videoAdSystem->TotalVideosWatched()});
+        _messageBus->Notify(VideoPlaybackFinishedEvent{rewarded, _videoAdSystem->VideosWatchedToday(),
+                                                       _videoAdSystem->TotalVideosWatched()});
         Forward(_eventsEmitter, &Emitter::OnVideoFinished, ad, zone, rewarded);
     }
 
@@ -125,7 +140,11 @@ public:
         Log::Message("#Video# Rewarded revenue paid: {}", ad.ToString());
         _revenueEventService->LogRevenueEvents(ad);
         if (!ad.ignoreForAnalytics) {
-            const Json details = Json::MakeObject({{"provider", ad.adProviderId}, {"adUnit", ad.adUnitIdentifier}, {"adNetwork", ad.networkName}, {"revenue", ad.RevenueText()}, {"precision", ad.revenuePrecision}});
+            const Json details = Json::MakeObject({{"provider", ad.adProviderId},
+                                                   {"adUnit", ad.adUnitIdentifier},
+                                                   {"adNetwork", ad.networkName},
+                                                   {"revenue", ad.RevenueText()},
+                                                   {"precision", ad.revenuePrecision}});
             _progressGoalsSystem->SendAdViewed(ad.revenue, details.Dump());
         }
         Forward(_eventsEmitter, &Emitter::OnVideoRevenuePaid, ad, OrNoContext(context));
@@ -133,11 +152,14 @@ public:
 
 private:
     void ReportStep(std::string step, const AdInfo& ad, const std::string& context) {
-        _analyticsProvider->SendEvent(DesignEvent(std::move(step), {}, {"Video", ad.adProviderId, "Rewarded Video", OrNoContext(context)}));
+        _analyticsProvider->SendEvent(
+            DesignEvent(std::move(step), {}, {"Video", ad.adProviderId, "Rewarded Video", OrNoContext(context)}));
     }
 
     void ReportFailure(const AdErrorInfo& error, const std::string& context) {
-        _analyticsProvider->SendEvent(DesignEvent(fmt::format("Error code: {}", error.mediatedNetworkErrorCode), {}, {"Video", error.adProviderId, "Rewarded Video", "Failed", OrNoContext(context)}));
+        _analyticsProvider->SendEvent(
+            DesignEvent(fmt::format("Error code: {}", error.mediatedNetworkErrorCode), {},
+                        {"Video", error.adProviderId, "Rewarded Video", "Failed", OrNoContext(context)}));
         _messageBus->Notify(FailedVideo{});
     }
 
@@ -161,12 +183,17 @@ public:
         type.InjectOptional<&VideoAdInterstitialEventsService::_eventsEmitter>();
     }
 
-    void OnInterstitialLoaded(const AdInfo& ad) override { Forward(_eventsEmitter, &Emitter::OnInterstitialLoaded, ad); }
-    void OnInterstitialLoadFailed(const AdErrorInfo& error) override { Forward(_eventsEmitter, &Emitter::OnInterstitialLoadFailed, error); }
+    void OnInterstitialLoaded(const AdInfo& ad) override {
+        Forward(_eventsEmitter, &Emitter::OnInterstitialLoaded, ad);
+    }
+    void OnInterstitialLoadFailed(const AdErrorInfo& error) override {
+        Forward(_eventsEmitter, &Emitter::OnInterstitialLoadFailed, error);
+    }
 
     void OnInterstitialDisplayed(const AdInfo& ad) override {
         ReportStep("Displayed", ad.adProviderId);
-        _analyticsProvider->SendEvent(VideoAdEvent(AdAction::Saw, "Interstitial", ad.adProviderId, AdKind::Interstitial));
+        _analyticsProvider->SendEvent(
+            VideoAdEvent(AdAction::Saw, "Interstitial", ad.adProviderId, AdKind::Interstitial));
         Forward(_eventsEmitter, &Emitter::OnInterstitialDisplayed, ad);
     }
 
@@ -214,7 +241,9 @@ public:
     }
 
     void OnBannerLoaded(const AdInfo& ad) override { Forward(_eventsEmitter, &Emitter::OnBannerLoaded, ad); }
-    void OnBannerLoadFailed(const AdErrorInfo& error) override { Forward(_eventsEmitter, &Emitter::OnBannerLoadFailed, error); }
+    void OnBannerLoadFailed(const AdErrorInfo& error) override {
+        Forward(_eventsEmitter, &Emitter::OnBannerLoadFailed, error);
+    }
     void OnBannerClicked(const AdInfo& ad) override { Forward(_eventsEmitter, &Emitter::OnBannerClicked, ad); }
     void OnBannerExpanded(const AdInfo& ad) override { Forward(_eventsEmitter, &Emitter::OnBannerExpanded, ad); }
     void OnBannerCollapsed(const AdInfo& ad) override { Forward(_eventsEmitter, &Emitter::OnBannerCollapsed, ad); }

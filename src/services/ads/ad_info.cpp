@@ -8,15 +8,19 @@
 namespace Velkaro::Core {
 
 AdInfo::AdInfo(const std::optional<Platform::AdDetails>& details)
-    : AdDetails(details.value_or(AdDetails{})), adProviderId(VideoAdsConstants::AD_PROVIDER_ID), ignoreForAnalytics(!details) {}
+    : AdDetails(details.value_or(AdDetails{})), adProviderId(VideoAdsConstants::AD_PROVIDER_ID),
+      ignoreForAnalytics(!details) {}
 
 std::string AdInfo::RevenueText() const {
     return FormatNumber(revenue, "G", Culture::Current().numbers);
 }
 
 std::string AdInfo::ToString() const {
-    return fmt::format("[AdInfo adUnitIdentifier: {}, adFormat: {}, networkName: {}, networkPlacement: {}, creativeIdentifier: {}, placement: {}, REVENUE: {}, REVENUE_PRECISION: {}, latency: {}, dspName: {}]",
-        adUnitIdentifier, adFormat, networkName, networkPlacement, creativeIdentifier, placement, RevenueText(), revenuePrecision, latencyMillis, dspName);
+    return fmt::format(
+        "[AdInfo adUnitIdentifier: {}, adFormat: {}, networkName: {}, networkPlacement: {}, creativeIdentifier: {}, "
+        "placement: {}, REVENUE: {}, REVENUE_PRECISION: {}, latency: {}, dspName: {}]",
+        adUnitIdentifier, adFormat, networkName, networkPlacement, creativeIdentifier, placement, RevenueText(),
+        revenuePrecision, latencyMillis, dspName);
 }
 
 } // namespace Velkaro::Core

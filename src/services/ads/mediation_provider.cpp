@@ -23,14 +23,16 @@ void AppLovinMaxAdProviderControllerFactory::Describe(Type<AppLovinMaxAdProvider
     type.Inject<&AppLovinMaxAdProviderControllerFactory::_settings>();
 }
 
-std::shared_ptr<IAdProviderController> AppLovinMaxAdProviderControllerFactory::CreateProviderController(EAdType adType) {
+std::shared_ptr<IAdProviderController>
+AppLovinMaxAdProviderControllerFactory::CreateProviderController(EAdType adType) {
     switch (adType) {
     case EAdType::Rewarded:
         return _container->Create<AppLovinRewardedAdProviderController>(_settings->RewardVideoAdUnitId());
     case EAdType::Interstitial:
         return _container->Create<AppLovinInterstitialAdProviderController>(_settings->InterstitialAdUnitId());
     case EAdType::Banner:
-        return _container->Create<AppLovinBannerAdProviderController>(_settings->BannerAdUnitId(), _settings->defaultBannerPosition);
+        return _container->Create<AppLovinBannerAdProviderController>(_settings->BannerAdUnitId(),
+                                                                      _settings->defaultBannerPosition);
     }
     return nullptr;
 }
@@ -128,7 +130,8 @@ bool AppLovinMaxVideoProvider::ShowInterstitialInternal(const std::string& conte
     return true;
 }
 
-bool AppLovinMaxVideoProvider::ShowBannerInternal(const std::string& context, EBannerPosition position, AdCallback onBannerShown) {
+bool AppLovinMaxVideoProvider::ShowBannerInternal(const std::string& context, EBannerPosition position,
+                                                  AdCallback onBannerShown) {
     Log::Message("#Video# AppLovinMax showing banner.");
     if (!IsAdAvailable(EAdType::Banner)) {
         Log::Message("#Video# AppLovinMax no banner available.");

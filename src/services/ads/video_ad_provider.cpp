@@ -29,12 +29,15 @@ bool VideoAdProvider::ShowInterstitial(const std::string& context, AdCallback on
         onInterstitialShown(false);
         return false;
     }
-    const int minimum = Variable(VideoAdsConstants::MIN_TIME_SINCE_VIDEO_FOR_INTERSTITIAL, DEFAULT_MIN_INTERSTITIAL_TIME);
+    const int minimum =
+        Variable(VideoAdsConstants::MIN_TIME_SINCE_VIDEO_FOR_INTERSTITIAL, DEFAULT_MIN_INTERSTITIAL_TIME);
     const int elapsed = _timeController->Time() - _videoAdSystem->LastVideoWatchedTimestamp();
     if (elapsed >= minimum)
         return ShowInterstitialInternal(context, std::move(onInterstitialShown));
 
-    Log::Warning("#Video# Not enough time has passed since last video watched! Cancelling interstitial visualization from {}. Time passed: {} < min time: {}", context, elapsed, minimum);
+    Log::Warning("#Video# Not enough time has passed since last video watched! Cancelling interstitial visualization "
+                 "from {}. Time passed: {} < min time: {}",
+                 context, elapsed, minimum);
     onInterstitialShown(false);
     return false;
 }

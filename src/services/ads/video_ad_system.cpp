@@ -144,11 +144,14 @@ std::vector<Ref<VideoAdProvider>> VideoAdSystem::ProvidersInOrder(EAdType type) 
 
 bool VideoAdSystem::IsAvailable(EAdType type) const {
     // The providers come first: before the log-in there is no configuration to ask.
-    return std::ranges::any_of(_adProviders, [&](const auto& provider) { return provider && provider->IsAdAvailable(type); }) && !IsMaxWatchedVideosReached();
+    return std::ranges::any_of(_adProviders,
+                               [&](const auto& provider) { return provider && provider->IsAdAvailable(type); }) &&
+           !IsMaxWatchedVideosReached();
 }
 
 bool VideoAdSystem::IsShowing(EAdType type) const {
-    return std::ranges::any_of(_adProviders, [&](const auto& provider) { return provider && provider->IsShowingAd(type); });
+    return std::ranges::any_of(_adProviders,
+                               [&](const auto& provider) { return provider && provider->IsShowingAd(type); });
 }
 
 int VideoAdSystem::VideosWatchedToday() const {

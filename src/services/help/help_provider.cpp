@@ -76,16 +76,21 @@ void HelpshiftProvider::OnInject() {
     LogSessions();
     // The screens work without push messages.
     Guarded([this] {
-        _push->Subscribe({this, [this](const std::string& token) { _sdk->RegisterDeviceToken(token); }}, {this, &HelpshiftProvider::OnMessageReceived});
+        _push->Subscribe({this, [this](const std::string& token) { _sdk->RegisterDeviceToken(token); }},
+                         {this, &HelpshiftProvider::OnMessageReceived});
     });
 }
 
 void HelpshiftProvider::LogSessions() {
-    _sdk->sessionBegan.Add({this, [](const std::string& text) { Log::Message("#helpshift# session began with message: {}", text); }});
-    _sdk->sessionEnded.Add({this, [](const std::string& text) { Log::Message("#helpshift# session ended with message: {}", text); }});
+    _sdk->sessionBegan.Add(
+        {this, [](const std::string& text) { Log::Message("#helpshift# session began with message: {}", text); }});
+    _sdk->sessionEnded.Add(
+        {this, [](const std::string& text) { Log::Message("#helpshift# session ended with message: {}", text); }});
     _sdk->conversationEnded.Add({this, [] { Log::Message("#helpshift# conversation ended"); }});
-    _sdk->unreadMessagesCounted.Add({this, [](int count) { Log::Message("#helpshift# unread messages count: {}", count); }});
-    _sdk->conversationActiveChecked.Add({this, [](bool active) { Log::Message("#helpshift# convesation active with status: {}", ToText(active)); }});
+    _sdk->unreadMessagesCounted.Add(
+        {this, [](int count) { Log::Message("#helpshift# unread messages count: {}", count); }});
+    _sdk->conversationActiveChecked.Add(
+        {this, [](bool active) { Log::Message("#helpshift# convesation active with status: {}", ToText(active)); }});
 }
 
 void HelpshiftProvider::ConfigureUser() {

@@ -15,8 +15,10 @@ class HelpshiftSettings : public Asset {
 public:
     // The help desk is sent these names, and the orientation's number.
     VELKARO_ENUM(HELPSHIFT_SETTINGS_YES_NO, yes, no);
-    VELKARO_ENUM(HELPSHIFT_SETTINGS_SCREEN_ORIENTATION, SCREEN_ORIENTATION_UNSPECIFIED = -1, SCREEN_ORIENTATION_LANDSCAPE, SCREEN_ORIENTATION_PORTRAIT);
-    VELKARO_ENUM(HELPSHIFT_SETTINGS_CONTACT_US_OPTIONS, always, never, after_viewing_faqs, after_marking_answer_unhelpful);
+    VELKARO_ENUM(HELPSHIFT_SETTINGS_SCREEN_ORIENTATION, SCREEN_ORIENTATION_UNSPECIFIED = -1,
+                 SCREEN_ORIENTATION_LANDSCAPE, SCREEN_ORIENTATION_PORTRAIT);
+    VELKARO_ENUM(HELPSHIFT_SETTINGS_CONTACT_US_OPTIONS, always, never, after_viewing_faqs,
+                 after_marking_answer_unhelpful);
     using YesNo = HELPSHIFT_SETTINGS_YES_NO;
 
     static void Describe(Type<HelpshiftSettings>& type);
@@ -37,7 +39,8 @@ public:
     YesNo enableLogging = YesNo::yes;
     YesNo enableAutomaticThemeSwitching = YesNo::yes;
     YesNo disableErrorReporting = YesNo::no;
-    HELPSHIFT_SETTINGS_SCREEN_ORIENTATION screenOrientation = HELPSHIFT_SETTINGS_SCREEN_ORIENTATION::SCREEN_ORIENTATION_PORTRAIT;
+    HELPSHIFT_SETTINGS_SCREEN_ORIENTATION screenOrientation =
+        HELPSHIFT_SETTINGS_SCREEN_ORIENTATION::SCREEN_ORIENTATION_PORTRAIT;
     std::vector<std::string> supportedFileFormats{"token"};
 
     HELPSHIFT_SETTINGS_CONTACT_US_OPTIONS enableContactUs = HELPSHIFT_SETTINGS_CONTACT_US_OPTIONS::after_viewing_faqs;

@@ -7,8 +7,15 @@ namespace Velkaro::Core {
 namespace {
 
 Platform::NotificationChannel ToPlatform(const GameNotificationChannel& channel) {
-    Platform::NotificationChannel converted{.id = channel.id, .name = channel.name, .description = channel.description, .importance = static_cast<int>(channel.style),
-        .bypassDoNotDisturb = channel.highPriority, .showBadge = channel.showsBadge, .lights = channel.showLights, .vibration = channel.vibrates, .lockScreenVisibility = static_cast<int>(channel.privacy)};
+    Platform::NotificationChannel converted{.id = channel.id,
+                                            .name = channel.name,
+                                            .description = channel.description,
+                                            .importance = static_cast<int>(channel.style),
+                                            .bypassDoNotDisturb = channel.highPriority,
+                                            .showBadge = channel.showsBadge,
+                                            .lights = channel.showLights,
+                                            .vibration = channel.vibrates,
+                                            .lockScreenVisibility = static_cast<int>(channel.privacy)};
     if (channel.vibrationPattern)
         converted.vibrationPattern.emplace(channel.vibrationPattern->begin(), channel.vibrationPattern->end());
     return converted;
@@ -26,11 +33,14 @@ void AndroidGameNotification::SetDeliveryTime(std::optional<DateTime> time) {
     _record.fireTime = *time;
 }
 
-AndroidNotificationsPlatform::AndroidNotificationsPlatform(Platform::ILocalNotificationService& service, const std::vector<GameNotificationChannel>& channels)
+AndroidNotificationsPlatform::AndroidNotificationsPlatform(Platform::ILocalNotificationService& service,
+                                                           const std::vector<GameNotificationChannel>& channels)
     : _service(service), _defaultChannelId(channels.empty() ? "" : channels.front().id) {
     for (const GameNotificationChannel& channel : channels)
         service.RegisterChannel(ToPlatform(channel));
-    service.received.Add({this, [this](const Platform::NotificationIntent& intent) { notificationReceived.Emit(AndroidGameNotification(intent)); }});
+    service.received.Add({this, [this](const Platform::NotificationIntent& intent) {
+                              notificationReceived.Emit(AndroidGameNotification(intent));
+                          }});
 }
 
 std::shared_ptr<IGameNotification> AndroidNotificationsPlatform::CreateNotification() {

@@ -9,7 +9,8 @@ namespace Velkaro::Core {
 class AndroidGameNotification : public IGameNotification {
 public:
     explicit AndroidGameNotification(std::string channel) : _deliveredChannel(std::move(channel)) {}
-    explicit AndroidGameNotification(const Platform::NotificationIntent& intent) : _record(intent.record), _id(intent.id), _deliveredChannel(intent.channel) {}
+    explicit AndroidGameNotification(const Platform::NotificationIntent& intent)
+        : _record(intent.record), _id(intent.id), _deliveredChannel(intent.channel) {}
 
     std::optional<int> Id() const override { return _id; }
     void SetId(std::optional<int> id) override { _id = id; }
@@ -50,7 +51,8 @@ private:
 class AndroidNotificationsPlatform : public Object, public IGameNotificationsPlatform {
 public:
     /// Registers the channels. The first is that of new notifications.
-    AndroidNotificationsPlatform(Platform::ILocalNotificationService& service, const std::vector<GameNotificationChannel>& channels);
+    AndroidNotificationsPlatform(Platform::ILocalNotificationService& service,
+                                 const std::vector<GameNotificationChannel>& channels);
 
     std::shared_ptr<IGameNotification> CreateNotification() override;
     void ScheduleNotification(IGameNotification& notification) override;

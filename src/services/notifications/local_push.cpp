@@ -130,14 +130,16 @@ void LocalPushNotificationApi::SendPlayNotifications() {
     for (const PlayNotification& play : _playNotifications) {
         const int wait = play.daysWithoutPlaying;
         Log::Message("#LocalPush# Creating pending notification with title {} subtitle ", Text(play.titleKey));
-        Send(Text(play.titleKey), Text(play.tickerKey), Runtime::Current().IsDevelopment() ? now.AddMinutes(wait) : now.AddDays(wait), play.trackingType);
+        Send(Text(play.titleKey), Text(play.tickerKey),
+             Runtime::Current().IsDevelopment() ? now.AddMinutes(wait) : now.AddDays(wait), play.trackingType);
     }
 }
 
 void LocalPushNotificationApi::SendWakeUpNotifications() {
     if (_userModel->first_session <= 0)
         return;
-    const DateTime firstDay = DateTime::FromUnixSeconds(_userModel->first_session).AddSeconds(Time::ZoneOffsetSeconds()).Date();
+    const DateTime firstDay =
+        DateTime::FromUnixSeconds(_userModel->first_session).AddSeconds(Time::ZoneOffsetSeconds()).Date();
     for (const WakeUpNotification& wakeUp : _wakeUpNotifications) {
         const DateTime time = firstDay.AddDays(wakeUp.daysFromRegister).AddHours(wakeUp.hour);
         if (time <= DateTime::LocalNow())
@@ -147,7 +149,8 @@ void LocalPushNotificationApi::SendWakeUpNotifications() {
     }
 }
 
-void LocalPushNotificationApi::Send(const std::string& title, const std::string& subtitle, DateTime time, const std::string& trackingType) {
+void LocalPushNotificationApi::Send(const std::string& title, const std::string& subtitle, DateTime time,
+                                    const std::string& trackingType) {
     const std::shared_ptr<IGameNotification> notification = _manager->CreateNotification();
     notification->SetTitle(title);
     notification->SetSubtitle(subtitle);
@@ -158,7 +161,8 @@ void LocalPushNotificationApi::Send(const std::string& title, const std::string&
 
     Log::Message("#LocalPush# Scheduling notification with title {} to be shown at {}", title, time.Format("HH:mm:ss"));
     _manager->ScheduleNotification(notification);
-    Log::Message("#LocalPush# Sending notification with title {} subtitle {}. Assigned ID: {}", title, notification->Subtitle(), notification->Id().value_or(-1));
+    Log::Message("#LocalPush# Sending notification with title {} subtitle {}. Assigned ID: {}", title,
+                 notification->Subtitle(), notification->Id().value_or(-1));
 }
 
 void LocalPushNotificationApi::CancelNotifications() {
@@ -169,7 +173,8 @@ void LocalPushNotificationApi::CancelNotifications() {
 
 void LocalPushNotificationApi::ReportTappedNotification() {
     const std::shared_ptr<IGameNotification> tapped = _manager->GetLastNotification();
-    if (!tapped || (_lastTapped && _lastTapped->Id() == tapped->Id() && _lastTapped->DeliveryTime() == tapped->DeliveryTime()))
+    if (!tapped ||
+        (_lastTapped && _lastTapped->Id() == tapped->Id() && _lastTapped->DeliveryTime() == tapped->DeliveryTime()))
         return;
     _lastTapped = tapped;
     Log::Message("#LocalPush# Clicked en notification {} | {}", tapped->Title(), tapped->Data());

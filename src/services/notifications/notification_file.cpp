@@ -85,7 +85,8 @@ void Write(ByteWriter& writer, const IGameNotification& notification) {
     writer.Text(notification.Group());
     writer.Text(notification.Data());
     writer.Optional(notification.BadgeNumber());
-    writer.Number((notification.DeliveryTime().value().UnixMilliseconds() + MillisecondsBefore1970) * TicksPerMillisecond);
+    writer.Number((notification.DeliveryTime().value().UnixMilliseconds() + MillisecondsBefore1970) *
+                  TicksPerMillisecond);
 }
 
 void Read(ByteReader& reader, std::uint8_t version, IGameNotification& notification) {

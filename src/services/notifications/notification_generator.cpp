@@ -18,14 +18,23 @@ DateTime OutOfTheNight(DateTime date) {
 
 } // namespace
 
-PendingNotification::PendingNotification(std::string title, std::string subTitle, std::string tickerText, std::string trackingType, double seconds, int dictionaryId, bool isInDictionary, std::string imageUrl)
-    : PendingNotification(std::move(title), std::move(subTitle), std::move(tickerText), std::move(trackingType), DateTime::LocalNow().AddSeconds(seconds), dictionaryId, isInDictionary, std::move(imageUrl)) {}
+PendingNotification::PendingNotification(std::string title, std::string subTitle, std::string tickerText,
+                                         std::string trackingType, double seconds, int dictionaryId,
+                                         bool isInDictionary, std::string imageUrl)
+    : PendingNotification(std::move(title), std::move(subTitle), std::move(tickerText), std::move(trackingType),
+                          DateTime::LocalNow().AddSeconds(seconds), dictionaryId, isInDictionary, std::move(imageUrl)) {
+}
 
-PendingNotification::PendingNotification(std::string title, std::string subTitle, std::string tickerText, std::string trackingType, DateTime date, int dictionaryId, bool isInDictionary, std::string imageUrl)
-    : title(std::move(title)), subTitle(std::move(subTitle)), tickerText(std::move(tickerText)), trackingType(std::move(trackingType)), dictionaryId(dictionaryId), date(OutOfTheNight(date)), isInDictionary(isInDictionary), imageUrl(std::move(imageUrl)) {}
+PendingNotification::PendingNotification(std::string title, std::string subTitle, std::string tickerText,
+                                         std::string trackingType, DateTime date, int dictionaryId, bool isInDictionary,
+                                         std::string imageUrl)
+    : title(std::move(title)), subTitle(std::move(subTitle)), tickerText(std::move(tickerText)),
+      trackingType(std::move(trackingType)), dictionaryId(dictionaryId), date(OutOfTheNight(date)),
+      isInDictionary(isInDictionary), imageUrl(std::move(imageUrl)) {}
 
 std::string PendingNotification::ToString() const {
-    return fmt::format(R"({{"title":"{}","subTitle":"{}","tickerText":"{}","date":"{}","dictionaryId":"{}"}})", title, subTitle, tickerText, date.Format("MM/dd/yyyy HH:mm:ss"), dictionaryId);
+    return fmt::format(R"({{"title":"{}","subTitle":"{}","tickerText":"{}","date":"{}","dictionaryId":"{}"}})", title,
+                       subTitle, tickerText, date.Format("MM/dd/yyyy HH:mm:ss"), dictionaryId);
 }
 
 void LocalPushNotificationGenerator::Describe(Type<LocalPushNotificationGenerator>& type) {

@@ -16,7 +16,8 @@ bool IsDueBefore(const PlatformPendingNotification& pending, DateTime limit) {
 
 } // namespace
 
-PlatformPendingNotification::PlatformPendingNotification(std::shared_ptr<IGameNotification> wrapped) : notification(std::move(wrapped)) {
+PlatformPendingNotification::PlatformPendingNotification(std::shared_ptr<IGameNotification> wrapped)
+    : notification(std::move(wrapped)) {
     if (!notification)
         throw Error("A pending entry needs a notification");
 }
@@ -46,7 +47,8 @@ std::shared_ptr<IGameNotification> GameNotificationsManager::CreateNotification(
     return RequirePlatform().CreateNotification();
 }
 
-std::shared_ptr<PlatformPendingNotification> GameNotificationsManager::ScheduleNotification(std::shared_ptr<IGameNotification> notification) {
+std::shared_ptr<PlatformPendingNotification>
+GameNotificationsManager::ScheduleNotification(std::shared_ptr<IGameNotification> notification) {
     IGameNotificationsPlatform& platform = RequirePlatform();
     if (!notification)
         return nullptr;
@@ -89,7 +91,8 @@ std::shared_ptr<IGameNotification> GameNotificationsManager::GetLastNotification
 }
 
 std::shared_ptr<PlatformPendingNotification> GameNotificationsManager::TakePending(std::optional<int> id) {
-    const auto found = std::ranges::find_if(_pending, [id](const auto& pending) { return pending->notification->Id() == id; });
+    const auto found =
+        std::ranges::find_if(_pending, [id](const auto& pending) { return pending->notification->Id() == id; });
     if (found == _pending.end())
         return nullptr;
     const auto taken = *found;
@@ -111,7 +114,8 @@ void GameNotificationsManager::OnForegrounding() {
     _pending.clear();
     _platform->OnForeground();
     GameNotifications stored = _serializer->Deserialize(*_platform);
-    std::erase_if(stored, [](const auto& notification) { return notification->DeliveryTime() <= DateTime::LocalNow(); });
+    std::erase_if(stored,
+                  [](const auto& notification) { return notification->DeliveryTime() <= DateTime::LocalNow(); });
 
     if (!Has(ClearOnForegrounding)) {
         for (const auto& notification : stored)
@@ -135,9 +139,12 @@ void GameNotificationsManager::OnBackgrounding() {
 
 void GameNotificationsManager::HandOverQueue() {
     const DateTime earliest = DateTime::LocalNow().AddSeconds(MinimumNotificationTime);
-    std::erase_if(_pending, [&](const auto& pending) { return !pending->notification->Scheduled() && IsDueBefore(*pending, earliest); });
+    std::erase_if(_pending, [&](const auto& pending) {
+        return !pending->notification->Scheduled() && IsDueBefore(*pending, earliest);
+    });
 
-    const bool autoBadging = std::ranges::none_of(_pending, [](const auto& pending) { return pending->notification->BadgeNumber().has_value(); });
+    const bool autoBadging = std::ranges::none_of(
+        _pending, [](const auto& pending) { return pending->notification->BadgeNumber().has_value(); });
     if (autoBadging)
         NumberBadges();
     for (auto pending = _pending.rbegin(); pending != _pending.rend(); ++pending)
@@ -170,7 +177,8 @@ void GameNotificationsManager::Tick() {
         return;
     const DateTime now = DateTime::LocalNow();
     PendingNotificationList expired;
-    std::copy_if(_pending.rbegin(), _pending.rend(), std::back_inserter(expired), [&](const auto& pending) { return IsDueBefore(*pending, now); });
+    std::copy_if(_pending.rbegin(), _pending.rend(), std::back_inserter(expired),
+                 [&](const auto& pending) { return IsDueBefore(*pending, now); });
     for (const auto& pending : expired) {
         std::erase(_pending, pending);
         localNotificationExpired.Emit(*pending);

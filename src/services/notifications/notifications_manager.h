@@ -9,17 +9,28 @@ namespace Velkaro::Core {
 /// leaves. Coming back cancels them all, and queues again those that were marked `reschedule`.
 class GameNotificationsManager : public Object {
 public:
-    enum OperatingMode { NoQueue = 0, Queue = 1, ClearOnForegrounding = 2, RescheduleAfterClearing = 4, QueueAndClear = 3, QueueClearAndReschedule = 7 };
+    enum OperatingMode {
+        NoQueue = 0,
+        Queue = 1,
+        ClearOnForegrounding = 2,
+        RescheduleAfterClearing = 4,
+        QueueAndClear = 3,
+        QueueClearAndReschedule = 7
+    };
 
     static constexpr std::string_view DefaultFilename = "notifications.bin";
     /// A notification that is due within this many seconds of leaving is dropped.
     static constexpr double MinimumNotificationTime = 2;
 
-    explicit GameNotificationsManager(Platform::ILocalNotificationService& service, OperatingMode mode = QueueClearAndReschedule) : _service(service), _mode(mode) {}
+    explicit GameNotificationsManager(Platform::ILocalNotificationService& service,
+                                      OperatingMode mode = QueueClearAndReschedule)
+        : _service(service), _mode(mode) {}
 
     void Initialize(const std::vector<GameNotificationChannel>& channels);
     bool Initialized() const { return _platform != nullptr; }
-    void SetSerializer(std::unique_ptr<IPendingNotificationsSerializer> serializer) { _serializer = std::move(serializer); }
+    void SetSerializer(std::unique_ptr<IPendingNotificationsSerializer> serializer) {
+        _serializer = std::move(serializer);
+    }
     const PendingNotificationList& PendingNotifications() const { return _pending; }
 
     // These throw before `Initialize`.

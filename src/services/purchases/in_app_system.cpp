@@ -17,14 +17,10 @@ namespace {
 
 PURCHASE_RESULT ResultOf(const CallInApp& call) {
     switch (call.result) {
-    case PurchasingUnavailableResult:
-        return PURCHASING_UNAVAILABLE;
-    case PurchaseCanceledResult:
-        return CANCEL;
-    case CallBase::RESULT_OK:
-        return SUCCESS;
-    default:
-        return ERROR;
+    case PurchasingUnavailableResult: return PURCHASING_UNAVAILABLE;
+    case PurchaseCanceledResult: return CANCEL;
+    case CallBase::RESULT_OK: return SUCCESS;
+    default: return ERROR;
     }
 }
 
@@ -51,7 +47,8 @@ void InAppSystem::Initialize() {
 }
 
 void InAppSystem::Purchase(std::shared_ptr<InAppStaticModel> inApp, std::string context, OnPurchase onFinished) {
-    Purchase(std::move(inApp), std::move(context), OnPurchaseEnds{this, [onFinished](CallInApp& call) { onFinished(ResultOf(call)); }});
+    Purchase(std::move(inApp), std::move(context),
+             OnPurchaseEnds{this, [onFinished](CallInApp& call) { onFinished(ResultOf(call)); }});
 }
 
 void InAppSystem::Purchase(std::shared_ptr<InAppStaticModel> inApp, std::string context, OnPurchaseEnds onEnds) {
@@ -67,13 +64,15 @@ void InAppSystem::Purchase(std::shared_ptr<InAppStaticModel> inApp, std::string 
     _lastPurchaseResult = IN_PROCESS;
     _restartManager->SetInactivityCheckDisabled(true);
     if (const NativeInApp* product = FindValue(_nativeInAppSystem->NativeInApps(), _inApp->sku))
-        _analyticsProvider->SendEvent(CheckoutInitiatedEvent(_inApp->code, _inApp->id, product->priceValue, product->currencyCode));
+        _analyticsProvider->SendEvent(
+            CheckoutInitiatedEvent(_inApp->code, _inApp->id, product->priceValue, product->currencyCode));
     _nativeInAppSystem->Purchase(_inApp->sku, {this, &InAppSystem::OnPurchaseFinished});
 }
 
 void InAppSystem::OnPurchaseFinished(PURCHASE_RESULT result) {
     if (result == SUCCESS) {
-        RequestInApp({_inApp, _context, {_inApp->sku, _nativeInAppSystem->Receipt(), _nativeInAppSystem->Signature()}}, {this, &InAppSystem::CallPurchaseEvent});
+        RequestInApp({_inApp, _context, {_inApp->sku, _nativeInAppSystem->Receipt(), _nativeInAppSystem->Signature()}},
+                     {this, &InAppSystem::CallPurchaseEvent});
         return;
     }
     const auto unsent = _callFactory->Create<CallInApp>();
@@ -104,11 +103,11 @@ void InAppSystem::RequestInApp(const Order& order, OnPurchaseEnds onEnds) {
         call->SetKey(order.purchase.signature);
 
     const CallBase::Callback onAnswer{this, [this, order, onEnds](CallBase& ended) {
-        _nativeInAppSystem->SettlePurchase(ended.As<CallInApp>());
-        if (ended.result == CallBase::RESULT_OK)
-            SendEventsToAnalytics(order);
-        onEnds(ended.As<CallInApp>());
-    }};
+                                          _nativeInAppSystem->SettlePurchase(ended.As<CallInApp>());
+                                          if (ended.result == CallBase::RESULT_OK)
+                                              SendEventsToAnalytics(order);
+                                          onEnds(ended.As<CallInApp>());
+                                      }};
     call->Call(onAnswer, onAnswer);
 }
 
@@ -116,11 +115,14 @@ void InAppSystem::SendEventsToAnalytics(const Order& order) {
     const InAppStaticModel& inApp = *order.inApp;
     const NativeInApp product = ValueOr(_nativeInAppSystem->NativeInApps(), inApp.sku);
     _analyticsProvider->SendEvent(DesignEvent(inApp.id, {}, {order.context, "InApp"}));
-    _analyticsProvider->SendEvent(BusinessEvent(inApp.code, inApp.id, product.priceValue, product.price, product.currencyCode, order.context, order.purchase.receipt, order.purchase.signature));
+    _analyticsProvider->SendEvent(BusinessEvent(inApp.code, inApp.id, product.priceValue, product.price,
+                                                product.currencyCode, order.context, order.purchase.receipt,
+                                                order.purchase.signature));
     for (int slot = 0; slot < inApp.GetResourcesCount(); ++slot) {
         const std::string resource = inApp.GetResourceType(slot);
         if (const int amount = inApp.GetResourceAmount(slot); amount > 0 && !resource.empty() && resource != "-")
-            _analyticsProvider->SendEvent(ResourceEvent(ResourceEvent::EType::Addition, order.context, inApp.id, float(amount), resource));
+            _analyticsProvider->SendEvent(
+                ResourceEvent(ResourceEvent::EType::Addition, order.context, inApp.id, float(amount), resource));
     }
 }
 

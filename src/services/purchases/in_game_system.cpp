@@ -15,10 +15,12 @@ void InGameSystem::Describe(Type<InGameSystem>& type) {
 }
 
 void InGameSystem::Purchase(std::shared_ptr<InGameStaticModel> inGame, std::string context, OnPurchase onFinished) {
-    Purchase(std::move(inGame), std::move(context), OnInGamePurchaseEnds{this, [this, onFinished](CallInGame&) { onFinished(_lastPurchaseResult); }});
+    Purchase(std::move(inGame), std::move(context),
+             OnInGamePurchaseEnds{this, [this, onFinished](CallInGame&) { onFinished(_lastPurchaseResult); }});
 }
 
-void InGameSystem::Purchase(std::shared_ptr<InGameStaticModel> inGame, std::string context, OnInGamePurchaseEnds onEnds) {
+void InGameSystem::Purchase(std::shared_ptr<InGameStaticModel> inGame, std::string context,
+                            OnInGamePurchaseEnds onEnds) {
     if (_lastPurchaseResult == PURCHASE_RESULT::IN_PROCESS)
         return;
     if (!inGame)
@@ -30,12 +32,13 @@ void InGameSystem::Purchase(std::shared_ptr<InGameStaticModel> inGame, std::stri
     call->SetInGame(inGame->id);
     call->SetPurchaseContext(context);
     const CallBase::Callback onAnswer{this, [=, this](CallBase& ended) {
-        const bool granted = ended.result == CallBase::RESULT_OK;
-        _lastPurchaseResult = granted ? PURCHASE_RESULT::SUCCESS : PURCHASE_RESULT::ERROR;
-        if (granted)
-            SendEvents(*inGame, context);
-        onEnds(ended.As<CallInGame>());
-    }};
+                                          const bool granted = ended.result == CallBase::RESULT_OK;
+                                          _lastPurchaseResult =
+                                              granted ? PURCHASE_RESULT::SUCCESS : PURCHASE_RESULT::ERROR;
+                                          if (granted)
+                                              SendEvents(*inGame, context);
+                                          onEnds(ended.As<CallInGame>());
+                                      }};
     call->Call(onAnswer, onAnswer);
 }
 
@@ -43,7 +46,8 @@ void InGameSystem::SendEvents(const InGameStaticModel& offer, const std::string&
     using enum ResourceEvent::EType;
     _analyticsProvider->SendEvent(DesignEvent(offer.id, {}, {context, "InGame"}));
     _analyticsProvider->SendEvent(ResourceEvent(Substraction, context, offer.id, float(offer.amount), offer.resource));
-    _analyticsProvider->SendEvent(ResourceEvent(Addition, context, offer.id, float(offer.amount_result), offer.result_resource));
+    _analyticsProvider->SendEvent(
+        ResourceEvent(Addition, context, offer.id, float(offer.amount_result), offer.result_resource));
 }
 
 } // namespace Velkaro::Core

@@ -35,7 +35,8 @@ std::string TextOr(const Json& value, const std::string& fallback) {
 bool HasJudgedReceipt(const CallInApp& call) {
     if (call.result == CallBase::RESULT_OK)
         return true;
-    return call.result == CallBase::RESULT_CALL_ERROR && call.errorCode > ErrorCodes::ResultSessionAnotherDevice && !dynamic_cast<const CallPurchaseSale*>(&call);
+    return call.result == CallBase::RESULT_CALL_ERROR && call.errorCode > ErrorCodes::ResultSessionAnotherDevice &&
+           !dynamic_cast<const CallPurchaseSale*>(&call);
 }
 
 void NotifyListenerInScene(void (INativeInAppEventsListener::*notify)()) {
@@ -149,10 +150,10 @@ Routine NativeInAppSystemStore::Initialize() {
     co_await NativeInAppSystem::Initialize();
     _onlineServicesAnswered = false;
     _billing->InitializeOnlineServices({this, [this](const std::optional<std::string>& error) {
-        if (error)
-            Log::Error("{}", *error);
-        _onlineServicesAnswered = true;
-    }});
+                                            if (error)
+                                                Log::Error("{}", *error);
+                                            _onlineServicesAnswered = true;
+                                        }});
     co_await Until([this] { return _onlineServicesAnswered; });
     _billing->Initialize(_billing->LoadDefaultCatalog(), this);
 }
@@ -164,7 +165,9 @@ void NativeInAppSystemStore::OnInitialized() {
 }
 
 void NativeInAppSystemStore::OnInitializeFailed(Platform::InitializationFailureReason reason, const std::string&) {
-    _analyticsProvider->SendEvent(ErrorEvent("INAPP_SYSTEM_INIT_FAILED", ErrorEvent::ESeverity::Critical, "The native in-app system failed to initialise.\nReason: " + EnumName(reason)));
+    _analyticsProvider->SendEvent(
+        ErrorEvent("INAPP_SYSTEM_INIT_FAILED", ErrorEvent::ESeverity::Critical,
+                   "The native in-app system failed to initialise.\nReason: " + EnumName(reason)));
     NotifyListenerInScene(&INativeInAppEventsListener::OnNativeInAppInitializeFailed);
 }
 
@@ -174,8 +177,14 @@ void NativeInAppSystemStore::SetNativeInApps() {
     for (const Platform::StoreProduct& product : products) {
         if (_nativeInApps.count(product.id))
             continue;
-        Log::Message("Product with sku {0} id {0} title {1} desc {2} price {3}", product.id, product.title, product.description, product.priceText);
-        _nativeInApps[product.id] = {.sku = product.id, .title = product.title, .description = product.description, .price = product.priceText, .currencyCode = product.currencyCode, .priceValue = static_cast<float>(product.price)};
+        Log::Message("Product with sku {0} id {0} title {1} desc {2} price {3}", product.id, product.title,
+                     product.description, product.priceText);
+        _nativeInApps[product.id] = {.sku = product.id,
+                                     .title = product.title,
+                                     .description = product.description,
+                                     .price = product.priceText,
+                                     .currencyCode = product.currencyCode,
+                                     .priceValue = static_cast<float>(product.price)};
         if (product.type == Platform::ProductType::Subscription)
             SetSubscription(product);
     }
@@ -188,7 +197,8 @@ void NativeInAppSystemStore::SetSubscription(const Platform::StoreProduct& produ
         return;
     }
     const std::string introductoryPrice = ValueOr(_billing->IntroductoryPrices(), product.storeSpecificId);
-    _nativeSubcriptions[product.id] = std::make_shared<NativeSubscriptionStore>(_billing->ReadSubscription(product, introductoryPrice));
+    _nativeSubcriptions[product.id] =
+        std::make_shared<NativeSubscriptionStore>(_billing->ReadSubscription(product, introductoryPrice));
 }
 
 std::optional<Platform::StoreProduct> NativeInAppSystemStore::FindProduct(const std::string& id) const {
@@ -243,14 +253,17 @@ void NativeInAppSystemStore::SettlePurchase(const CallInApp& call) {
     _unconfirmed.erase(transaction);
 }
 
-void NativeInAppSystemStore::OnPurchaseFailed(const Platform::StoreProduct& product, Platform::PurchaseFailureReason reason) {
+void NativeInAppSystemStore::OnPurchaseFailed(const Platform::StoreProduct& product,
+                                              Platform::PurchaseFailureReason reason) {
     using Reason = Platform::PurchaseFailureReason;
     const bool canceled = reason == Reason::UserCancelled || reason == Reason::PaymentDeclined;
     OnNotBought(product.id, canceled ? CANCEL : ERROR);
     if (canceled)
-        _analyticsProvider->SendEvent(ErrorEvent("PURCHASE_CANCELED", ErrorEvent::ESeverity::Debug, product.id + " purchase canceled by the user."));
+        _analyticsProvider->SendEvent(ErrorEvent("PURCHASE_CANCELED", ErrorEvent::ESeverity::Debug,
+                                                 product.id + " purchase canceled by the user."));
     else
-        _analyticsProvider->SendEvent(ErrorEvent("Purchase failed", ErrorEvent::ESeverity::Error, product.id + " purchase failed with error " + EnumName(reason)));
+        _analyticsProvider->SendEvent(ErrorEvent("Purchase failed", ErrorEvent::ESeverity::Error,
+                                                 product.id + " purchase failed with error " + EnumName(reason)));
 }
 
 } // namespace Velkaro::Core

@@ -33,7 +33,9 @@ public:
 
     const InAppSettings& Settings() const override { return *_settings; }
     const OrderedMap<std::string, NativeInApp>& NativeInApps() const override { return _nativeInApps; }
-    const OrderedMap<std::string, std::shared_ptr<INativeSubscription>>& NativeSubcriptions() const override { return _nativeSubcriptions; }
+    const OrderedMap<std::string, std::shared_ptr<INativeSubscription>>& NativeSubcriptions() const override {
+        return _nativeSubcriptions;
+    }
     bool AreNativeInAppsLoaded() const override { return _areNativeInAppsLoaded; }
     PURCHASE_RESULT LastPurchaseResult() const override { return _lastPurchaseResult; }
     const std::string& Receipt() const override { return _lastPurchase.receipt; }

@@ -26,7 +26,8 @@ public:
 /// What the store read from a receipt. Without that, dates and spans are the lowest there are and every flag is false.
 class NativeSubscriptionStore : public INativeSubscription {
 public:
-    explicit NativeSubscriptionStore(const std::optional<Platform::SubscriptionInfo>& info) : _info(info ? *info : Unknown()) {}
+    explicit NativeSubscriptionStore(const std::optional<Platform::SubscriptionInfo>& info)
+        : _info(info ? *info : Unknown()) {}
 
     DateTime GetPurchaseDate() const override { return _info.purchaseDate; }
     bool IsSubscribed() const override { return _info.isSubscribed == Yes; }
@@ -46,7 +47,10 @@ private:
 
     static Platform::SubscriptionInfo Unknown() {
         constexpr double Lowest = std::numeric_limits<double>::lowest();
-        return {.purchaseDate = DateTime(1, 1, 1), .expireDate = DateTime(1, 1, 1), .remainingTime = Lowest, .introductoryPricePeriod = Lowest};
+        return {.purchaseDate = DateTime(1, 1, 1),
+                .expireDate = DateTime(1, 1, 1),
+                .remainingTime = Lowest,
+                .introductoryPricePeriod = Lowest};
     }
 
     Platform::SubscriptionInfo _info;

@@ -22,7 +22,9 @@ void PurchaseSystem::PurchaseInApp(const std::string& inAppId) {
         ReportInApp(nullptr, PURCHASE_RESULT::ERROR);
         return;
     }
-    _inAppSystem->Purchase(inApp, SHOP_CONTEXT, OnPurchase{this, [this, inApp](PURCHASE_RESULT result) { ReportInApp(inApp.get(), result); }});
+    _inAppSystem->Purchase(inApp, SHOP_CONTEXT, OnPurchase{this, [this, inApp](PURCHASE_RESULT result) {
+                                                               ReportInApp(inApp.get(), result);
+                                                           }});
 }
 
 void PurchaseSystem::ReportInApp(const InAppStaticModel* inApp, PURCHASE_RESULT result) {
@@ -42,7 +44,8 @@ void PurchaseSystem::PurchaseInGame(const std::string& inGameId) {
         Log::Error("Tried to purchase inGame with non existent id {}", inGameId);
         return;
     }
-    _inGameSystem->Purchase(inGame, SHOP_CONTEXT, {this, [this, inGame](PURCHASE_RESULT result) { ReportInGame(*inGame, result); }});
+    _inGameSystem->Purchase(inGame, SHOP_CONTEXT,
+                            {this, [this, inGame](PURCHASE_RESULT result) { ReportInGame(*inGame, result); }});
 }
 
 void PurchaseSystem::ReportInGame(const InGameStaticModel& inGame, PURCHASE_RESULT result) {

@@ -19,12 +19,13 @@ void FirebaseMessagingController::Initialize(Action<> next) {
 
     using Status = Platform::IPushService::DependencyStatus;
     _push->CheckAndFixDependencies({this, [this, next](Status status) {
-        next();
-        if (status == Status::Available)
-            InitAnalytics();
-        else
-            Log::Error("Could not resolve all Firebase dependencies: {}", EnumName(status));
-    }});
+                                        next();
+                                        if (status == Status::Available)
+                                            InitAnalytics();
+                                        else
+                                            Log::Error("Could not resolve all Firebase dependencies: {}",
+                                                       EnumName(status));
+                                    }});
 
     if (!_registration) {
         _registration = _container->Create<PushRegistration>("#firebase#");

@@ -45,7 +45,8 @@ void PushRegistration::StopWaitingForLogin() {
 
 void PushRegistration::OnTokenReceived(const std::string& token) {
     Log::Message("{} Received Registration Token", _logTag);
-    if (Preferences::GetString(LAST_TOKEN_KEY) != token || Preferences::GetFloat(LAST_TOKEN_VERSION, -1) != _gameSettings->APP_VERSION)
+    if (Preferences::GetString(LAST_TOKEN_KEY) != token ||
+        Preferences::GetFloat(LAST_TOKEN_VERSION, -1) != _gameSettings->APP_VERSION)
         SendTokenToServer(token);
 }
 

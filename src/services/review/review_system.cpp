@@ -15,11 +15,11 @@ void ReviewAndroidController::Describe(Type<ReviewAndroidController>& type) {
 
 void ReviewAndroidController::PrepareReview(Action<bool> onReviewReady) {
     _store->RequestReviewFlow({this, [this, onReviewReady](ReviewError error, const std::string& request) {
-        if (error == ReviewError::NoError)
-            _request = request;
-        onReviewReady(error == ReviewError::NoError);
-        Log::Message("#Review# Request review completed: {}", EnumName(error));
-    }});
+                                   if (error == ReviewError::NoError)
+                                       _request = request;
+                                   onReviewReady(error == ReviewError::NoError);
+                                   Log::Message("#Review# Request review completed: {}", EnumName(error));
+                               }});
 }
 
 bool ReviewAndroidController::RequestReview() {

@@ -76,7 +76,9 @@ class ReviewSystem : public IReviewSystem {
 public:
     static void Describe(Type<ReviewSystem>& type);
 
-    void PrepareReview(Action<bool> onReviewReady) override { _reviewController->PrepareReview(std::move(onReviewReady)); }
+    void PrepareReview(Action<bool> onReviewReady) override {
+        _reviewController->PrepareReview(std::move(onReviewReady));
+    }
     void RequestReview() override;
 
 private:
