@@ -19,8 +19,9 @@ void RegisterServicesTypes(TypeRegistry& types) {
     types.Add<AwaySettings, AwayModuleInstaller>();
     types.Add<VideoAdSystem, AppLovinMaxVideoProvider, DIVideoAdInstaller>();
     types.Add<TaskInitVideoAds, TaskStopVideoAds, TaskPreloadVideoAd, TaskConsentForm>();
-    types.Add<NativeInAppSystemStore, InAppSystem, DIInAppInstaller, TaskInitNativeInApps, PurchasesModuleInstaller>();
-    types.Add<LocalPushNotificationApi, LocalPushInstaller>();
+    types.Add<NativeInAppSystemStore, InAppSystem, DIInAppInstaller, TaskInitNativeInApps>();
+    types.Add<PurchasesModuleInstaller, PurchaseShortcuts>();
+    types.Add<LocalPushNotificationApi, LocalPushInstaller, UINotificationController>();
     types.Add<FirebaseMessagingController, FirebaseInstaller, TaskInitializeFirebase>();
     types.Add<HelpshiftInstaller, ReviewModuleInstaller>();
 }

@@ -108,9 +108,13 @@ TEST(Push, TheServerHoldsTheTokenAlsoAfterItChanges) {
     EXPECT_TRUE(engine.RunUntil(serverHasIt));
     EXPECT_FALSE(engine.log.Contains(push.Token()));
 
+    engine.RunUntil([] { return false; }, 0.3);
     engine.StopServer();
     push.RenewToken();
     EXPECT_TRUE(engine.RunUntil([] { return !Preferences::HasKey("last_token"); }, 60));
+    EXPECT_FALSE(engine.log.Contains(push.Token()));
+    for (const ErrorEvent& error : engine.Analytics().Sent<ErrorEvent>())
+        EXPECT_EQ(error.message.find(push.Token()), std::string::npos);
 }
 
 TEST(Push, NothingIsHeardOnceItsComponentsAreGone) {

@@ -91,6 +91,8 @@ void CallBase::AddSession() {
 Json CallBase::ParametersWithoutSession() const {
     Json parameters = _callParameters;
     parameters.Remove(SESSION_PARAMETER);
+    // The push token is a secret too.
+    parameters.Remove("token");
     if (Json* events = parameters.Find(EVENTS_PARAMETER))
         *events = _serverSettings->MaskSession(events->AsText());
     return parameters;

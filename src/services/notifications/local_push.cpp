@@ -182,6 +182,10 @@ void LocalPushNotificationApi::ReportTappedNotification() {
         _analyticsProvider->SendEvent(DesignEvent(std::move(trackingType), {}, {"NOTIFICATION_CLICK"}));
 }
 
+void UINotificationController::Describe(Type<UINotificationController>& type) {
+    type.Operation<&UINotificationController::OnGameEvent>("OnGameEvent");
+}
+
 void LocalPushInstaller::Describe(Type<LocalPushInstaller>& type) {
     type.Field<&LocalPushInstaller::_localPush>("localPush");
 }

@@ -32,6 +32,18 @@ struct WakeUpNotification {
     std::string trackingType;
 };
 
+/// All that a notification can show.
+struct NotificationArgs {
+    std::string title;
+    std::string subTitle;
+    std::string tickerText;
+    std::string trackingType;
+    DateTime date;
+    int badgeNumber = 0;
+    /// Red, green, blue and alpha.
+    std::array<std::uint8_t, 4> notificationColor{};
+};
+
 /// Schedules the reminders when the player leaves the app, cancels them when they are back, and reports a tap on one.
 class LocalPushNotificationApi : public Component {
 public:
@@ -73,6 +85,14 @@ private:
     /// The device goes on naming it for as long as the app runs.
     std::shared_ptr<IGameNotification> _lastTapped;
     bool _notificationsSent = false;
+};
+
+/// A scene can send its game events here. None of them, "Notification" included, has anything to show in the game.
+class UINotificationController : public Component {
+public:
+    static void Describe(Type<UINotificationController>& type);
+
+    void OnGameEvent(std::string_view /*gameEvent*/) {}
 };
 
 class LocalPushInstaller : public Installer {

@@ -52,6 +52,9 @@ private:
     Injected<IPurchasesEventsEmitter> _emitter;
 };
 
+/// Marks the module's object in a scene, and does nothing.
+class PurchaseShortcuts : public Component {};
+
 /// For the container that holds the game's emitter.
 class PurchasesModuleInstaller : public Installer {
 public:
