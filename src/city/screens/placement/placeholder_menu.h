@@ -1,0 +1,62 @@
+#pragma once
+
+#include "city/simulation/zones/zones_fwd.h"
+#include "modules/menus/menu.h"
+
+namespace Velkaro::Engine {
+class Label;
+}
+
+namespace Velkaro::Prototype {
+class BasicButton;
+}
+
+namespace Velkaro::Kelm {
+
+class AttributeWidgetsPool;
+class IAttributeUIModel;
+class RestrictionWidgetPool;
+
+class PlaceholderMenuModel {
+public:
+    explicit PlaceholderMenuModel(const KelmZoneStaticModel& staticModel) : _staticModel(staticModel) {}
+
+    const std::string& TemplateId() const;
+    std::string Title() const;
+    std::string Description() const;
+
+private:
+    const KelmZoneStaticModel& _staticModel;
+};
+
+/// The screen of a zone that is being placed or moved: what it gains from neighbours, and whether it may stand where
+/// its ghost is.
+class PlaceholderMenu final : public Prototype::Menu {
+public:
+    static void Describe(Type<PlaceholderMenu>& type);
+
+    /// Tests the restrictions on the ghost's cell. The bonuses describe the zone, not the cell, and stay.
+    void Refresh() override;
+
+private:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+    void PreShow() override;
+    void TickInternal(float deltaTime) override;
+
+    std::vector<std::shared_ptr<IAttributeUIModel>> GetAttributesToShow(const KelmZoneStaticModel& staticModel) const;
+    void OnOkButtonClicked();
+    void OnCancelButtonClicked();
+
+    Injected<IKelmZonesSystem> _zonesSystem;
+    Ref<Label> _nameLabel;
+    Ref<Label> _descriptionLabel;
+    Ref<AttributeWidgetsPool> _attributeWidgetsPool;
+    Ref<RestrictionWidgetPool> _restrictionWidgetPool;
+    Ref<Prototype::BasicButton> _okButton;
+    Ref<Prototype::BasicButton> _cancelButton;
+};
+
+} // namespace Velkaro::Kelm
