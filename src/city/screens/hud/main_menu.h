@@ -38,7 +38,7 @@ protected:
     void UnSubscribeToEventsInternal() override;
     void PostShow() override { RefreshAlerts(); }
     void TickInternal(float deltaTime) override;
-    void GainFocusInternal() override { Refresh(); }
+    void GainFocusInternal() override;
 
 private:
     std::array<Prototype::BaseWidget*, 6> Widgets() const;

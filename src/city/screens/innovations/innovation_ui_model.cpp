@@ -1,0 +1,73 @@
+#include "city/screens/innovations/innovation_ui_model.h"
+
+#include "city/screens/kit/localization_utils.h"
+#include "city/screens/placement/bonuses_ui_service.h"
+#include "engine/localization/localization.h"
+#include "engine/reflect/type.h"
+#include "engine/text/strings.h"
+#include "engine/ui/sprite.h"
+#include "presentation/assets/asset_provider.h"
+
+#include <ranges>
+
+namespace Velkaro::Kelm {
+
+void InnovationsUIService::Describe(Type<InnovationsUIService>& type) {
+    type.Inject<&InnovationsUIService::_assetProvider>();
+}
+
+std::shared_ptr<Sprite> InnovationsUIService::GetInnovationIcon(std::string_view innovationId) const {
+    const auto innovation = InnovationsSystem::Instance().Find(innovationId);
+    if (!innovation)
+        return nullptr;
+    return _assetProvider->ProvideResourceByName<Sprite>(innovation->StaticModel().icon, false,
+                                                         Core::CleanType::ON_EXIT_SCENE);
+}
+
+std::vector<InnovationUIModel> InnovationUIModel::OfCategory(std::string_view categoryId) {
+    std::vector<InnovationUIModel> models;
+    for (const auto& innovation : InnovationsSystem::Instance().FindCategory(categoryId))
+        models.emplace_back(innovation);
+    if (models.empty())
+        throw Error("There is no innovation in the category \"{}\"", categoryId);
+    return models;
+}
+
+const InnovationUIModel& InnovationUIModel::CurrentOf(const std::vector<InnovationUIModel>& category) {
+    for (const InnovationUIModel& innovation : std::views::reverse(category))
+        if (innovation.IsUnlocked())
+            return innovation;
+    return category.front();
+}
+
+std::shared_ptr<Sprite> InnovationUIModel::Icon() const {
+    return InnovationsUIService::Instance().GetInnovationIcon(Id());
+}
+
+std::string InnovationUIModel::OrderLabel() const {
+    return std::to_string(StaticModel().categoryOrder + 1);
+}
+
+std::string InnovationUIModel::Description() const {
+    std::string lines;
+    for (std::size_t i = 0; i < StaticModel().EntryCount(); ++i)
+        lines += "- " + GenerateBonusDescription(StaticModel().EntryAt(i)) + "\n";
+    return Strings::TrimEnd(lines, "\n");
+}
+
+std::string InnovationUIModel::GenerateBonusDescription(const InnovationStaticModel::Entry& entry) {
+    const auto aboutZone = [&](std::string_view key) {
+        return Strings::Replace(Localization::Get(key, INNOVATIONS_SHEET), "{zone}",
+                                LocalizationUtils::GetZoneName(entry.id));
+    };
+    if (entry.type == InnovationUnlock::ZONE_BUILD)
+        return aboutZone("NEW_ZONE_DESC");
+    if (entry.type == InnovationUnlock::FEATURE)
+        return Strings::Replace(aboutZone("ZONE_OVER_FEATURE_DESC"), "{feature}",
+                                fmt::format("<sprite name=\"feature_{}\">", Strings::ToLower(entry.value)));
+    if (entry.type == InnovationUnlock::BONUS)
+        return BonusesUIService::Instance().GetBonusDescription(entry.id, 0);
+    return {};
+}
+
+} // namespace Velkaro::Kelm
