@@ -8,6 +8,7 @@
 #include "city/simulation/game/game_static_model.h"
 #include "city/simulation/resources/resources_services.h"
 #include "city/simulation/save/save_services.h"
+#include "city/simulation/selection/txt_commands_select_service.h"
 #include "city/simulation/statistics/statistics_events_emitter.h"
 #include "city/simulation/video/video_system.h"
 #include "city/simulation/villagers/villagers_system.h"
@@ -40,6 +41,7 @@ void KelmGameInstaller::InstallBindings(Container& container) {
     Core::PointersModuleInstaller().InstallBindings(container);
     Core::TutorialModuleInstaller().InstallBindings(container);
     container.Bind<DefaultTutorialEventsListener>().As<Core::ITutorialEventsListener>();
+    container.Bind<TxtCommandsSelectService>().As<Core::ITxtCommandsSelectService>();
     Core::DialogTxtCommandsInstaller().InstallBindings(container);
     Core::DialogModuleInstaller().InstallBindings(container);
     VillagersModuleInstaller().InstallBindings(container);

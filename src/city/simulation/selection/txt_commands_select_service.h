@@ -1,0 +1,15 @@
+#pragma once
+
+#include "city/simulation/selection/select_system.h"
+#include "presentation/scripts/txt_command_ports.h"
+
+namespace Velkaro::Kelm {
+
+/// Lets a script filter the taps on the map as well as those on the interface.
+class TxtCommandsSelectService : public Core::ITxtCommandsSelectService {
+public:
+    void Lock(const std::string& name) override { SelectSystem::Instance()->Lock(name); }
+    void UnLock() override { SelectSystem::Instance()->Unlock(); }
+};
+
+} // namespace Velkaro::Kelm
