@@ -49,8 +49,6 @@ private:
 /// The map's own switch for the feature icons. It does not follow the camera.
 class GridFeaturesController : public Core::SingletonBehaviour<GridFeaturesController> {
 public:
-    static void Describe(Type<GridFeaturesController>& type);
-
     void RefreshWidgets() { _widgets.SetZoom(_lastZoom); }
     void RefreshFeatureInfoWidgets() { _widgets.Refresh(); }
     void ShowWorldFeatureInfoWidgets() { _widgets.Show(); }

@@ -24,8 +24,6 @@ class GridUseCases : public Core::Singleton<GridUseCases> {
 public:
     static void Describe(Type<GridUseCases>& type);
 
-    static constexpr std::string_view ATTRIBUTE_MODIFIER_ID_FORMAT = "{0}_{1}_{2}_MODIFIER";
-
     /// Those of `GridUtils::GetAdjacentCells` that exist and are unlocked.
     std::vector<Vec2Int> GetAdjacentCellsInGrid(Vec2Int source, int range) const;
     bool IsZoneAllowed(Vec2Int index, const std::string& templateId) const;

@@ -1,0 +1,63 @@
+#include "city/simulation/features/feature_controller.h"
+
+#include "city/simulation/features/feature_labels.h"
+#include "city/simulation/features/feature_utils.h"
+#include "city/simulation/features/features_use_cases.h"
+#include "city/simulation/game/city_settings.h"
+#include "city/simulation/grid/cell_controller.h"
+#include "city/simulation/grid/grid_utils.h"
+#include "city/simulation/zones/kelm_zone_controller.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
+#include "kernel/pools/global_pool_system.h"
+
+namespace Velkaro::Kelm {
+
+void FeatureController::Describe(Engine::Type<FeatureController>& type) {
+    type.Field<&FeatureController::_type>("type");
+}
+
+const FeatureStaticModel* FeatureController::StaticModel() const {
+    return FeaturesUseCases::Instance().GetFeatureStaticModel(_type);
+}
+
+void FeatureController::BindZone(KelmZoneController& zone) {
+    if (_bindedZone && _bindedZone->UniqueId() != zone.UniqueId())
+        Log::Error("#Zones# Zone {} already exploiting feature! Unbind it first before binding again", _bindedZone->UniqueId());
+    else
+        _bindedZone = &zone;
+}
+
+void FeatureController::BindCell(CellController& cell) {
+    _bindedCell = &cell;
+}
+
+void FeatureController::ShowInfoWidget() {
+    if (_type == eFeatureType::None)
+        return;
+    if (_infoWidgetId.empty())
+        _infoWidgetId = fmt::format("FeatureInfoWidget-{}-{}-{}", Name(), EnumName(_type), GridUtils::ToText(_bindedCell->Index()));
+    // One that is still there, if only fading, is used again: a second under its id would never go.
+    _despawning.Stop();
+    if (!_infoWidget) {
+        const Ref<SceneObject> original = CitySettings::Get().generalSettings.worldFeatureInfoWidgetTemplate;
+        _infoWidget = Core::GlobalPoolSystem::Instance()->Spawn(original, _infoWidgetId)->GetComponent<WorldFeatureInfoWidget>();
+    }
+    _infoWidget->SetData({GetTransform().Position(), FeatureUtils::ToIconString(_type)});
+    _infoWidget->Show();
+}
+
+void FeatureController::HideInfoWidget() {
+    // Not the member function: under a zone this object is inactive.
+    if (_infoWidget && !_despawning.IsRunning())
+        _despawning = Engine::StartRoutine(*this, DespawnInfoWidget());
+}
+
+Routine FeatureController::DespawnInfoWidget() {
+    _infoWidget->Hide();
+    co_await Seconds(WorldFeatureInfoWidget::FadeSeconds);
+    Core::GlobalPoolSystem::Instance()->Despawn(_infoWidgetId);
+    _infoWidget = nullptr;
+}
+
+} // namespace Velkaro::Kelm

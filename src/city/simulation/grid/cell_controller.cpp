@@ -1,0 +1,114 @@
+#include "city/simulation/grid/cell_controller.h"
+
+#include "city/simulation/grid/grid_events_emitter.h"
+#include "city/simulation/grid/grid_settings.h"
+#include "city/simulation/grid/grid_system.h"
+#include "city/simulation/grid/grid_utils.h"
+#include "city/simulation/regions/regions_system.h"
+#include "city/simulation/zones/kelm_zone_controller.h"
+#include "engine/core/log.h"
+#include "engine/scene/transform.h"
+#include "kernel/pools/global_pool_system.h"
+
+namespace Velkaro::Kelm {
+
+Vec3 CellController::WorldPosition() const {
+    return GridSystem::Instance()->FromCellIndexToWorldPosition(_index);
+}
+
+bool CellController::IsUnlocked() const {
+    return _region && _region->IsUnlocked();
+}
+
+void CellController::AddZoneToCell(KelmZoneController& zone) {
+    if (HasZone())
+        return;
+    Seat(zone);
+    zone.BindCell(*this);
+    GridEventsEmitter::Instance().OnZoneAddedToCell(zone, *this);
+}
+
+void CellController::RemoveZoneFromCell() {
+    if (!HasZone())
+        return;
+    _zoneInCell->UnbindCell();
+    _zoneInCell = nullptr;
+    _zoneInCellMoveCache = nullptr;
+}
+
+void CellController::ActivateMoveCache() {
+    _zoneInCellMoveCache = std::exchange(_zoneInCell, nullptr);
+}
+
+void CellController::DeactivateMoveCache() {
+    if (!_zoneInCellMoveCache)
+        return;
+    Seat(*_zoneInCellMoveCache);
+    // The ghost has uncovered it on leaving.
+    if (FeatureController* feature = Feature())
+        feature->HideVisual();
+}
+
+void CellController::Seat(KelmZoneController& zone) {
+    _zoneInCell = &zone;
+    zone.Owner().SetParent(&_view->ContentParent(), Keep::LocalPose);
+    zone.GetTransform().SetLocalPosition(Vec3(0));
+}
+
+eFeatureType CellController::FeatureType() const {
+    const FeatureController* feature = Feature();
+    return feature ? feature->Type() : eFeatureType::None;
+}
+
+bool CellController::IsCellFeatureBeingExploited() const {
+    return FeatureType() != eFeatureType::None && (HasZone() || Feature()->BindedZone());
+}
+
+void CellController::ShowFeatureInfoWidget() {
+    if (FeatureType() != eFeatureType::None && IsUnlocked())
+        Feature()->ShowInfoWidget();
+}
+
+void CellController::HideFeatureInfoWidget() {
+    if (FeatureType() != eFeatureType::None)
+        Feature()->HideInfoWidget();
+}
+
+void CellController::BindView(CellView& view) {
+    _view = &view;
+    _boundCellType = view.CellType();
+    view.Scan();
+    _region = RegionsSystem::Instance().Find(view.Region());
+    RefreshVisibility();
+    if (FeatureController* feature = Feature())
+        feature->BindCell(*this);
+}
+
+void CellController::RefreshVisibility() {
+    if (IsUnlocked())
+        ShowCell();
+    else
+        HideCell();
+}
+
+void CellController::ShowCell() {
+    if (!_view) {
+        const std::string typeName = EnumName(_boundCellType);
+        const Ref<SceneObject> terrain = KelmGridSettings::Require().GetTemplate(_boundCellType);
+        if (!terrain) {
+            Log::Error("#Grid# The cell type {} has no terrain template.", typeName);
+            return;
+        }
+        const Ref<SceneObject> object = Core::GlobalPoolSystem::Instance()->Spawn(terrain, typeName + "_" + GridUtils::ToText(_index), WorldPosition());
+        _view = object->GetComponent<CellView>();
+        _view->SetIndex(_index);
+    }
+    _view->Show();
+}
+
+void CellController::HideCell() {
+    if (_view)
+        _view->Hide();
+}
+
+} // namespace Velkaro::Kelm

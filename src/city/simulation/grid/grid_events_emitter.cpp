@@ -1,0 +1,62 @@
+#include "city/simulation/grid/grid_events_emitter.h"
+
+#include "city/screens/kit/ui_system.h"
+#include "city/screens/rewards/flying_rewards_service.h"
+#include "city/simulation/grid/grid_system.h"
+#include "city/simulation/placement/placeholder_system.h"
+#include "city/simulation/selection/select_system.h"
+#include "city/simulation/zones/kelm_zone_controller.h"
+#include "city/simulation/zones/zone_view.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
+#include "engine/text/pattern.h"
+#include "presentation/scripts/txt_event_service.h"
+#include "server/save/save_service.h"
+
+namespace Velkaro::Kelm {
+
+void GridEventsEmitter::Describe(Type<GridEventsEmitter>& type) {
+    type.Inject<&GridEventsEmitter::_saveService>();
+    type.Inject<&GridEventsEmitter::_txtEventService>();
+}
+
+void GridEventsEmitter::OnCellClicked(Vec2Int index) {
+    const CellController* cell = GridSystem::Instance()->GetCell(index);
+    if (!cell || !CanBeClicked(*cell))
+        return;
+
+    if (PlaceholderSystem& placeholder = PlaceholderSystem::Instance(); placeholder.IsActive()) {
+        placeholder.MovePlaceholder(index);
+    } else if (KelmZoneController* zone = cell->ZoneInCell()) {
+        if (!UISystem::Instance()->IsOnMainMenu())
+            return;
+        if (zone->KelmModel().CanClaimProsperity())
+            GiveZoneProsperity(*cell);
+        else
+            UISystem::Instance()->ShowZoneMenu(*zone);
+    }
+    _txtEventService->SendEvent(FormatPattern(CELL_CLICKED_TXT_EVENT, index.x, index.y));
+}
+
+bool GridEventsEmitter::CanBeClicked(const CellController& cell) const {
+    const std::string& filter = SelectSystem::Instance()->ObjectNameFilter();
+    return filter.empty() || filter == CellView::NameFor(cell.Index()) || (cell.HasZone() && filter == cell.ZoneInCell()->TemplateId());
+}
+
+void GridEventsEmitter::GiveZoneProsperity(const CellController& cell) {
+    KelmZoneController* zone = cell.ZoneInCell();
+    if (!zone)
+        return;
+    // Taken from the zone first, so that a save which the payment sets off does not hold it twice.
+    const double amount = zone->KelmModel().ProsperityToClaim();
+    zone->KelmModel().SetProsperityToClaim(0);
+    FlyingRewardsService::Instance()->SendRewardFlyingFromWorld(eResource::PROSPERITY, amount, zone->View().CenterPoint().Position());
+    zone->Refresh();
+    _saveService->Save();
+}
+
+void GridEventsEmitter::OnZoneAddedToCell(KelmZoneController&, CellController&) {
+    _saveService->Save();
+}
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,105 @@
+#include "city/simulation/grid/grid_system.h"
+
+#include "city/simulation/grid/cells_performance_service.h"
+#include "city/simulation/grid/grid_events_emitter.h"
+#include "city/simulation/grid/grid_use_cases.h"
+#include "city/simulation/grid/grid_utils.h"
+#include "city/simulation/selection/select_system.h"
+#include "engine/navigation/hex_grid.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
+
+namespace Velkaro::Kelm {
+
+void GridSystem::Describe(Type<GridSystem>& type) {
+    type.Field<&GridSystem::_cellTemplate>("cellTemplate");
+    type.Field<&GridSystem::_grid>("grid");
+}
+
+Vec3 GridSystem::CalculateCornerWorldPosition(const Vec3& center, float size, int cornerIndex) {
+    const float angle = glm::radians(60.0f * cornerIndex - 30);
+    return center + size * Vec3(std::cos(angle), 0, std::sin(angle));
+}
+
+void GridSystem::Initialize() {
+    SelectSystem::Instance()->onCollisionDetected.AddOnce({this, &GridSystem::OnFloorClickDetected});
+    InitializeCells();
+    GridUseCases::Instance().Initialize();
+    CellsPerformanceService::Instance().Initialize();
+}
+
+void GridSystem::Dispose() {
+    SingletonBehaviour::Dispose();
+    if (const Ref<SelectSystem> select = SelectSystem::Instance())
+        select->onCollisionDetected.Remove({this, &GridSystem::OnFloorClickDetected});
+    GridUseCases::Instance().Dispose();
+    CellsPerformanceService::Instance().Dispose();
+}
+
+void GridSystem::InitializeCells() {
+    _cells.clear();
+    for (int x = 0; x < _gridSize.x; ++x) {
+        for (int y = 0; y < _gridSize.y; ++y) {
+            const Vec2Int index(x, y);
+            if (CellView* view = GetCellView(index))
+                (_cells[index] = std::make_shared<CellController>(index))->BindView(*view);
+            else
+                Log::Error("CellView not found for index {}.", GridUtils::ToText(index));
+        }
+    }
+}
+
+CellController* GridSystem::GetCell(Vec2Int index) const {
+    const auto found = _cells.find(index);
+    return found == _cells.end() ? nullptr : found->second.get();
+}
+
+CellView* GridSystem::GetCellView(Vec2Int index) const {
+    return ValueOr(_cellViews, index).Get();
+}
+
+CellView& GridSystem::AddCellView(Vec2Int index) {
+    CellView& view = Instantiate(*_cellTemplate, &Owner());
+    view.SetIndex(index);
+    view.GetTransform().SetPosition(FromCellIndexToWorldPosition(index));
+    _cellViews[index] = &view;
+    _gridSize = glm::max(_gridSize, index + 1);
+    return view;
+}
+
+HexGrid& GridSystem::Grid() const {
+    if (!_grid)
+        _grid = GetComponent<HexGrid>();
+    return *_grid;
+}
+
+Vec2Int GridSystem::FromWorldToCellIndex(const Vec3& position) const {
+    return Grid().WorldToCell(position);
+}
+
+Vec3 GridSystem::FromCellIndexToWorldPosition(Vec2Int index) const {
+    return Grid().CellToWorld(index);
+}
+
+float GridSystem::CellRadius() const {
+    return Grid().CellWidth() / WidthFactor;
+}
+
+void GridSystem::ShowCells() {
+    for (const auto& [index, cell] : _cells)
+        cell->ShowCell();
+}
+
+void GridSystem::HideCells() {
+    for (const auto& [index, cell] : _cells)
+        cell->HideCell();
+}
+
+void GridSystem::OnFloorClickDetected(Vec3 position) {
+    const Vec2Int index = FromWorldToCellIndex(position);
+    const Vec3 center = FromCellIndexToWorldPosition(index);
+    GridEventsEmitter::Instance().OnCellClicked(index);
+    Log::Message("Cell clicked: {} at world ({:.2f}, {:.2f}, {:.2f}), Is Inside grid? {}", GridUtils::ToText(index), center.x, center.y, center.z, IsWithinBoundaries(index) ? "True" : "False");
+}
+
+} // namespace Velkaro::Kelm

@@ -1,0 +1,143 @@
+#include "city/simulation/placement/placeholder_use_cases.h"
+
+#include "city/screens/kit/ui_system.h"
+#include "city/screens/placement/placeholder_menu.h"
+#include "city/simulation/grid/grid_system.h"
+#include "city/simulation/grid/grid_use_cases.h"
+#include "city/simulation/placement/placeholder_system.h"
+#include "city/simulation/selection/select_system.h"
+#include "city/simulation/zones/kelm_zones_system.h"
+#include "city/simulation/zones/kelm_zones_use_cases.h"
+#include "city/simulation/zones/zone_view.h"
+#include "engine/reflect/type.h"
+#include "engine/render/camera.h"
+#include "modules/camera/camera_service.h"
+#include "modules/globals/globals.h"
+#include "presentation/tutorials/tutorials_system.h"
+
+namespace Velkaro::Kelm {
+
+namespace {
+
+constexpr Vec2Int NoCell{0, 0};
+constexpr float CenteringSeconds = 0.5f;
+
+/// Of equal distances the first stays.
+struct NearestCell {
+    Vec2Int index = NoCell;
+    float distance = std::numeric_limits<float>::max();
+};
+
+void ShowPlacementMenu() {
+    UISystem& ui = *UISystem::Instance();
+    ui.ShowMenu(*ui.placeholderMenu);
+}
+
+} // namespace
+
+void PlaceholderUseCases::Describe(Type<PlaceholderUseCases>& type) {
+    type.Inject<&PlaceholderUseCases::_tutorialsSystem>();
+    type.Inject<&PlaceholderUseCases::_globalsSystem>();
+    type.Inject<&PlaceholderUseCases::_zonesSystem>();
+    type.Inject<&PlaceholderUseCases::_zonesUseCases>();
+}
+
+void PlaceholderUseCases::StartAddOperation(const std::string& zoneTemplateId) {
+    PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
+    ClearMoveOperationCache();
+    if (!placeholder.IsActive())
+        PlaceholderNearValidCell(zoneTemplateId, NoCell);
+    placeholder.StartAddOperation(zoneTemplateId);
+    ShowPlacementMenu();
+    GridUseCases::Instance().SetCellsForNewZone(zoneTemplateId, NoCell);
+}
+
+void PlaceholderUseCases::StartMoveOperation(const std::string& zoneTemplateId, const std::string& zoneUniqueId) {
+    KelmZoneController& zone = *Ref(_zonesSystem->Find<KelmZoneController>(zoneUniqueId));
+    PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
+    ClearMoveOperationCache();
+    CreateMoveOperationCache(zone);
+    const Vec2Int from = _moveOperationCellCache->Index();
+    if (!placeholder.IsActive())
+        PlaceholderInCell(from);
+    placeholder.StartMoveOperation(zoneTemplateId, zoneUniqueId);
+    HideCurrentZoneView();
+    ShowPlacementMenu();
+    GridUseCases::Instance().SetCellsForMovingZone(zone, from);
+}
+
+void PlaceholderUseCases::AcceptOperation() {
+    const PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
+    if (placeholder.IsMoveOperation()) {
+        ClearMoveOperationCache();
+        _zonesUseCases->MoveZoneToCell(placeholder.CurrentIndex(), placeholder.CurrentZoneUniqueId(), placeholder.CurrentZoneTemplateId());
+    } else if (placeholder.IsActive()) {
+        _zonesUseCases->AddZoneToCell(placeholder.CurrentIndex(), placeholder.CurrentZoneTemplateId());
+    }
+    EndOperation();
+}
+
+void PlaceholderUseCases::CancelOperation() {
+    ClearMoveOperationCache();
+    EndOperation();
+}
+
+void PlaceholderUseCases::EndOperation() {
+    GridUseCases::Instance().HideCellsHighlights();
+    PlaceholderSystem::Instance().FinishOperation();
+    PlaceholderSystem::Instance().RestoreCurrentFeature();
+}
+
+Vec2Int PlaceholderUseCases::GetClosestAvailableCell(const Vec3& point, const std::string& zoneTemplateId, Vec2Int indexToAvoid) const {
+    const bool prefersAllowed = _globalsSystem->GetBool("PLACEHOLDER_PRO") && !_tutorialsSystem->IsAnyTutorialRunning();
+    NearestCell any, allowed;
+    for (const auto& [index, cell] : GridSystem::Instance()->Cells()) {
+        if (!cell->IsUnlocked() || index == indexToAvoid)
+            continue;
+        const float distance = glm::distance(cell->WorldPosition(), point);
+        if (prefersAllowed && distance < allowed.distance && GridUseCases::Instance().IsZoneAllowed(index, zoneTemplateId))
+            allowed = {index, distance};
+        if (distance < any.distance)
+            any = {index, distance};
+    }
+    return allowed.index != NoCell ? allowed.index : any.index;
+}
+
+void PlaceholderUseCases::PlaceholderNearValidCell(const std::string& zoneTemplateId, Vec2Int indexToAvoid) {
+    const Transform& camera = Ref(Camera::Main())->GetTransform();
+    if (const auto point = HitGround({camera.Position(), camera.Forward()}))
+        PlaceholderInCell(GetClosestAvailableCell(*point, zoneTemplateId, indexToAvoid));
+}
+
+void PlaceholderUseCases::PlaceholderInCell(Vec2Int index) {
+    PlaceholderSystem::Instance().ShowPlaceholder(index);
+    Prototype::CameraService::Instance()->CenterOn(GridSystem::Instance()->FromCellIndexToWorldPosition(index), CenteringSeconds);
+}
+
+void PlaceholderUseCases::CreateMoveOperationCache(const KelmZoneController& zone) {
+    _moveOperationCellCache = zone.CurrentCell();
+    _moveOperationCellCache->ActivateMoveCache();
+}
+
+void PlaceholderUseCases::ClearMoveOperationCache() {
+    if (const Ref<CellController> cell = std::exchange(_moveOperationCellCache, nullptr)) {
+        cell->DeactivateMoveCache();
+        ShowCurrentZoneView();
+    }
+}
+
+void PlaceholderUseCases::HideCurrentZoneView() {
+    if (KelmZoneController* zone = MovedZone())
+        zone->View().Hide();
+}
+
+void PlaceholderUseCases::ShowCurrentZoneView() {
+    if (KelmZoneController* zone = MovedZone())
+        zone->View().Show();
+}
+
+KelmZoneController* PlaceholderUseCases::MovedZone() const {
+    return _zonesSystem->Find<KelmZoneController>(PlaceholderSystem::Instance().CurrentZoneUniqueId());
+}
+
+} // namespace Velkaro::Kelm

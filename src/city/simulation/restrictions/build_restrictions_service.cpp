@@ -1,0 +1,45 @@
+#include "city/simulation/restrictions/build_restrictions_service.h"
+
+#include "city/progression/innovations/innovations_use_cases.h"
+#include "city/simulation/game/game_static_model.h"
+#include "city/simulation/grid/grid_system.h"
+#include "city/simulation/zones/kelm_zones_use_cases.h"
+#include "engine/reflect/type.h"
+
+namespace Velkaro::Kelm {
+
+void BuildRestrictionsService::Describe(Type<BuildRestrictionsService>& type) {
+    type.Inject<&BuildRestrictionsService::_gameStaticModel>();
+    type.Inject<&BuildRestrictionsService::_zonesUseCases>();
+}
+
+void BuildRestrictionsService::CreateControllers() {
+    _restrictionControllers.clear();
+    for (const auto& row : Core::RecordsOf(_gameStaticModel->restrictions))
+        _restrictionControllers.push_back(std::make_shared<RestrictionController>(row));
+}
+
+bool BuildRestrictionsService::CanBeBuiltOnCell(std::string_view templateId, Vec2Int index) const {
+    if (!IsCellWithingRange(index) || !IsCellRegionUnlocked(index) || GetBuildingInCell(index))
+        return false;
+    if (!InnovationsUseCases::Instance().CanZoneUseFeature(templateId, RestrictionController::GetFeatureType(index)))
+        return false;
+    return std::ranges::all_of(_restrictionControllers, [&](const auto& restriction) {
+        return restriction->StaticModel().zone != templateId || restriction->CanBeBuiltOnCell(index);
+    });
+}
+
+bool BuildRestrictionsService::IsCellWithingRange(Vec2Int index) const {
+    return GridSystem::Instance()->IsWithinBoundaries(index);
+}
+
+bool BuildRestrictionsService::IsCellRegionUnlocked(Vec2Int index) const {
+    const CellController* cell = GridSystem::Instance()->GetCell(index);
+    return cell && cell->IsUnlocked();
+}
+
+KelmZoneController* BuildRestrictionsService::GetBuildingInCell(Vec2Int index) const {
+    return _zonesUseCases->GetBuildingInCell(index);
+}
+
+} // namespace Velkaro::Kelm
