@@ -7,6 +7,7 @@
 #include "city/simulation/grid/cell_controller.h"
 #include "city/simulation/grid/grid_utils.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
+#include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "kernel/pools/global_pool_system.h"

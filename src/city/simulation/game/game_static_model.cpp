@@ -4,7 +4,9 @@
 #include "city/progression/missions/mission_static_model.h"
 #include "city/progression/quests/kelm_quest_static_model.h"
 #include "city/progression/vips/vip_static_model.h"
+#include "city/simulation/features/feature_static_model.h"
 #include "city/simulation/population/population_system.h"
+#include "city/simulation/restrictions/restriction_controller.h"
 #include "city/simulation/prosperity/prosperity_system.h"
 #include "city/simulation/regions/regions_system.h"
 #include "city/simulation/zones/kelm_zone_static_model.h"
@@ -21,6 +23,8 @@ void GameStaticModel::Describe(Type<GameStaticModel>& type) {
     type.Field<&GameStaticModel::zones>("zones");
     type.Field<&GameStaticModel::zoneBonuses>("zoneBonuses");
     type.Field<&GameStaticModel::regions>("regions");
+    type.Field<&GameStaticModel::restrictions>("restrictions");
+    type.Field<&GameStaticModel::features>("features");
     type.Field<&GameStaticModel::innovations>("innovations");
     type.Field<&GameStaticModel::innovationsTiers>("innovationsTiers");
     type.Field<&GameStaticModel::missions>("missions");

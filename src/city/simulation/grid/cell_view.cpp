@@ -3,6 +3,7 @@
 #include "city/simulation/features/feature_controller.h"
 #include "city/simulation/features/feature_settings.h"
 #include "city/simulation/grid/grid_settings.h"
+#include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "kernel/pools/global_pool_system.h"

@@ -36,7 +36,7 @@ void CellsPerformanceService::DisposeInternal() {
 void CellsPerformanceService::DrawCellPerformanceCellsForBuldingZone(const std::string& templateId, const std::vector<Vec2Int>& validCells) {
     ClearCurrentCells();
     _cachedRange = _zonesUseCases->GetZoneRange(templateId);
-    for (const Vec2Int index : WithCellsInRange(validCells))
+    for (const Vec2Int& index : WithCellsInRange(validCells))
         _currentCells.push_back(std::make_shared<BuildZoneCellPerformanceModel>(*GridSystem::Instance()->GetCell(index), templateId, _cachedRange, GridUseCases::Instance().GetPreviewZoneAttributesInCell(index, templateId)));
     InstantiateCellPerformanceViews(PlaceholderSystem::Instance().CurrentIndex());
 }
@@ -75,7 +75,7 @@ void CellsPerformanceService::OnPlaceholderMoved(const std::string&, Vec2Int gri
 std::vector<Vec2Int> CellsPerformanceService::WithCellsInRange(const std::vector<Vec2Int>& cells) const {
     std::vector<Vec2Int> all;
     std::unordered_set<Vec2Int> seen;
-    for (const Vec2Int cell : cells) {
+    for (const Vec2Int& cell : cells) {
         std::vector<Vec2Int> reach = GridUseCases::Instance().GetAdjacentCellsInGrid(cell, _cachedRange);
         reach.push_back(cell);
         std::ranges::copy_if(reach, std::back_inserter(all), [&](Vec2Int index) { return seen.insert(index).second; });
@@ -84,7 +84,7 @@ std::vector<Vec2Int> CellsPerformanceService::WithCellsInRange(const std::vector
 }
 
 void CellsPerformanceService::MarkForZone(KelmZoneController& zone, const std::vector<Vec2Int>& cells) {
-    for (const Vec2Int index : cells)
+    for (const Vec2Int& index : cells)
         _currentCells.push_back(std::make_shared<ZoneCellPerformanceModel>(*GridSystem::Instance()->GetCell(index), zone));
     InstantiateCellPerformanceViews(Ref(zone.CurrentCell())->Index());
 }

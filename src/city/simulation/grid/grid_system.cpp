@@ -6,6 +6,7 @@
 #include "city/simulation/grid/grid_utils.h"
 #include "city/simulation/selection/select_system.h"
 #include "engine/navigation/hex_grid.h"
+#include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 

@@ -10,7 +10,6 @@
 #include "city/simulation/selection/camera_drag_controller.h"
 #include "city/simulation/selection/camera_movement.h"
 #include "city/simulation/selection/select_system.h"
-#include "city/simulation/selection/txt_commands_select_service.h"
 #include "city/simulation/villagers/villager_animations.h"
 #include "city/simulation/villagers/villager_brain.h"
 #include "city/simulation/villagers/villager_controller.h"
@@ -21,7 +20,7 @@ namespace Velkaro::Kelm {
 void RegisterGridTypes(TypeRegistry& types) {
     types.Add<GridSystem, MapLayout, CellView, RegionVeil, SnapToGrid, CellPerformanceView, PlaceholderController>();
     types.Add<FeatureController, GridFeaturesController, WorldFeatureInfoWidget>();
-    types.Add<SelectSystem, TxtCommandsSelectInstaller, CameraDragController, CameraMovement>();
+    types.Add<SelectSystem, CameraDragController, CameraMovement>();
     types.Add<VillagerController, VillagerBrain, VillagerNavigator, VillagerAnimations>();
 }
 

@@ -17,6 +17,10 @@ void RegionView::FindObstacles() {
     _pathfindingObstacles.assign(colliders.begin(), colliders.end());
 }
 
+void RegionView::AddObstacle(Collider& obstacle) {
+    _pathfindingObstacles.emplace_back(&obstacle);
+}
+
 void RegionView::SetPathfindingObstaclesActive(bool isActive) {
     for (const Ref<Collider>& obstacle : _pathfindingObstacles)
         if (obstacle)

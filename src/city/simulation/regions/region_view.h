@@ -20,6 +20,7 @@ public:
 
     /// Takes every collider below, active or not, as an obstacle.
     void FindObstacles();
+    void AddObstacle(Collider& obstacle);
     void SetPathfindingObstaclesActive(bool isActive);
 
     // For scenery that shows the work of unlocking. The plain view shows none.

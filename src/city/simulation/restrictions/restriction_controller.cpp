@@ -3,6 +3,7 @@
 #include "city/simulation/grid/grid_system.h"
 #include "city/simulation/grid/grid_use_cases.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
+#include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/text/strings.h"
 
