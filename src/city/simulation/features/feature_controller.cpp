@@ -24,7 +24,8 @@ const FeatureStaticModel* FeatureController::StaticModel() const {
 
 void FeatureController::BindZone(KelmZoneController& zone) {
     if (_bindedZone && _bindedZone->UniqueId() != zone.UniqueId())
-        Log::Error("#Zones# Zone {} already exploiting feature! Unbind it first before binding again", _bindedZone->UniqueId());
+        Log::Error("#Zones# Zone {} already exploiting feature! Unbind it first before binding again",
+                   _bindedZone->UniqueId());
     else
         _bindedZone = &zone;
 }
@@ -37,12 +38,14 @@ void FeatureController::ShowInfoWidget() {
     if (_type == eFeatureType::None)
         return;
     if (_infoWidgetId.empty())
-        _infoWidgetId = fmt::format("FeatureInfoWidget-{}-{}-{}", Name(), EnumName(_type), GridUtils::ToText(_bindedCell->Index()));
+        _infoWidgetId =
+            fmt::format("FeatureInfoWidget-{}-{}-{}", Name(), EnumName(_type), GridUtils::ToText(_bindedCell->Index()));
     // One that is still there, if only fading, is used again: a second under its id would never go.
     _despawning.Stop();
     if (!_infoWidget) {
         const Ref<SceneObject> original = CitySettings::Get().generalSettings.worldFeatureInfoWidgetTemplate;
-        _infoWidget = Core::GlobalPoolSystem::Instance()->Spawn(original, _infoWidgetId)->GetComponent<WorldFeatureInfoWidget>();
+        _infoWidget =
+            Core::GlobalPoolSystem::Instance()->Spawn(original, _infoWidgetId)->GetComponent<WorldFeatureInfoWidget>();
     }
     _infoWidget->SetData({GetTransform().Position(), FeatureUtils::ToIconString(_type)});
     _infoWidget->Show();

@@ -47,7 +47,8 @@ std::vector<CellController*> FeaturesUseCases::GetCellsWithFeature(eFeatureType 
 }
 
 int FeaturesUseCases::GetFeaturesAccesAmount(std::string_view featureName) const {
-    return _statisticsSystem->GetInt(Strings::ToUpper(featureName) + "_FEATURE_ACCESS", Prototype::eStatisticScope::MAP);
+    return _statisticsSystem->GetInt(Strings::ToUpper(featureName) + "_FEATURE_ACCESS",
+                                     Prototype::eStatisticScope::MAP);
 }
 
 FeatureController* FeaturesUseCases::AddFeature(eFeatureType featureType, const std::string& id, SceneObject* parent) {

@@ -99,7 +99,8 @@ void CellController::ShowCell() {
             Log::Error("#Grid# The cell type {} has no terrain template.", typeName);
             return;
         }
-        const Ref<SceneObject> object = Core::GlobalPoolSystem::Instance()->Spawn(terrain, typeName + "_" + GridUtils::ToText(_index), WorldPosition());
+        const Ref<SceneObject> object = Core::GlobalPoolSystem::Instance()->Spawn(
+            terrain, typeName + "_" + GridUtils::ToText(_index), WorldPosition());
         _view = object->GetComponent<CellView>();
         _view->SetIndex(_index);
     }

@@ -12,7 +12,8 @@
 
 namespace Velkaro::Kelm {
 
-CellPerformanceModel::CellPerformanceModel(CellController& cell) : _id(FormatPattern(UNIQUE_ID_FORMAT, GridUtils::ToText(cell.Index()))), _cellController(&cell) {}
+CellPerformanceModel::CellPerformanceModel(CellController& cell)
+    : _id(FormatPattern(UNIQUE_ID_FORMAT, GridUtils::ToText(cell.Index()))), _cellController(&cell) {}
 
 void CellPerformanceModel::Initialize() {
     _featureExploited = Cell().FeatureType();
@@ -61,8 +62,10 @@ CellPerformanceModel::eCellPerformanceState CellPerformanceModel::GetState() con
     return IsWithinRange() ? EXPLOITED_BY_SELF : EXPLOITABLE;
 }
 
-BuildZoneCellPerformanceModel::BuildZoneCellPerformanceModel(CellController& cell, std::string templateId, int range, AttributeList originAttributes)
-    : CellPerformanceModel(cell), _templateId(std::move(templateId)), _range(range), _originAttributes(std::move(originAttributes)) {}
+BuildZoneCellPerformanceModel::BuildZoneCellPerformanceModel(CellController& cell, std::string templateId, int range,
+                                                             AttributeList originAttributes)
+    : CellPerformanceModel(cell), _templateId(std::move(templateId)), _range(range),
+      _originAttributes(std::move(originAttributes)) {}
 
 bool BuildZoneCellPerformanceModel::CanBeExploited() const {
     return Cell().Feature() && !Cell().Feature()->BindedZone();
@@ -83,7 +86,8 @@ CellPerformanceModel::eCellViewState BuildZoneCellPerformanceModel::GetViewState
     return IsZoneAllowed() ? HIHGLIGHT : NONE;
 }
 
-ZoneCellPerformanceModel::ZoneCellPerformanceModel(CellController& cell, KelmZoneController& zone) : CellPerformanceModel(cell), _zone(&zone) {}
+ZoneCellPerformanceModel::ZoneCellPerformanceModel(CellController& cell, KelmZoneController& zone)
+    : CellPerformanceModel(cell), _zone(&zone) {}
 
 const std::string& ZoneCellPerformanceModel::ZoneTemplateId() const {
     return _zone->TemplateId();

@@ -33,15 +33,19 @@ void CellsPerformanceService::DisposeInternal() {
     _zonesSystem->RemoveObserver(this);
 }
 
-void CellsPerformanceService::DrawCellPerformanceCellsForBuldingZone(const std::string& templateId, const std::vector<Vec2Int>& validCells) {
+void CellsPerformanceService::DrawCellPerformanceCellsForBuldingZone(const std::string& templateId,
+                                                                     const std::vector<Vec2Int>& validCells) {
     ClearCurrentCells();
     _cachedRange = _zonesUseCases->GetZoneRange(templateId);
     for (const Vec2Int& index : WithCellsInRange(validCells))
-        _currentCells.push_back(std::make_shared<BuildZoneCellPerformanceModel>(*GridSystem::Instance()->GetCell(index), templateId, _cachedRange, GridUseCases::Instance().GetPreviewZoneAttributesInCell(index, templateId)));
+        _currentCells.push_back(std::make_shared<BuildZoneCellPerformanceModel>(
+            *GridSystem::Instance()->GetCell(index), templateId, _cachedRange,
+            GridUseCases::Instance().GetPreviewZoneAttributesInCell(index, templateId)));
     InstantiateCellPerformanceViews(PlaceholderSystem::Instance().CurrentIndex());
 }
 
-void CellsPerformanceService::DrawCellPerformanceCellsForMovingZone(KelmZoneController& zone, const std::vector<Vec2Int>& validCells) {
+void CellsPerformanceService::DrawCellPerformanceCellsForMovingZone(KelmZoneController& zone,
+                                                                    const std::vector<Vec2Int>& validCells) {
     ClearCurrentCells();
     _cachedRange = KelmZonesUseCases::GetZoneRange(zone);
     MarkForZone(zone, WithCellsInRange(validCells));
@@ -85,7 +89,8 @@ std::vector<Vec2Int> CellsPerformanceService::WithCellsInRange(const std::vector
 
 void CellsPerformanceService::MarkForZone(KelmZoneController& zone, const std::vector<Vec2Int>& cells) {
     for (const Vec2Int& index : cells)
-        _currentCells.push_back(std::make_shared<ZoneCellPerformanceModel>(*GridSystem::Instance()->GetCell(index), zone));
+        _currentCells.push_back(
+            std::make_shared<ZoneCellPerformanceModel>(*GridSystem::Instance()->GetCell(index), zone));
     InstantiateCellPerformanceViews(Ref(zone.CurrentCell())->Index());
 }
 
@@ -103,7 +108,8 @@ void CellsPerformanceService::InstantiateCellPerformanceViews(Vec2Int center) {
 void CellsPerformanceService::FindCellsInRange(Vec2Int center) {
     _currentInRangeCells.clear();
     for (const auto& model : _currentCells)
-        if (const Vec2Int index = model->Cell().Index(); index == center || GridUtils::IsAdjacent(center, index, _cachedRange))
+        if (const Vec2Int index = model->Cell().Index();
+            index == center || GridUtils::IsAdjacent(center, index, _cachedRange))
             _currentInRangeCells.push_back(model);
 }
 

@@ -40,7 +40,8 @@ void GridEventsEmitter::OnCellClicked(Vec2Int index) {
 
 bool GridEventsEmitter::CanBeClicked(const CellController& cell) const {
     const std::string& filter = SelectSystem::Instance()->ObjectNameFilter();
-    return filter.empty() || filter == CellView::NameFor(cell.Index()) || (cell.HasZone() && filter == cell.ZoneInCell()->TemplateId());
+    return filter.empty() || filter == CellView::NameFor(cell.Index()) ||
+           (cell.HasZone() && filter == cell.ZoneInCell()->TemplateId());
 }
 
 void GridEventsEmitter::GiveZoneProsperity(const CellController& cell) {
@@ -50,7 +51,8 @@ void GridEventsEmitter::GiveZoneProsperity(const CellController& cell) {
     // Taken from the zone first, so that a save which the payment sets off does not hold it twice.
     const double amount = zone->KelmModel().ProsperityToClaim();
     zone->KelmModel().SetProsperityToClaim(0);
-    FlyingRewardsService::Instance()->SendRewardFlyingFromWorld(eResource::PROSPERITY, amount, zone->View().CenterPoint().Position());
+    FlyingRewardsService::Instance()->SendRewardFlyingFromWorld(eResource::PROSPERITY, amount,
+                                                                zone->View().CenterPoint().Position());
     zone->Refresh();
     _saveService->Save();
 }

@@ -5,8 +5,8 @@
 #include "city/simulation/grid/grid_use_cases.h"
 #include "city/simulation/grid/grid_utils.h"
 #include "city/simulation/selection/select_system.h"
-#include "engine/navigation/hex_grid.h"
 #include "engine/core/log.h"
+#include "engine/navigation/hex_grid.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 
@@ -100,7 +100,8 @@ void GridSystem::OnFloorClickDetected(Vec3 position) {
     const Vec2Int index = FromWorldToCellIndex(position);
     const Vec3 center = FromCellIndexToWorldPosition(index);
     GridEventsEmitter::Instance().OnCellClicked(index);
-    Log::Message("Cell clicked: {} at world ({:.2f}, {:.2f}, {:.2f}), Is Inside grid? {}", GridUtils::ToText(index), center.x, center.y, center.z, IsWithinBoundaries(index) ? "True" : "False");
+    Log::Message("Cell clicked: {} at world ({:.2f}, {:.2f}, {:.2f}), Is Inside grid? {}", GridUtils::ToText(index),
+                 center.x, center.y, center.z, IsWithinBoundaries(index) ? "True" : "False");
 }
 
 } // namespace Velkaro::Kelm

@@ -68,7 +68,8 @@ bool GridUseCases::IsZoneAllowed(Vec2Int index, const std::string& templateId) c
 }
 
 bool GridUseCases::CanBuildInPosition(Vec2Int index) const {
-    return std::ranges::any_of(Core::RecordsOf(_gameStaticModel->zones), [&](const auto& zone) { return IsZoneAllowed(index, zone->templateId); });
+    return std::ranges::any_of(Core::RecordsOf(_gameStaticModel->zones),
+                               [&](const auto& zone) { return IsZoneAllowed(index, zone->templateId); });
 }
 
 std::vector<Vec2Int> GridUseCases::GetValidCellsForZone(const std::string& templateId, Vec2Int indexToAvoid) const {
@@ -80,11 +81,13 @@ std::vector<Vec2Int> GridUseCases::GetValidCellsForZone(const std::string& templ
 }
 
 void GridUseCases::SetCellsForNewZone(const std::string& templateId, Vec2Int indexToAvoid) {
-    CellsPerformanceService::Instance().DrawCellPerformanceCellsForBuldingZone(templateId, GetValidCellsForZone(templateId, indexToAvoid));
+    CellsPerformanceService::Instance().DrawCellPerformanceCellsForBuldingZone(
+        templateId, GetValidCellsForZone(templateId, indexToAvoid));
 }
 
 void GridUseCases::SetCellsForMovingZone(KelmZoneController& zone, Vec2Int indexToAvoid) {
-    CellsPerformanceService::Instance().DrawCellPerformanceCellsForMovingZone(zone, GetValidCellsForZone(zone.TemplateId(), indexToAvoid));
+    CellsPerformanceService::Instance().DrawCellPerformanceCellsForMovingZone(
+        zone, GetValidCellsForZone(zone.TemplateId(), indexToAvoid));
 }
 
 void GridUseCases::HideCellsHighlights() {
@@ -101,7 +104,8 @@ void GridUseCases::ShowGridRange(Vec2Int index, int range) {
     const Ref<SceneObject> marker = cell ? KelmGridSettings::Require().GetGridRangeTemplate(range) : nullptr;
     if (!marker)
         return;
-    _currentGridRangeId = fmt::format("GridRange {} on {} with seed {}", range, GridUtils::ToText(index), Random().Range(0, RangeMarkerSeeds));
+    _currentGridRangeId = fmt::format("GridRange {} on {} with seed {}", range, GridUtils::ToText(index),
+                                      Random().Range(0, RangeMarkerSeeds));
     Core::GlobalPoolSystem::Instance()->Spawn(marker, _currentGridRangeId, cell->WorldPosition());
 }
 
@@ -115,7 +119,9 @@ AttributeList GridUseCases::GetPreviewZoneAttributesInCell(Vec2Int index, const 
     if (!staticModel)
         return {};
     const PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
-    const KelmZoneController* moved = placeholder.IsMoveOperation() ? _zonesSystem->Find<KelmZoneController>(placeholder.CurrentZoneUniqueId()) : nullptr;
+    const KelmZoneController* moved = placeholder.IsMoveOperation()
+                                          ? _zonesSystem->Find<KelmZoneController>(placeholder.CurrentZoneUniqueId())
+                                          : nullptr;
     const int range = moved ? KelmZonesUseCases::GetZoneRange(*moved) : _zonesUseCases->GetZoneRange(templateId);
 
     AttributeMap attributes;
@@ -133,7 +139,8 @@ void GridUseCases::AddBaseAttributes(const KelmZoneStaticModel& staticModel, int
         return;
     for (std::size_t i = 0; i < staticModel.attributes.size(); ++i)
         if (const std::string& id = staticModel.attributes[i]; IsValidAttributeForPreview(id))
-            attributes[id] = std::make_shared<Attribute>(id, Core::ArrayUtils::SafeGet(staticModel.attributeBaseValues[i], tier));
+            attributes[id] =
+                std::make_shared<Attribute>(id, Core::ArrayUtils::SafeGet(staticModel.attributeBaseValues[i], tier));
 }
 
 void GridUseCases::AddFeatureAttributes(Vec2Int index, const std::string& templateId, AttributeMap& attributes) const {
@@ -145,15 +152,22 @@ void GridUseCases::AddFeatureAttributes(Vec2Int index, const std::string& templa
         return;
     const std::string name = Strings::ToUpper(EnumName(feature->Type()));
     for (const auto& [id, value] : row->BonusesDictionary())
-        FindOrAdd(attributes, id).AddModifier(std::make_shared<FeatureFromCellAttributeModifier>(GenerateAttributeModifierId(id, name, templateId), eAttributeModifierType::ADD_FLAT, value, feature->Type(), index));
+        FindOrAdd(attributes, id)
+            .AddModifier(std::make_shared<FeatureFromCellAttributeModifier>(
+                GenerateAttributeModifierId(id, name, templateId), eAttributeModifierType::ADD_FLAT, value,
+                feature->Type(), index));
 }
 
-void GridUseCases::AddBonusAttributes(Vec2Int index, const KelmZoneStaticModel& staticModel, int range, AttributeMap& attributes) const {
+void GridUseCases::AddBonusAttributes(Vec2Int index, const KelmZoneStaticModel& staticModel, int range,
+                                      AttributeMap& attributes) const {
     for (const auto& bonus : staticModel.bonuses) {
         if (InnovationsUseCases::Instance().IsBonusLocked(bonus->id))
             continue;
-        std::string sourceId = GenerateAttributeModifierId(bonus->attributeToModify, bonus->bonusElementSubtype, bonus->id);
-        FindOrAdd(attributes, bonus->attributeToModify).AddModifier(std::make_shared<CellPreviewAttributeModifier>(index, bonus, std::move(sourceId), bonus->ModifierType(), range, *_zonesSystem));
+        std::string sourceId =
+            GenerateAttributeModifierId(bonus->attributeToModify, bonus->bonusElementSubtype, bonus->id);
+        FindOrAdd(attributes, bonus->attributeToModify)
+            .AddModifier(std::make_shared<CellPreviewAttributeModifier>(index, bonus, std::move(sourceId),
+                                                                        bonus->ModifierType(), range, *_zonesSystem));
     }
 }
 
@@ -186,7 +200,8 @@ bool GridUseCases::IsValidAttributeForPreview(std::string_view attributeId) {
     return ResourcesUtils::ToResourceFromAttributeId(attributeId) != eResource::NONE;
 }
 
-std::string GridUseCases::GenerateAttributeModifierId(std::string_view attributeToModify, std::string_view subType, std::string_view sourceId) {
+std::string GridUseCases::GenerateAttributeModifierId(std::string_view attributeToModify, std::string_view subType,
+                                                      std::string_view sourceId) {
     return AttributeUseCases::GenerateAttributeModifierId(attributeToModify, subType, sourceId);
 }
 

@@ -48,7 +48,8 @@ bool IsAdjacent(Vec2Int source, Vec2Int target, int range) {
 }
 
 Color GetColorByRegion(int region) {
-    static constexpr std::array colorsByRegion{"#2A8FBD", "#800F25", "#420943", "#FF0066", "#FCFBE3", "#FE4365", "#FF9900", "#D31996", "#77CCA4", "#025D8C"};
+    static constexpr std::array colorsByRegion{"#2A8FBD", "#800F25", "#420943", "#FF0066", "#FCFBE3",
+                                               "#FE4365", "#FF9900", "#D31996", "#77CCA4", "#025D8C"};
     return Core::ColorExtensions::ToColor(region < 1 ? "556270" : colorsByRegion[(region - 1) % colorsByRegion.size()]);
 }
 

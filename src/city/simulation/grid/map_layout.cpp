@@ -96,7 +96,8 @@ void MapLayout::OnCreate() {
     for (const Placement& placement : _objects) {
         const CellView* view = grid.GetCellView(placement.cell);
         if (!view || !view->Visual())
-            throw Error("{} is placed on {}, which is not land", placement.object->Name(), GridUtils::ToText(placement.cell));
+            throw Error("{} is placed on {}, which is not land", placement.object->Name(),
+                        GridUtils::ToText(placement.cell));
         placement.object->SetParent(&view->ContentParent(), Keep::LocalPose);
     }
     FrameCamera(grid);
@@ -138,7 +139,8 @@ void MapLayout::FrameCamera(const GridSystem& grid) const {
     };
     const Vec3 margin(_viewMargin.x, 0, _viewMargin.y);
     Prototype::CameraService& camera = *Prototype::CameraService::Instance();
-    camera.SetLimits(marker("LowerLimit", grid.FromCellIndexToWorldPosition({0, 0}) - margin), marker("UpperLimit", grid.FromCellIndexToWorldPosition(grid.Size() - 1) + margin));
+    camera.SetLimits(marker("LowerLimit", grid.FromCellIndexToWorldPosition({0, 0}) - margin),
+                     marker("UpperLimit", grid.FromCellIndexToWorldPosition(grid.Size() - 1) + margin));
     camera.CenterOn(grid.FromCellIndexToWorldPosition(_startCell), 0);
 }
 

@@ -49,7 +49,8 @@ void PlaceholderController::OnEnable() {
 
 void PlaceholderController::ShowZoneWithTemplateId(const std::string& zoneTemplateId) {
     const Ref<SceneObject> original = ZonesSettings::Require().GetZone(zoneTemplateId);
-    const auto& visuals = Ref(original->GetComponentInChildren<ZoneView>(Search::IncludeInactive))->TemplateFolderData();
+    const auto& visuals =
+        Ref(original->GetComponentInChildren<ZoneView>(Search::IncludeInactive))->TemplateFolderData();
     ShowVisual(visuals.folderPath, visuals.templatesPrefix, "01", zoneTemplateId);
 }
 
@@ -57,14 +58,17 @@ void PlaceholderController::ShowZoneWithUniqueId(const std::string& zoneUniqueId
     const ZoneController& zone = *Ref(_zonesSystem->Find(zoneUniqueId));
     const ZoneView& view = zone.View();
     if (view.HasInstantiatedInstance())
-        ShowVisual(view.CurrentPath(), view.CurrentPrefix(), Strings::Split(view.InstanceInScene()->Name(), '_').back(), zone.TemplateId());
+        ShowVisual(view.CurrentPath(), view.CurrentPrefix(), Strings::Split(view.InstanceInScene()->Name(), '_').back(),
+                   zone.TemplateId());
     else
         ShowZoneWithTemplateId(zone.TemplateId());
 }
 
-void PlaceholderController::ShowVisual(std::string folderPath, std::string prefix, std::string_view suffix, std::string_view templateId) {
+void PlaceholderController::ShowVisual(std::string folderPath, std::string prefix, std::string_view suffix,
+                                       std::string_view templateId) {
     HideFakeZone();
-    _templateLoader = std::make_unique<Core::TemplateCollectionLoader>(std::move(folderPath), std::move(prefix), _viewContent);
+    _templateLoader =
+        std::make_unique<Core::TemplateCollectionLoader>(std::move(folderPath), std::move(prefix), _viewContent);
     if (const Ref<SceneObject> visual = _templateLoader->Load(suffix))
         for (ZoneRankMesh* mesh : visual->GetComponentsInChildren<ZoneRankMesh>())
             mesh->ShowZone(templateId);

@@ -85,7 +85,8 @@ void PlaceholderSystem::FinishOperation() {
 
 void PlaceholderSystem::RefreshGridRange() {
     HideGridRange();
-    const int range = _currentZoneUniqueId.empty() ? _zonesUseCases->GetZoneRange(_currentZoneTemplateId) : _zonesUseCases->GetZoneRangeWithUniqueId(_currentZoneUniqueId);
+    const int range = _currentZoneUniqueId.empty() ? _zonesUseCases->GetZoneRange(_currentZoneTemplateId)
+                                                   : _zonesUseCases->GetZoneRangeWithUniqueId(_currentZoneUniqueId);
     GridUseCases::Instance().ShowGridRange(_currentIndex, range);
 }
 

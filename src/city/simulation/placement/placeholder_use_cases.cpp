@@ -70,7 +70,8 @@ void PlaceholderUseCases::AcceptOperation() {
     const PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
     if (placeholder.IsMoveOperation()) {
         ClearMoveOperationCache();
-        _zonesUseCases->MoveZoneToCell(placeholder.CurrentIndex(), placeholder.CurrentZoneUniqueId(), placeholder.CurrentZoneTemplateId());
+        _zonesUseCases->MoveZoneToCell(placeholder.CurrentIndex(), placeholder.CurrentZoneUniqueId(),
+                                       placeholder.CurrentZoneTemplateId());
     } else if (placeholder.IsActive()) {
         _zonesUseCases->AddZoneToCell(placeholder.CurrentIndex(), placeholder.CurrentZoneTemplateId());
     }
@@ -88,14 +89,16 @@ void PlaceholderUseCases::EndOperation() {
     PlaceholderSystem::Instance().RestoreCurrentFeature();
 }
 
-Vec2Int PlaceholderUseCases::GetClosestAvailableCell(const Vec3& point, const std::string& zoneTemplateId, Vec2Int indexToAvoid) const {
+Vec2Int PlaceholderUseCases::GetClosestAvailableCell(const Vec3& point, const std::string& zoneTemplateId,
+                                                     Vec2Int indexToAvoid) const {
     const bool prefersAllowed = _globalsSystem->GetBool("PLACEHOLDER_PRO") && !_tutorialsSystem->IsAnyTutorialRunning();
     NearestCell any, allowed;
     for (const auto& [index, cell] : GridSystem::Instance()->Cells()) {
         if (!cell->IsUnlocked() || index == indexToAvoid)
             continue;
         const float distance = glm::distance(cell->WorldPosition(), point);
-        if (prefersAllowed && distance < allowed.distance && GridUseCases::Instance().IsZoneAllowed(index, zoneTemplateId))
+        if (prefersAllowed && distance < allowed.distance &&
+            GridUseCases::Instance().IsZoneAllowed(index, zoneTemplateId))
             allowed = {index, distance};
         if (distance < any.distance)
             any = {index, distance};
@@ -111,7 +114,8 @@ void PlaceholderUseCases::PlaceholderNearValidCell(const std::string& zoneTempla
 
 void PlaceholderUseCases::PlaceholderInCell(Vec2Int index) {
     PlaceholderSystem::Instance().ShowPlaceholder(index);
-    Prototype::CameraService::Instance()->CenterOn(GridSystem::Instance()->FromCellIndexToWorldPosition(index), CenteringSeconds);
+    Prototype::CameraService::Instance()->CenterOn(GridSystem::Instance()->FromCellIndexToWorldPosition(index),
+                                                   CenteringSeconds);
 }
 
 void PlaceholderUseCases::CreateMoveOperationCache(const KelmZoneController& zone) {

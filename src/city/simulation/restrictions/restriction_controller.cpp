@@ -16,7 +16,8 @@ const CellController* CellAt(Vec2Int index) {
 }
 
 bool AnyNeighbour(bool (*test)(Vec2Int, std::string_view), Vec2Int index, std::string_view name, int range) {
-    return std::ranges::any_of(GridUseCases::Instance().GetAdjacentCellsInGrid(index, range), [&](Vec2Int neighbour) { return test(neighbour, name); });
+    return std::ranges::any_of(GridUseCases::Instance().GetAdjacentCellsInGrid(index, range),
+                               [&](Vec2Int neighbour) { return test(neighbour, name); });
 }
 
 } // namespace
@@ -32,7 +33,8 @@ void RestrictionStaticModel::Describe(Type<RestrictionStaticModel>& type) {
     type.Field<&RestrictionStaticModel::description>("description");
 }
 
-RestrictionController::RestrictionController(std::shared_ptr<const RestrictionStaticModel> staticModel) : _staticModel(std::move(staticModel)) {
+RestrictionController::RestrictionController(std::shared_ptr<const RestrictionStaticModel> staticModel)
+    : _staticModel(std::move(staticModel)) {
     for (const std::string& name : _staticModel->cellTypes) {
         if (const auto cellType = ParseEnum<eCellType>(name))
             _cellTypes.push_back(*cellType);

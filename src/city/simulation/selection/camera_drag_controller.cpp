@@ -123,7 +123,8 @@ Tween CameraDragController::FocusCameraOnTarget(const Vec3& target, float durati
 void CameraDragController::ScrollAtEdges(float deltaTime) {
     Transform& transform = GetTransform();
     const Vec2 pointer = Input::PointerPosition();
-    const Vec3 direction = Level(transform.Right()) * EdgeAt(pointer.x, Screen::Width(), borderThickness) + Level(transform.Forward()) * EdgeAt(pointer.y, Screen::Height(), borderThickness);
+    const Vec3 direction = Level(transform.Right()) * EdgeAt(pointer.x, Screen::Width(), borderThickness) +
+                           Level(transform.Forward()) * EdgeAt(pointer.y, Screen::Height(), borderThickness);
     transform.SetPosition(transform.Position() + Normalized(direction) * scrollSpeed * deltaTime);
 }
 

@@ -21,12 +21,17 @@ void VillagerBrain::Initialize(VillagerNavigator& navigator) {
     _navigator = &navigator;
     _fsm.emplace(START);
     _fsm->Configure(START).Permit(STARTED, WALKING_TO_RANDOM_SLOT);
-    _fsm->Configure(WALKING_TO_RANDOM_SLOT).OnEntry({this, &VillagerBrain::WalkToRandomSlot}).Permit(ON_ARRIVED_TO_SLOT, RANDOM_WAIT);
-    _fsm->Configure(RANDOM_WAIT).OnEntry({this, [this] { StartRoutine(WaitRandomTime()); }}).Permit(WAIT_ENDED, WALKING_TO_RANDOM_SLOT);
+    _fsm->Configure(WALKING_TO_RANDOM_SLOT)
+        .OnEntry({this, &VillagerBrain::WalkToRandomSlot})
+        .Permit(ON_ARRIVED_TO_SLOT, RANDOM_WAIT);
+    _fsm->Configure(RANDOM_WAIT)
+        .OnEntry({this, [this] { StartRoutine(WaitRandomTime()); }})
+        .Permit(WAIT_ENDED, WALKING_TO_RANDOM_SLOT);
 }
 
 void VillagerBrain::OnWalkCompleted() {
-    _fsm.value().Fire(State() == eVillagerState::START ? VillagerTransition::STARTED : VillagerTransition::ON_ARRIVED_TO_SLOT);
+    _fsm.value().Fire(State() == eVillagerState::START ? VillagerTransition::STARTED
+                                                       : VillagerTransition::ON_ARRIVED_TO_SLOT);
 }
 
 void VillagerBrain::WalkToRandomSlot() {

@@ -45,8 +45,10 @@ void VillagerController::OnArrived() {
 
 void VillagerController::SpawnRandomView() {
     if (!_templateLoader)
-        _templateLoader = std::make_unique<Core::TemplateCollectionLoader>(_templateFolderData.folderPath, _templateFolderData.templatesPrefix, &Owner());
-    const Ref<SceneObject> view = _templateLoader->Load(fmt::format("{:02}", Random().Range(1, _maxAmountOfTemplates + 1)));
+        _templateLoader = std::make_unique<Core::TemplateCollectionLoader>(
+            _templateFolderData.folderPath, _templateFolderData.templatesPrefix, &Owner());
+    const Ref<SceneObject> view =
+        _templateLoader->Load(fmt::format("{:02}", Random().Range(1, _maxAmountOfTemplates + 1)));
     if (!view)
         return;
     view->GetTransform().SetLocalPosition(Vec3(0));

@@ -16,7 +16,8 @@ void VillagerNavigator::Describe(Type<VillagerNavigator>& type) {
 void VillagerNavigator::Initialize(IVillagerNavigatorEventsEmitter& listener) {
     _listener = &listener;
     _seeker = GetComponent<PathRequester>();
-    _walkController = std::make_unique<Prototype::UnitWalkController>(_seeker, this, this, Prototype::UnitWalkController::DISABLE_CURVE);
+    _walkController = std::make_unique<Prototype::UnitWalkController>(_seeker, this, this,
+                                                                      Prototype::UnitWalkController::DISABLE_CURVE);
     _walkController->Initialize(*_walkSystem);
     ResetSpeedMultiplier();
 }

@@ -17,7 +17,9 @@ public:
 };
 
 /// Walks its object along a found path, and turns it at the corners and at the end.
-class VillagerNavigator : public Component, public Prototype::INavigationUnit, public Prototype::INavigationEventsListener {
+class VillagerNavigator : public Component,
+                          public Prototype::INavigationUnit,
+                          public Prototype::INavigationEventsListener {
 public:
     static void Describe(Type<VillagerNavigator>& type);
 

@@ -22,7 +22,8 @@ constexpr Vec2Int FallbackSpawnCell{8, 21};
 
 Vec3 RandomSpawnPoint() {
     const Ref<Slot> slot = SlotsUseCases::Instance().GetRandomSlot();
-    return slot ? slot->GetTransform().Position() : GridSystem::Instance()->FromCellIndexToWorldPosition(FallbackSpawnCell);
+    return slot ? slot->GetTransform().Position()
+                : GridSystem::Instance()->FromCellIndexToWorldPosition(FallbackSpawnCell);
 }
 
 } // namespace
@@ -68,7 +69,8 @@ Ref<VillagerController> VillagersSystem::SpawnVillager(const Vec3& spawnPoint) {
         return nullptr;
     const std::string id = FormatPattern(VILLAGER_ID_FORMAT, _villagers.size());
     const Ref<SceneObject> original = CitySettings::Get().generalSettings.villagerTemplate;
-    const Ref<VillagerController> villager = Core::GlobalPoolSystem::Instance()->Spawn(original, id)->GetComponent<VillagerController>();
+    const Ref<VillagerController> villager =
+        Core::GlobalPoolSystem::Instance()->Spawn(original, id)->GetComponent<VillagerController>();
     villager->Initialize(id);
     villager->Navigator().PlaceAt(spawnPoint, Quat(1, 0, 0, 0));
     _villagers.push_back(villager);
@@ -82,7 +84,8 @@ Ref<VillagerController> VillagersSystem::SpawnVillagerInRandomZone() {
 
 void VillagersSystem::OnResourceChanged(Prototype::IResourceController& resource, double) {
     // The population can change before there is a map to walk on.
-    if (ResourcesUtils::ToResource(resource.Resource()) == eResource::POPULATION && resource.Amount() > std::ssize(_villagers) && GridSystem::Instance())
+    if (ResourcesUtils::ToResource(resource.Resource()) == eResource::POPULATION &&
+        resource.Amount() > std::ssize(_villagers) && GridSystem::Instance())
         SpawnVillagerInRandomZone();
 }
 
