@@ -31,6 +31,7 @@ void RegionController::StartUnlocking() {
     _unlockingView = View();
     if (_unlockingView)
         _unlockingView->ShowBuilding();
+    RegionsEventsEmitter::Instance().OnRegionUnlockStarted();
 }
 
 void RegionController::Tick(float deltaTime) {

@@ -90,6 +90,8 @@ private:
 
 class RegionsEventsEmitter : public Core::Singleton<RegionsEventsEmitter> {
 public:
+    /// Nothing in the city reacts before the timer has run.
+    void OnRegionUnlockStarted() {}
     void OnRegionUnlockFinished();
     void RefreshCells();
 };
