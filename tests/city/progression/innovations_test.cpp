@@ -5,8 +5,6 @@
 #include "city/screens/kit/ui_system.h"
 #include "city/simulation/features/feature_type.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
-#include "city/simulation/zones/kelm_zones_use_cases.h"
-#include "engine/core/error.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/city/support/city_engine.h"
@@ -54,6 +52,13 @@ protected:
     void TapAndSettle(std::string_view name) {
         finger.Tap(name);
         city.Run(0.6);
+    }
+    bool BuildMenuOffers(const std::string& zone) {
+        TapAndSettle("BuildButton");
+        const bool offered = Scenes::FindObject("ZoneBuildWidget_" + zone) != nullptr;
+        UI().HideTopMostMenu();
+        city.Run(0.6);
+        return offered;
     }
     bool Shows(std::string_view path) { return city.Find(path).IsActiveInHierarchy(); }
 
@@ -112,7 +117,7 @@ TEST_F(InnovationsTest, ATapOnANodeBuysItAndFreesItsBuilding) {
     EXPECT_FALSE(Shows("InnovationsButton/Body/Alert"));
     city.Resource(eResource::INNOVATION).Add(3);
     EXPECT_TRUE(Shows("InnovationsButton/Body/Alert"));
-    EXPECT_THROW(city.Place("FARM", {0, 0}), Error);
+    EXPECT_FALSE(BuildMenuOffers("FARM"));
 
     TapAndSettle("InnovationsButton");
     TapAndSettle("InnovationCategoryWidget_TRADE");
@@ -123,8 +128,7 @@ TEST_F(InnovationsTest, ATapOnANodeBuysItAndFreesItsBuilding) {
     EXPECT_THAT(city.Sounds().played, Contains("innovation_started"));
 
     TapAndSettle("InnovationsMenu/Panel/CloseButton");
-    EXPECT_TRUE(UI().IsOnMainMenu());
-    EXPECT_NO_THROW(city.Place("FARM", {0, 0}));
+    EXPECT_TRUE(BuildMenuOffers("FARM"));
 }
 
 TEST_F(InnovationsTest, AnUnreachedTiersBannerStandsBeforeItsRowAtEveryShow) {
