@@ -24,11 +24,11 @@ TEST(Queue, ServesItsVisitorsInTurnForMoney) {
         {.files = {{"city/ds_queues.csv", "id,income,time,capacity\nMARKET,7,2,2\n"}, {"city/stall.yaml", R"(
 name: Stall
 QueueController: {}
-QueueView: {timedJobTarget: ., queueSlots: [First, Second], worldWidget: Count}
+QueueView: {timedJobTarget: ., queueSlots: [First, Second], worldWidget: Waiting}
 children:
   - {name: First, Transform: {position: [1, 0, 0]}}
   - {name: Second, Transform: {position: [2, 0, 0]}}
-  - {name: Count, RectTransform: {}, Label: {}, QueueWorldWidget: {label: .}}
+  - {name: Waiting, RectTransform: {}, Label: {}, QueueWorldWidget: {label: .}}
 )"}}});
     IZonesSystem& zones = city.Resolve<IZonesSystem>();
     QueueController& queue = *Instantiate(Assets::LoadTemplate("stall")).GetComponent<QueueController>();
@@ -41,7 +41,7 @@ children:
         queue.AddToQueue(visitor);
     visitors[0].isMoving = true;
     city.Step();
-    EXPECT_EQ(city.Find<Label>("Count").Text(), "3/2");
+    EXPECT_EQ(city.Find<Label>("Waiting").Text(), "3/2");
     EXPECT_EQ(visitors[2].place, 2);
     EXPECT_EQ(visitors[3].place, 0);
     EXPECT_EQ(queue.ProcessingProgress(), 0);

@@ -117,14 +117,14 @@ TEST(Yields, NeighboursCountOnceBuiltWhileInRangeAndAlsoWhileRankingUp) {
 
 TEST(Yields, EachKindOfBonusCountsItsOwnThing) {
     const std::pair<std::string, double> cases[] = {
-        {Bonus("ADJACENT", "CELL", "plain", "[1]"), 3},   {Bonus("GENERAL", "CELL", "River", "[7]"), 7},
+        {Bonus("ADJACENT", "CELL", "plain", "[1]"), 4},   {Bonus("GENERAL", "CELL", "River", "[7]"), 7},
         {Bonus("GENERAL", "ZONE", "TOWNHALL", "[2]"), 2}, {Bonus("GENERAL", "RESOURCE", "money", "[0.5]"), 425},
         {Bonus("GENERAL", "RESOURCE", "salt", "[1]"), 0}, {Bonus("GENERAL", "POPULATION", "", "[4]"), 4},
         {Bonus("GENERAL", "NONE", "", "[]"), 0},
     };
     for (const auto& [bonus, gain] : cases) {
         CityEngine city(With(bonus));
-        // Of its six neighbours, two lie in the locked region and one gets a farm.
+        // Of its six neighbours, one lies in the locked region and one gets a farm.
         const KelmZoneController& market = city.Build("MARKET", {5, 2});
         city.Place("FARM", {4, 2});
         EXPECT_EQ(MoneyOf(&market), 10 + gain) << bonus;
