@@ -8,9 +8,9 @@
 namespace Velkaro::Kelm {
 namespace {
 
+using Testing::CityPlayer;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Testing::CityPlayer;
 
 std::vector<std::string> ShownCards() {
     std::vector<std::string> ids;

@@ -18,9 +18,9 @@
 namespace Velkaro::Kelm {
 namespace {
 
+using Testing::CityPlayer;
 using testing::ElementsAre;
 using testing::StartsWith;
-using Testing::CityPlayer;
 
 /// From "id zone scope element subtype resource type value".
 std::shared_ptr<ZoneBonusStaticModel> Bonus(std::string_view row) {
@@ -86,8 +86,8 @@ TEST(PlacementMenu, BonusesAreListedOnceUnlockedAndScaledForAZoneThatMoves) {
                                "unlocksValues": [""]}}})"});
     city.Tap("BuildButton");
     city.Tap("ZoneBuildWidget_MARKET");
-    EXPECT_THAT(BonusLines(city),
-                ElementsAre(AllOf(StartsWith("+4 <sprite"), testing::EndsWith(LocalizationUtils::GetZoneName("FARM")))));
+    EXPECT_THAT(BonusLines(city), ElementsAre(AllOf(StartsWith("+4 <sprite"),
+                                                    testing::EndsWith(LocalizationUtils::GetZoneName("FARM")))));
     city.Tap("PlaceholderMenu/Panel/Content/Buttons/CancelButton");
     EXPECT_FALSE(PlaceholderSystem::Instance().IsActive());
     EXPECT_EQ(city.Amount(eResource::MONEY), 1000);

@@ -11,9 +11,9 @@
 namespace Velkaro::Kelm {
 namespace {
 
+using Testing::CityPlayer;
 using testing::HasSubstr;
 using testing::Not;
-using Testing::CityPlayer;
 
 void Open(CityPlayer& city, const KelmZoneController& zone) {
     Testing::TestFinger(city).Tap(Vec2(Camera::Main()->WorldToScreenPoint(zone.CurrentCell()->WorldPosition())));
