@@ -67,7 +67,8 @@ TEST(AudioListenerController, StandsOnTheGroundInTheMiddleOfTheView) {
 
 TEST(WorldResourceDeltaWidget, ShowsATurnsGainsAndGoesBackToItsPool) {
     Testing::CityEngine city(
-        {.gameData = R"({"globals": {"show-world-deltas": {"id": "show-world-deltas", "value": "true"}}})"});
+        {.gameData = R"({"globals": {"show-world-deltas": {"id": "show-world-deltas", "value": "true"}}})",
+         .files = {{"city/texts/a_test/ATTRIBUTES.csv", "key,EN\nMONEY_GENERATION_DESC,+{0}\n"}}});
     city.Build("MARKET", {3, 2});
     const auto shown = [] { return Scenes::FindComponent<WorldResourceDeltaWidget>(); };
 

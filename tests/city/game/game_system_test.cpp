@@ -41,7 +41,7 @@ TEST(CityRoot, ANewCityRunsWithoutAMenuOrAnErrorAndPaysEachTurnUnlessPaused) {
 
 TEST(CityRoot, WorksAsBeforeAfterEachRestart) {
     CityEngine city;
-    city.Build("MARKET", {3, 2});
+    const std::string market = city.Build("MARKET", {3, 2}).UniqueId();
 
     for (int restart = 0; restart < 3; ++restart) {
         city.Place("HOUSING", {restart, 1});
@@ -62,7 +62,7 @@ TEST(CityRoot, WorksAsBeforeAfterEachRestart) {
         EXPECT_EQ(city.Resolve<IKelmZonesSystem>().Count("TOWNHALL"), 1);
 
         const Vec2Int to{4, restart};
-        city.Resolve<KelmZonesUseCases>().MoveZoneToCell(to, "MARKET_0", "MARKET");
+        city.Resolve<KelmZonesUseCases>().MoveZoneToCell(to, market, "MARKET");
         EXPECT_TRUE(city.ZoneAt(to));
         city.PassTurns();
         EXPECT_EQ(city.Amount(eResource::MONEY), money + 21 * 10) << "Each turn pays once";

@@ -71,7 +71,7 @@ TEST(Prosperity, CountsOnceLandedAndPaysEachLevelOnceAndInOrder) {
     EXPECT_EQ(city.Amount(eResource::MONEY), 1200);
     EXPECT_EQ(city.Amount(eResource::SUPPLIES), 0);
     ASSERT_TRUE(ClaimOfferedLevel(city, 3));
-    ASSERT_TRUE(city.RunUntil([] { return UISystem::Instance()->IsOnMainMenu(); }));
+    ASSERT_TRUE(city.RunUntil([] { return !UISystem::Instance()->prosperityRewardsMenu->IsVisible(); }));
     EXPECT_EQ(city.Amount(eResource::SUPPLIES), 30);
     EXPECT_EQ(city.Amount(eResource::GEMS), 55);
 

@@ -24,7 +24,7 @@ constexpr Vec2Int Market{3, 2}, Farm{3, 3}, Site{1, 1};
 /// The market gains from the farm beside it, so that a load has bonuses to get right.
 constexpr const char* WithBonus = R"({"zoneBonuses": {"NEAR_FARM": {"id": "NEAR_FARM", "zone": "MARKET",
     "bonusScopeType": "ADJACENT", "bonusElementType": "ZONE", "bonusElementSubtype": "FARM",
-    "attributeToModify": "MONEY_GENERATION", "attributeModifierType": "BASE_MULTIPLIER", "modifierValues": [0.5, 0.5]}}})";
+    "attributeToModify": "MONEY_GENERATION", "attributeModifierType": "BASE_MULTIPLIER", "modifierValues": [1.5, 1.5]}}})";
 
 std::filesystem::path SaveFile(CityEngine& city) {
     return city.DataFolder() / "Save/LocalSave.json";

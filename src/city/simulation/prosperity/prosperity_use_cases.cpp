@@ -4,6 +4,7 @@
 #include "city/screens/popups/prosperity_rewards_menu.h"
 #include "city/screens/rewards/flying_rewards_service.h"
 #include "city/simulation/analytics/ga_analytics_use_cases.h"
+#include "city/simulation/game/game_system.h"
 #include "city/simulation/prosperity/prosperity_system.h"
 #include "engine/reflect/type.h"
 #include "presentation/tutorials/tutorials_system.h"
@@ -45,7 +46,10 @@ void ProsperityUseCases::ClaimProsperityLevelRewards(int level, const std::vecto
 }
 
 void ProsperityEventsEmitter::OnProsperityLeveledUp(int currentLevel) {
-    ProsperityUseCases::Instance().TryShowProsperityRewardsMenu();
+    // During start-up a task offers the rewards. Opened from here, by the welcome-back menu's payment, their menu would
+    // be closed in that one's place, and the time away could be claimed again.
+    if (!GameSystem::Instance()->IsPaused())
+        ProsperityUseCases::Instance().TryShowProsperityRewardsMenu();
     GAAnalyticsUseCases::Instance().SendAnalytics_ProsperityCompleted(currentLevel - 1);
     GAAnalyticsUseCases::Instance().SendAnalytics_ProsperityStart(currentLevel);
 }
