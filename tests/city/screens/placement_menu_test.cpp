@@ -10,6 +10,7 @@
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "engine/render/camera.h"
+#include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "tests/city/support/city_player.h"
 
