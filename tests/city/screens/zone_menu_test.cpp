@@ -50,7 +50,6 @@ TEST(ZoneMenu, LevelsUpThenRanksUpAndFinishesForGems) {
     ASSERT_TRUE(market.Model().IsBuilding());
     EXPECT_EQ(city.TextOf("Upgrading/Bar"), "<sprite name=\"timer\">2m 4s");
     const std::string firstPrice = city.TextOf("FinishButton");
-    city.StepBy(0.1);
     city.ZoneAt({3, 2})->AddBuildingTime(70);
     city.Step();
     EXPECT_EQ(city.TextOf("Upgrading/Bar"), "<sprite name=\"timer\">54s");
