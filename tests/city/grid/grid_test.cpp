@@ -163,7 +163,7 @@ TEST(Placement, TheGhostIsDraggedTappedAndPaidFor) {
     finger.Tap(OnScreen({2, 4}));
     PlaceholderSystem::Instance().MovePlaceholder({6, 4});
     EXPECT_EQ(placeholder.CurrentIndex(), Vec2Int(2, 4));
-    PlaceholderUseCases::Instance().AcceptOperation();
+    finger.Tap("OkButton");
     ASSERT_TRUE(city.ZoneAt({2, 4}));
     EXPECT_EQ(city.Amount(eResource::MONEY), 900);
     EXPECT_FALSE(placeholder.IsActive());
@@ -177,10 +177,11 @@ TEST(Placement, AMoveCanBeCancelledAcceptedOrQuit) {
         city.Run(1);
         PlaceholderUseCases::Instance().StartMoveOperation("FARM", id);
         PlaceholderSystem::Instance().MovePlaceholder(index);
+        city.Run(1);
     };
     moveTo({1, 4});
     EXPECT_TRUE(ShowsFeature({0, 4}));
-    PlaceholderUseCases::Instance().CancelOperation();
+    TestFinger(city).Tap("CancelButton");
     EXPECT_TRUE(city.ZoneAt({0, 4}));
     EXPECT_FALSE(ShowsFeature({0, 4}));
     EXPECT_TRUE(ShowsFeature({1, 4}));
@@ -191,7 +192,7 @@ TEST(Placement, AMoveCanBeCancelledAcceptedOrQuit) {
     ASSERT_TRUE(city.ZoneAt({0, 4}));
 
     moveTo({4, 4});
-    PlaceholderUseCases::Instance().AcceptOperation();
+    TestFinger(city).Tap("OkButton");
     city.Run(0.1);
     EXPECT_TRUE(city.ZoneAt({4, 4}));
     EXPECT_TRUE(ShowsFeature({0, 4}));
