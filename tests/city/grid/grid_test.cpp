@@ -72,8 +72,10 @@ TEST(Grid, APointBelongsToTheHexagonAroundIt) {
     for (const Vec2Int& index : Cells{{0, 0}, {3, 1}, {-2, -3}})
         for (int corner = 0; corner < 6; ++corner) {
             const Vec3 center = grid.FromCellIndexToWorldPosition(index);
-            EXPECT_EQ(grid.FromWorldToCellIndex(GridSystem::CalculateCornerWorldPosition(center, 0.98f, corner)), index);
-            EXPECT_NE(grid.FromWorldToCellIndex(GridSystem::CalculateCornerWorldPosition(center, 1.02f, corner)), index);
+            EXPECT_EQ(grid.FromWorldToCellIndex(GridSystem::CalculateCornerWorldPosition(center, 0.98f, corner)),
+                      index);
+            EXPECT_NE(grid.FromWorldToCellIndex(GridSystem::CalculateCornerWorldPosition(center, 1.02f, corner)),
+                      index);
         }
 }
 
