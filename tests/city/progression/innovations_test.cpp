@@ -31,7 +31,9 @@ constexpr const char* Tree = R"({
     "TOOLS_2": {"id": "TOOLS_2", "category": "TOOLS", "categoryOrder": 1, "price": 1, "icon": "innovation_bronze"},
     "TRADE": {"id": "TRADE", "category": "TRADE", "price": 1, "icon": "innovation_trade",
       "requirements": ["FIRE", "TOOLS"],
-      "unlocksTypes": ["BONUS", "BONUS"], "unlocksIds": ["GONE", "HAGGLING"], "unlocksValues": ["", ""]},
+      "unlocksTypes": ["BONUS"], "unlocksIds": ["HAGGLING"], "unlocksValues": [""]},
+    "TRADE_2": {"id": "TRADE_2", "category": "TRADE", "categoryOrder": 1, "requirements": ["TRADE"],
+      "unlocksTypes": ["BONUS"], "unlocksIds": ["GONE"]},
     "LAW": {"id": "LAW", "category": "LAW", "tier": 1, "price": 1, "icon": "innovation_law", "requirements": ["TRADE", "FIRE"]}},
   "zoneBonuses": {
     "HAGGLING": {"id": "HAGGLING", "zone": "MARKET", "bonusScopeType": "GENERAL", "bonusElementType": "NONE",
@@ -102,14 +104,14 @@ TEST_F(InnovationsTest, ABoughtBonusReachesStandingZonesAndOutlivesACrash) {
     city.Build("MARKET", {0, 0});
     const auto yield = [&] { return city.ZoneAt({0, 0})->Attributes().GetAttribute("MONEY_GENERATION")->Value(); };
     const double before = yield();
-    Buy({"FIRE", "TOOLS", "TRADE"});
+    Buy({"FIRE", "TOOLS", "TRADE", "TRADE_2"});
     EXPECT_EQ(yield(), before + 5);
     EXPECT_THAT(city.log.Take(LogLevel::Error), Contains("#INNOVATIONS# Cannot find zone bonus with id GONE"));
 
     city.KillToSplash();
     city.RunToGame();
     EXPECT_THAT(InnovationsSystem::Instance().GeneratePersistentModel().unlockedInnovations,
-                ElementsAre("FIRE", "TOOLS", "TRADE"));
+                ElementsAre("FIRE", "TOOLS", "TRADE", "TRADE_2"));
     EXPECT_EQ(yield(), before + 5);
 }
 

@@ -33,6 +33,7 @@ TEST(ProsperityRewards, LevelsPendingAtStartUpAreClaimedInTurnAndThenTheCityResu
     city.Resource(eResource::PROSPERITY).Add(2500);
     city.RelaunchToSplash();
     city.RunToFirstMenu();
+    finger.Tap("CollectButton");
 
     ASSERT_TRUE(RunToLevel(city, "2"));
     finger.Tap(Claim);
@@ -67,6 +68,18 @@ TEST(ProsperityRewards, AFlightThatOutlastsTheTimeLimitLeavesTheNextLevelOpen) {
     city.Run(4);
     EXPECT_FALSE(city.log.Contains("Removed menu"));
     EXPECT_EQ(ProsperitySystem::Instance().LastClaimedRewardLevel(), 2);
+}
+
+TEST(ProsperityRewards, ALevelReachedDuringAClaimWaitsItsTurn) {
+    Testing::CityEngine city(
+        {.gameData = R"({"prosperity": {"L2": {"rewards": ["POPULATION"], "rewardsAmount": [110]}}})"});
+    city.Resource(eResource::PROSPERITY).Add(1000);
+    ASSERT_TRUE(RunToLevel(city, "2"));
+    Testing::TestFinger(city).Tap(Claim);
+    city.Resource(eResource::PROSPERITY).Add(1000);
+    city.Run(5);
+    EXPECT_EQ(ProsperitySystem::Instance().LastClaimedRewardLevel(), 2);
+    EXPECT_TRUE(RunToLevel(city, "3"));
 }
 
 class WelcomeBackTest : public testing::Test {
@@ -135,7 +148,8 @@ TEST(GameOverMenu, StopsTheCityUntilItsButtonRestartsTheApp) {
     EXPECT_FALSE(city.IsRunning());
 
     Testing::TestFinger(city).Tap("ResetButton");
-    EXPECT_TRUE(city.RunUntil([&] { return !stopped && city.IsRunning(); }, 30));
+    ASSERT_TRUE(city.RunUntil([&] { return !stopped; }));
+    city.RunToGame();
 }
 
 } // namespace

@@ -62,6 +62,8 @@ void ProsperityRewardsMenu::DisposeInternal() {
 void ProsperityRewardsMenu::SetData(int level, Action<> onComplete) {
     if (onComplete)
         _onComplete = std::move(onComplete);
+    if (_timeLimitRoutine.IsRunning())
+        return;
     _model = ProsperityRewardsMenuModel(level);
     _pool->DespawnWidgets();
     _titleLabel->SetText(_model.title);

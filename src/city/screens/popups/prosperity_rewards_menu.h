@@ -60,6 +60,7 @@ public:
     static constexpr float TIME_LIMIT_FLYING_RESOURCES = 4;
 
     /// `onComplete` runs once no level is left to claim. Without one, that of an earlier level stays.
+    /// A claim under way keeps its level: the stack offers the next one when this menu has closed.
     void SetData(int level, Action<> onComplete = {});
     void OnCloseButtonClicked() override;
 

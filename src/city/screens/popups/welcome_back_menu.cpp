@@ -64,9 +64,9 @@ void WelcomeBackMenu::Refresh() {
 }
 
 void WelcomeBackMenu::OnCloseButtonClicked() {
-    _awayService->ClaimSimulation(*_model.result, closeButton->GetTransform().Position());
-    // Off the stack first: the start-up goes on inside the action, and may stack the next menu.
+    // Off the stack first: both the payment and the start-up that goes on may stack the prosperity rewards.
     Menu::OnCloseButtonClicked();
+    _awayService->ClaimSimulation(*_model.result, closeButton->GetTransform().Position());
     std::exchange(_onComplete, {})();
 }
 
