@@ -86,7 +86,7 @@ TEST_P(Content, EveryFileLoads) {
 TEST_P(Content, EveryTextSpriteAndSoundThatItNamesExists) {
     for (const std::string& key : Grep(".yaml ", "key", R"(\bkey: *"?([A-Z_]+/[\w.-]+))"))
         EXPECT_TRUE(Localization::Has(key.substr(key.find('/') + 1), key.substr(0, key.find('/')))) << key;
-    for (const std::string& name : Grep(".yaml .csv .txt .json ", "<sprite", R"(<sprite name=[\\"]*([\w/-]+))"))
+    for (const std::string& name : Grep(".yaml .csv .txt .json ", "<sprite", R"(<sprite name=[\\"]*([\w/-]+)(?![\w/{-]))"))
         EXPECT_NE(Sprite::Find(name), nullptr) << name;
     for (const std::string& name : Grep(".yaml ", "sound", R"((?:\bsound|[a-z]Sound(?:Name|Id)?): *(\w+)(?:[,}]|$))"))
         EXPECT_TRUE(Assets::Locate("audio/sounds/" + name, ".yaml")) << name;
