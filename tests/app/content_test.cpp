@@ -49,7 +49,12 @@ protected:
         const std::string file = path + ".yaml";
         const Json content = Json::ParseYaml(Assets::ReadFile(file), file);
         const std::string local = path.substr(path.find('/') + 1);
-        const TypeInfo* namedClass = TypeRegistry::Global().Find(fs::path(path).filename().string());
+        // Where a game's class shares its name with a lower layer's, the game's settings file means its own.
+        const std::string className = fs::path(path).filename().string();
+        const TypeInfo* namedClass =
+            path.starts_with("city/") ? TypeRegistry::Global().Find("Kelm." + className) : nullptr;
+        if (!namedClass)
+            namedClass = TypeRegistry::Global().Find(className);
 
         if (content.IsArray()) {
             Scene scene(path, -1, nullptr);
@@ -86,7 +91,8 @@ TEST_P(Content, EveryFileLoads) {
 TEST_P(Content, EveryTextSpriteAndSoundThatItNamesExists) {
     for (const std::string& key : Grep(".yaml ", "key", R"(\bkey: *"?([A-Z_]+/[\w.-]+))"))
         EXPECT_TRUE(Localization::Has(key.substr(key.find('/') + 1), key.substr(0, key.find('/')))) << key;
-    for (const std::string& name : Grep(".yaml .csv .txt .json ", "<sprite", R"(<sprite name=[\\"]*([\w/-]+)(?![\w/{-]))"))
+    for (const std::string& name :
+         Grep(".yaml .csv .txt .json ", "<sprite", R"(<sprite name=[\\"]*([\w/-]+)(?![\w/{-]))"))
         EXPECT_NE(Sprite::Find(name), nullptr) << name;
     for (const std::string& name : Grep(".yaml ", "sound", R"((?:\bsound|[a-z]Sound(?:Name|Id)?): *(\w+)(?:[,}]|$))"))
         EXPECT_TRUE(Assets::Locate("audio/sounds/" + name, ".yaml")) << name;
