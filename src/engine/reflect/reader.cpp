@@ -33,9 +33,12 @@ template <class Work>
 void Reader::Located(const Json& source, Work work) {
     _line = source.Line();
     _member = nullptr;
+    const bool outer = std::exchange(_locating, true);
     try {
         work();
+        _locating = outer;
     } catch (const std::exception& error) {
+        _locating = outer;
         throw ParseError("{}:{}: {}{}", _source.empty() ? "text" : _source, _line, _member ? _member->name + ": " : "",
                          error.what());
     }
@@ -80,14 +83,19 @@ void Reader::Merge(void* value, const ValueType& type, const Json& source) {
     _ignoreNulls = outer;
 }
 
-const TypeInfo* Reader::NamedType(const Json& source, const TypeInfo& declared) const {
+const TypeInfo* Reader::NamedType(const Json& source, const TypeInfo& declared) {
     const Json* name = source.Find("$type");
     if (!name)
         return nullptr;
-    const std::string text = name->AsText();
-    const TypeInfo* named = text == declared.wireName ? &declared : TypeRegistry::Global().Find(text);
-    if (!named || !named->IsA(declared))
-        throw ParseError("\"{}\" is no known kind of {}", text, declared.name);
+    const TypeInfo* named = nullptr;
+    const auto resolve = [&] {
+        _line = name->Line();
+        const std::string text = name->AsText();
+        named = text == declared.wireName ? &declared : TypeRegistry::Global().Find(text);
+        if (!named || !named->IsA(declared))
+            throw ParseError("\"{}\" is no known kind of {}", text, declared.name);
+    };
+    _locating ? resolve() : Located(*name, resolve);
     return named;
 }
 

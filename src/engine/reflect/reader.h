@@ -37,7 +37,7 @@ public:
     const std::string& Source() const { return _source; }
     void ReadMembers(Instance object, const Json& source);
     /// The class that "$type" names, which must be a `declared`; null when the value names none.
-    const TypeInfo* NamedType(const Json& source, const TypeInfo& declared) const;
+    const TypeInfo* NamedType(const Json& source, const TypeInfo& declared);
     Object& FindObject(const Json& path, ObjectFilter fits, const std::type_info& wanted);
     std::shared_ptr<void> LoadAsset(const Json& path, const TypeInfo& type);
     /// The member being read, for the outermost map in it only; null afterwards.
@@ -54,6 +54,8 @@ private:
     const MemberInfo* _options = nullptr;
     const MemberInfo* _member = nullptr;
     int _line = 0;
+    /// Inside `Located`, which adds the place to whatever goes wrong.
+    bool _locating = false;
     bool _ignoreNulls = false;
 };
 

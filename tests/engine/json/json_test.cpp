@@ -116,5 +116,36 @@ TEST(Populate, AMistypedValueNamesItsFileLineAndMember) {
                     ThrowsMessage<ParseError>(HasSubstr("boat.json:2: crew: ")));
 }
 
+TEST(Populate, ANestedErrorNamesTheInnermostLineOnce) {
+    TypeRegistry::Global().Add<Ferry, Port>();
+    const auto message = [](const std::string& text) {
+        try {
+            FromJson<Port>(Json::Parse(text), "port.json");
+        } catch (const ParseError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message("{\"moored\": {\n\"a\": {\n\"crew\": \"many\"}}}"),
+              "port.json:3: crew: expected a whole number, found a text");
+    EXPECT_EQ(message("{\"moored\": {\n\"a\": {\"$type\": \"Kraken\"}}}"),
+              "port.json:2: moored: \"Kraken\" is no known kind of Boat");
+}
+
+TEST(OrderedMap, KeepsTheOrderOfInsertionAlsoWhenAKeyIsReplaced) {
+    OrderedMap<std::string, int> map;
+    for (const char* key : {"z", "a", "m"})
+        map[key] = 1;
+    map["a"] = 2;
+    map.erase("z");
+    map["z"] = 3;
+    std::vector<std::pair<std::string, int>> entries(map.begin(), map.end());
+    EXPECT_THAT(entries, ElementsAre(std::pair("a", 2), std::pair("m", 1), std::pair("z", 3)));
+
+    Json object = Json::Parse(R"({"z":1,"a":2})");
+    object["z"] = 5;
+    EXPECT_EQ(object.Dump(), R"({"z":5,"a":2})");
+}
+
 } // namespace
 } // namespace Velkaro

@@ -147,6 +147,51 @@ TEST_F(Scene, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_THAT(engine.log.Take(LogLevel::Exception), ElementsAre(HasSubstr("Missing reference: the Probe")));
 }
 
+/// Found as its interface, not as its class.
+struct IBell {
+    virtual ~IBell() = default;
+};
+
+struct Bell : Component, IBell {};
+
+TEST_F(Scene, SearchesFindByClassBaseOrInterfaceNameTagAndPath) {
+    engine.LoadScene(R"(
+- name: Top
+  tag: Harbour
+  children:
+  - {name: Off, active: false, Probe: , children: [{name: Deep, tag: Harbour, Probe: }]}
+  - {name: On, children: [{name: Deep, Probe: }]})");
+    engine.LoadScene("[{name: Far, Probe: }]", LoadMode::Additive, "Far");
+    SceneObject& top = engine.Find("Top");
+    const SceneObject& deepOn = engine.Find("On/Deep");
+    const SceneObject& deepOff = engine.Find("Off/Deep");
+
+    EXPECT_EQ(top.GetComponentInChildren<Component>(), &top.GetTransform());
+    EXPECT_EQ(&top.GetComponentInChildren<Probe>()->Owner(), &deepOn);
+    EXPECT_EQ(&top.GetComponentInChildren<Probe>(Search::IncludeInactive)->Owner(), &engine.Find("Off"));
+    EXPECT_EQ(top.GetComponentsInChildren<Probe>().size(), 1u);
+    EXPECT_EQ(top.GetComponentsInChildren<Probe>(Search::IncludeInactive).size(), 3u);
+    EXPECT_EQ(deepOff.GetComponentInParent<Probe>(), deepOff.GetComponent<Probe>());
+    EXPECT_EQ(&deepOn.GetComponentInParent<Transform>()->Owner(), &deepOn);
+    EXPECT_EQ(top.Find("**/Deep"), &deepOff);
+    EXPECT_EQ(deepOn.Find("../../Off/Deep"), &deepOff);
+
+    EXPECT_EQ(Scenes::FindObject("Deep"), &deepOn);
+    EXPECT_EQ(Scenes::FindObject("Off/Deep", Search::IncludeInactive), &deepOff);
+    EXPECT_EQ(Scenes::FindObject("/Deep"), nullptr);
+    EXPECT_THAT(Scenes::FindWithTag("Harbour"), ElementsAre(&top));
+    EXPECT_EQ(Scenes::FindComponents<Probe>().size(), 2u);
+    EXPECT_EQ(Scenes::FindComponents<Probe>(Search::IncludeInactive).size(), 4u);
+
+    EXPECT_EQ(Scenes::FindComponent<IBell>(), nullptr);
+    calls.clear();
+    top.AddComponent<Probe>();
+    const Bell& bell = top.AddComponent<Bell>();
+    EXPECT_THAT(TakeCalls(), ElementsAre("inject Top", "create Top", "enable Top"));
+    EXPECT_EQ(Scenes::FindComponent<IBell>(), &bell);
+    EXPECT_EQ(deepOff.GetComponentInParent<IBell>(), &bell);
+}
+
 TEST_F(Scene, TransformsSeeChangesAtOnceAndReparentingKeepsEitherPose) {
     engine.LoadScene(R"(
 - {name: A, Transform: {position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}, children: [{name: B, Transform: {position: [0, 0, 1]}}]}
@@ -194,6 +239,7 @@ children: [{name: Mast, children: [{name: Bell, Probe: {value: 2, other: /}}]}])
 TEST_F(Scene, BadContentNamesItsFileAndLineAndLeavesTheLoadedSceneAlone) {
     Assets::Mount("loop.yaml", "name: Loop\nchildren: [{template: loop}]");
     Assets::Mount("circle.yaml", "next: circle");
+    Assets::Mount("odd.yaml", "depth: 1\n$type: Kraken");
     engine.LoadScene("[{name: Good}]", LoadMode::Replace, "Good");
     const std::pair<const char*, const char*> cases[] = {
         {"  Probe: {value: [1", "Test.yaml:"},
@@ -205,6 +251,7 @@ TEST_F(Scene, BadContentNamesItsFileAndLineAndLeavesTheLoadedSceneAlone) {
         {"  Probe: {rang: {call: Sink}}", "Test.yaml:2: rang: nothing on A has the operation \"Sink\""},
         {"  Probe: {chart: ../../etc/passwd}", "Test.yaml:2: chart: There is no Chart"},
         {"  Probe: {chart: circle}", "circle.yaml refers to itself"},
+        {"  Probe: {chart: odd}", "odd.yaml:2: \"Kraken\" is no known kind of Chart"},
         {"  template: loop", "loop.yaml:2: the template loop.yaml contains itself"},
         {"  children: 3", "Test.yaml:2: expected a list"},
     };
