@@ -88,6 +88,28 @@ TEST(Container, WhatIsMissingEndlessOrGoneThrows) {
     EXPECT_THROW(*hen.egg, Error);
 }
 
+struct IPerch {
+    virtual ~IPerch() = default;
+};
+
+struct Coop : Object, IBird, IPerch {
+    Coop() { ++made; }
+    static inline int made = 0;
+};
+
+TEST(Container, AnEagerOneIsMadeAtTheStartAndAnswersForEachOfItsInterfaces) {
+    Coop::made = 0;
+    Container container;
+    container.Bind<Coop>().As<IBird, IPerch>().Eager();
+    EXPECT_EQ(Coop::made, 0);
+    container.Initialize();
+    EXPECT_EQ(Coop::made, 1);
+    Coop& coop = container.Resolve<Coop>();
+    EXPECT_EQ(dynamic_cast<Coop*>(&container.Resolve<IBird>()), &coop);
+    EXPECT_EQ(dynamic_cast<Coop*>(&container.Resolve<IPerch>()), &coop);
+    EXPECT_EQ(Coop::made, 1);
+}
+
 TEST(Container, RunsHooksOnceInBindingOrder) {
     std::vector<std::string> calls;
     {
