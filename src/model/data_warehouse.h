@@ -2,12 +2,76 @@
 
 #include "engine/core/class_name.h"
 #include "engine/core/log.h"
+#include "kernel/collections/linked_queue.h"
 #include "model/record_map.h"
 
-#include <deque>
 #include <functional>
+#include <iterator>
 
 namespace Velkaro::Core {
+
+/// The models of a warehouse that pass a filter, in the order of registration. Nothing is copied: the filter runs
+/// while the sequence is walked, on every walk, so it sees each model as it is then. Walk it only while the warehouse
+/// stays as it is.
+template <class T>
+class WarehouseSequence {
+public:
+    using Model = std::shared_ptr<T>;
+    using Filter = std::function<bool(const T&)>;
+    using Entries = RecordMap<T>;
+
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Model;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Model*;
+        using reference = const Model&;
+
+        Iterator() = default;
+        Iterator(typename Entries::const_iterator at, typename Entries::const_iterator end,
+                 std::shared_ptr<const Filter> filter)
+            : _at(at), _end(end), _filter(std::move(filter)) {
+            SkipRejected();
+        }
+
+        const Model& operator*() const { return _at->second; }
+        const Model* operator->() const { return &_at->second; }
+        Iterator& operator++() {
+            ++_at;
+            SkipRejected();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return _at == other._at; }
+
+    private:
+        void SkipRejected() {
+            while (_at != _end && (!_at->second || (*_filter && !(*_filter)(*_at->second))))
+                ++_at;
+        }
+
+        typename Entries::const_iterator _at;
+        typename Entries::const_iterator _end;
+        std::shared_ptr<const Filter> _filter;
+    };
+
+    /// Without a filter every model passes.
+    WarehouseSequence(const Entries& entries, Filter filter)
+        : _entries(&entries), _filter(std::make_shared<const Filter>(std::move(filter))) {}
+
+    Iterator begin() const { return {_entries->begin(), _entries->end(), _filter}; }
+    Iterator end() const { return {_entries->end(), _entries->end(), _filter}; }
+    bool empty() const { return begin() == end(); }
+
+private:
+    const Entries* _entries;
+    std::shared_ptr<const Filter> _filter;
+};
 
 /// The runtime objects of one kind, by id. It also links them: an object whose references cannot be filled yet stays
 /// pending and is tried again, so objects can be registered in any order.
@@ -15,29 +79,32 @@ template <class T>
 class IWarehouse {
 public:
     using Model = std::shared_ptr<T>;
+    using Filter = typename WarehouseSequence<T>::Filter;
 
     virtual ~IWarehouse() = default;
 
-    /// The first model under an id stays.
+    /// The first model under an id stays. A new model is pending until a pass resolves it.
     virtual void Register(const std::string& id, Model model) = 0;
     virtual void Unregister(const std::string& id) = 0;
     virtual void RegisterAndResolve(const std::string& id, Model model) = 0;
+    virtual Model Find(const std::string& id) const = 0;
+    virtual WarehouseSequence<T> Find(Filter filter) const = 0;
     virtual void Clear() = 0;
 
-    virtual Model Find(const std::string& id) const = 0;
-    virtual std::vector<Model> Find(const std::function<bool(const T&)>& filter) const = 0;
-    /// In the order of registration.
-    virtual std::vector<Model> All() const = 0;
-
-    /// Tries this model, then all that are pending. True when it resolved, or nothing is left pending.
+    /// Tries this model, then one pass over all that are pending. True when it resolved, or nothing is left pending.
     virtual bool ResolveReferences(const std::string& id) = 0;
     /// Fills one model's references, the same ones each time; true when all were found.
     virtual bool ResolveReferences(T& model) = 0;
+    /// Tries every model afresh, then once more those that failed.
     virtual bool ResolveAllReferences() = 0;
     /// Up to two passes over the pending models.
     virtual bool ResolvePending() = 0;
-    /// One pass over the pending models.
+    /// One pass over the pending models; those that fail again go to the back.
     virtual bool ResolveFailed() = 0;
+
+    /// Every model, in the order of registration.
+    auto begin() const { return Find(Filter{}).begin(); }
+    auto end() const { return Find(Filter{}).end(); }
 };
 
 /// A kind that has references derives from this and overrides `ResolveReferences(T&)`.
@@ -45,22 +112,23 @@ template <class T>
 class DataWarehouse : public Object, public IWarehouse<T> {
 public:
     using Model = std::shared_ptr<T>;
+    using Filter = typename IWarehouse<T>::Filter;
 
     void Register(const std::string& id, Model model) override {
-        if (!_models.emplace(id, model).second)
+        if (!dictionary.emplace(id, model).second)
             Log::Warning("#Warehouse# Model element with id {} is already in warehouse {}", id, Name());
         else if (model)
-            _pending.push_back(std::move(model));
+            FailedElements.Enqueue(std::move(model));
     }
 
     void Unregister(const std::string& id) override {
-        const auto found = _models.find(id);
-        if (found == _models.end()) {
+        const auto found = dictionary.find(id);
+        if (found == dictionary.end()) {
             Log::Warning("#Warehouse# Model elemen with id {} is not registered in the warehouse {}", id, Name());
             return;
         }
-        RemovePending(found->second);
-        _models.erase(found);
+        FailedElements.Remove(found->second);
+        dictionary.erase(found);
     }
 
     void RegisterAndResolve(const std::string& id, Model model) override {
@@ -68,62 +136,57 @@ public:
         ResolveReferences(id);
     }
 
+    Model Find(const std::string& id) const override { return ValueOr(dictionary, id); }
+    WarehouseSequence<T> Find(Filter filter) const override { return {dictionary, std::move(filter)}; }
+
     void Clear() override {
-        _models.clear();
-        _pending.clear();
+        dictionary.clear();
+        FailedElements.Clear();
     }
-
-    Model Find(const std::string& id) const override { return ValueOr(_models, id); }
-
-    std::vector<Model> Find(const std::function<bool(const T&)>& filter) const override {
-        std::vector<Model> models = All();
-        std::erase_if(models, [&](const Model& model) { return !filter(*model); });
-        return models;
-    }
-
-    std::vector<Model> All() const override { return RecordsOf(_models); }
 
     bool ResolveReferences(const std::string& id) override {
         const Model model = Find(id);
         const bool resolved = model && ResolveReferences(*model);
         if (resolved)
-            RemovePending(model);
-        return ResolveFailed() || resolved;
+            FailedElements.Remove(model);
+        const bool pendingResolved = ResolveFailed();
+        return resolved || pendingResolved;
     }
 
     bool ResolveReferences(T&) override { return true; }
 
     bool ResolveAllReferences() override {
-        const std::vector<Model> models = All();
-        _pending.assign(models.begin(), models.end());
-        return ResolvePending();
+        FailedElements.Clear();
+        bool allResolved = true;
+        for (const Model& model : *this)
+            if (!ResolveReferences(*model)) {
+                FailedElements.Enqueue(model);
+                allResolved = false;
+            }
+        return allResolved || ResolveFailed();
     }
 
     bool ResolvePending() override { return ResolveFailed() || ResolveFailed(); }
 
     bool ResolveFailed() override {
         bool allResolved = true;
-        for (std::size_t left = _pending.size(); left > 0 && !_pending.empty(); --left) {
-            Model model = std::move(_pending.front());
-            _pending.pop_front();
+        for (int left = FailedElements.Count(); left > 0; --left) {
+            Model model = FailedElements.Dequeue();
             if (!ResolveReferences(*model)) {
-                _pending.push_back(std::move(model));
+                FailedElements.Enqueue(std::move(model));
                 allResolved = false;
             }
         }
         return allResolved;
     }
 
+protected:
+    RecordMap<T> dictionary;
+    /// Registered models whose references are not all filled yet, oldest first.
+    LinkedQueue<Model> FailedElements;
+
 private:
     std::string Name() const { return ClassName(typeid(*this)); }
-
-    void RemovePending(const Model& model) {
-        if (const auto found = std::ranges::find(_pending, model); found != _pending.end())
-            _pending.erase(found);
-    }
-
-    RecordMap<T> _models;
-    std::deque<Model> _pending;
 };
 
 } // namespace Velkaro::Core

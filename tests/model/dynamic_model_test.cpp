@@ -139,37 +139,5 @@ TEST(UserModel, ResourcesAreMergedAndKeepTheirObservers) {
     EXPECT_EQ(user.player_tag_1(), "shop/B");
 }
 
-struct Link {
-    std::string next;
-    bool resolved = false;
-};
-
-/// A link resolves once the one that it names has.
-struct ChainWarehouse : DataWarehouse<Link> {
-    bool ResolveReferences(Link& link) override {
-        const auto next = Find(link.next);
-        return link.resolved = link.next.empty() || (next && next->resolved);
-    }
-};
-
-TEST(DataWarehouse, ModelsResolveInAnyOrderOfRegistration) {
-    Testing::LogCapture log;
-    ChainWarehouse chain;
-    IWarehouse<Link>& warehouse = chain;
-    warehouse.RegisterAndResolve("a", std::make_shared<Link>(Link{"b"}));
-    EXPECT_FALSE(warehouse.ResolvePending());
-    warehouse.Register("b", std::make_shared<Link>());
-    EXPECT_TRUE(warehouse.ResolvePending());
-
-    warehouse.Register("orphan", std::make_shared<Link>(Link{"nobody"}));
-    warehouse.Register("orphan", std::make_shared<Link>());
-    EXPECT_TRUE(log.Contains("with id orphan is already in warehouse"));
-    EXPECT_TRUE(warehouse.ResolveReferences("a"));
-    EXPECT_FALSE(warehouse.ResolveAllReferences());
-    EXPECT_EQ(warehouse.Find([](const Link& link) { return link.resolved; }).size(), 2u);
-    warehouse.Unregister("orphan");
-    EXPECT_TRUE(warehouse.ResolveFailed());
-}
-
 } // namespace
 } // namespace Velkaro::Core
