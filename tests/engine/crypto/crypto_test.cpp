@@ -42,6 +42,17 @@ TEST(Ciphers, AesMatchesTheOpensslCommand) {
     EXPECT_THROW(AesEncrypt("text", key, "short iv"), CipherError);
 }
 
+TEST(Ciphers, AesMatchesThePublishedVectorsForEachKeySize) {
+    // FIPS 197, appendix C: under a zero IV the first block of CBC is the block cipher itself.
+    const std::string plain = FromHex("00112233445566778899aabbccddeeff");
+    const std::string zeroIv(16, '\0');
+    for (const auto& [key, cipher] :
+         {std::pair("000102030405060708090a0b0c0d0e0f", "69c4e0d86a7b0430d8cdb78070b4c55a"),
+          {"000102030405060708090a0b0c0d0e0f1011121314151617", "dda97ca4864cdfe06eaf70a0ec0d7191"},
+          {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8ea2b7ca516745bfeafc49904b496089"}})
+        EXPECT_EQ(ToHex(AesEncrypt(plain, FromHex(key), zeroIv).substr(0, 16)), cipher) << key;
+}
+
 TEST(Ciphers, RijndaelMatchesThePublishedVector) {
     const std::string key = FromHex("2b7e151628aed2a6abf7158809cf4f3c762e7160f38b4da56a784d9045190cfe");
     const std::string block = FromHex("3243f6a8885a308d313198a2e03707344a4093822299f31d0082efa98ec4e6c8");

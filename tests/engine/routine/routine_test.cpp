@@ -1,5 +1,8 @@
+#include "engine/assets/assets.h"
 #include "engine/core/error.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tween.h"
 #include "tests/engine/support/test_engine.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +48,13 @@ protected:
     Routine DoInChild(std::function<void()> work, [[maybe_unused]] std::shared_ptr<int> local) {
         co_await Do(work);
         marks.push_back("not reached");
+    }
+
+    Routine AwaitBoth(Tween tween, SceneLoading loading) {
+        co_await tween;
+        marks.push_back("tween");
+        co_await loading;
+        marks.push_back(Scenes::Active().Name());
     }
 
     Routine TwiceAtEndOfFrame() {
@@ -100,6 +110,22 @@ TEST_F(Routines, CanBeStoppedFromInsideInEveryWay) {
         EXPECT_FALSE(handle.IsRunning());
         EXPECT_EQ(local.use_count(), 1);
     }
+}
+
+TEST_F(Routines, AwaitTweensAndLoadsAndEndWithTheSceneOfTheirPlainOwner) {
+    Assets::Mount("project.yaml", "scenes: [scenes/First, scenes/Second]");
+    Assets::Mount("scenes/First.yaml", "[]");
+    Assets::Mount("scenes/Second.yaml", "[]");
+    engine.GetRuntime().Start("project");
+    const auto service = std::make_shared<Object>();
+    Scenes::Active().GetContainer().Adopt(service);
+    StartRoutine(*service, Mark("service", Seconds(1)));
+
+    StartRoutine(owner, AwaitBoth(Tweens::DelayedCall(0.5f, {}), Scenes::LoadAsync("Second")));
+    engine.Step();
+    EXPECT_TRUE(marks.empty());
+    engine.Run(2);
+    EXPECT_THAT(marks, ElementsAre("tween", "Second"));
 }
 
 TEST_F(Routines, EndWithAPlainOwner) {

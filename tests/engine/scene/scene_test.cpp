@@ -240,8 +240,12 @@ TEST_F(Scene, BadContentNamesItsFileAndLineAndLeavesTheLoadedSceneAlone) {
     Assets::Mount("loop.yaml", "name: Loop\nchildren: [{template: loop}]");
     Assets::Mount("circle.yaml", "next: circle");
     Assets::Mount("odd.yaml", "depth: 1\n$type: Kraken");
+    Assets::Mount("cut.yaml", "name: Cut\nProbe: {value: 'one");
+    std::string deep = "  children: ";
+    for (int i = 0; i < 70; ++i)
+        deep += "[{children: ";
     engine.LoadScene("[{name: Good}]", LoadMode::Replace, "Good");
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"  Probe: {value: [1", "Test.yaml:"},
         {"  Kraken:", "Test.yaml:2: unknown class \"Kraken\""},
         {"  colour: red", "Test.yaml:2: an object has no member \"colour\""},
@@ -254,11 +258,30 @@ TEST_F(Scene, BadContentNamesItsFileAndLineAndLeavesTheLoadedSceneAlone) {
         {"  Probe: {chart: odd}", "odd.yaml:2: \"Kraken\" is no known kind of Chart"},
         {"  template: loop", "loop.yaml:2: the template loop.yaml contains itself"},
         {"  children: 3", "Test.yaml:2: expected a list"},
+        {"  template: cut", "cut.yaml:2:"},
+        {"  name: 'A", "Test.yaml:"},
+        {deep, "Test.yaml:2: nested too deeply"},
     };
     for (const auto& [line, message] : cases)
-        EXPECT_THAT([&] { engine.LoadScene(std::string("- name: A\n") + line); },
+        EXPECT_THAT([&] { engine.LoadScene("- name: A\n" + line); },
                     testing::ThrowsMessage<ParseError>(HasSubstr(message)));
     EXPECT_NE(Scenes::FindObject("Good"), nullptr);
+}
+
+TEST_F(Scene, AssetsLoadByPathAndAreListedAndASettingsAssetIsOneSharedInstance) {
+    Assets::Mount("charts/north.yaml", "depth: 3");
+    Assets::Mount("charts/deep/south.yaml", "depth: 4");
+    Assets::Mount("charts/notes.txt", "north");
+    EXPECT_THAT(Assets::List("charts", ".yaml"), ElementsAre("charts/deep/south", "charts/north"));
+    EXPECT_TRUE(Assets::List("../charts", ".yaml").empty());
+
+    Assets::Load<Chart>("charts/north")->depth = 30;
+    Assets::ReleaseUnused();
+    EXPECT_EQ(Assets::Load<Chart>("charts/north")->depth, 30);
+    EXPECT_EQ(Assets::Load<Chart>("charts/north"), Assets::Load<Chart>("charts/north"));
+    EXPECT_THROW(Assets::Load<Chart>("charts/west"), Error);
+    for (const char* outside : {"charts/west", "../charts/north", "/charts/north", "charts/../charts/north"})
+        EXPECT_EQ(Assets::TryLoad<Chart>(outside), nullptr) << outside;
 }
 
 TEST_F(Scene, LoadsComeInOrderAndOnlyKeptObjectsOutliveThem) {
@@ -274,12 +297,19 @@ TEST_F(Scene, LoadsComeInOrderAndOnlyKeptObjectsOutliveThem) {
     const SceneLoading second = Scenes::LoadAsync("Second");
     const SceneLoading extra = Scenes::LoadAsync("Extra", LoadMode::Additive);
     EXPECT_TRUE(dropped && !second.IsDone());
+    engine.Step();
+    EXPECT_GT(second.Progress(), 0);
+    EXPECT_LT(extra.Progress(), 1);
     ASSERT_TRUE(engine.RunUntil([&] { return extra.IsDone(); }));
 
     EXPECT_FALSE(dropped || firstLedger);
     EXPECT_NE(Scenes::FindObject("Kept"), nullptr);
     EXPECT_EQ(SceneObject::Create("New").GetScene().Name(), "Second");
     EXPECT_EQ(engine.Find<Probe>("Extra").ledger.Get(), &Scenes::FindLoaded(1)->GetContainer().Resolve<Ledger>());
+
+    EXPECT_EQ(Scenes::Load(0).Name(), "First");
+    EXPECT_EQ(Scenes::FindLoaded("Extra"), nullptr);
+    EXPECT_THROW(Scenes::Load(3), Error);
 }
 
 } // namespace
