@@ -129,12 +129,15 @@ void RoutineScheduler::Resume(IsDue isDue) {
     for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {
         RoutineState& state = *_routines[i];
         bool due = false;
+        // A condition may stop its own routine, whose frame holds what the condition reads.
+        state.executing = true;
         try {
             due = state.IsRunning() && isDue(state);
         } catch (...) {
             Log::CurrentException();
-            state.Stop();
+            state.stopped = true;
         }
+        state.executing = false;
         if (!state.IsRunning())
             state.Stop();
         else if (due)

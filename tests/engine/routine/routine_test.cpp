@@ -57,6 +57,16 @@ protected:
         marks.push_back(Scenes::Active().Name());
     }
 
+    Routine DoWhileWaiting(std::function<void()> work, std::shared_ptr<int> local) {
+        int tests = 0;
+        co_await Until([&] {
+            if (++tests == 2)
+                work();
+            return local.use_count() == 0;
+        });
+        marks.push_back("not reached");
+    }
+
     Routine TwiceAtEndOfFrame() {
         co_await Mark("end", EndOfFrame());
         co_await Mark("end", EndOfFrame());
@@ -101,14 +111,16 @@ TEST_F(Routines, CanBeStoppedFromInsideInEveryWay) {
         [&] { DestroyImmediate(&component->Owner()); },
     };
     for (const auto& way : ways) {
-        marks.clear();
-        component = &SceneObject::Create("Host").GetTransform();
-        const auto local = std::make_shared<int>();
-        handle = component->StartRoutine(DoInChild(way, local));
-        engine.Step(3);
-        EXPECT_THAT(marks, ElementsAre("ran on"));
-        EXPECT_FALSE(handle.IsRunning());
-        EXPECT_EQ(local.use_count(), 1);
+        for (const bool inCondition : {false, true}) {
+            marks.clear();
+            component = &SceneObject::Create("Host").GetTransform();
+            const auto local = std::make_shared<int>();
+            handle = component->StartRoutine(inCondition ? DoWhileWaiting(way, local) : DoInChild(way, local));
+            engine.Step(3);
+            EXPECT_EQ(marks, inCondition ? std::vector<std::string>() : std::vector<std::string>{"ran on"});
+            EXPECT_FALSE(handle.IsRunning());
+            EXPECT_EQ(local.use_count(), 1);
+        }
     }
 }
 
