@@ -57,16 +57,16 @@ bool BuildingsController::BuildInternal(const std::string& id, int level, bool s
 
     const bool hasDuration = level < std::ssize(definition.build_duration);
     if (level < 0 || (hasDuration && definition.build_duration[level] < 0))
-        return Refuse(GenerateInvalidDefinitionError, data);
+        return Refuse(GenerateInvalidDefinitionError(data.id, data.templateId, _time));
     if (!hasDuration || IsPastHighestLevel(definition, data, level))
-        return Refuse(GenerateMaxLevelReachedError, data);
+        return Refuse(GenerateMaxLevelReachedError(data.id, data.templateId, _time));
     const std::optional<Construction> construction = ConstructionOf(definition, level);
     if (!construction || !building.NextConstruction())
-        return Refuse(GenerateInvalidDefinitionError, data);
+        return Refuse(GenerateInvalidDefinitionError(data.id, data.templateId, _time));
     if (LacksWorker(data.templateId))
-        return Refuse(GenerateWorkerNotAvailableError, data);
+        return Refuse(GenerateWorkerNotAvailableError(data.id, data.templateId, _time));
     if (spendResources && !CanPay(*construction))
-        return Refuse(GenerateNoResourcesError, data);
+        return Refuse(GenerateNoResourcesError(data.id, data.templateId, _time));
 
     if (RequiresWorker(data.templateId))
         UseWorker(definition.worker_required);
@@ -93,13 +93,13 @@ bool BuildingsController::BuildInstantlyInternal(const std::string& id, int leve
     const BuildingStaticModel& definition = *building.definition;
 
     if (level >= 0 && IsPastHighestLevel(definition, data, level))
-        return Refuse(GenerateMaxLevelReachedError, data);
+        return Refuse(GenerateMaxLevelReachedError(data.id, data.templateId, _time));
     const std::optional<Construction> construction = ConstructionOf(definition, level);
     if (!construction || construction->duration < 0)
-        return Refuse(GenerateInvalidDefinitionError, data);
+        return Refuse(GenerateInvalidDefinitionError(data.id, data.templateId, _time));
     const int cost = CalculateBuildPremiumCostInternal(id, level, false);
     if (spendResources && resources->GetPremium() < cost)
-        return Refuse(GenerateNoResourcesError, data);
+        return Refuse(GenerateNoResourcesError(data.id, data.templateId, _time));
 
     // The construction borrows a worker, who is gone again afterwards.
     const bool requiresWorker = RequiresWorker(data.templateId);
@@ -131,7 +131,7 @@ bool BuildingsController::FinishBuildInternal(const std::string& id, bool record
         return false;
     const Construction construction = building.NextConstruction().value();
     if (SecondsLeft(*building.data, construction.duration, _time) > 0)
-        return Refuse(GenerateInvalidOperationError, *building.data);
+        return Refuse(GenerateInvalidOperationError(building.data->id, building.data->templateId, _time));
 
     EndConstruction(building);
     ++building.data->level;
@@ -148,11 +148,11 @@ bool BuildingsController::FinishBuildInstantlyInternal(const std::string& id, bo
     BuildingDynamicModel& data = *building.data;
     const Construction construction = building.NextConstruction().value();
     if (construction.duration < 0)
-        return Refuse(GenerateInvalidDefinitionError, data);
+        return Refuse(GenerateInvalidDefinitionError(data.id, data.templateId, _time));
     const int cost =
         resources->CalculateConversionToPremium(TimeResource, SecondsLeft(data, construction.duration, _time));
     if (spendResources && resources->GetPremium() < cost)
-        return Refuse(GenerateNoResourcesError, data);
+        return Refuse(GenerateNoResourcesError(data.id, data.templateId, _time));
 
     if (spendResources)
         resources->Spend(resources->GetPremiumId(), cost);
@@ -229,7 +229,7 @@ int BuildingsController::CalculateBuildPremiumCostInternal(const std::string& id
         return -1;
     const auto construction = ConstructionOf(*building.definition, ClampLevel(*building.definition, level));
     if (!construction) {
-        Refuse(GenerateInvalidDefinitionError, *building.data);
+        Refuse(GenerateInvalidDefinitionError(building.data->id, building.data->templateId, _time));
         return -1;
     }
     const int price = PremiumPrice(*construction);
@@ -251,7 +251,7 @@ int BuildingsController::CalculateFinishPremiumCostInternal(const std::string& i
 
 BuildingsController::Building BuildingsController::FindIdle(const std::string& id, int targetLevel) {
     if (const Data data = GetData(id); data && data->bIsBuilding == 1) {
-        Refuse(GenerateInvalidStateError, *data);
+        Refuse(GenerateInvalidStateError(data->id, data->templateId));
         return {};
     }
     const Building building = Find(id);
@@ -262,16 +262,18 @@ BuildingsController::Building BuildingsController::FindUnderConstruction(const s
     const Building building = Find(id);
     if (!building || (building.IsUnderConstruction() && building.NextConstruction()))
         return building;
-    Refuse(building.IsUnderConstruction() ? GenerateInvalidDefinitionError : GenerateInvalidStateError, *building.data);
+    const BuildingDynamicModel& data = *building.data;
+    Refuse(building.IsUnderConstruction() ? GenerateInvalidDefinitionError(data.id, data.templateId, _time)
+                                          : GenerateInvalidStateError(data.id, data.templateId));
     return {};
 }
 
 std::optional<Construction> BuildingsController::CheckCreation(const std::string& id, const std::string& templateId) {
     const Template definition = GetTemplate(templateId);
     if (!IsValidId(id)) {
-        Refuse(GenerateInvalidIdError(id, _time));
+        Refuse(GenerateInvalidIdError(id));
     } else if (!IsIdAvailable(id)) {
-        Refuse(GenerateIdUsedError(id, _time));
+        Refuse(GenerateIdUsedError(id));
     } else if (!definition) {
         Refuse(GenerateMissingTemplateError(templateId, _time));
     } else if (CheckMainBuilding(id, templateId, 0, true)) {

@@ -52,7 +52,7 @@ std::string BuildingsController::TemplatesList() const {
     return list + "]";
 }
 
-bool BuildingsController::IsValidId(std::string_view id) {
+bool BuildingsController::IsValidId(const std::string& id) const {
     return std::ranges::any_of(id, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
@@ -79,7 +79,7 @@ bool BuildingsController::IsWorkerAvailable(const std::string& workerId, bool re
         const int inUse = CalculateWorkersInUse(workerId);
         const int capacity = CalculateWorkerCapacity(workerId);
         if (inUse >= capacity)
-            return Refuse(GenerateAllWorkersUsedError(inUse, capacity, freeWorkers, _time));
+            return Refuse(GenerateAllWorkersUsedError(inUse, capacity, freeWorkers));
     }
     return freeWorkers > 0;
 }
@@ -125,10 +125,6 @@ bool BuildingsController::CanPay(const Construction& construction) const {
 bool BuildingsController::Refuse(BuildingOperationRecord record) {
     lastOperation = std::move(record);
     return false;
-}
-
-bool BuildingsController::Refuse(Refusal refusal, const BuildingDynamicModel& data) {
-    return Refuse(refusal(data.id, data.templateId, _time));
 }
 
 void BuildingsController::Record(const std::string& id, const std::string& templateId,

@@ -18,99 +18,99 @@ public:
     virtual ~BuildingsController() = default;
 
     /// From a JSON array of templates, whose counts start at 0. Throws `ParseError`.
-    void Init(std::string_view buildingsJson);
-    void SetTemplates(const std::vector<Template>& templates);
+    virtual void Init(std::string_view buildingsJson);
+    virtual void SetTemplates(const std::vector<Template>& templates);
     /// The records are changed in place from then on. An id that is registered already is skipped.
-    void SetData(const std::vector<Data>& buildings);
+    virtual void SetData(const std::vector<Data>& buildings);
     /// Keeps the template's count; `Destroy` lowers it.
-    void RemoveData(const std::string& id) { _buildings.erase(id); }
-    void Clear();
-    void ClearTemplates() { _templates.clear(); }
-    void ClearData();
+    virtual void RemoveData(const std::string& id) { _buildings.erase(id); }
+    virtual void Clear();
+    virtual void ClearTemplates() { _templates.clear(); }
+    virtual void ClearData();
 
-    Template GetTemplate(const std::string& id) const { return ValueOr(_templates, id); }
-    Data GetData(const std::string& id) const { return ValueOr(_buildings, id); }
-    int QuantityOf(const std::string& templateId) const { return ValueOr(_quantities, templateId); }
+    virtual Template GetTemplate(const std::string& id) const { return ValueOr(_templates, id); }
+    virtual Data GetData(const std::string& id) const { return ValueOr(_buildings, id); }
+    virtual int QuantityOf(const std::string& templateId) const { return ValueOr(_quantities, templateId); }
     /// "[A,B,]".
-    std::string TemplatesList() const;
+    virtual std::string TemplatesList() const;
     /// An id needs at least one letter.
-    static bool IsValidId(std::string_view id);
-    bool IsIdAvailable(const std::string& id) const { return !GetData(id); }
+    virtual bool IsValidId(const std::string& id) const;
+    virtual bool IsIdAvailable(const std::string& id) const { return !GetData(id); }
 
     /// Whole seconds. The rules never move the clock themselves.
-    void UpdateTime(int time) { _time = time; }
+    virtual void UpdateTime(int time) { _time = time; }
     int CurrentTime() const { return _time; }
 
     // A worker is a resource whose amount is the number of free workers.
-    int CalculateWorkerCapacity(const std::string& workerId) const;
-    int CalculateWorkersInUse(const std::string& workerId) const;
+    virtual int CalculateWorkerCapacity(const std::string& workerId) const;
+    virtual int CalculateWorkersInUse(const std::string& workerId) const;
     /// Only when recording does it also compare the workers in use with the capacity.
-    bool IsWorkerAvailable(const std::string& workerId, bool recordOperation = false);
-    void UseWorker(const std::string& workerId) { resources->Spend(workerId, 1); }
-    void FreeWorker(const std::string& workerId) { resources->Store(workerId, 1); }
-    bool RequiresWorker(const std::string& templateId) const;
+    virtual bool IsWorkerAvailable(const std::string& workerId, bool recordOperation = false);
+    virtual void UseWorker(const std::string& workerId) { resources->Spend(workerId, 1); }
+    virtual void FreeWorker(const std::string& workerId) { resources->Store(workerId, 1); }
+    virtual bool RequiresWorker(const std::string& templateId) const;
 
-    int GetMainBuildingRequirement(const std::string& templateId, int level) const;
-    bool CanBeBuiltByLevel(const std::string& templateId, int level) const;
-    bool CanBeBuiltByQuantity(const std::string& templateId) const;
+    virtual int GetMainBuildingRequirement(const std::string& templateId, int level) const;
+    virtual bool CanBeBuiltByLevel(const std::string& templateId, int level) const;
+    virtual bool CanBeBuiltByQuantity(const std::string& templateId) const;
     /// Reads "none" from the store like any other resource, unlike `HasEnoughResources`.
-    bool CanBeBuiltByResources(const std::string& templateId, int level) const;
-    bool HasEnoughResources(const std::string& resource, int amount) const;
+    virtual bool CanBeBuiltByResources(const std::string& templateId, int level) const;
+    virtual bool HasEnoughResources(const std::string& resource, int amount) const;
 
     // Construction. `level` is the level to be reached. The instant forms cost premium currency only, and no worker.
-    bool Create(const std::string& id, const std::string& templateId, bool spendResources = true) {
+    virtual bool Create(const std::string& id, const std::string& templateId, bool spendResources = true) {
         return CreateInternal(id, templateId, spendResources, true);
     }
-    bool CreateInstantly(const std::string& id, const std::string& templateId, bool spendResources = true) {
+    virtual bool CreateInstantly(const std::string& id, const std::string& templateId, bool spendResources = true) {
         return CreateInstantlyInternal(id, templateId, spendResources, true);
     }
-    bool Build(const std::string& id, int level, bool spendResources = true) {
+    virtual bool Build(const std::string& id, int level, bool spendResources = true) {
         return BuildInternal(id, level, spendResources, true);
     }
-    bool BuildInstantly(const std::string& id, int level, bool spendResources = true) {
+    virtual bool BuildInstantly(const std::string& id, int level, bool spendResources = true) {
         return BuildInstantlyInternal(id, level, spendResources, true);
     }
-    bool FinishBuild(const std::string& id) { return FinishBuildInternal(id, true); }
-    bool FinishBuildInstantly(const std::string& id, bool spendResources = true) {
+    virtual bool FinishBuild(const std::string& id) { return FinishBuildInternal(id, true); }
+    virtual bool FinishBuildInstantly(const std::string& id, bool spendResources = true) {
         return FinishBuildInstantlyInternal(id, spendResources, true);
     }
     /// Refunds the costs, paid or not. Cancelling the first construction removes the building.
-    bool CancelBuild(const std::string& id) { return CancelBuildInternal(id, true); }
+    virtual bool CancelBuild(const std::string& id) { return CancelBuildInternal(id, true); }
     /// Refunds nothing and frees no worker.
-    bool Destroy(const std::string& id) { return DestroyInternal(id, true); }
+    virtual bool Destroy(const std::string& id) { return DestroyInternal(id, true); }
     /// True from one second after the end, whereas `FinishBuild` succeeds at the end itself.
-    bool CheckBuildCompletion(const std::string& id) { return CheckBuildCompletionInternal(id, true); }
+    virtual bool CheckBuildCompletion(const std::string& id) { return CheckBuildCompletionInternal(id, true); }
 
     // Seconds and premium prices; -1 when refused.
-    int CalculateBuildRemainingTime(const std::string& id, int level) {
+    virtual int CalculateBuildRemainingTime(const std::string& id, int level) {
         return CalculateBuildRemainingTimeInternal(id, level, true);
     }
-    int CalculateCreatePremiumCost(const std::string& templateId) {
+    virtual int CalculateCreatePremiumCost(const std::string& templateId) {
         return CalculateCreatePremiumCostInternal(templateId, true);
     }
-    int CalculateBuildPremiumCost(const std::string& id, int level) {
+    virtual int CalculateBuildPremiumCost(const std::string& id, int level) {
         return CalculateBuildPremiumCostInternal(id, level, true);
     }
-    int CalculateFinishPremiumCost(const std::string& id, int level) {
+    virtual int CalculateFinishPremiumCost(const std::string& id, int level) {
         return CalculateFinishPremiumCostInternal(id, level, true);
     }
 
     // Production accrues on request, in whole units; the remainder is carried forward as time.
     /// For a building with a storage of its own.
-    int ProduceResources(const std::string& id) { return ProduceResourcesInternal(id, true); }
+    virtual int ProduceResources(const std::string& id) { return ProduceResourcesInternal(id, true); }
     /// For a building that shares its storage with the player's stock. Negative when the stock is above the storage.
-    int ProduceCombinedResources(const std::string& id) { return ProduceCombinedResourcesInternal(id, true); }
-    bool UpdateLastProductionTime(const std::string& id) { return UpdateLastProductionTimeInternal(id, true); }
-    int CollectResources(const std::string& id) { return CollectResourcesInternal(id, true); }
-    int RemoveResources(const std::string& id, int amount) { return RemoveResourcesInternal(id, amount, true); }
-    bool BoostProduction(const std::string& id) { return BoostProductionInternal(id, true); }
+    virtual int ProduceCombinedResources(const std::string& id) { return ProduceCombinedResourcesInternal(id, true); }
+    virtual bool UpdateLastProductionTime(const std::string& id) { return UpdateLastProductionTimeInternal(id, true); }
+    virtual int CollectResources(const std::string& id) { return CollectResourcesInternal(id, true); }
+    virtual int RemoveResources(const std::string& id, int amount) { return RemoveResourcesInternal(id, amount, true); }
+    virtual bool BoostProduction(const std::string& id) { return BoostProductionInternal(id, true); }
     /// Ends a boost that has run out or met a construction; true while one is active.
-    bool UpdateBoostState(const std::string& id) { return UpdateBoostStateInternal(id, true); }
-    int CalculateRemainingBoostTime(const std::string& id);
+    virtual bool UpdateBoostState(const std::string& id) { return UpdateBoostStateInternal(id, true); }
+    virtual int CalculateRemainingBoostTime(const std::string& id);
     /// What the storage buildings of a resource can hold.
-    int CalculateMaxCapacity(const std::string& resource) const;
+    virtual int CalculateMaxCapacity(const std::string& resource) const;
     /// What waits in buildings to be collected.
-    int CalculateCurrentAmount(const std::string& resource) const;
+    virtual int CalculateCurrentAmount(const std::string& resource) const;
 
     // `production` is per hour. The boosted production is only the extra; `CalculateProduction` adds the two.
     static double CalculateRegularProduction(double production, int lastCollectionTime, int currentTime);
@@ -147,6 +147,33 @@ public:
     virtual bool BoostProductionInternal(const std::string& id, bool recordOperation = true);
     virtual bool UpdateBoostStateInternal(const std::string& id, bool recordOperation = true);
 
+    // The refusals, worded as the server words them. Those without a time take the clock's.
+    virtual BuildingOperationRecord GenerateMissingTemplateError(const std::string& templateId, int time) const;
+    virtual BuildingOperationRecord GenerateMissingDataError(const std::string& dataId, int time) const;
+    virtual BuildingOperationRecord GenerateMissingMainBuildingError(const std::string& dataId,
+                                                                     const std::string& templateId, int time) const;
+    virtual BuildingOperationRecord GenerateMaxQuantityReachedError(const std::string& dataId,
+                                                                    const std::string& templateId, int time) const;
+    virtual BuildingOperationRecord GenerateInvalidDefinitionError(const std::string& dataId,
+                                                                   const std::string& templateId, int time) const;
+    virtual BuildingOperationRecord GenerateMaxLevelReachedError(const std::string& dataId,
+                                                                 const std::string& templateId, int time) const;
+    virtual BuildingOperationRecord GenerateNoResourcesError(const std::string& dataId, const std::string& templateId,
+                                                             int time) const;
+    virtual BuildingOperationRecord GenerateNoProductionError(const std::string& dataId, const std::string& templateId,
+                                                              int time) const;
+    virtual BuildingOperationRecord GenerateInvalidOperationError(const std::string& dataId,
+                                                                  const std::string& templateId, int time) const;
+    virtual BuildingOperationRecord
+    GenerateInvalidMainBuildingLevelError(const std::string& dataId, const std::string& templateId, int time) const;
+    virtual BuildingOperationRecord GenerateInvalidIdError(const std::string& id) const;
+    virtual BuildingOperationRecord GenerateIdUsedError(const std::string& id) const;
+    virtual BuildingOperationRecord GenerateInvalidStateError(const std::string& dataId,
+                                                              const std::string& templateId) const;
+    virtual BuildingOperationRecord GenerateWorkerNotAvailableError(const std::string& dataId,
+                                                                    const std::string& templateId, int time) const;
+    virtual BuildingOperationRecord GenerateAllWorkersUsedError(int inUse, int capacity, int freeWorkers) const;
+
     /// The building whose level gates all others.
     std::string main_building_id = "MAIN_BUILDING";
     std::shared_ptr<ResourcesWarehouse> resources = std::make_shared<ResourcesWarehouse>();
@@ -164,11 +191,8 @@ private:
         bool IsUnderConstruction() const { return data->bIsBuilding == 1; }
         bool CanProduce() const { return data->level >= 0 && !IsUnderConstruction(); }
     };
-    using Refusal = BuildingOperationRecord (*)(const std::string& dataId, const std::string& templateId, int time);
-
     /// Always false.
     bool Refuse(BuildingOperationRecord record);
-    bool Refuse(Refusal refusal, const BuildingDynamicModel& data);
     void Record(const std::string& id, const std::string& templateId, std::span<const ResourceAmount> amounts = {},
                 int xp = 0);
     void Record(const BuildingDynamicModel& data, const ResourceAmount& amount, int xp = 0);

@@ -44,11 +44,11 @@ int BuildingsController::ProduceResourcesInternal(const std::string& id, bool re
     BuildingDynamicModel& data = *building.data;
     const Production production = building.CurrentProduction();
     if (!building.definition->produce_when_full)
-        return Refuse(GenerateInvalidOperationError, data);
+        return Refuse(GenerateInvalidOperationError(data.id, data.templateId, _time));
     if (!building.CanProduce())
-        return Refuse(GenerateInvalidStateError, data);
+        return Refuse(GenerateInvalidStateError(data.id, data.templateId));
     if (production.perHour <= 0)
-        return Refuse(GenerateNoProductionError, data);
+        return Refuse(GenerateNoProductionError(data.id, data.templateId, _time));
 
     const double due = ProducedSince(building, data.lastProductionTime);
     if (!(due > 0)) {
@@ -67,15 +67,15 @@ int BuildingsController::ProduceResourcesInternal(const std::string& id, bool re
 int BuildingsController::ProduceCombinedResourcesInternal(const std::string& id, bool recordOperation) {
     const Building building = Find(id);
     if (building.data && !building.CanProduce())
-        return Refuse(GenerateInvalidStateError, *building.data);
+        return Refuse(GenerateInvalidStateError(building.data->id, building.data->templateId));
     if (!building)
         return 0;
     BuildingDynamicModel& data = *building.data;
     const Production production = building.CurrentProduction();
     if (production.perHour <= 0)
-        return Refuse(GenerateNoProductionError, data);
+        return Refuse(GenerateNoProductionError(data.id, data.templateId, _time));
     if (building.definition->produce_when_full)
-        return Refuse(GenerateInvalidOperationError, data);
+        return Refuse(GenerateInvalidOperationError(data.id, data.templateId, _time));
 
     const double due = ProducedSince(building, data.lastProductionTime);
     if (!(due > 0)) {
@@ -99,7 +99,7 @@ bool BuildingsController::UpdateLastProductionTimeInternal(const std::string& id
         return false;
     const Production production = building.CurrentProduction();
     if (production.perHour <= 0)
-        return Refuse(GenerateNoProductionError, *building.data);
+        return Refuse(GenerateNoProductionError(building.data->id, building.data->templateId, _time));
 
     building.data->lastProductionTime = _time;
     if (recordOperation)
@@ -141,12 +141,12 @@ bool BuildingsController::BoostProductionInternal(const std::string& id, bool re
         return false;
     BuildingDynamicModel& data = *building.data;
     if (data.bIsBoosted == 1)
-        return Refuse(GenerateInvalidOperationError, data);
+        return Refuse(GenerateInvalidOperationError(data.id, data.templateId, _time));
     if (building.definition->boost_cost.empty())
-        return Refuse(GenerateInvalidDefinitionError, data);
+        return Refuse(GenerateInvalidDefinitionError(data.id, data.templateId, _time));
     const int cost = AtLevel(building.definition->boost_cost, data.level);
     if (resources->GetPremium() < cost)
-        return Refuse(GenerateNoResourcesError, data);
+        return Refuse(GenerateNoResourcesError(data.id, data.templateId, _time));
 
     data.bIsBoosted = 1;
     data.boostStartTime = _time;

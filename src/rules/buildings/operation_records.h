@@ -26,28 +26,4 @@ struct BuildingOperationRecord : OperationRecord {
     int xp = 0;
 };
 
-// The refusals. The server words them the same way.
-BuildingOperationRecord GenerateMissingTemplateError(const std::string& templateId, int time);
-BuildingOperationRecord GenerateMissingDataError(const std::string& dataId, int time);
-BuildingOperationRecord GenerateMissingMainBuildingError(const std::string& dataId, const std::string& templateId,
-                                                         int time);
-BuildingOperationRecord GenerateMaxQuantityReachedError(const std::string& dataId, const std::string& templateId,
-                                                        int time);
-BuildingOperationRecord GenerateInvalidDefinitionError(const std::string& dataId, const std::string& templateId,
-                                                       int time);
-BuildingOperationRecord GenerateMaxLevelReachedError(const std::string& dataId, const std::string& templateId,
-                                                     int time);
-BuildingOperationRecord GenerateNoResourcesError(const std::string& dataId, const std::string& templateId, int time);
-BuildingOperationRecord GenerateNoProductionError(const std::string& dataId, const std::string& templateId, int time);
-BuildingOperationRecord GenerateInvalidOperationError(const std::string& dataId, const std::string& templateId,
-                                                      int time);
-BuildingOperationRecord GenerateInvalidMainBuildingLevelError(const std::string& dataId, const std::string& templateId,
-                                                              int time);
-BuildingOperationRecord GenerateInvalidIdError(const std::string& dataId, int time);
-BuildingOperationRecord GenerateIdUsedError(const std::string& dataId, int time);
-BuildingOperationRecord GenerateInvalidStateError(const std::string& dataId, const std::string& templateId, int time);
-BuildingOperationRecord GenerateWorkerNotAvailableError(const std::string& dataId, const std::string& templateId,
-                                                        int time);
-BuildingOperationRecord GenerateAllWorkersUsedError(int inUse, int capacity, int freeWorkers, int time);
-
 } // namespace Velkaro::Core

@@ -95,7 +95,8 @@ void AddUpgrades(Suite& suite) {
         t.Edit(Tavern, 1, {.limit = 1, .duration = 60, .first = Wood(100), .second = Gold(10)});
         t.Stock({Wood(200), Gold(20)});
         const std::string id = t.Watch("TEST_TAVERN");
-        t.Step(t.At(0).Create(id, Tavern), true, {.building = true, .level = -1, .wood = 100, .gold = 10});
+        // This case alone keeps the clock of the set-up.
+        t.Step(t.controller.Create(id, Tavern), true, {.building = true, .level = -1, .wood = 100, .gold = 10});
         t.Step(t.At(60).FinishBuild(id), true, {.building = false, .level = 0, .wood = 100, .gold = 10});
         t.Step(t.At(60).Build(id, 1), true, {.building = true, .level = 0, .wood = 0, .gold = 0});
         t.Step(t.At(120).FinishBuild(id), true, {.building = false, .level = 1, .wood = 0, .gold = 0});

@@ -28,6 +28,13 @@ std::string BuildEnergyPlant(UnitTests& t, int lives) {
     return id;
 }
 
+/// Collects what the plant holds, and then stores as much again into the stock itself.
+int CollectAndStoreAgain(UnitTests& t, const std::string& id) {
+    const int collected = t.controller.CollectResources(id);
+    t.resources->Store("lives", collected);
+    return collected;
+}
+
 /// Makes the tavern a free producer of gold that takes a minute to build.
 void EditFreeProducer(UnitTests& t, int perHourAndStorage) {
     t.Step(t.controller.GetTemplate(Tavern) != nullptr, true);
@@ -140,11 +147,9 @@ void AddSharedStorage(Suite& suite) {
         t.Step(t.At(0).ProduceCombinedResources(id), 0);
         t.Step(t.At(0).CollectResources(id), 0, {.stored = 0});
         t.Step(t.At(3600).ProduceCombinedResources(id), 30);
-        t.Step(t.At(3600).CollectResources(id), 30, {.stored = 0});
-        t.resources->Store("lives", 30);
-        t.Expect({.lives = 60});
+        t.Step(CollectAndStoreAgain(t, id), 30, {.stored = 0, .lives = 60});
         t.Step(t.At(3600).ProduceCombinedResources(id), 0);
-        t.Step(t.At(3600).CollectResources(id), 0, {.stored = 0});
+        t.Step(CollectAndStoreAgain(t, id), 0, {.stored = 0});
         t.Step(t.At(3780).ProduceCombinedResources(id), 0);
         t.Step(t.At(3780).CollectResources(id), 0, {.stored = 0});
     });
@@ -154,7 +159,7 @@ void AddSharedStorage(Suite& suite) {
         t.Step(t.At(0).ProduceCombinedResources(id), 0);
         t.Step(t.At(0).CollectResources(id), 0, {.stored = 0});
         t.Step(t.At(3600).ProduceCombinedResources(id), 0);
-        t.Step(t.At(3600).CollectResources(id), 0, {.stored = 0});
+        t.Step(CollectAndStoreAgain(t, id), 0, {.stored = 0});
         t.resources->Spend("lives", 3);
         t.Step(t.At(3600).ProduceCombinedResources(id), 0, {.lives = 57});
         t.Step(t.At(3600).CollectResources(id), 0, {.stored = 0});

@@ -6,11 +6,20 @@ namespace {
 /// For `spendResources`.
 constexpr bool Free = false;
 
-/// Makes the tavern need a builder, sets the stock and names the instance.
-std::string Prepare(UnitTests& t, std::initializer_list<ResourceAmount> stock, int limit = 1) {
+/// What a case changes of the tavern, besides making it need a builder.
+struct TavernEdits {
+    /// Whether the upgrade to level 1 also gets its cost of 200 wood and its 20 seconds.
+    bool upgrade = false;
+    int limit = 1;
+};
+
+/// Edits the tavern, sets the stock and names the instance.
+std::string Prepare(UnitTests& t, std::initializer_list<ResourceAmount> stock, TavernEdits edits = {}) {
     t.Template(Tavern).worker_required = "builder";
-    t.Edit(Tavern, 0, {.limit = limit, .duration = 10, .first = Wood(100)});
-    t.Edit(Tavern, 1, {.limit = limit, .duration = 20, .first = Wood(200)});
+    t.Edit(Tavern, 0, {.limit = edits.limit, .duration = 10, .first = Wood(100)});
+    t.Edit(Tavern, 1, {.limit = edits.limit});
+    if (edits.upgrade)
+        t.Edit(Tavern, 1, {.duration = 20, .first = Wood(200)});
     t.Stock(stock);
     return t.Watch("Test_Building_01");
 }
@@ -38,7 +47,7 @@ void AddPaid(Suite& suite) {
     });
 
     suite.Add("testWorkerRequiredForBuild", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(300), Builders(1)});
+        const std::string id = Prepare(t, {Wood(300), Builders(1)}, {.upgrade = true});
         t.Step(t.At(0).Create(id, Tavern), true, {.wood = 200, .builder = 0});
         t.Step(t.At(10).FinishBuild(id), true, {.wood = 200, .builder = 1});
         t.Step(t.At(10).Build(id, 1), true, {.wood = 0, .builder = 0});
@@ -46,14 +55,14 @@ void AddPaid(Suite& suite) {
     });
 
     suite.Add("testWorkerRequiredForBuildInstant", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(300), Gems(4), Builders(1)});
+        const std::string id = Prepare(t, {Wood(300), Gems(4), Builders(1)}, {.upgrade = true});
         t.Step(t.At(0).Create(id, Tavern), true, {.wood = 200, .gems = 4, .builder = 0});
         t.Step(t.At(10).FinishBuild(id), true, {.wood = 200, .gems = 4, .builder = 1});
         t.Step(t.At(10).BuildInstantly(id, 1), true, {.wood = 200, .gems = 0, .builder = 1});
     });
 
     suite.Add("testWorkerRequiredForFinishInstant", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(300), Gems(1), Builders(1)});
+        const std::string id = Prepare(t, {Wood(300), Gems(1), Builders(1)}, {.upgrade = true});
         t.Step(t.At(0).Create(id, Tavern), true, {.wood = 200, .gems = 1, .builder = 0});
         t.Step(t.At(10).FinishBuild(id), true, {.wood = 200, .gems = 1, .builder = 1});
         t.Step(t.At(10).Build(id, 1), true, {.wood = 0, .gems = 1, .builder = 0});
@@ -63,31 +72,31 @@ void AddPaid(Suite& suite) {
 
 void AddFree(Suite& suite) {
     suite.Add("testFreeCreate", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(300), Builders(1)});
+        const std::string id = Prepare(t, {Wood(300), Builders(1)}, {.upgrade = true});
         t.Step(t.At(0).Create(id, Tavern, Free), true, {.wood = 300, .builder = 0});
         t.Step(t.At(10).FinishBuild(id), true, {.wood = 300, .builder = 1});
     });
 
     suite.Add("testFreeCreateInstantly", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)});
+        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)}, {.upgrade = true});
         t.Step(t.At(0).CreateInstantly(id, Tavern, Free), true, {.wood = 300, .gems = 2, .builder = 1});
     });
 
     suite.Add("testFreeBuild", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)});
+        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)}, {.upgrade = true});
         t.Step(t.At(0).CreateInstantly(id, Tavern, Free), true, {.wood = 300, .gems = 2, .builder = 1});
         t.Step(t.At(0).Build(id, 1, Free), true, {.wood = 300, .gems = 2, .builder = 0});
         t.Step(t.At(20).FinishBuild(id), true, {.wood = 300, .gems = 2, .builder = 1});
     });
 
     suite.Add("testFreeBuildInstantly", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)});
+        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)}, {.upgrade = true});
         t.Step(t.At(0).CreateInstantly(id, Tavern, Free), true, {.wood = 300, .gems = 2, .builder = 1});
         t.Step(t.At(0).BuildInstantly(id, 1, Free), true, {.wood = 300, .gems = 2, .builder = 1});
     });
 
     suite.Add("testFreeFinishInstantly", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)});
+        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)}, {.upgrade = true});
         t.Step(t.At(0).CreateInstantly(id, Tavern, Free), true, {.wood = 300, .gems = 2, .builder = 1});
         t.Step(t.At(0).Build(id, 1), true, {.wood = 100, .gems = 2, .builder = 0});
         t.Step(t.At(10).FinishBuildInstantly(id, Free), true, {.wood = 100, .gems = 2, .builder = 1});
@@ -96,13 +105,13 @@ void AddFree(Suite& suite) {
 
 void AddConcurrent(Suite& suite) {
     suite.Add("testCreateInstantlyWhileCreating", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)}, 2);
+        const std::string id = Prepare(t, {Wood(300), Gems(2), Builders(1)}, {.upgrade = true, .limit = 2});
         t.Step(t.At(0).Create(id, Tavern), true, {.builder = 0});
         t.Step(t.At(0).CreateInstantly(t.Watch("TAVERN_A"), Tavern), true, {.building = false, .builder = 0});
     });
 
     suite.Add("testBuildInstantlyWhileBuilding", [](UnitTests& t) {
-        const std::string id = Prepare(t, {Wood(400), Gems(4), Builders(1)}, 2);
+        const std::string id = Prepare(t, {Wood(400), Gems(4), Builders(1)}, {.upgrade = true, .limit = 2});
         t.Edit(Tavern, 1, {.duration = 10});
         t.Step(t.At(0).Create(id, Tavern), true, {.builder = 0});
         t.Step(t.At(10).FinishBuild(id), true, {.builder = 1});

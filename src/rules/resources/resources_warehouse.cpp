@@ -40,7 +40,7 @@ std::shared_ptr<ResourceStaticModel> ResourcesWarehouse::GetDefinition(const std
 }
 
 bool ResourcesWarehouse::Spend(const std::string& resource, int amount) {
-    if (amount < 0 || (amount > 0 && amount > Get(resource)))
+    if (amount < 0 || amount > Get(resource))
         return false;
     Set(resource, Get(resource) - amount);
     return true;
