@@ -196,17 +196,25 @@ TEST_F(Buildings, ABoostCostsPremiumAndEndsWithItsTimeOrAConstruction) {
 }
 
 TEST_F(Buildings, AskingAgainAtOneClockMintsNothing) {
-    BuildingDynamicModel& inn = Producer({"gold", 7, 30});
-    for (const double factor : {1.0, 2.0, 4.0}) {
-        AllowBoost(factor);
-        for (int elapsed = 1; elapsed < 30000; elapsed += 37) {
-            inn.storedResources = 0;
-            inn.lastProductionTime = inn.boostStartTime = Start;
-            t.At(Start + elapsed).ProduceResources("inn");
-            const int accounted = inn.lastProductionTime;
-            ASSERT_GE(accounted, Start);
-            ASSERT_EQ(rules.ProduceResources("inn"), 0) << "factor " << factor << " after " << elapsed;
-            ASSERT_GE(inn.lastProductionTime, accounted);
+    BuildingDynamicModel& inn = Producer({"lives", 7, 30});
+    for (const bool shared : {false, true}) {
+        // A stock of 25 leaves a shared storage room for 5.
+        t.Template(Tavern).produce_when_full = !shared;
+        t.Stock({Lives(25)});
+        const auto produce =
+            shared ? &BuildingsController::ProduceCombinedResources : &BuildingsController::ProduceResources;
+        for (const double factor : {1.0, 2.0, 4.0}) {
+            AllowBoost(factor);
+            for (int elapsed = 1; elapsed < 30000; elapsed += 37) {
+                inn.storedResources = 0;
+                inn.lastProductionTime = inn.boostStartTime = Start;
+                std::invoke(produce, t.At(Start + elapsed), "inn");
+                const int accounted = inn.lastProductionTime;
+                ASSERT_GE(accounted, Start);
+                ASSERT_EQ(std::invoke(produce, rules, "inn"), 0)
+                    << (shared ? "shared, " : "") << "factor " << factor << " after " << elapsed;
+                ASSERT_GE(inn.lastProductionTime, accounted);
+            }
         }
     }
 }

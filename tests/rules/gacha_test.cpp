@@ -143,6 +143,12 @@ TEST_F(Sheets, BadFeedsAndLinksAreErrors) {
     EXPECT_THROW(GachaParser({Testing::HttpPeer::RefusingUrl("")}).ParseExcelToJsonString("book"), Error);
 }
 
+TEST_F(Sheets, AFeedThatNeverComesIsAnError) {
+    peer.Serve(Path(1), {.body = "{}", .delaySeconds = 3});
+    service.timeoutSeconds = 0.2f;
+    EXPECT_THROW(GenericParser(service).ParseSheetToObject("book", 1), Error);
+}
+
 TEST_F(Sheets, PrizeSheetsBecomeADefinitionThatCanBeDrawn) {
     Serve(2, {{{"category", "coins"}, {"type", "RESOURCES"}, {"json", "gold"}}});
     Serve(1, {{{"roulettename", "box"},

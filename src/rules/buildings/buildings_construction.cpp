@@ -181,7 +181,7 @@ bool BuildingsController::DestroyInternal(const std::string& id, bool recordOper
     if (!data)
         return Refuse(GenerateMissingDataError(id, _time));
     RemoveData(id);
-    --_quantities[data->templateId];
+    --buildings_type_quantities[data->templateId];
     if (recordOperation)
         Record(data->id, data->templateId);
     return true;

@@ -18,7 +18,7 @@ bool Covers(const Construction& construction, auto holds) {
 
 void BuildingsController::Init(std::string_view buildingsJson) {
     for (BuildingStaticModel& definition : FromJson<std::vector<BuildingStaticModel>>(Json::Parse(buildingsJson))) {
-        _quantities[definition.id] = 0;
+        buildings_type_quantities[definition.id] = 0;
         SetTemplates({std::make_shared<BuildingStaticModel>(std::move(definition))});
     }
 }
@@ -26,13 +26,13 @@ void BuildingsController::Init(std::string_view buildingsJson) {
 void BuildingsController::SetTemplates(const std::vector<Template>& templates) {
     for (const Template& definition : templates)
         if (definition)
-            _templates[definition->id] = definition;
+            buildings_templates[definition->id] = definition;
 }
 
 void BuildingsController::SetData(const std::vector<Data>& buildings) {
     for (const Data& data : buildings)
-        if (data && _buildings.emplace(data->id, data).second)
-            ++_quantities[data->templateId];
+        if (data && buildings_data.emplace(data->id, data).second)
+            ++buildings_type_quantities[data->templateId];
 }
 
 void BuildingsController::Clear() {
@@ -41,13 +41,13 @@ void BuildingsController::Clear() {
 }
 
 void BuildingsController::ClearData() {
-    _buildings.clear();
-    _quantities.clear();
+    buildings_data.clear();
+    buildings_type_quantities.clear();
 }
 
 std::string BuildingsController::TemplatesList() const {
     std::string list = "[";
-    for (const auto& [id, definition] : _templates)
+    for (const auto& [id, definition] : buildings_templates)
         list += id + ",";
     return list + "]";
 }
@@ -151,7 +151,7 @@ BuildingsController::Building BuildingsController::Find(const std::string& id) {
 
 std::vector<BuildingsController::Building> BuildingsController::AllBuildings() const {
     std::vector<Building> buildings;
-    for (const auto& [id, data] : _buildings)
+    for (const auto& [id, data] : buildings_data)
         if (Template definition = GetTemplate(data->templateId))
             buildings.push_back({data, std::move(definition)});
     return buildings;

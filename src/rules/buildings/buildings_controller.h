@@ -23,14 +23,16 @@ public:
     /// The records are changed in place from then on. An id that is registered already is skipped.
     virtual void SetData(const std::vector<Data>& buildings);
     /// Keeps the template's count; `Destroy` lowers it.
-    virtual void RemoveData(const std::string& id) { _buildings.erase(id); }
+    virtual void RemoveData(const std::string& id) { buildings_data.erase(id); }
     virtual void Clear();
-    virtual void ClearTemplates() { _templates.clear(); }
+    virtual void ClearTemplates() { buildings_templates.clear(); }
     virtual void ClearData();
 
-    virtual Template GetTemplate(const std::string& id) const { return ValueOr(_templates, id); }
-    virtual Data GetData(const std::string& id) const { return ValueOr(_buildings, id); }
-    virtual int QuantityOf(const std::string& templateId) const { return ValueOr(_quantities, templateId); }
+    virtual Template GetTemplate(const std::string& id) const { return ValueOr(buildings_templates, id); }
+    virtual Data GetData(const std::string& id) const { return ValueOr(buildings_data, id); }
+    virtual int QuantityOf(const std::string& templateId) const {
+        return ValueOr(buildings_type_quantities, templateId);
+    }
     /// "[A,B,]".
     virtual std::string TemplatesList() const;
     /// An id needs at least one letter.
@@ -213,9 +215,10 @@ private:
     double ProducedSince(const Building& building, int time) const;
     void Accrue(const Building& building, double due, int produced);
 
-    OrderedMap<std::string, Template> _templates;
-    OrderedMap<std::string, Data> _buildings;
-    OrderedMap<std::string, int> _quantities;
+    // By template id, by instance id, and the number of instances by template id.
+    OrderedMap<std::string, Template> buildings_templates;
+    OrderedMap<std::string, Data> buildings_data;
+    OrderedMap<std::string, int> buildings_type_quantities;
     int _time = 0;
 };
 

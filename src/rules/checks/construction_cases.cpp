@@ -156,6 +156,7 @@ void AddUpgrades(Suite& suite) {
     });
 
     suite.Add("testSimpleBuild", [](UnitTests& t) {
+        t.Template("SIMPLE_BUILDING");
         for (int level = 0; level <= 5; ++level) {
             t.Template(MainBuilding).build_cost_1.at(level) = 0;
             t.Edit(MainBuilding, level, {.duration = 10 * (level + 1)});
