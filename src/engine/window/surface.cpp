@@ -6,7 +6,8 @@
 
 #include <SDL.h>
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+#include <dlfcn.h>
+#include <link.h>
 #endif
 
 namespace Velkaro::Engine {
@@ -47,14 +48,27 @@ Vec2Int FittingSize() {
     return {height * Screen::DefaultSize.x / Screen::DefaultSize.y, height};
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The GL driver keeps what it sets up in its own globals. Unloaded at exit, it would leave those blocks to the leak
+/// checker as if they were ours; kept loaded, they stay reachable and every leak of our own is still caught.
+void KeepDriverLoaded() {
+    std::vector<std::string> modules;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* names) {
+            if (*info->dlpi_name != '\0')
+                static_cast<std::vector<std::string>*>(names)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &modules);
+    for (const std::string& module : modules)
+        dlopen(module.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
+
 } // namespace
 
 struct Surface::Parts {
     void Open(const std::string& title, Vec2Int size, Uint32 flags) {
-#ifdef __SANITIZE_ADDRESS__
-        // The driver never frees what it allocates as it starts.
-        const __lsan::ScopedDisabler notOurs;
-#endif
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -66,6 +80,9 @@ struct Surface::Parts {
             context.reset(SDL_GL_CreateContext(window.get()));
         if (!context)
             throw Error("OpenGL ES 3 is not available ({})", SDL_GetError());
+#ifdef __SANITIZE_ADDRESS__
+        KeepDriverLoaded();
+#endif
         renderer.emplace();
     }
 
