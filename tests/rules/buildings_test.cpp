@@ -73,6 +73,31 @@ protected:
     BuildingsController& rules = t.controller;
 };
 
+TEST(BuildingsController, KeepsCountsAndReadsTheStoreAsTheServerDoes) {
+    BuildingsController rules;
+    EXPECT_EQ(rules.TemplatesList(), "[]");
+    for (const auto& [id, valid] : {std::pair{"01", false}, {"", false}, {"building_01", true}, {"1a", true}})
+        EXPECT_EQ(rules.IsValidId(id), valid) << id;
+
+    rules.Init(R"([{"id": "A", "build_resource_1": ["none"], "build_cost_1": [1000], "build_resource_2": ["none"],
+                    "build_cost_2": [0], "build_duration": [0], "experience_reward": [0]}, {"id": "B"}])");
+    EXPECT_EQ(rules.TemplatesList(), "[A,B,]");
+    EXPECT_TRUE(rules.HasEnoughResources("none", 1000));
+    EXPECT_FALSE(rules.CanBeBuiltByResources("A", 0));
+
+    const auto instance = [](const char* id) {
+        return std::make_shared<BuildingDynamicModel>(BuildingDynamicModel{id, "A"});
+    };
+    const auto first = instance("a");
+    rules.SetData({first, instance("a"), instance("b")});
+    EXPECT_EQ(rules.GetData("a"), first);
+    EXPECT_EQ(rules.QuantityOf("A"), 2);
+    rules.RemoveData("b");
+    EXPECT_EQ(rules.QuantityOf("A"), 2);
+    rules.ClearData();
+    EXPECT_EQ(rules.QuantityOf("A"), 0);
+}
+
 TEST_F(Buildings, RefusesCreationInAFixedOrder) {
     t.Template(Tavern).worker_required = "builder";
     t.Stock({Wood(0), Builders(0)});
