@@ -265,6 +265,15 @@ TEST_F(Buildings, ASharedRoomGetsABonusOnlyOnWhatItProduced) {
     EXPECT_EQ(RoomOperations::ProduceResourcesClient(&rules, "nowhere", workers), -1);
 }
 
+TEST(RuleChecks, EveryCaseStartsAfreshSoASecondRunReportsTheSame) {
+    std::ostringstream first;
+    std::ostringstream second;
+    EXPECT_TRUE(DoTests({RoomSuite(), BuildingSuite()}, Fixtures, first));
+    EXPECT_TRUE(DoTests({RoomSuite(), BuildingSuite()}, Fixtures, second));
+    EXPECT_EQ(first.str(), second.str());
+    EXPECT_THAT(first.str(), EndsWith("\n61 passed, 0 failed\n"));
+}
+
 TEST(RuleChecks, ReportFailuresAndErrorsAndGoOn) {
     Suite suite{"Suite", [](UnitTests&) {}};
     suite.Add("testWrong", [](UnitTests& t) { t.Step(1, 1, {.lives = 4}); });
