@@ -6,72 +6,8 @@
 #include "model/record_map.h"
 
 #include <functional>
-#include <iterator>
 
 namespace Velkaro::Core {
-
-/// The models of a warehouse that pass a filter, in the order of registration. Nothing is copied: the filter runs
-/// while the sequence is walked, on every walk, so it sees each model as it is then. Walk it only while the warehouse
-/// stays as it is.
-template <class T>
-class WarehouseSequence {
-public:
-    using Model = std::shared_ptr<T>;
-    using Filter = std::function<bool(const T&)>;
-    using Entries = RecordMap<T>;
-
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Model;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const Model*;
-        using reference = const Model&;
-
-        Iterator() = default;
-        Iterator(typename Entries::const_iterator at, typename Entries::const_iterator end,
-                 std::shared_ptr<const Filter> filter)
-            : _at(at), _end(end), _filter(std::move(filter)) {
-            SkipRejected();
-        }
-
-        const Model& operator*() const { return _at->second; }
-        const Model* operator->() const { return &_at->second; }
-        Iterator& operator++() {
-            ++_at;
-            SkipRejected();
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++*this;
-            return before;
-        }
-        bool operator==(const Iterator& other) const { return _at == other._at; }
-
-    private:
-        void SkipRejected() {
-            while (_at != _end && (!_at->second || (*_filter && !(*_filter)(*_at->second))))
-                ++_at;
-        }
-
-        typename Entries::const_iterator _at;
-        typename Entries::const_iterator _end;
-        std::shared_ptr<const Filter> _filter;
-    };
-
-    /// Without a filter every model passes.
-    WarehouseSequence(const Entries& entries, Filter filter)
-        : _entries(&entries), _filter(std::make_shared<const Filter>(std::move(filter))) {}
-
-    Iterator begin() const { return {_entries->begin(), _entries->end(), _filter}; }
-    Iterator end() const { return {_entries->end(), _entries->end(), _filter}; }
-    bool empty() const { return begin() == end(); }
-
-private:
-    const Entries* _entries;
-    std::shared_ptr<const Filter> _filter;
-};
 
 /// The runtime objects of one kind, by id. It also links them: an object whose references cannot be filled yet stays
 /// pending and is tried again, so objects can be registered in any order.
@@ -79,7 +15,7 @@ template <class T>
 class IWarehouse {
 public:
     using Model = std::shared_ptr<T>;
-    using Filter = typename WarehouseSequence<T>::Filter;
+    using Filter = std::function<bool(const T&)>;
 
     virtual ~IWarehouse() = default;
 
@@ -88,7 +24,8 @@ public:
     virtual void Unregister(const std::string& id) = 0;
     virtual void RegisterAndResolve(const std::string& id, Model model) = 0;
     virtual Model Find(const std::string& id) const = 0;
-    virtual WarehouseSequence<T> Find(Filter filter) const = 0;
+    /// Lazy: the filter runs while the sequence is walked, on every walk.
+    virtual RecordSequence<T> Find(Filter filter) const = 0;
     virtual void Clear() = 0;
 
     /// Tries this model, then one pass over all that are pending. True when it resolved, or nothing is left pending.
@@ -137,7 +74,11 @@ public:
     }
 
     Model Find(const std::string& id) const override { return ValueOr(dictionary, id); }
-    WarehouseSequence<T> Find(Filter filter) const override { return {dictionary, std::move(filter)}; }
+    RecordSequence<T> Find(Filter filter) const override {
+        if (!filter)
+            return RecordSequence<T>(dictionary);
+        return RecordSequence<T>(dictionary, [filter](const std::string&, const T& model) { return filter(model); });
+    }
 
     void Clear() override {
         dictionary.clear();

@@ -157,13 +157,11 @@ std::shared_ptr<Sprite> IGameDynamicModel::GetVariableSprite(const std::string& 
     return variable ? variable->GetAsSprite(fallback) : fallback;
 }
 
-std::vector<std::shared_ptr<GameVariableModel>>
-IGameDynamicModel::GetVariablesStartingWith(std::string_view prefix) const {
-    std::vector<std::shared_ptr<GameVariableModel>> variables;
-    for (const auto& [name, variable] : GetGameVariables())
-        if (variable && name.starts_with(prefix))
-            variables.push_back(variable);
-    return variables;
+RecordSequence<GameVariableModel> IGameDynamicModel::GetVariablesStartingWith(std::string_view prefix) const {
+    return RecordSequence<GameVariableModel>(
+        GetGameVariables(), [prefix = std::string(prefix)](const std::string& name, const GameVariableModel&) {
+            return name.starts_with(prefix);
+        });
 }
 
 void IGameDynamicModel::Clear() {

@@ -213,7 +213,8 @@ public:
     double GetVariableDouble(const std::string& name, double fallback) const;
     std::shared_ptr<Sprite> GetVariableSprite(const std::string& name, std::shared_ptr<Sprite> fallback) const;
     const RecordMap<GameVariableModel>& GetGameVariables() const { return Records().gameVariables; }
-    std::vector<std::shared_ptr<GameVariableModel>> GetVariablesStartingWith(std::string_view prefix) const;
+    /// Lazy: walked afresh each time, in the map's order.
+    RecordSequence<GameVariableModel> GetVariablesStartingWith(std::string_view prefix) const;
 
     /// The server keeps this model, so the client has nothing to write.
     void Save() const {}

@@ -4,6 +4,8 @@
 #include "engine/reflect/type_info.h"
 
 #include <concepts>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,68 @@ std::vector<std::shared_ptr<Record>> RecordsOf(const RecordMap<Record>& map) {
             records.push_back(record);
     return records;
 }
+
+/// The records of a map that pass a filter, in the map's order, without the entries that hold none. Nothing is
+/// copied: the filter runs while the sequence is walked, on every walk, so it sees the records as they are then. Walk
+/// it only while the map stays as it is.
+template <class Record>
+class RecordSequence {
+public:
+    using Filter = std::function<bool(const std::string& id, const Record& record)>;
+    using Entries = RecordMap<Record>;
+
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::shared_ptr<Record>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const value_type*;
+        using reference = const value_type&;
+
+        Iterator() = default;
+        Iterator(typename Entries::const_iterator at, typename Entries::const_iterator end,
+                 std::shared_ptr<const Filter> filter)
+            : _at(at), _end(end), _filter(std::move(filter)) {
+            SkipRejected();
+        }
+
+        reference operator*() const { return _at->second; }
+        pointer operator->() const { return &_at->second; }
+        Iterator& operator++() {
+            ++_at;
+            SkipRejected();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return _at == other._at; }
+
+    private:
+        void SkipRejected() {
+            while (_at != _end && (!_at->second || (*_filter && !(*_filter)(_at->first, *_at->second))))
+                ++_at;
+        }
+
+        typename Entries::const_iterator _at;
+        typename Entries::const_iterator _end;
+        std::shared_ptr<const Filter> _filter;
+    };
+
+    /// Without a filter every record passes.
+    explicit RecordSequence(const Entries& entries, Filter filter = {})
+        : _entries(&entries), _filter(std::make_shared<const Filter>(std::move(filter))) {}
+
+    Iterator begin() const { return {_entries->begin(), _entries->end(), _filter}; }
+    Iterator end() const { return {_entries->end(), _entries->end(), _filter}; }
+    bool empty() const { return begin() == end(); }
+
+private:
+    const Entries* _entries;
+    std::shared_ptr<const Filter> _filter;
+};
 
 /// Templates of a kind that a game may extend. After `Narrow<Derived>()` every template in it is a `Derived`.
 template <class Record>

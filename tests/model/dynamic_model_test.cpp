@@ -86,7 +86,10 @@ TEST_F(DynamicModel, VariablesAreReadByTheirType) {
     EXPECT_EQ(model.GetVariableLong("absent", -1), -1);
     EXPECT_EQ(model.GetVariableDouble("f", -1), 1250.5);
     EXPECT_EQ(model.GetVariableDateTime("day", {}), DateTime(2024, 3, 1, 9, 30));
-    EXPECT_EQ(model.GetVariablesStartingWith("d").size(), 2u);
+    const auto startingWithD = model.GetVariablesStartingWith("d");
+    EXPECT_EQ(std::ranges::distance(startingWithD), 2);
+    Reply(R"({"gameVariables": {"dawn": {"type": "string", "value": "early"}}})");
+    EXPECT_EQ(std::ranges::distance(startingWithD), 3);
     EXPECT_THAT(engine.log.Lines(LogLevel::Error), IsEmpty());
 
     EXPECT_EQ(model.GetVariableLong("bad", -1), -1);

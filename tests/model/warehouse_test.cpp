@@ -32,7 +32,7 @@ protected:
         chain.Register(name, std::make_shared<Link>(Link{name, next}));
     }
 
-    std::vector<std::string> Names(const WarehouseSequence<Link>& links) {
+    std::vector<std::string> Names(const RecordSequence<Link>& links) {
         std::vector<std::string> names;
         for (const auto& link : links)
             names.push_back(link->name);
