@@ -61,3 +61,5 @@ endforeach()
 
 add_test(NAME app/command_line
     COMMAND ${PROJECT_SOURCE_DIR}/tests/app/command_line_test $<TARGET_FILE:velkaro> $<TARGET_FILE:velkaro-drive>)
+add_test(NAME app/window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_test $<TARGET_FILE:velkaro>)
+set_tests_properties(app/window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -41,6 +41,22 @@ void AddVoice(std::span<Vec2> buffer, Voice::Output& output, const std::vector<S
     output.finished = output.stopping || (output.cursor >= count && !output.loops);
 }
 
+#ifdef __linux__
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a dozen lines of complaint on the console, where SDL's one error says it all.
+/// The library stays loaded, as it keeps the handler.
+void QuietenAlsa() {
+    using ErrorHandler = decltype(&IgnoreAlsaError);
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa)
+        return;
+    if (const auto setHandler =
+            reinterpret_cast<int (*)(ErrorHandler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
+        setHandler(&IgnoreAlsaError);
+}
+#endif
+
 } // namespace
 
 AudioMixer::AudioMixer() {
@@ -60,6 +76,9 @@ AudioMixer::~AudioMixer() {
 bool AudioMixer::OpenDevice() {
     if (_hasDevice)
         return true;
+#ifdef __linux__
+    QuietenAlsa();
+#endif
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!started || Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferSamples, nullptr, 0) != 0) {
         Log::Message("No sound device ({}); playing in silence", SDL_GetError());
