@@ -44,8 +44,10 @@ void JsonParseOnly(benchmark::State& state) {
 
 void JsonPopulate(benchmark::State& state) {
     const std::string text = OneMegabyte();
+    std::size_t filled = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(FromJson<Records>(Json::Parse(text)));
+        filled = FromJson<Records>(Json::Parse(text)).size();
+    state.counters["records"] = static_cast<double>(filled);
 }
 
 BENCHMARK(JsonParseOnly)->Unit(benchmark::kMillisecond);
