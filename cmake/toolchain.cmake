@@ -18,11 +18,15 @@ if(CCACHE)
     add_compile_options(-fpch-preprocess)
 endif()
 
+# Thin archives only list their objects, so relinking a layer copies nothing. Mold reads archives without a symbol
+# index, and writing one would read every object of the layer again: a second for each edit.
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcTS <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qTS <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_FINISH "")
+else()
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 endif()
-
-# Thin archives only list their objects, so relinking a layer copies nothing.
-set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
