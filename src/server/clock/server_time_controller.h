@@ -9,7 +9,8 @@ namespace Velkaro::Core {
 class IMessageBusGlobalSubscriber;
 
 /// The server's time at login plus what has passed on the device since. Before a login, the device's own time.
-class ServerTimeController : public ITickable, public ITimeProvider {
+/// An `Object`, so that caches can keep a reference to it as their clock.
+class ServerTimeController : public Object, public ITickable, public ITimeProvider {
 public:
     /// Posted about once a second.
     struct SecondElapsedEvent {
