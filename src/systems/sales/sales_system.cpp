@@ -11,6 +11,7 @@
 #include "server/analytics/funnel_system.h"
 #include "server/calls/call_factory.h"
 #include "server/catalogue/purchase_calls.h"
+#include "systems/sales/incremental_sale_calls.h"
 #include "systems/store/store_systems.h"
 
 namespace Velkaro::Core {
@@ -191,6 +192,7 @@ void DISalesInstaller::InstallBindings(Container& container) {
     container.BindFactory<ISale>(std::type_identity<Sale>());
     container.Bind<IncrementalSalesWarehouse>().As<IWarehouse<IIncrementalSale>>();
     container.BindFactory<IIncrementalSale>(std::type_identity<IncrementalSale>());
+    BindCalls<CallRefreshIncrementalSales, CallPurchaseIncrementalSale>(container);
 }
 
 } // namespace Velkaro::Core
