@@ -1,5 +1,10 @@
 #include "kernel/bus/message_bus.h"
+#include "model/game_dynamic_model.h"
+#include "model/records/store_records.h"
 #include "model/user_model.h"
+#include "server/analytics/analytics_apps_flyer_info.h"
+#include "server/analytics/bi_event_calls.h"
+#include "server/analytics/error_module.h"
 #include "server/analytics/tracking_consent.h"
 #include "server/catalogue/account_calls.h"
 #include "server/catalogue/building_calls.h"
@@ -11,7 +16,16 @@
 #include "server/catalogue/quest_calls.h"
 #include "server/catalogue/social_calls.h"
 #include "server/catalogue/user_calls.h"
+#include "server/clock/server_time_controller.h"
 #include "server/social/ranking_controller.h"
+#include "systems/buildings/building_system.h"
+#include "systems/clans/clan_system.h"
+#include "systems/combat_log/combat_log.h"
+#include "systems/items/item_system.h"
+#include "systems/objects/base_models.h"
+#include "systems/objects/characters.h"
+#include "systems/sales/incremental_sale_calls.h"
+#include "systems/types.h"
 #include "tests/server/support/client_engine.h"
 
 #include <gmock/gmock.h>
@@ -19,14 +33,33 @@
 namespace Velkaro::Core {
 namespace {
 
+struct FixedDevice : IAnalyticsAppsFlyerInfo {
+    std::string GetAppsFlyerId() const override { return "device"; }
+};
+
+/// Where a call object comes from: `CallFactory`, its own plain factory, or, for a call whose installer belongs to a
+/// game, straight from the container.
+enum class Made { ByCallFactory, ByOwnFactory, ByContainer };
+
 class Catalogue : public testing::Test {
 protected:
+    template <class Call>
+    std::shared_ptr<Call> Make(Made made) {
+        switch (made) {
+        case Made::ByCallFactory: return engine.NewCall<Call>();
+        case Made::ByOwnFactory: return engine.Resolve<Factory<Call>>().Create();
+        case Made::ByContainer: return engine.GetContainer().Create<Call>();
+        }
+        return nullptr;
+    }
+
     /// `expected` is the command and then the call's own parameters, with S for the session.
     template <class Call>
-    void Expect(
-        std::string_view expected, void (*fill)(Call&) = [](Call&) {}) {
-        const auto call = engine.GetContainer().Create<Call>();
-        fill(*call);
+    void Expect(const std::string& expected, void (*fill)(Call&) = nullptr, Made made = Made::ByCallFactory) {
+        const auto call = Make<Call>(made);
+        ASSERT_TRUE(call) << expected;
+        if (fill)
+            fill(*call);
         engine.ReplyOk();
         ASSERT_TRUE(engine.Send(*call)) << expected;
 
@@ -40,7 +73,23 @@ protected:
         EXPECT_EQ(sent, expected);
     }
 
-    Testing::ScriptedEngine engine;
+    Testing::ScriptedEngine engine{{
+        .types = {RegisterSystemsTypes},
+        .bind =
+            [](Container& container) {
+                container.BindInstance(std::make_shared<FixedDevice>()).As<IAnalyticsAppsFlyerInfo>();
+                DIBuildingServiceInstaller().InstallBindings(container);
+                DIItemServiceInstaller().InstallBindings(container);
+                // The calls of the sales installer, without the systems that it binds too.
+                container.Bind<IncrementalSalesWarehouse>().As<IWarehouse<IIncrementalSale>>();
+                BindCalls<CallRefreshIncrementalSales, CallPurchaseIncrementalSale>(container);
+                container.Bind<DataWarehouse<Character>>().As<IWarehouse<Character>>();
+                DiClanSystemInstaller().InstallBindings(container);
+                DiCombatLogInstaller().InstallBindings(container);
+                BindCalls<CallGameDataEventsSend, CallAdvertisingTrackingRequest>(container);
+                ErrorModuleInstaller().InstallBindings(container);
+            },
+    }};
 };
 
 TEST_F(Catalogue, EveryCallGoesOverTheWireWithItsCommandAndItsParametersInOrder) {
@@ -59,7 +108,7 @@ TEST_F(Catalogue, EveryCallGoesOverTheWireWithItsCommandAndItsParametersInOrder)
     Expect<CallCollect>(R"(BuildingService/Collect S Id="b" Time="7")", building);
     Expect<CallBoost>(R"(BuildingService/Boost S Id="b" Time="7")", building);
 
-    Expect<CallCharacterEvolve>(R"(CharacterService/EvolveCharacter S id="b" time="7")", building);
+    Expect<CallCharacterEvolve>(R"(CharacterService/EvolveCharacter S id="b" time="7")", building, Made::ByContainer);
     Expect<CallStartOpen>(R"(ChestsService/StartOpen S id="b" time="7")", building);
     Expect<CallOpenInstantly>(R"(ChestsService/OpenInstantly S id="b" time="7")", building);
     Expect<CallFinishOpen>(R"(ChestsService/FinishOpen S id="b" time="7")", building);
@@ -96,13 +145,13 @@ TEST_F(Catalogue, EveryCallGoesOverTheWireWithItsCommandAndItsParametersInOrder)
 
     static constexpr auto nick = [](auto& call) { call.SetNick("n"); };
     static constexpr auto answer = [](auto& call) { message(call), nick(call); };
-    Expect<Friends::CallRefresh>("Friends/Refresh S");
-    Expect<CallInvite>(R"(Friends/Invite S nick="n")", nick);
-    Expect<CallAccept>(R"(Friends/Accept S message_id="m" nick="n")", answer);
-    Expect<CallCancel>(R"(Friends/Cancel S message_id="m" nick="n")", answer);
-    Expect<CallSendGift>(R"(Friends/SendGift S nick="n")", nick);
+    Expect<Friends::CallRefresh>("Friends/Refresh S", {}, Made::ByContainer);
+    Expect<CallInvite>(R"(Friends/Invite S nick="n")", nick, Made::ByContainer);
+    Expect<CallAccept>(R"(Friends/Accept S message_id="m" nick="n")", answer, Made::ByContainer);
+    Expect<CallCancel>(R"(Friends/Cancel S message_id="m" nick="n")", answer, Made::ByContainer);
+    Expect<CallSendGift>(R"(Friends/SendGift S nick="n")", nick, Made::ByContainer);
     Expect<Friends::CallRemove>(R"(Friends/Delete S nicks={"$type":"System.String[]","$values":["n"]})",
-                                [](auto& call) { call.SetNicks({"n"}); });
+                                [](auto& call) { call.SetNicks({"n"}); }, Made::ByContainer);
     Expect<CallAddMessage>(R"(ChatService/AddMessage S channel="c" message="m")",
                            [](auto& call) { call.SetChannel("c"), call.SetMessage("m"); });
     Expect<CallGetHistory>(R"(ChatService/GetHistory S channel="c")", [](auto& call) { call.SetChannel("c"); });
@@ -136,8 +185,8 @@ TEST_F(Catalogue, EveryCallGoesOverTheWireWithItsCommandAndItsParametersInOrder)
     Expect<CallAdvertisingTrackingRequest>("Config/AdvertisingTrackingRequest");
 
     static constexpr auto gems = [](auto& call) { call.SetCurrency("gems"), call.SetAmount(3); };
-    Expect<CallAddPremium>(R"(User/AddPremium S currency="gems" amount=3)", gems);
-    Expect<CallUsePremium>(R"(User/UsePremiumName S currency="gems" amount="3")", gems);
+    Expect<CallAddPremium>(R"(User/AddPremium S currency="gems" amount=3)", gems, Made::ByContainer);
+    Expect<CallUsePremium>(R"(User/UsePremiumName S currency="gems" amount="3")", gems, Made::ByContainer);
     Expect<CallInApp>(
         R"(Buy/InApp S inApp="p" receipt="r" purchaseContext="c" idfa="i" quantity="4.99" quantityFloat=4.99 )"
         R"(quantityStrign="$4.99" currencyCode="USD" packName="p" key="k" price=4.99)",
@@ -150,6 +199,40 @@ TEST_F(Catalogue, EveryCallGoesOverTheWireWithItsCommandAndItsParametersInOrder)
                        [](auto& call) { call.SetInGame("o"), call.SetPurchaseContext("c"); });
     Expect<CallRefreshSales>("Sales/Refresh S");
     Expect<CallPurchaseSale>(R"(Sales/Purchase S saleId="s")", [](auto& call) { call.SetSaleId("s"); });
+    Expect<CallRefreshIncrementalSales>("IncrementalSales/Refresh S");
+    Expect<CallPurchaseIncrementalSale>(R"(IncrementalSales/Purchase S incrementalSaleId="i")",
+                                        [](auto& call) { call.SetIncrementalSaleId("i"); });
+
+    static constexpr auto clan = [](auto& call) { call.SetClanId("c"); };
+    static constexpr const char* visuals =
+        R"(visuals={"$type":"System.Collections.Generic.Dictionary`2[[System.String, mscorlib],)"
+        R"([System.String, mscorlib]], mscorlib","banner":"moon"})";
+    Expect<CallCreateClan>(
+        fmt::format(R"(Clan/CreateClan clanId="c" name="n" description="d" {} S)", visuals),
+        [](auto& call) {
+            clan(call), call.SetName("n"), call.SetDescription("d");
+            call.SetVisuals({{"banner", "moon"}});
+        },
+        Made::ByOwnFactory);
+    Expect<CallFindClan>(R"(Clan/FindClan fuzzyName="w" S)", [](auto& call) { call.SetFuzzyName("w"); },
+                         Made::ByOwnFactory);
+    Expect<CallFindClanSuggestions>("Clan/FindSuggestions S", {}, Made::ByOwnFactory);
+    Expect<CallGetClanInfo>(R"(Clan/GetClanInfo clanId="c" S)", clan, Made::ByOwnFactory);
+    Expect<CallJoinClan>(R"(Clan/JoinClan clanId="c" S)", clan, Made::ByOwnFactory);
+    Expect<CallLeaveClan>(R"(Clan/LeaveClan clanId="c" S)", clan, Made::ByOwnFactory);
+    Expect<CallKickPlayerFromClan>(R"(Clan/KickPlayer clanId="c" memberId="u" S)",
+                                   [](auto& call) { clan(call), call.SetMemberId("u"); }, Made::ByOwnFactory);
+    Expect<CallUpdateClanDetails>(
+        fmt::format(R"(Clan/UpdateClanVisuals description="d" {} S)", visuals),
+        [](auto& call) {
+            call.SetDescription("d"), call.SetVisuals({{"banner", "moon"}});
+        },
+        Made::ByOwnFactory);
+    Expect<CallRefreshCombatLog>(fmt::format(R"(CombatLog/RefreshData id_user="" time={})",
+                                             engine.Resolve<ServerTimeController>().GetServerTimestamp()),
+                                 {}, Made::ByOwnFactory);
+    Expect<CallGameDataEventsSend>("GameDataEvents/SendEvents S");
+    Expect<CallSendAnonimousEvents>(R"(GameDataEvents/SendEventsAnonymous user_id="" appsflyer_id="device")");
 
     Expect<CallProgressGoalReached>(
         R"(ProgressGoal/ProgressGoalReached goal="g" extra_body="x" player_tag_3="t" S app_version="1.0.0")",
@@ -178,6 +261,24 @@ TEST_F(Catalogue, ACheckedLinkDoesNotReplaceTheAccount) {
     engine.Send(*call);
     EXPECT_EQ(call->player->id_user, "other");
     EXPECT_EQ(engine.Resolve<UserModel>().id_user, "");
+}
+
+TEST_F(Catalogue, NoIncrementalSalesLeftClearsThemWhateverTheReplyBrought) {
+    auto& warehouse = engine.Resolve<IWarehouse<IIncrementalSale>>();
+    warehouse.Register("old", std::make_shared<IncrementalSale>());
+    const auto reply = [](bool none) {
+        return fmt::format(
+            R"({{"noIncrementalSales": {}, "dynamicData": {{"incrementalSales": {{"new": {{"id": "new"}}}}}}}})", none);
+    };
+    engine.ReplyOk(reply(false));
+    engine.Send(*engine.NewCall<CallRefreshIncrementalSales>());
+    EXPECT_EQ(engine.Resolve<IGameDynamicModel>().IncrementalSales(), std::vector<std::string>{"new"});
+    EXPECT_TRUE(warehouse.Find("old"));
+
+    engine.ReplyOk(reply(true));
+    engine.Send(*engine.NewCall<CallPurchaseIncrementalSale>());
+    EXPECT_TRUE(engine.Resolve<IGameDynamicModel>().IncrementalSales().empty());
+    EXPECT_TRUE(warehouse.All().empty());
 }
 
 } // namespace
