@@ -54,22 +54,6 @@ int CombatLogEntry::GetItemDelta(const std::string& itemId) const {
     return ValueOr(Data->itemDeltas, itemId);
 }
 
-CombatLogEntries::Iterator CombatLogEntries::begin() const {
-    auto entries = std::make_shared<std::vector<Entry>>(_warehouse->All());
-    std::erase_if(*entries, [&](const Entry& entry) { return !Passes(*entry); });
-    return Iterator(std::move(entries));
-}
-
-bool CombatLogEntries::Passes(const ICombatLogEntry& entry) const {
-    if (!_context.empty() && entry.Context() != _context)
-        return false;
-    if ((_victory == EVictoryFilter::Victory && !entry.IsVictory()) ||
-        (_victory == EVictoryFilter::Defeat && entry.IsVictory()))
-        return false;
-    return !(_type == ETypeFilter::Defense && !entry.IsDefense()) &&
-           !(_type == ETypeFilter::Attack && entry.IsDefense());
-}
-
 void CallRefreshCombatLog::OnInject() {
     AddParameter("id_user", _player->id_user);
     AddParameter("time", _serverTimeController->GetServerTimestamp());
@@ -85,9 +69,17 @@ void CombatLogSystem::RefreshData(Action<bool> onServerReply) {
                                         {this, [=](CallBase&) { onServerReply(false); }});
 }
 
-CombatLogEntries CombatLogSystem::FindEntries(const std::string& context, EVictoryFilter victory,
-                                              ETypeFilter type) const {
-    return {*_warehouse, context, victory, type};
+WarehouseSequence<ICombatLogEntry> CombatLogSystem::FindEntries(const std::string& context, EVictoryFilter victory,
+                                                                ETypeFilter type) const {
+    return _warehouse->Find([=](const ICombatLogEntry& entry) {
+        const bool wonAsAsked = victory == EVictoryFilter::Victory  ? entry.IsVictory()
+                                : victory == EVictoryFilter::Defeat ? !entry.IsVictory()
+                                                                    : true;
+        const bool foughtAsAsked = type == ETypeFilter::Defense  ? entry.IsDefense()
+                                   : type == ETypeFilter::Attack ? !entry.IsDefense()
+                                                                 : true;
+        return (context.empty() || entry.Context() == context) && wonAsAsked && foughtAsAsked;
+    });
 }
 
 void DiCombatLogInstaller::InstallBindings(Container& container) {

@@ -6,8 +6,6 @@
 #include "model/data_warehouse.h"
 #include "server/calls/call_base.h"
 
-#include <iterator>
-
 namespace Velkaro::Core {
 
 /// One fight against another player, as the server sends it.
@@ -103,44 +101,6 @@ using CombatLogEntryFactory = Factory<ICombatLogEntry>;
 enum class EVictoryFilter { None, Victory, Defeat };
 enum class ETypeFilter { None, Attack, Defense };
 
-/// The entries that pass some filters. Each walk looks at the warehouse anew, so it sees entries added since.
-class CombatLogEntries {
-public:
-    using Entry = std::shared_ptr<ICombatLogEntry>;
-
-    class Iterator {
-    public:
-        using value_type = Entry;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        explicit Iterator(std::shared_ptr<const std::vector<Entry>> entries) : _entries(std::move(entries)) {}
-        const Entry& operator*() const { return _entries->at(_index); }
-        Iterator& operator++() { return ++_index, *this; }
-        void operator++(int) { ++_index; }
-        bool operator==(std::default_sentinel_t) const { return _index >= _entries->size(); }
-
-    private:
-        std::shared_ptr<const std::vector<Entry>> _entries;
-        std::size_t _index = 0;
-    };
-
-    CombatLogEntries(const IWarehouse<ICombatLogEntry>& warehouse, std::string context, EVictoryFilter victory,
-                     ETypeFilter type)
-        : _warehouse(&warehouse), _context(std::move(context)), _victory(victory), _type(type) {}
-
-    Iterator begin() const;
-    std::default_sentinel_t end() const { return {}; }
-
-private:
-    bool Passes(const ICombatLogEntry& entry) const;
-
-    const IWarehouse<ICombatLogEntry>* _warehouse;
-    std::string _context;
-    EVictoryFilter _victory;
-    ETypeFilter _type;
-};
-
 /// The player's history of fights. A game that shows it registers the entries from wherever its server sends them.
 class ICombatLogSystem {
 public:
@@ -148,9 +108,10 @@ public:
 
     /// Hears whether the server took the refresh.
     virtual void RefreshData(Action<bool> onServerReply = {}) = 0;
-    /// An empty context passes every entry.
-    virtual CombatLogEntries FindEntries(const std::string& context, EVictoryFilter victory,
-                                         ETypeFilter type) const = 0;
+    /// The entries that pass all three filters; an empty context passes every entry. Each walk looks at the
+    /// warehouse anew, so it sees entries registered since.
+    virtual WarehouseSequence<ICombatLogEntry> FindEntries(const std::string& context, EVictoryFilter victory,
+                                                           ETypeFilter type) const = 0;
 };
 
 struct CallRefreshCombatLog : CallBase {
@@ -165,7 +126,8 @@ public:
     static void Describe(Type<CombatLogSystem>& type);
 
     void RefreshData(Action<bool> onServerReply = {}) override;
-    CombatLogEntries FindEntries(const std::string& context, EVictoryFilter victory, ETypeFilter type) const override;
+    WarehouseSequence<ICombatLogEntry> FindEntries(const std::string& context, EVictoryFilter victory,
+                                                   ETypeFilter type) const override;
 
 private:
     Injected<IWarehouse<ICombatLogEntry>> _warehouse;

@@ -32,7 +32,7 @@ protected:
         engine.Resolve<IWarehouse<ICombatLogEntry>>().Register(id, entry);
     }
 
-    static std::vector<std::string> IdsOf(const CombatLogEntries& entries) {
+    static std::vector<std::string> IdsOf(const WarehouseSequence<ICombatLogEntry>& entries) {
         std::vector<std::string> ids;
         for (const auto& entry : entries)
             ids.push_back(entry->Id());
@@ -71,7 +71,7 @@ TEST_F(CombatLog, EntriesPassAllThreeFilters) {
 }
 
 TEST_F(CombatLog, AFilteredSequenceSeesEntriesAddedAfterIt) {
-    const CombatLogEntries raids = system.FindEntries("raid", EVictoryFilter::None, ETypeFilter::None);
+    const auto raids = system.FindEntries("raid", EVictoryFilter::None, ETypeFilter::None);
     Add("lost-raid", "raid", false, true);
     EXPECT_THAT(IdsOf(raids), ElementsAreArray({"won-raid", "lost-raid"}));
 }
