@@ -10,6 +10,7 @@
 #include "server/calls/call_scheduler.h"
 #include "server/calls/generic_downloader.h"
 #include "server/catalogue/account_calls.h"
+#include "server/catalogue/item_calls.h"
 #include "server/catalogue/prize_calls.h"
 #include "server/catalogue/progress_goal_calls.h"
 #include "server/catalogue/purchase_calls.h"
@@ -52,6 +53,11 @@ void DICoreServerInstaller::InstallBindings(Container& container) {
     BindCalls<CallStartOpen, CallOpenInstantly, CallFinishOpen, CallFinishOpenFree, CallFinishOpenInstantly,
               CallSpinLaunch>(container);
     BindCalls<CallAdViewed, CallNoAdsConverted, CallProgressGoalReached, CallEventGoalCompleted>(container);
+}
+
+void DICharacterServiceInstaller::InstallBindings(Container& container) {
+    container.Bind<CallCharacterEvolve>().Transient();
+    BindCalls<CallCharacterEvolve>(container);
 }
 
 void DebugSettings::Describe(Type<DebugSettings>& type) {

@@ -32,6 +32,12 @@ private:
     std::shared_ptr<AssertionSystemSettings> _assertionSystem = std::make_shared<AssertionSystemSettings>();
 };
 
+/// Makes the character call known, which no system of the framework sends yet.
+class DICharacterServiceInstaller : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+};
+
 /// Has nothing to bind: the signer comes with `DICoreServerInstaller`.
 class DISecurityInstaller : public Installer {
 public:

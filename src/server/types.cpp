@@ -22,6 +22,7 @@ namespace Velkaro::Core {
 
 void RegisterServerTypes(TypeRegistry& types) {
     types.Add<DICoreServerInstaller, DISecurityInstaller, DebugSettings, WebCallJsonEngine, GenericDownloader>();
+    types.Add<DICharacterServiceInstaller>();
     types.Add<TaskLoginOrRegister, TaskStopWebCallEngine, TaskSetCrashlyticsUserID, Account::TaskInitControllers>();
     types.Add<SaveMenuItems>();
     types.Add<DIRankingInstaller, ProgressGoalsModuleInstaller, DIAuthenticationSystemInstaller, TaskAuthenticate>();

@@ -17,6 +17,7 @@
 #include "server/catalogue/social_calls.h"
 #include "server/catalogue/user_calls.h"
 #include "server/clock/server_time_controller.h"
+#include "server/server_installers.h"
 #include "server/social/ranking_controller.h"
 #include "systems/buildings/building_system.h"
 #include "systems/clans/clan_system.h"
@@ -80,6 +81,7 @@ protected:
                 container.BindInstance(std::make_shared<FixedDevice>()).As<IAnalyticsAppsFlyerInfo>();
                 DIBuildingServiceInstaller().InstallBindings(container);
                 DIItemServiceInstaller().InstallBindings(container);
+                DICharacterServiceInstaller().InstallBindings(container);
                 // The calls of the sales installer, without the systems that it binds too.
                 container.Bind<IncrementalSalesWarehouse>().As<IWarehouse<IIncrementalSale>>();
                 BindCalls<CallRefreshIncrementalSales, CallPurchaseIncrementalSale>(container);
@@ -108,7 +110,7 @@ TEST_F(Catalogue, EveryCallGoesOverTheWireWithItsCommandAndItsParametersInOrder)
     Expect<CallCollect>(R"(BuildingService/Collect S Id="b" Time="7")", building);
     Expect<CallBoost>(R"(BuildingService/Boost S Id="b" Time="7")", building);
 
-    Expect<CallCharacterEvolve>(R"(CharacterService/EvolveCharacter S id="b" time="7")", building, Made::ByContainer);
+    Expect<CallCharacterEvolve>(R"(CharacterService/EvolveCharacter S id="b" time="7")", building);
     Expect<CallStartOpen>(R"(ChestsService/StartOpen S id="b" time="7")", building);
     Expect<CallOpenInstantly>(R"(ChestsService/OpenInstantly S id="b" time="7")", building);
     Expect<CallFinishOpen>(R"(ChestsService/FinishOpen S id="b" time="7")", building);
@@ -278,7 +280,7 @@ TEST_F(Catalogue, NoIncrementalSalesLeftClearsThemWhateverTheReplyBrought) {
     engine.ReplyOk(reply(true));
     engine.Send(*engine.NewCall<CallPurchaseIncrementalSale>());
     EXPECT_TRUE(engine.Resolve<IGameDynamicModel>().IncrementalSales().empty());
-    EXPECT_TRUE(warehouse.All().empty());
+    EXPECT_EQ(warehouse.begin(), warehouse.end());
 }
 
 } // namespace
