@@ -34,6 +34,7 @@ protected:
 objects:
   - template: project/analytics
     TaskInitAnalytics: {}
+    TaskTrackAppLaunch: {}
     TaskAuthenticate: {}
     TaskAppsflyerAttribution: {}
     TaskSetBiGameEventDataProvider: {}
@@ -142,6 +143,14 @@ TEST_F(Reporting, EachKindOfEventReachesEachServiceUnderItsName) {
     expect(ImpressionDataAdEvent("ad", "USD", 1, "", "", "", "", ""), {"", "", "", "ad"});
     expect(AdWatchEvent("ad", "USD", 1, "", "", "", "", ""), {"", "ad", "", ""});
     expect(AdImpressionEvent("ad", "", "", "", "", "USD", 1), {"", "ad", "", ""});
+}
+
+TEST_F(Reporting, TheLaunchIsReportedOnceADay) {
+    for (int launch = 0; launch < 2; ++launch)
+        Run("TaskTrackAppLaunch");
+    EXPECT_EQ(TakeNames("game"), "CPU:64Bits");
+    // Between the two settings of the user id.
+    EXPECT_EQ(TakeNames("attribution"), "?, SESSION, ?");
 }
 
 TEST_F(Reporting, PricesRoundToTheNearestCentAndLongMessagesAreCut) {
