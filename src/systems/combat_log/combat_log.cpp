@@ -69,8 +69,8 @@ void CombatLogSystem::RefreshData(Action<bool> onServerReply) {
                                         {this, [=](CallBase&) { onServerReply(false); }});
 }
 
-WarehouseSequence<ICombatLogEntry> CombatLogSystem::FindEntries(const std::string& context, EVictoryFilter victory,
-                                                                ETypeFilter type) const {
+RecordSequence<ICombatLogEntry> CombatLogSystem::FindEntries(const std::string& context, EVictoryFilter victory,
+                                                             ETypeFilter type) const {
     return _warehouse->Find([=](const ICombatLogEntry& entry) {
         const bool wonAsAsked = victory == EVictoryFilter::Victory  ? entry.IsVictory()
                                 : victory == EVictoryFilter::Defeat ? !entry.IsVictory()

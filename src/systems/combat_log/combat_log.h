@@ -110,8 +110,8 @@ public:
     virtual void RefreshData(Action<bool> onServerReply = {}) = 0;
     /// The entries that pass all three filters; an empty context passes every entry. Each walk looks at the
     /// warehouse anew, so it sees entries registered since.
-    virtual WarehouseSequence<ICombatLogEntry> FindEntries(const std::string& context, EVictoryFilter victory,
-                                                           ETypeFilter type) const = 0;
+    virtual RecordSequence<ICombatLogEntry> FindEntries(const std::string& context, EVictoryFilter victory,
+                                                        ETypeFilter type) const = 0;
 };
 
 struct CallRefreshCombatLog : CallBase {
@@ -126,8 +126,8 @@ public:
     static void Describe(Type<CombatLogSystem>& type);
 
     void RefreshData(Action<bool> onServerReply = {}) override;
-    WarehouseSequence<ICombatLogEntry> FindEntries(const std::string& context, EVictoryFilter victory,
-                                                   ETypeFilter type) const override;
+    RecordSequence<ICombatLogEntry> FindEntries(const std::string& context, EVictoryFilter victory,
+                                                ETypeFilter type) const override;
 
 private:
     Injected<IWarehouse<ICombatLogEntry>> _warehouse;

@@ -32,7 +32,7 @@ protected:
         engine.Resolve<IWarehouse<ICombatLogEntry>>().Register(id, entry);
     }
 
-    static std::vector<std::string> IdsOf(const WarehouseSequence<ICombatLogEntry>& entries) {
+    static std::vector<std::string> IdsOf(const RecordSequence<ICombatLogEntry>& entries) {
         std::vector<std::string> ids;
         for (const auto& entry : entries)
             ids.push_back(entry->Id());
