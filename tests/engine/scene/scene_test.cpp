@@ -160,7 +160,7 @@ TEST_F(Scene, SearchesFindByClassBaseOrInterfaceNameTagAndPath) {
   tag: Harbour
   children:
   - {name: Off, active: false, Probe: , children: [{name: Deep, tag: Harbour, Probe: }]}
-  - {name: On, children: [{name: Deep, Probe: }]})");
+  - {name: On, children: [{name: Deep, Probe: }, {name: " Sail (1) "}]})");
     engine.LoadScene("[{name: Far, Probe: }]", LoadMode::Additive, "Far");
     SceneObject& top = engine.Find("Top");
     const SceneObject& deepOn = engine.Find("On/Deep");
@@ -175,6 +175,7 @@ TEST_F(Scene, SearchesFindByClassBaseOrInterfaceNameTagAndPath) {
     EXPECT_EQ(&deepOn.GetComponentInParent<Transform>()->Owner(), &deepOn);
     EXPECT_EQ(top.Find("**/Deep"), &deepOff);
     EXPECT_EQ(deepOn.Find("../../Off/Deep"), &deepOff);
+    EXPECT_EQ(Scenes::FindObject("On/ Sail (1) ")->Name(), " Sail (1) ");
 
     EXPECT_EQ(Scenes::FindObject("Deep"), &deepOn);
     EXPECT_EQ(Scenes::FindObject("Off/Deep", Search::IncludeInactive), &deepOff);
