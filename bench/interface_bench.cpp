@@ -31,7 +31,13 @@ public:
         DrawListsWanted().Emit(_queue);
     }
 
-    std::size_t DrawCalls() const { return _queue.OnScreen().front().list->Batches().size(); }
+    std::size_t DrawCalls() const {
+        std::size_t calls = 0;
+        for (const auto& entries : {_queue.OnScreen(), _queue.InWorld()})
+            for (const DrawQueue::Entry& entry : entries)
+                calls += entry.list->Batches().size();
+        return calls;
+    }
 
     Testing::TestEngine engine;
 
