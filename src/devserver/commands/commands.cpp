@@ -8,6 +8,7 @@ Commands Commands::All() {
     Commands commands;
     AddAccountCommands(commands);
     AddAnalyticsCommands(commands);
+    AddBuildingCommands(commands);
     AddPremiumCommands(commands);
     AddPurchaseCommands(commands);
     AddSaveCommands(commands);

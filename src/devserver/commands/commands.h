@@ -37,6 +37,7 @@ void TakeEvents(Request& request, const std::string& playerId);
 // A feature is a file in this folder with one of these, which `Commands::All` calls.
 void AddAccountCommands(Commands& commands);
 void AddAnalyticsCommands(Commands& commands);
+void AddBuildingCommands(Commands& commands);
 void AddPremiumCommands(Commands& commands);
 void AddPurchaseCommands(Commands& commands);
 void AddSaveCommands(Commands& commands);
