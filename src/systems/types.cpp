@@ -26,7 +26,7 @@ void RegisterSystemsTypes(TypeRegistry& types) {
     types.Add<DIBuildingInstaller, DIBuildingServiceInstaller, DIBuildingsEventsDispatcher>();
     types.Add<DIItemInstaller, DIItemServiceInstaller, DIInventoryServiceInstaller>();
     types.Add<DIChestInstaller, DIGachaInstaller, DISalesInstaller, DIFriendSystemInstaller, DIInboxSystemInstaller>();
-    types.Add<DIQuestsSystemInstaller, DISeasonsInstaller, UserController, DIUserControllerInstaller>();
+    types.Add<DIQuestsSystemInstaller, DISeasonsInstaller, UserController, UserView, DIUserControllerInstaller>();
 }
 
 } // namespace Velkaro::Core

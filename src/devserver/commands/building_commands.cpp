@@ -18,12 +18,14 @@ class CallerBuildings {
 public:
     explicit CallerBuildings(Request& request) : _request(request), _player(request.Caller()) {
         std::vector<BuildingsController::Template> templates;
-        for (const auto& [id, source] : request.game.content.gameData["buildings"].Members())
-            templates.push_back(std::make_shared<BuildingStaticModel>(FromJson<BuildingStaticModel>(source)));
+        if (const Json& definitions = request.game.content.gameData["buildings"]; definitions.IsObject())
+            for (const auto& [id, source] : definitions.Members())
+                templates.push_back(std::make_shared<BuildingStaticModel>(FromJson<BuildingStaticModel>(source)));
         rules.SetTemplates(templates);
 
-        for (const auto& [id, source] : std::as_const(_player.DynamicData())["buildings"].Members())
-            _records.push_back(std::make_shared<BuildingDynamicModel>(FromJson<BuildingDynamicModel>(source)));
+        if (const Json& records = std::as_const(_player.DynamicData())["buildings"]; records.IsObject())
+            for (const auto& [id, source] : records.Members())
+                _records.push_back(std::make_shared<BuildingDynamicModel>(FromJson<BuildingDynamicModel>(source)));
         rules.SetData(_records);
 
         Core::ResourcesWarehouse::Definitions definitions;

@@ -9,8 +9,12 @@ Commands Commands::All() {
     AddAccountCommands(commands);
     AddAnalyticsCommands(commands);
     AddBuildingCommands(commands);
+    AddItemCommands(commands);
     AddPremiumCommands(commands);
+    AddPrizeCommands(commands);
     AddPurchaseCommands(commands);
+    AddQuestCommands(commands);
+    AddSaleCommands(commands);
     AddSaveCommands(commands);
     AddSocialCommands(commands);
     return commands;

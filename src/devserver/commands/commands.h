@@ -38,8 +38,12 @@ void TakeEvents(Request& request, const std::string& playerId);
 void AddAccountCommands(Commands& commands);
 void AddAnalyticsCommands(Commands& commands);
 void AddBuildingCommands(Commands& commands);
+void AddItemCommands(Commands& commands);
 void AddPremiumCommands(Commands& commands);
+void AddPrizeCommands(Commands& commands);
 void AddPurchaseCommands(Commands& commands);
+void AddQuestCommands(Commands& commands);
+void AddSaleCommands(Commands& commands);
 void AddSaveCommands(Commands& commands);
 void AddSocialCommands(Commands& commands);
 

@@ -40,7 +40,10 @@ void BuildingsEventsDispatcher::Tick() {
 }
 
 void BuildingsEventsDispatcher::CheckForEvents() {
-    for (const auto& building : _buildingsWarehouse->All()) {
+    // Listeners may add buildings while this walks.
+    const auto& found = *_buildingsWarehouse;
+    const std::vector<std::shared_ptr<Building>> buildings(found.begin(), found.end());
+    for (const auto& building : buildings) {
         CheckIsNew(building);
         CheckFinishedBuilding(building);
     }
@@ -68,7 +71,7 @@ void BuildingsEventsDispatcher::CheckFinishedBuilding(const std::shared_ptr<Buil
 }
 
 void BuildingsEventsDispatcher::UpdateHistory() {
-    for (const auto& building : _buildingsWarehouse->All()) {
+    for (const auto& building : *_buildingsWarehouse) {
         BuildingStateNode& node = _buildingsStateHistory[building->Id()];
         node.id = building->Id();
         node.isBuilding = building->IsBuilding();

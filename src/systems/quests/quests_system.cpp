@@ -192,20 +192,21 @@ std::optional<int> QuestsSystem::CurrentValue(const std::string& checkType, cons
         return progress(parameter);
     if (checkType == "CHECK_BUILDING_LEVEL") {
         std::vector<int> levels;
-        for (const auto& building : _buildingsWarehouse->All())
+        for (const auto& building : *_buildingsWarehouse)
             if (building->TemplateId() == parameter)
                 levels.push_back(building->Level());
         return HighestLevel(levels);
     }
     if (checkType == "CHECK_CHARACTER_LEVEL") {
         std::vector<int> levels;
-        for (const auto& character : _charactersWarehouse->All())
+        for (const auto& character : *_charactersWarehouse)
             if (character->TemplateId() == parameter)
                 levels.push_back(character->Level());
         return HighestLevel(levels);
     }
     if (checkType == "CHECK_ITEM_QUANTITY")
-        return int(_itemsWarehouse->Find([&](const Item& item) { return item.TemplateId() == parameter; }).size());
+        return int(std::ranges::distance(
+            _itemsWarehouse->Find([&](const Item& item) { return item.TemplateId() == parameter; })));
     if (checkType == "CHECK_STATISTIC")
         return _statisticsSystem->GetProgressValue(parameter, 0);
     if (checkType == "CHECK_ARENA_LEVEL")
@@ -237,7 +238,7 @@ bool QuestsSystem::CheckQuestsCompletion(const QuestGroup& questGroup) const {
 }
 
 bool QuestsSystem::CheckQuestsCompletion() const {
-    return std::ranges::all_of(_questsGroupWarehouse->All(), [this](const auto& group) {
+    return std::ranges::all_of(*_questsGroupWarehouse, [this](const auto& group) {
         return !IsGroupAvailable(*group) || CheckQuestsCompletion(*group);
     });
 }

@@ -118,6 +118,7 @@ void SalesSystem::PurchaseSaleInServer(const std::shared_ptr<ISale>& sale, OnPur
     call->Call({this,
                 [this, sale, onSuccess](CallBase& done) {
                     auto& reply = done.As<CallPurchaseSale>();
+                    _nativeInAppSystem->SettlePurchase(reply);
                     if (reply.noSales)
                         RemoveAllSales();
                     RefreshWarehouses();
@@ -127,6 +128,7 @@ void SalesSystem::PurchaseSaleInServer(const std::shared_ptr<ISale>& sale, OnPur
                         onSuccess(reply);
                 }},
                {this, [this, sale, onFailure](CallBase& failed) {
+                    _nativeInAppSystem->SettlePurchase(failed.As<CallPurchaseSale>());
                     LastServerErrorCode = failed.errorCode;
                     LastOperationError = EError::SERVER_ERROR;
                     SendPurchaseFailedAnalytic(*sale, LastOperationError);

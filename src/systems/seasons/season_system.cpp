@@ -61,7 +61,7 @@ void SeasonsWarehouse::Describe(Type<SeasonsWarehouse>& type) {
 }
 
 bool SeasonsWarehouse::ResolveReferences(ISeason& season) {
-    for (const auto& reward : _seasonsWarehouse->All())
+    for (const auto& reward : *_seasonsWarehouse)
         if (reward->Id().find(season.PrizesPrefix()) != std::string::npos && !season.HasReward(reward))
             season.AddReward(reward);
     return true;
@@ -104,7 +104,7 @@ int SeasonSystem::End(const ISeason& season) const {
 }
 
 std::shared_ptr<ISeason> SeasonSystem::GetFirstNotFinishedSeason() const {
-    for (const auto& season : _seasonsWarehouse->All())
+    for (const auto& season : *_seasonsWarehouse)
         if (season && !HasFinished(season->Id()))
             return season;
     return nullptr;
