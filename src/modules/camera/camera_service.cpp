@@ -13,8 +13,6 @@
 namespace Velkaro::Prototype {
 namespace {
 
-constexpr float FollowSmoothingSeconds = 0.3f;
-
 class TxtCommandsCameraService : public Core::ITxtCommandsCameraService {
 public:
     void CenterOn(Vec3 position, float time) override { CameraService::Instance()->CenterOn(position, time); }
@@ -137,12 +135,16 @@ Vec3 CameraService::CalculatePositionOffset(float desiredZoomFactor, float scree
     return topToCenter * screenPercentajePoint;
 }
 
+Vec3 CameraService::GetCameraTargetPosition(Vec3 target) const {
+    return worldCamera->GetCorrectedCameraPosition(target);
+}
+
 void CameraService::Follow(Vec3 target) {
-    const Vec3 centered = worldCamera->GetCorrectedCameraPosition(target);
+    const Vec3 centered = GetCameraTargetPosition(target);
     const Vec3 ahead = Normalized(Vec3(target.x - centered.x, 0, target.z - centered.z));
     const Vec3 goal = centered + ahead * (ZOOM_POINT_FACTOR + Y_OBJECT_FACTOR * target.y);
     Transform& camera = GetCamera().GetTransform();
-    camera.SetPosition(SmoothDamp(camera.Position(), goal, _smoothDampVelocity, FollowSmoothingSeconds, Time::Delta()));
+    camera.SetPosition(SmoothDamp(camera.Position(), goal, _smoothDampVelocity, _smoothDampTime, Time::Delta()));
 }
 
 void CameraModuleInstaller::Describe(Type<CameraModuleInstaller>& type) {

@@ -87,7 +87,12 @@ public:
 private:
     Routine Glide(Vec3 point, float duration);
     Vec3 CalculatePositionOffset(float desiredZoomFactor, float screenPercentajePoint);
+    /// Where the camera shows the target at the middle of the screen, at its present distance.
+    Vec3 GetCameraTargetPosition(Vec3 target) const;
     void Follow(Vec3 target);
+
+    /// Seconds.
+    static constexpr float _smoothDampTime = 0.3f;
 
     Ref<SceneObject> _elementLockedOn;
     Vec3 _smoothDampVelocity{0};
