@@ -22,6 +22,7 @@
 #include "systems/buildings/building_system.h"
 #include "systems/clans/clan_system.h"
 #include "systems/combat_log/combat_log.h"
+#include "systems/friends/friends_system.h"
 #include "systems/items/item_system.h"
 #include "systems/objects/base_models.h"
 #include "systems/objects/characters.h"
@@ -81,6 +82,7 @@ protected:
                 container.BindInstance(std::make_shared<FixedDevice>()).As<IAnalyticsAppsFlyerInfo>();
                 DIBuildingServiceInstaller().InstallBindings(container);
                 DIItemServiceInstaller().InstallBindings(container);
+                DIFriendSystemInstaller().InstallBindings(container);
                 DICharacterServiceInstaller().InstallBindings(container);
                 // The calls of the sales installer, without the systems that it binds too.
                 container.Bind<IncrementalSalesWarehouse>().As<IWarehouse<IIncrementalSale>>();
@@ -147,13 +149,13 @@ TEST_F(Catalogue, EveryCallGoesOverTheWireWithItsCommandAndItsParametersInOrder)
 
     static constexpr auto nick = [](auto& call) { call.SetNick("n"); };
     static constexpr auto answer = [](auto& call) { message(call), nick(call); };
-    Expect<Friends::CallRefresh>("Friends/Refresh S", {}, Made::ByContainer);
-    Expect<CallInvite>(R"(Friends/Invite S nick="n")", nick, Made::ByContainer);
-    Expect<CallAccept>(R"(Friends/Accept S message_id="m" nick="n")", answer, Made::ByContainer);
-    Expect<CallCancel>(R"(Friends/Cancel S message_id="m" nick="n")", answer, Made::ByContainer);
-    Expect<CallSendGift>(R"(Friends/SendGift S nick="n")", nick, Made::ByContainer);
+    Expect<Friends::CallRefresh>("Friends/Refresh S");
+    Expect<CallInvite>(R"(Friends/Invite S nick="n")", nick);
+    Expect<CallAccept>(R"(Friends/Accept S message_id="m" nick="n")", answer);
+    Expect<CallCancel>(R"(Friends/Cancel S message_id="m" nick="n")", answer);
+    Expect<CallSendGift>(R"(Friends/SendGift S nick="n")", nick);
     Expect<Friends::CallRemove>(R"(Friends/Delete S nicks={"$type":"System.String[]","$values":["n"]})",
-                                [](auto& call) { call.SetNicks({"n"}); }, Made::ByContainer);
+                                [](auto& call) { call.SetNicks({"n"}); });
     Expect<CallAddMessage>(R"(ChatService/AddMessage S channel="c" message="m")",
                            [](auto& call) { call.SetChannel("c"), call.SetMessage("m"); });
     Expect<CallGetHistory>(R"(ChatService/GetHistory S channel="c")", [](auto& call) { call.SetChannel("c"); });
