@@ -120,9 +120,25 @@ void LevelUpInstantly(Request& request) {
     buildings.Keep(true);
 }
 
+/// The refund fills the stock up to its capacity, as the client's does, and never takes away what is above it.
 void CancelLevelUp(Request& request) {
     CallerBuildings buildings(request);
-    buildings.Require(buildings.rules.CancelBuild(buildings.Id()));
+    BuildingsController& rules = buildings.rules;
+    OrderedMap<std::string, int> held;
+    for (const auto& [id, resource] : request.game.resources)
+        held[id] = rules.resources->Get(id);
+    buildings.Require(rules.CancelBuild(buildings.Id()));
+
+    const auto& refunded = rules.lastOperation;
+    for (std::size_t i = 0; i < refunded.resources.size() && i < refunded.amounts.size(); ++i) {
+        const std::string& resource = refunded.resources[i];
+        const Core::ResourceStaticModel* definition = FindValue(request.game.resources, resource);
+        if (!definition || refunded.amounts[i] == 0)
+            continue;
+        const int capacity = std::max(rules.CalculateMaxCapacity(resource), definition->min_warehouse_capacity);
+        const int before = held[resource];
+        rules.resources->Set(resource, before + std::min(refunded.amounts[i], std::max(capacity - before, 0)));
+    }
     buildings.Keep();
 }
 
