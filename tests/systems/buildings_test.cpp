@@ -1,8 +1,11 @@
+#include "kernel/bus/message_bus.h"
 #include "model/game_dynamic_model.h"
 #include "model/records/character_records.h"
 #include "rules/buildings/building_models.h"
 #include "rules/error_codes.h"
+#include "server/calls/call_events.h"
 #include "systems/buildings/building_system.h"
+#include "systems/buildings/buildings_events_dispatcher.h"
 #include "systems/user/user_controller.h"
 #include "tests/systems/support/systems_engine.h"
 
@@ -114,6 +117,86 @@ TEST(Buildings, ASeededRunOfRandomOperationsLeavesClientAndServerEqual) {
     const std::string before = Snapshot(engine);
     engine.Restart();
     EXPECT_EQ(Snapshot(engine), before);
+}
+
+} // namespace
+} // namespace Velkaro::Core
+
+namespace Velkaro::Core {
+namespace {
+
+/// Counts what is posted on a bus.
+template <class Event>
+class Heard : public Object {
+public:
+    Heard(IMessageBus& bus) {
+        bus.Subscribe<Event>({this, [this](const Event& event) { events.push_back(event); }});
+    }
+
+    std::vector<Event> events;
+};
+
+TEST(Buildings, AnUnknownIdIsRefusedWithoutACall) {
+    SystemsEngine engine;
+    BuildingSystem& buildings = engine.Get<BuildingSystem>();
+    Heard<CallStartedEvent> calls(engine.Resolve<IMessageBusGlobalSubscriber>());
+    for (const auto& operation : std::initializer_list<std::function<int()>>{
+             [&] { return buildings.CancelBuild("ghost"); }, [&] { return buildings.FinishBuild("ghost", true); },
+             [&] { return buildings.FinishBuildInstantly("ghost", true); }})
+        EXPECT_EQ(operation(), ErrorCodes::BuildingsInvalidInstanceId);
+    EXPECT_EQ(buildings.CollectResources("ghost"), 0);
+    EXPECT_EQ(buildings.ProduceAndCollectResources("ghost"), 0);
+    engine.Step(5);
+    EXPECT_TRUE(calls.events.empty());
+    ASSERT_EQ(buildings.Create("MAIN_BUILDING", "MAIN_BUILDING", true), ErrorCodes::BuildingsNone);
+    engine.Settle();
+    EXPECT_FALSE(calls.events.empty());
+}
+
+TEST(Buildings, CancellingAFirstConstructionLeavesNothingAndNeverTakesAwayStock) {
+    SystemsEngine engine;
+    BuildingSystem& buildings = engine.Get<BuildingSystem>();
+    UserController& user = engine.Get<UserController>();
+    ASSERT_EQ(buildings.Create("MAIN_BUILDING", "MAIN_BUILDING", true), ErrorCodes::BuildingsNone);
+    ASSERT_EQ(buildings.Create("mine", "MINE", true), ErrorCodes::BuildingsNone);
+    ASSERT_EQ(buildings.CancelBuild("mine"), ErrorCodes::BuildingsNone);
+    EXPECT_EQ(user.GetResourceAmount("gold"), 1000);
+    EXPECT_FALSE(engine.Resolve<IGameDynamicModel>().GetBuilding("mine"));
+    EXPECT_FALSE(engine.Get<IWarehouse<Building>>().Find("mine"));
+    EXPECT_EQ(buildings.Buildings().size(), 1u);
+    engine.Settle();
+    EXPECT_TRUE(engine.Analytics().Sent<ErrorEvent>().empty());
+
+    // Above the capacity of 2000 a refund adds nothing, and takes nothing away either.
+    ASSERT_EQ(buildings.Create("mine", "MINE", true), ErrorCodes::BuildingsNone);
+    user.AddResourceAmount("gold", 1600);
+    ASSERT_EQ(buildings.CancelBuild("mine"), ErrorCodes::BuildingsNone);
+    EXPECT_EQ(user.GetResourceAmount("gold"), 2500);
+}
+
+TEST(Buildings, TheDispatcherTellsOfNewBuildingsAndFinishesThoseWhoseTimeHasCome) {
+    SystemsEngine engine;
+    BuildingSystem& buildings = engine.Get<BuildingSystem>();
+    auto& dispatcher = engine.Get<BuildingsEventsDispatcher>();
+    Heard<BuildingCreatedEvent> created(engine.Resolve<IMessageBus>());
+    Heard<BuildingFinishedEvent> finished(engine.Resolve<IMessageBus>());
+    dispatcher.Enable();
+    ASSERT_EQ(buildings.Create("MAIN_BUILDING", "MAIN_BUILDING", true), ErrorCodes::BuildingsNone);
+    ASSERT_EQ(buildings.Create("mine", "MINE", true), ErrorCodes::BuildingsNone);
+    engine.Run(3);
+    EXPECT_EQ(created.events.size(), 2u);
+    EXPECT_TRUE(finished.events.empty());
+
+    // The first construction leads to level 0, which takes 30 seconds.
+    engine.Run(20);
+    EXPECT_TRUE(finished.events.empty());
+    engine.Run(12);
+    ASSERT_EQ(finished.events.size(), 1u);
+    EXPECT_EQ(finished.events[0].building->Id(), "mine");
+    EXPECT_EQ(engine.Resolve<IGameDynamicModel>().GetBuilding("mine")->level, 0);
+    engine.Run(5);
+    EXPECT_EQ(finished.events.size(), 1u);
+    EXPECT_EQ(created.events.size(), 2u);
 }
 
 } // namespace

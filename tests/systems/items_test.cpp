@@ -51,6 +51,10 @@ TEST(Items, CraftingAndMovingAgreeWithTheServerAndOutliveALogIn) {
     EXPECT_EQ(engine.Get<UserController>().GetResourceAmount("gold"), 950);
     EXPECT_EQ(QuantityOf(engine, "w1"), 2);
     const std::string sword = bag.GetItemBySlotPosition(1)->Id();
+    bool improved = false;
+    Inventory& box = *inventories.Find("box");
+    ASSERT_EQ(items.ImproveItem(sword, box, [&](bool ok) { improved = ok; }), ErrorCodes::ItemsNone);
+    EXPECT_EQ(QuantityOf(engine, "w2"), 1);
 
     // The box holds wood already: only the two slots change hands, and no stack grows.
     ASSERT_EQ(items.MoveOrSwap("bag", 0, "box", 0), ErrorCodes::ItemsNone);
@@ -58,19 +62,20 @@ TEST(Items, CraftingAndMovingAgreeWithTheServerAndOutliveALogIn) {
     ASSERT_EQ(items.Remove("box", 1, 1), ErrorCodes::ItemsNone);
     engine.Settle();
     EXPECT_TRUE(crafted);
+    EXPECT_TRUE(improved);
     EXPECT_TRUE(syncErrors.codes.empty());
     const std::vector<std::string> expectedBag{"3:" + sword};
-    const std::vector<std::string> expectedBox{"1:w2", "0:w1"};
+    const std::vector<std::string> expectedBox{"0:w1"};
     EXPECT_EQ(SlotsOf(engine, "bag"), expectedBag);
     EXPECT_EQ(SlotsOf(engine, "box"), expectedBox);
     EXPECT_EQ(QuantityOf(engine, "w1"), 2);
-    EXPECT_EQ(QuantityOf(engine, "w2"), 3);
 
     engine.Restart();
     EXPECT_EQ(SlotsOf(engine, "bag"), expectedBag);
-    EXPECT_THAT(SlotsOf(engine, "box"), testing::UnorderedElementsAreArray(expectedBox));
+    EXPECT_EQ(SlotsOf(engine, "box"), expectedBox);
     EXPECT_EQ(QuantityOf(engine, "w1"), 2);
-    EXPECT_EQ(QuantityOf(engine, "w2"), 3);
+    EXPECT_EQ(QuantityOf(engine, "w2"), -1);
+    EXPECT_EQ(engine.Resolve<IGameDynamicModel>().GetItem(sword)->level, 1);
     EXPECT_EQ(engine.Get<UserController>().GetResourceAmount("gold"), 950);
 }
 

@@ -109,6 +109,7 @@ constexpr const char* SystemsScene = R"(
   DIQuestsSystemInstaller: {}
   DIInboxSystemInstaller: {}
   DIFriendSystemInstaller: {}
+  DIBuildingsEventsDispatcher: {}
   DIUserControllerInstaller: {userController: /User}
 - name: User
   UserController: {initialView: .}
