@@ -1,8 +1,10 @@
 #include "devserver/store.h"
 #include "engine/assets/assets.h"
+#include "engine/reflect/reader.h"
 #include "engine/storage/files.h"
 #include "engine/text/strings.h"
 #include "kernel/settings/core_server_settings.h"
+#include "model/game_dynamic_model.h"
 #include "model/user_model.h"
 #include "server/analytics/attribution_system.h"
 #include "server/analytics/bi_game_event_system.h"
@@ -244,6 +246,21 @@ TEST_F(Reporting, SignInLinksTheAccountAndAttributionFindsTheCampaign) {
     engine.Resolve<AppsflyerAttributionSystem>().Initialize();
     Settle();
     EXPECT_EQ(engine.Resolve<UserModel>().Campaign, "organic");
+}
+
+TEST(Attribution, AsksEveryThirtySecondsWithinItsBudgetWhileNoCampaignIsKnown) {
+    Testing::ScriptedEngine engine;
+    engine.peer.SetHandler(
+        [](const Testing::HttpPeer::Request&) { return Testing::HttpPeer::Reply{R"({"result": 1})"}; });
+    Assets::Mount("attribution_project.yaml", "objects:\n  - template: project/analytics\n");
+    engine.GetRuntime().OpenProject("attribution_project");
+    engine.Step();
+    Reader().Read(Reflect(engine.Resolve<IGameDynamicModel>()),
+                  Json::Parse(R"({"gameVariables": {"try_to_attribute": {"type": "long", "value": "100"}}})"));
+
+    engine.Resolve<AppsflyerAttributionSystem>().Initialize();
+    engine.Run(150);
+    EXPECT_EQ(std::ranges::count(engine.Commands(), "User/ResolveAttribution"), 4);
 }
 
 TEST_F(Reporting, ARankingIsFreshForHalfAnHour) {
