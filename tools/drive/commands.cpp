@@ -5,6 +5,7 @@
 #include "engine/window/screen.h"
 #include "sight.h"
 
+#include <cstdlib>
 #include <fmt/ranges.h>
 #include <fnmatch.h>
 #include <fstream>
@@ -121,7 +122,7 @@ void Monkey(Player& player, ScriptLine& line) {
 void Kill(Player&, ScriptLine& line) {
     line.End();
     std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
+    std::quick_exit(EXIT_SUCCESS);
 }
 
 const std::map<std::string_view, void (*)(Player&, ScriptLine&)> Commands{

@@ -2,6 +2,7 @@
 #include "engine/core/error.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -9,10 +10,20 @@ using namespace Velkaro;
 
 namespace {
 
+/// Where a run without `--data-dir` keeps its data. It goes with the run, also with one that ends by `kill`.
+std::filesystem::path scratchFolder;
+
+void RemoveScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchFolder, ignored);
+}
+
 std::filesystem::path MakeScratchFolder() {
     std::string path = std::filesystem::temp_directory_path() / "velkaro-drive-XXXXXX";
     if (!mkdtemp(path.data()))
         throw Error("cannot make a folder like {}", path);
+    scratchFolder = path;
+    std::at_quick_exit(RemoveScratchFolder);
     return path;
 }
 
@@ -60,7 +71,7 @@ int main(int argc, char** argv) {
         status = EXIT_FAILURE;
     }
 
-    if (std::error_code ignored; onScratch)
-        std::filesystem::remove_all(options.dataFolder, ignored);
+    if (onScratch)
+        RemoveScratchFolder();
     return status;
 }
