@@ -143,3 +143,27 @@ TEST(Rewards, ASaleAQuestAndAMessageAreClaimedOnceAndOutliveALogIn) {
 
 } // namespace
 } // namespace Velkaro::Core
+
+namespace Velkaro::Core {
+namespace {
+
+TEST(Rewards, PremiumCurrencyBuysResourcesWhileSomeIsLeft) {
+    SystemsEngine engine;
+    UserController& user = engine.Get<UserController>();
+    ASSERT_TRUE(user.ConvertResourcesFromPremium("gems", "gold", 100));
+    EXPECT_EQ(user.GetResourceAmount("gems"), 90);
+    EXPECT_EQ(user.GetResourceAmount("gold"), 1100);
+    engine.Settle();
+    EXPECT_FALSE(engine.log.Contains("Sync Error event received"));
+
+    user.AddResourceAmount("gems", -80);
+    EXPECT_FALSE(user.ConvertResourcesFromPremium("gems", "gold", 100));
+    EXPECT_EQ(user.GetResourceAmount("gems"), 10);
+
+    engine.Restart();
+    EXPECT_EQ(engine.Get<UserController>().GetResourceAmount("gems"), 90);
+    EXPECT_EQ(engine.Get<UserController>().GetResourceAmount("gold"), 1100);
+}
+
+} // namespace
+} // namespace Velkaro::Core

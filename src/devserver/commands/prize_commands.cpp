@@ -26,19 +26,7 @@ std::string NewId(const Json& taken) {
 
 /// The premium price of the whole seconds of a span, as the client computes it.
 int PremiumPriceOfTime(const Request& request, double seconds) {
-    Core::ResourcesWarehouse::Definitions definitions;
-    for (const auto& [id, resource] : request.game.resources)
-        definitions.push_back(std::make_shared<Core::ResourceStaticModel>(resource));
-    Core::ResourcesWarehouse resources;
-    resources.InitWithArray(definitions);
-    return resources.CalculateConversionToPremium("time", int(std::floor(seconds)));
-}
-
-std::string PremiumId(const Request& request) {
-    for (const auto& [id, resource] : request.game.resources)
-        if (resource.premium)
-            return id;
-    throw Refusal(ErrorCodes::UserResourcePremiumNotFound);
+    return PremiumPrice(request, Core::TimeResource, int(std::floor(seconds)));
 }
 
 /// A chest of the caller, from the players' chests or, with `free`, the free ones.
@@ -135,6 +123,20 @@ void FinishOpenInstantly(Request& request) {
     opened.Open();
 }
 
+/// Buys an amount of a resource with premium currency. As on the client, the balance must stay above 0.
+void ConvertResource(Request& request) {
+    const int amount = request.parameters.Amount("amount");
+    const std::string resource = request.parameters.Text("resource");
+    const std::string premium = PremiumId(request);
+    const int price = PremiumPrice(request, resource, amount);
+    PlayerState& player = request.Caller();
+    if (player.Resource(premium) <= price)
+        throw Refusal(ErrorCodes::UserFillWarehouseInsufficientPremium);
+    player.Take(premium, price, ErrorCodes::UserFillWarehouseInsufficientPremium);
+    player.Give(resource, amount);
+    request.ReplyWithPlayer();
+}
+
 void LaunchSpin(Request& request) {
     const Json& source = request.game.content.gameData["spins"][request.parameters.Text("spin")];
     if (!source.IsObject())
@@ -152,6 +154,24 @@ void LaunchSpin(Request& request) {
 }
 
 } // namespace
+
+int PremiumPrice(const Request& request, const std::string& resource, int amount) {
+    Core::ResourcesWarehouse::Definitions definitions;
+    for (const auto& [id, definition] : request.game.resources)
+        definitions.push_back(std::make_shared<Core::ResourceStaticModel>(definition));
+    Core::ResourcesWarehouse resources;
+    resources.InitWithArray(definitions);
+    if (resource != Core::NoResource && !resources.GetDefinition(resource))
+        throw Refusal(ErrorCodes::BadParameters);
+    return resources.CalculateConversionToPremium(resource, amount);
+}
+
+std::string PremiumId(const Request& request) {
+    for (const auto& [id, resource] : request.game.resources)
+        if (resource.premium)
+            return id;
+    throw Refusal(ErrorCodes::UserResourcePremiumNotFound);
+}
 
 Json GrantPrizes(Request& request, const Json& prizes) {
     PlayerState& player = request.Caller();
@@ -199,6 +219,7 @@ void AddPrizeCommands(Commands& commands) {
     commands.Add("ChestsService/FinishOpenInstantly", &FinishOpenInstantly);
     commands.Add("FreeChestsService/FinishOpen", &FinishOpenFree);
     commands.Add("Spin/Launch", &LaunchSpin);
+    commands.Add("User/ConvertResource", &ConvertResource);
 }
 
 } // namespace Velkaro::DevServer

@@ -8,6 +8,11 @@ namespace Velkaro::DevServer {
 /// was created for it. Resources take the prize's "json" as their id, items and characters as their template.
 Json GrantPrizes(Request& request, const Json& prizes);
 
+/// What an amount of a resource is worth in premium currency, by the game's conversion tables.
+int PremiumPrice(const Request& request, const std::string& resource, int amount);
+/// The game's premium currency; refuses a game without one.
+std::string PremiumId(const Request& request);
+
 /// Draws from a prize table of the game data's "gacha" dictionary, and grants what it drew.
 Json DrawPrizes(Request& request, const std::string& gachaName);
 

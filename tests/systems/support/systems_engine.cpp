@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* GameData = R"({
   "resources": {
-    "gold": {"id": "gold", "initial": 1000, "min_warehouse_capacity": 2000},
+    "gold": {"id": "gold", "initial": 1000, "min_warehouse_capacity": 2000, "premium_conversion_range": [1, 100],
+      "premium_conversion_value": [1, 10]},
     "gems": {"id": "gems", "premium": true, "initial": 100},
     "workers": {"id": "workers", "is_worker": true, "initial": 2},
     "time": {"id": "time", "premium_conversion_range": [1, 60, 600], "premium_conversion_value": [1, 5, 20]}
