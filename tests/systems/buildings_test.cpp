@@ -183,6 +183,7 @@ TEST(Buildings, TheDispatcherTellsOfNewBuildingsAndFinishesThoseWhoseTimeHasCome
     dispatcher.Enable();
     ASSERT_EQ(buildings.Create("MAIN_BUILDING", "MAIN_BUILDING", true), ErrorCodes::BuildingsNone);
     ASSERT_EQ(buildings.Create("mine", "MINE", true), ErrorCodes::BuildingsNone);
+    engine.Settle();
     engine.Run(3);
     EXPECT_EQ(created.events.size(), 2u);
     EXPECT_TRUE(finished.events.empty());
@@ -191,6 +192,7 @@ TEST(Buildings, TheDispatcherTellsOfNewBuildingsAndFinishesThoseWhoseTimeHasCome
     engine.Run(20);
     EXPECT_TRUE(finished.events.empty());
     engine.Run(12);
+    engine.Settle();
     ASSERT_EQ(finished.events.size(), 1u);
     EXPECT_EQ(finished.events[0].building->Id(), "mine");
     EXPECT_EQ(engine.Resolve<IGameDynamicModel>().GetBuilding("mine")->level, 0);
