@@ -108,6 +108,7 @@ constexpr const char* SystemsScene = R"(
   DIGachaInstaller: {}
   DISalesInstaller: {}
   DIQuestsSystemInstaller: {}
+  DISeasonsInstaller: {}
   DIInboxSystemInstaller: {}
   DIFriendSystemInstaller: {}
   DIBuildingsEventsDispatcher: {}
@@ -142,6 +143,7 @@ void SystemsTestInstaller::Describe(Type<SystemsTestInstaller>& type) {
 void SystemsTestInstaller::InstallBindings(Container& container) {
     container.Bind<InstantStore>().As<Core::INativeInAppSystem>();
     container.Bind<NoFunnel>().As<Core::IFunnelSystem>();
+    container.Bind<ScriptedRankings>().As<Core::IRankingController>();
     container.BindInstance(_restartManager);
 }
 

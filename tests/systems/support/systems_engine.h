@@ -5,6 +5,7 @@
 
 #include "engine/scene/installer.h"
 #include "kernel/restart/restart_manager.h"
+#include "server/social/ranking_controller.h"
 #include "systems/store/store_systems.h"
 
 namespace Velkaro::Testing {
@@ -40,8 +41,20 @@ private:
     std::vector<std::string> _skus;
 };
 
+/// Rankings that the test writes.
+class ScriptedRankings : public Core::IRankingController {
+public:
+    std::shared_ptr<Core::RankingModel> GetRanking(const std::string& rankingId) const override {
+        return ValueOr(rankings, rankingId);
+    }
+    bool IsRankingExpired(const std::string&) const override { return false; }
+    void RefreshRanking(const std::string&, Core::OnRefreshRanking, Core::OnRefreshRanking) override {}
+
+    OrderedMap<std::string, std::shared_ptr<Core::RankingModel>> rankings;
+};
+
 /// What the framework's project gives the systems, for a scene of its own: the store above, the restart manager that
-/// the scene names, and the statistics.
+/// the scene names, and scripted rankings.
 class SystemsTestInstaller : public Installer {
 public:
     static void Describe(Type<SystemsTestInstaller>& type);
