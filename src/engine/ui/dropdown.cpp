@@ -12,6 +12,7 @@ void Dropdown::Describe(Type<Dropdown>& type) {
     type.Field<&Dropdown::_caption>("caption");
     type.Field<&Dropdown::_list>("list");
     type.Field<&Dropdown::_item>("item");
+    type.Field<&Dropdown::_check>("check");
     type.Field<&Dropdown::onValueChanged>("onValueChanged");
     type.Operation<&Dropdown::Hide>("Hide");
 }
@@ -43,6 +44,8 @@ void Dropdown::Show() {
         item.Owner().SetName(fmt::format("Item {}", index));
         item.Owner().SetActive(true);
         Ref(item.Owner().GetComponentInChildren<Label>())->SetText(_options[index]);
+        if (SceneObject* check = _check.empty() ? nullptr : item.Owner().Find(_check))
+            check->SetActive(index == _value);
         item.onClick.Add({this, [this, index] {
                               Hide();
                               SetValue(index);

@@ -38,6 +38,8 @@ private:
     Ref<SceneObject> _list;
     /// An inactive button inside the list, copied for each option.
     Ref<Button> _item;
+    /// The path, from an item, of what shows only on the chosen one.
+    std::string _check;
     std::vector<Ref<SceneObject>> _items;
 };
 

@@ -143,7 +143,7 @@ TEST_F(ControlsTest, ARecyclingListMakesOnlyTheCellsInSight) {
     EXPECT_EQ(engine.Find("Content").GetComponentsInChildren<ListCell>().size(), 2u);
 }
 
-TEST_F(ControlsTest, ADropdownChoosesOrClosesOnATapOutside) {
+TEST_F(ControlsTest, ADropdownMarksItsChoiceAndChoosesOrClosesOnATapOutside) {
     Load("{template: ui/dropdown, Dropdown: {options: [Oak, Elm, Ash]}}");
     finger.Tap("Dropdown");
     finger.Tap("Item 1");
@@ -151,6 +151,8 @@ TEST_F(ControlsTest, ADropdownChoosesOrClosesOnATapOutside) {
     EXPECT_FALSE(engine.Find("Options").IsActiveSelf());
 
     finger.Tap("Dropdown");
+    for (const char* item : {"Item 0", "Item 1", "Item 2"})
+        EXPECT_EQ(engine.Find(item).Find("Body/Check")->IsActiveSelf(), item == std::string_view("Item 1")) << item;
     finger.Tap({5, 995});
     EXPECT_FALSE(engine.Find("Options").IsActiveSelf());
     EXPECT_EQ(engine.Find<Dropdown>("Dropdown").Value(), 1);
