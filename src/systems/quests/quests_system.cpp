@@ -42,13 +42,6 @@ void QuestsSystem::Initialize() {
 }
 
 void QuestsSystem::Claim(QuestGroup& group, Quest& quest, OnCall onOk, OnCall onFail) {
-    quest.SetIsClaimed(true);
-    for (int i = 0; i < quest.RewardsCount(); ++i)
-        _userController->AddResourceAmount(quest.GetResourceRewardId(i), quest.GetResourceRewardAmount(i));
-
-    const auto call = _callFactory->Create<CallQuestsClaim>();
-    call->SetQuestGroup(group.Id());
-    call->SetQuestId(quest.Id());
     struct Reward {
         std::string resource;
         int amount;
@@ -56,13 +49,22 @@ void QuestsSystem::Claim(QuestGroup& group, Quest& quest, OnCall onOk, OnCall on
     std::vector<Reward> rewards;
     for (int i = 0; i < quest.RewardsCount(); ++i)
         rewards.push_back({quest.GetResourceRewardId(i), quest.GetResourceRewardAmount(i)});
+
+    quest.SetIsClaimed(true);
+    for (const Reward& reward : rewards)
+        _userController->AddResourceAmount(reward.resource, reward.amount);
+
+    const auto call = _callFactory->Create<CallQuestsClaim>();
+    call->SetQuestGroup(group.Id());
+    call->SetQuestId(quest.Id());
     const std::string templateId = quest.Template->id;
     call->Call({this,
                 [this, templateId, rewards, onOk](CallBase& done) {
                     _analyticsProvider->SendEvent(DesignEvent(templateId, {}, {"Quests", "Claimed"}));
                     for (const Reward& reward : rewards)
-                        _analyticsProvider->SendEvent(ResourceEvent(ResourceEvent::EType::Addition, "Quest", templateId,
-                                                                    float(reward.amount), reward.resource));
+                        _analyticsProvider->SendEvent(ResourceEvent(ResourceEvent::EType::Addition, "Quest",
+                                                                    templateId, float(reward.amount),
+                                                                    reward.resource));
                     if (onOk)
                         onOk(done);
                 }},
