@@ -62,9 +62,8 @@ void QuestsSystem::Claim(QuestGroup& group, Quest& quest, OnCall onOk, OnCall on
                 [this, templateId, rewards, onOk](CallBase& done) {
                     _analyticsProvider->SendEvent(DesignEvent(templateId, {}, {"Quests", "Claimed"}));
                     for (const Reward& reward : rewards)
-                        _analyticsProvider->SendEvent(ResourceEvent(ResourceEvent::EType::Addition, "Quest",
-                                                                    templateId, float(reward.amount),
-                                                                    reward.resource));
+                        _analyticsProvider->SendEvent(ResourceEvent(ResourceEvent::EType::Addition, "Quest", templateId,
+                                                                    float(reward.amount), reward.resource));
                     if (onOk)
                         onOk(done);
                 }},
