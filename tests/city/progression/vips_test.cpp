@@ -21,8 +21,12 @@ std::string VisitorOf(std::string_view resource) {
 
 class VipsTest : public testing::Test {
 protected:
-    IVipController& Visitor() { return *city.Resolve<IVipsSystem>().GetVips([](const auto&) { return true; }).at(0); }
-    bool Arrived() { return city.RunUntil([this] { return city.Find("VipButton").IsActiveInHierarchy(); }, 12); }
+    IVipController& Visitor() {
+        return *city.Resolve<IVipsSystem>().GetVips([](const auto&) { return true; }).at(0);
+    }
+    bool Arrived() {
+        return city.RunUntil([this] { return city.Find("VipButton").IsActiveInHierarchy(); }, 12);
+    }
     void TapAndSettle(std::string_view name) {
         finger.Tap(name);
         city.Run(0.6);
