@@ -199,6 +199,16 @@ TEST(Buildings, TheDispatcherTellsOfNewBuildingsAndFinishesThoseWhoseTimeHasCome
     engine.Run(5);
     EXPECT_EQ(finished.events.size(), 1u);
     EXPECT_EQ(created.events.size(), 2u);
+
+    // The upgrade to level 1 takes 90 seconds, not the 30 of the level it starts from.
+    ASSERT_EQ(buildings.Build("mine", 0, true), ErrorCodes::BuildingsNone);
+    engine.Settle();
+    engine.Run(60);
+    EXPECT_EQ(finished.events.size(), 1u);
+    engine.Run(35);
+    engine.Settle();
+    EXPECT_EQ(finished.events.size(), 2u);
+    EXPECT_EQ(engine.Resolve<IGameDynamicModel>().GetBuilding("mine")->level, 1);
 }
 
 } // namespace

@@ -58,6 +58,8 @@ TEST(Items, CraftingAndMovingAgreeWithTheServerAndOutliveALogIn) {
 
     // The box holds wood already: only the two slots change hands, and no stack grows.
     ASSERT_EQ(items.MoveOrSwap("bag", 0, "box", 0), ErrorCodes::ItemsNone);
+    EXPECT_EQ(QuantityOf(engine, "w1"), 2);
+    EXPECT_EQ(QuantityOf(engine, "w2"), 1);
     ASSERT_EQ(items.MoveOrSwap("bag", 1, "bag", 3), ErrorCodes::ItemsNone);
     ASSERT_EQ(items.Remove("box", 1, 1), ErrorCodes::ItemsNone);
     engine.Settle();

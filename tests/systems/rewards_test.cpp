@@ -2,6 +2,7 @@
 #include "model/game_dynamic_model.h"
 #include "model/records/inbox_records.h"
 #include "model/records/item_records.h"
+#include "rules/buildings/buildings_controller.h"
 #include "rules/error_codes.h"
 #include "server/catalogue/prize_calls.h"
 #include "server/catalogue/purchase_calls.h"
@@ -54,7 +55,9 @@ TEST(Rewards, ChestsOpenOverTimeOrAtOnceAndPayOutFromTheServer) {
     EXPECT_EQ(opened, std::vector<std::string>{"RESOURCES:gold:30"});
     EXPECT_EQ(user.GetResourceAmount("gold"), 1030);
 
-    // A chest that waits is priced by its whole time: 120 seconds cost 5.
+    // A chest that waits is priced by its whole time: 120 seconds cost 5. The balance that pays is the player's, not
+    // the rules' copy, which only building operations refresh.
+    engine.Get<BuildingsController>().resources->Set("gems", 0);
     double timeLeft = 0;
     EXPECT_EQ(chests.GetOpenInstantlyPriceQuantity(*engine.Get<IWarehouse<ChestModel>>().Find("c2"), timeLeft), 5);
     opened.clear();
