@@ -5,11 +5,13 @@
 #include "engine/text/strings.h"
 #include "kernel/settings/core_server_settings.h"
 #include "model/game_dynamic_model.h"
+#include "model/records/progress_records.h"
 #include "model/user_model.h"
 #include "server/analytics/attribution_system.h"
 #include "server/analytics/bi_game_event_system.h"
 #include "server/analytics/bi_game_event_use_cases.h"
 #include "server/analytics/error_module.h"
+#include "server/social/progress_goals.h"
 #include "server/social/ranking_controller.h"
 #include "tests/server/support/client_engine.h"
 
@@ -261,6 +263,23 @@ TEST(Attribution, AsksEveryThirtySecondsWithinItsBudgetWhileNoCampaignIsKnown) {
     engine.Resolve<AppsflyerAttributionSystem>().Initialize();
     engine.Run(150);
     EXPECT_EQ(std::ranges::count(engine.Commands(), "User/ResolveAttribution"), 4);
+}
+
+TEST_F(Reporting, TheServerTakesMilestonesAndCountsTheAdsWatched) {
+    IProgressGoalsSystem& goals = engine.Resolve<IProgressGoalsSystem>();
+    std::vector<std::string> answered;
+    const auto note = [&](const char* what) {
+        return CallBase::Callback{&engine, [&, what](CallBase&) { answered.push_back(what); }};
+    };
+    goals.SendGoalWithExtraData("CORE_GOAL", {.tag2 = "t"}, note("goal"), note("goal failed"));
+    goals.SendEventCompletedWithExtraData("EVENT", {}, note("event"), note("event failed"));
+    goals.SendAdViewed(0.5, "{}");
+    goals.SendNoAdsConverted();
+    Settle();
+    EXPECT_THAT(answered, ElementsAre("goal", "event"));
+    const auto viewed = engine.Resolve<IGameDynamicModel>().GetStatistic("VIEWED_ADS");
+    ASSERT_TRUE(viewed);
+    EXPECT_EQ(viewed->int_value, 1);
 }
 
 TEST_F(Reporting, ARankingIsFreshForHalfAnHour) {
