@@ -4,6 +4,8 @@
 #include "rules/buildings/building_models.h"
 #include "rules/error_codes.h"
 #include "server/calls/call_events.h"
+#include "server/catalogue/building_calls.h"
+#include "server/clock/server_time_controller.h"
 #include "systems/buildings/building_system.h"
 #include "systems/buildings/buildings_events_dispatcher.h"
 #include "systems/user/user_controller.h"
@@ -209,6 +211,31 @@ TEST(Buildings, TheDispatcherTellsOfNewBuildingsAndFinishesThoseWhoseTimeHasCome
     engine.Settle();
     EXPECT_EQ(finished.events.size(), 2u);
     EXPECT_EQ(engine.Resolve<IGameDynamicModel>().GetBuilding("mine")->level, 1);
+}
+
+} // namespace
+} // namespace Velkaro::Core
+
+namespace Velkaro::Core {
+namespace {
+
+TEST(Buildings, TheServerTakesTheClientsTimeOnlyWithinWhatCanHavePassed) {
+    SystemsEngine engine;
+    BuildingSystem& buildings = engine.Get<BuildingSystem>();
+    ASSERT_EQ(buildings.Create("MAIN_BUILDING", "MAIN_BUILDING", true), ErrorCodes::BuildingsNone);
+    engine.Settle();
+    const int now = engine.Resolve<ServerTimeController>().GetServerTimestamp();
+
+    // A construction that claims to have begun long ago began no further back than a call can have been on its way.
+    const auto create = engine.NewCall<CallCreate>();
+    create->SetTemplateId("MINE");
+    create->SetId("mine");
+    create->SetTime(now - 10000);
+    ASSERT_TRUE(engine.Send(*create));
+    const int started = engine.Resolve<IGameDynamicModel>().GetBuilding("mine")->startBuildTime;
+    EXPECT_GE(started, now - 120);
+    EXPECT_LE(started, now + 5);
+    engine.Analytics().Clear();
 }
 
 } // namespace

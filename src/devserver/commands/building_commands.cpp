@@ -77,12 +77,15 @@ public:
     BuildingsController rules;
 
 private:
-    /// The client's clock, which the server's own bounds: an operation may not claim time that has not yet passed.
+    /// The client's clock, within what the server's own allows: an operation may not claim time that has not yet
+    /// passed, nor reach back further than a call can have been on its way, which would shorten its constructions.
     int OperationTime() const {
         if (!_request.parameters.Has("Time"))
             return _request.now;
-        return std::min(_request.parameters.Int("Time"), _request.now);
+        return std::clamp(_request.parameters.Int("Time"), _request.now - MostSecondsOnTheWay, _request.now);
     }
+
+    static constexpr int MostSecondsOnTheWay = 120;
 
     Request& _request;
     PlayerState& _player;
