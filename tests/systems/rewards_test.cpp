@@ -170,3 +170,29 @@ TEST(Rewards, PremiumCurrencyBuysResourcesWhileSomeIsLeft) {
 
 } // namespace
 } // namespace Velkaro::Core
+
+namespace Velkaro::Core {
+namespace {
+
+TEST(Rewards, TheInboxListsItsMessagesByExpirationAndDeletesOnTheServer) {
+    SystemsEngine engine;
+    auto& inbox = engine.Get<CoreInBoxSystem>();
+    auto& messages = engine.Resolve<IGameDynamicModel>().GetInbox()->messages;
+    for (const auto& [id, expiration] : {std::pair{"late", 300}, {"soon", 100}, {"later", 200}})
+        messages[id] = std::make_shared<Message>(Message{.id = id, .expiration = expiration});
+    EXPECT_EQ(inbox.GetSortedMessagesIds(), (std::vector<std::string>{"m1", "soon", "later", "late"}));
+    EXPECT_FALSE(inbox.GetMessage("none"));
+    EXPECT_TRUE(engine.log.Contains("does not contains a message with key: none"));
+    engine.log.Clear();
+
+    bool deleted = false;
+    inbox.Delete("m1", [&](CallBase&) { deleted = true; }, {});
+    engine.Settle();
+    EXPECT_TRUE(deleted);
+    engine.Restart();
+    EXPECT_EQ(engine.Get<CoreInBoxSystem>().GetMessageCount(), 0);
+    EXPECT_TRUE(engine.Get<CoreInBoxSystem>().GetMessagesIds().empty());
+}
+
+} // namespace
+} // namespace Velkaro::Core
