@@ -1,9 +1,12 @@
 #include "app/types.h"
 
+#include "app/debug/game_editor_register.h"
 #include "engine/reflect/type_registry.h"
 
 namespace Velkaro::App {
 
-void RegisterAppTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterAppTypes(TypeRegistry& types) {
+    types.Add<GameEditorRegister>();
+}
 
 } // namespace Velkaro::App

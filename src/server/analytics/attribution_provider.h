@@ -43,6 +43,8 @@ public:
     void SetCurrencyCode(const std::string& currencyCode) override;
     bool SendEvent(const IEvent& event) override;
     std::string GetAppsFlyerId() const override;
+    /// Hands the service the player's tags, progress and statistics from the collectors.
+    void SetAdditionalData();
 
     // These take the place of the bound collectors.
     void SetPlayerTagCollector(Ref<IAppsFlyerPlayerTagCollector> collector) { _playerTagCollector = collector; }
@@ -53,7 +55,6 @@ private:
     using Values = Platform::IAttributionService::Values;
 
     void TakeBoundCollectors();
-    void SetAdditionalData();
     void Translate(const IEvent& event);
     bool IsPremiumSpending(const ResourceEvent& event) const;
     /// Adds the app's version.

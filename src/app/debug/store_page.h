@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/debug/scene_services.h"
+#include "presentation/devtools/game_editor.h"
+
+namespace Velkaro::Core {
+class IInAppSystem;
+class IInGameSystem;
+class INativeInAppSystem;
+class Kernel;
+struct InAppStaticModel;
+struct InGameStaticModel;
+} // namespace Velkaro::Core
+
+namespace Velkaro::App {
+
+/// Buys any product of the store, any store product of the game data and any soft-currency offer.
+class InAppGameEditorMenu final : public Object, public Core::IGameEditorMenu {
+public:
+    static std::shared_ptr<InAppGameEditorMenu> Instance();
+
+    std::string Name() const override { return "InApp"; }
+    void Enable() override;
+    void Disable() override;
+    void DrawEditor() override;
+
+private:
+    void DrawSkus();
+    void DrawInApps();
+    void DrawInGames();
+
+    Vec2 _inAppServerScrollViewPos{0};
+    SceneServices _container;
+    Core::Kernel* _kernel = nullptr;
+    Core::INativeInAppSystem* _nativeInAppSystem = nullptr;
+    Core::IInAppSystem* _inAppSystem = nullptr;
+    Core::IInGameSystem* _inGameSystem = nullptr;
+    bool _skusCollapsibleOpen = false;
+    bool _inAppsCollapsibleOpen = false;
+    bool _inGamesCollapsibleOpen = false;
+    std::shared_ptr<Core::InAppStaticModel> _currentInApp;
+    std::shared_ptr<Core::InGameStaticModel> _currentInGame;
+};
+
+} // namespace Velkaro::App
