@@ -16,16 +16,11 @@ namespace {
 /// "" for a result that gets no label.
 std::string StatusOf(PURCHASE_RESULT result, std::string_view kind) {
     switch (result) {
-    case PURCHASE_RESULT::ERROR:
-        return fmt::format("{} error", kind);
-    case PURCHASE_RESULT::IN_PROCESS:
-        return fmt::format("{} in process", kind);
-    case PURCHASE_RESULT::SUCCESS:
-        return fmt::format("{} success", kind);
-    case PURCHASE_RESULT::CANCEL:
-        return fmt::format("{} canceled", kind);
-    default:
-        return {};
+    case PURCHASE_RESULT::ERROR: return fmt::format("{} error", kind);
+    case PURCHASE_RESULT::IN_PROCESS: return fmt::format("{} in process", kind);
+    case PURCHASE_RESULT::SUCCESS: return fmt::format("{} success", kind);
+    case PURCHASE_RESULT::CANCEL: return fmt::format("{} canceled", kind);
+    default: return {};
     }
 }
 

@@ -160,7 +160,7 @@ Sequence ExampleGachaMenu::ShowInternal() {
 
 Sequence ExampleGachaMenu::HideInternal() {
     return Core::UIAnimations::DisappearVertical(*Ref(GetComponent<CanvasGroup>()), 0, AnimationHeight,
-                                                  AnimationSeconds);
+                                                 AnimationSeconds);
 }
 
 void ExampleGachaMenu::ShowInstantlyInternal() {

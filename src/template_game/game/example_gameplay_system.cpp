@@ -16,7 +16,8 @@ void ExampleGameplaySystem::Describe(Type<ExampleGameplaySystem>& type) {
 void ExampleGameplaySystem::Initialize() {
     _uiSystem->Initialize();
     _isInitialized = true;
-    Log::Message("MESSAGE: {}", _gameDynamicModel->GetVariableString("welcome_msg", "No message delivered from server"));
+    Log::Message("MESSAGE: {}",
+                 _gameDynamicModel->GetVariableString("welcome_msg", "No message delivered from server"));
 }
 
 void ExampleGameplaySystem::Tick(float deltaTime) {

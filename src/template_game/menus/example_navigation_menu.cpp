@@ -43,9 +43,9 @@ void ExampleNavigationMenu::InjectDependencies(Core::UISystem* uiSystem, Core::I
 }
 
 std::vector<Ref<Core::ButtonBase>*> ExampleNavigationMenu::Buttons() {
-    return {&_gachaButton,     &_salesButton,         &_helpButton,
-            &_sendGoalButton,  &_sendVideoButton,     &_printAdditionalData,
-            &_watchRewardedButton, &_watchInterstitialButton, &_watchBannerButton};
+    return {&_gachaButton,      &_salesButton,         &_helpButton,          &_sendGoalButton,
+            &_sendVideoButton,  &_printAdditionalData, &_watchRewardedButton, &_watchInterstitialButton,
+            &_watchBannerButton};
 }
 
 void ExampleNavigationMenu::InitializeInternal() {

@@ -17,9 +17,6 @@ public:
     void ShowNavigationMenu();
     void ShowGachaMenu();
     void ShowSalesMenu();
-    void ShowInventoryMenu();
-    void ShowBuildingMenu();
-    void ShowLevelMenu();
     void ShowSettingsMenu();
 
     ExampleGachaMenu& GachaMenu() const { return *_gachaMenu; }
@@ -32,9 +29,6 @@ private:
     Ref<ExampleNavigationMenu> _navigationMenu;
     Ref<ExampleGachaMenu> _gachaMenu;
     Ref<ExampleSalesMenu> _salesMenu;
-    Ref<Core::Menu> _inventoryMenu;
-    Ref<Core::Menu> _buildingMenu;
-    Ref<Core::Menu> _levelMenu;
     Ref<Core::Menu> _settingsMenu;
 };
 

@@ -103,9 +103,8 @@ void ExampleSalesMenu::RefreshSalesButtons(bool removePrevious) {
 }
 
 bool ExampleSalesMenu::IsListed(const std::string& saleId) const {
-    return std::ranges::any_of(_buttons, [&](const Ref<SaleButton>& button) {
-        return button && button->SaleId() == saleId;
-    });
+    return std::ranges::any_of(_buttons,
+                               [&](const Ref<SaleButton>& button) { return button && button->SaleId() == saleId; });
 }
 
 void ExampleSalesMenu::SubscribeToEventsInternal() {
@@ -122,7 +121,7 @@ Sequence ExampleSalesMenu::ShowInternal() {
 
 Sequence ExampleSalesMenu::HideInternal() {
     return Core::UIAnimations::DisappearVertical(*Ref(GetComponent<CanvasGroup>()), 0, AnimationHeight,
-                                                  AnimationSeconds);
+                                                 AnimationSeconds);
 }
 
 void ExampleSalesMenu::ShowInstantlyInternal() {
