@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 
 namespace Velkaro::Engine {
 
@@ -52,6 +53,10 @@ void Dropdown::Show() {
                           }});
         _items.push_back(&item.Owner());
     }
+    // However long the list, it opens with the chosen item in sight.
+    auto* scroll = _list->GetComponentInChildren<ScrollView>();
+    if (scroll && _value < std::ssize(_items))
+        scroll->SetNormalizedPosition(scroll->NormalizedPositionOf(*_items[_value]->GetComponent<RectTransform>()));
 }
 
 void Dropdown::Hide() {

@@ -158,6 +158,21 @@ TEST_F(ControlsTest, ADropdownMarksItsChoiceAndChoosesOrClosesOnATapOutside) {
     EXPECT_EQ(engine.Find<Dropdown>("Dropdown").Value(), 1);
 }
 
+TEST_F(ControlsTest, ADropdownOpensWithItsChoiceInSight) {
+    Load("{template: ui/dropdown, RectTransform: {anchor: Top}}");
+    auto& dropdown = engine.Find<Dropdown>("Dropdown");
+    dropdown.SetOptions({"Oak", "Elm", "Ash", "Yew", "Fir", "Box", "Bay", "Elder", "Rowan"});
+    for (const int chosen : {8, 0, 4}) {
+        dropdown.SetValue(chosen);
+        finger.Tap("Dropdown");
+        const Rect view = RectTransform::Of(engine.Find("Options/List/Viewport")).ScreenRect();
+        const std::string item = fmt::format("Item {}", chosen);
+        EXPECT_TRUE(view.Contains(RectTransform::Of(engine.Find(item)).ScreenRect().Center())) << item;
+        dropdown.Hide();
+        engine.Step();
+    }
+}
+
 TEST_F(ControlsTest, EachParticleArrivesOnceToItsOwnEmitterAlsoAtAHiddenTarget) {
     Load(R"({name: Target, active: false, UIParticleAttractor: {}},
             {name: A, UIParticleEmitter: {burst: {count: 1, cycles: 5}}},
