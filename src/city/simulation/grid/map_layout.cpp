@@ -77,6 +77,18 @@ void MapLayout::OnCreate() {
     CheckSize(regions, size, "regions");
 
     GridSystem& grid = *Ref(GetComponent<GridSystem>());
+    // A region's veil stands in its middle, where the camera looks as the region opens.
+    OrderedMap<int, std::pair<Vec3, int>> middles;
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y)
+            if (terrain[y][x] != Nothing) {
+                auto& [sum, count] = middles[RegionAt(regions, {x, y})];
+                sum += grid.FromCellIndexToWorldPosition({x, y});
+                ++count;
+            }
+    for (const auto& [region, middle] : middles)
+        VeilOf(region).GetTransform().SetPosition(middle.first / static_cast<float>(middle.second));
+
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
             // A cell of the sea has no region, so it is never unlocked.
