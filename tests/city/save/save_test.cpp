@@ -180,7 +180,7 @@ TEST(CitySave, ANewDeviceGetsTheCityFromTheServer) {
 TEST(CitySave, ASceneThatIsNoListedMapAndRecordsThatAreNullLoadTheDefaults) {
     CityEngine city;
     city.Build("MARKET", Market);
-    for (const char* scene : {"scenes/Kit", "City"}) {
+    for (const char* scene : {"scenes/Kit", "City", "Boot", "Map_01/../Boot"}) {
         Json save = ToJson(*city.Snapshot());
         save["maps"]["scene"] = scene;
         save["maps"]["regions"] = save["builders"] = save["tutorials"] = save["localQuests"] = nullptr;

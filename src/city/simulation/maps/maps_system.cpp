@@ -14,9 +14,12 @@ using Prototype::eStatisticScope;
 
 namespace {
 
-/// A save may come from the server, so its text never becomes a path.
+constexpr std::string_view MAP_PREFIX = "Map_";
+
+/// A save may come from the server, so its text never becomes a path, nor a scene of the build that is no map: the boot
+/// scene loaded as a map would leave the city without a grid.
 std::string SceneToLoad(const std::string& saved) {
-    if (Scenes::IsListed(saved) && !Scenes::FindLoaded(saved))
+    if (saved.starts_with(MAP_PREFIX) && Scenes::IsListed(saved) && !Scenes::FindLoaded(saved))
         return saved;
     if (!saved.empty())
         Log::Error("#Maps# The save names the unknown map \"{}\"", saved);
