@@ -4,6 +4,7 @@
 #include "template_game/gacha/example_gacha_menu.h"
 #include "template_game/game/example_gameplay_system.h"
 #include "template_game/game_data_installer.h"
+#include "template_game/inventory/inventory_menu.h"
 #include "template_game/menus/example_navigation_menu.h"
 #include "template_game/menus/example_ui_system.h"
 #include "template_game/menus/template_menus.h"
@@ -21,6 +22,8 @@ void RegisterTemplateGameTypes(TypeRegistry& types) {
     types.Add<SetWelcomeMsg, Rotate>();
     types.Add<ExampleSalesMenu, SaleButton>();
     types.Add<ExampleGachaMenu, IconGachaView, CharacterGachaView>();
+    types.Add<InventoryMenu, InventoryWidget, InventorySlotWidget, InventoryItemWidget, ItemInfoWidget>();
+    types.Add<RemoveItemSlotWidget>();
 }
 
 } // namespace Velkaro::TemplateGame

@@ -13,10 +13,12 @@ void ExampleUISystem::Describe(Type<ExampleUISystem>& type) {
     type.Field<&ExampleUISystem::_navigationMenu>("navigationMenu");
     type.Field<&ExampleUISystem::_gachaMenu>("gachaMenu");
     type.Field<&ExampleUISystem::_salesMenu>("salesMenu");
+    type.Field<&ExampleUISystem::_inventoryMenu>("inventoryMenu");
     type.Field<&ExampleUISystem::_settingsMenu>("settingsMenu");
     type.Operation<&ExampleUISystem::ShowNavigationMenu>("ShowNavigationMenu");
     type.Operation<&ExampleUISystem::ShowGachaMenu>("ShowGachaMenu");
     type.Operation<&ExampleUISystem::ShowSalesMenu>("ShowSalesMenu");
+    type.Operation<&ExampleUISystem::ShowInventoryMenu>("ShowInventoryMenu");
     type.Operation<&ExampleUISystem::ShowSettingsMenu>("ShowSettingsMenu");
 }
 
@@ -44,6 +46,10 @@ void ExampleUISystem::ShowGachaMenu() {
 
 void ExampleUISystem::ShowSalesMenu() {
     ShowMenu(*_salesMenu);
+}
+
+void ExampleUISystem::ShowInventoryMenu() {
+    Show(_inventoryMenu);
 }
 
 void ExampleUISystem::ShowSettingsMenu() {

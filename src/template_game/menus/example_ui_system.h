@@ -17,6 +17,7 @@ public:
     void ShowNavigationMenu();
     void ShowGachaMenu();
     void ShowSalesMenu();
+    void ShowInventoryMenu();
     void ShowSettingsMenu();
 
     ExampleGachaMenu& GachaMenu() const { return *_gachaMenu; }
@@ -29,6 +30,7 @@ private:
     Ref<ExampleNavigationMenu> _navigationMenu;
     Ref<ExampleGachaMenu> _gachaMenu;
     Ref<ExampleSalesMenu> _salesMenu;
+    Ref<Core::Menu> _inventoryMenu;
     Ref<Core::Menu> _settingsMenu;
 };
 
