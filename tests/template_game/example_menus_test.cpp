@@ -7,6 +7,7 @@
 #include "systems/sales/sales_system.h"
 #include "systems/types.h"
 #include "template_game/gacha/example_gacha_menu.h"
+#include "template_game/levels/level_menu.h"
 #include "template_game/sales/example_sales_menu.h"
 #include "template_game/types.h"
 #include "tests/presentation/support/presentation_engine.h"
@@ -59,6 +60,13 @@ constexpr const char* MenusScene = R"(
           IconGachaView: {imgHolder: Image, valueText: Value}
           children: [{name: Image, template: ui/icon}, {name: Value, template: ui/text_body}]
         - {name: Character, CharacterGachaView: {}}
+- name: Levels
+  template: ui/popup
+  active: false
+  LevelMenu: {closeButton: Panel/CloseButton, scroller: List, cellTemplate: Cell}
+  children:
+    - {name: List, template: ui/recycling_list}
+    - {name: Cell, template: ui/button, active: false, LevelCellView: {text: Body/Caption}}
 )";
 
 /// Fails or grants each purchase, as the test says, and remembers which were asked for.
@@ -170,6 +178,14 @@ TEST_F(ExampleMenusTest, PrizesWithoutAViewAreSkippedAndHidingRemovesEveryView) 
         EXPECT_FALSE(view);
     EXPECT_TRUE(menu.IconsCreated().empty());
     EXPECT_TRUE(menu.CharactersCreated().empty());
+}
+
+TEST_F(ExampleMenusTest, TheLevelListHoldsAThousandLevelsFromZero) {
+    Open("Levels");
+    const LevelMenu& levels = engine.Find<LevelMenu>("Levels");
+    ASSERT_EQ(levels.Levels().size(), 1000u);
+    EXPECT_EQ(levels.Levels().front().text, "Level 0");
+    EXPECT_EQ(levels.Levels().back().text, "Level 999");
 }
 
 } // namespace

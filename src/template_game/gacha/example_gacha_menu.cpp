@@ -1,15 +1,21 @@
 #include "template_game/gacha/example_gacha_menu.h"
 
 #include "engine/assets/assets.h"
+#include "engine/container/container.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kernel/bus/message_bus.h"
+#include "model/game_dynamic_model.h"
+#include "model/game_static_model.h"
 #include "presentation/ui/ui_animations.h"
 #include "server/catalogue/prize_calls.h"
+#include "systems/chests/chest_system.h"
+#include "systems/spins/gacha_spin_system.h"
 
 namespace Velkaro::TemplateGame {
 
@@ -89,6 +95,10 @@ void ExampleGachaMenu::Describe(Type<ExampleGachaMenu>& type) {
     type.Field<&ExampleGachaMenu::_characterGachaView>("characterGachaView");
     type.Field<&ExampleGachaMenu::_prizes>("prizes");
     type.Inject<&ExampleGachaMenu::_messageBus>();
+    type.Inject<&ExampleGachaMenu::_gameDynamicModel>();
+    type.Inject<&ExampleGachaMenu::_gameStaticModel>();
+    type.Operation<&ExampleGachaMenu::OpenChest>("OpenChest");
+    type.Operation<&ExampleGachaMenu::LaunchSpin>("LaunchSpin");
 }
 
 void ExampleGachaMenu::InitializeInternal() {
@@ -106,6 +116,25 @@ void ExampleGachaMenu::DisposeInternal() {
 
 void ExampleGachaMenu::OnPrizesDrawn(const Core::EventGachaCallSuccessful& event) {
     AssociatePrizes(event.prizes);
+}
+
+void ExampleGachaMenu::OpenChest() {
+    const auto chests = _gameDynamicModel->PlayerChests();
+    if (chests.empty())
+        return Log::Warning("The player has no chest to open");
+    // The prizes arrive through the bus, as those of any chest do.
+    Scenes::Active().GetContainer().Resolve<Core::ChestSystem>().OpenInstantly(
+        chests.front(), "0", [](const std::vector<Core::GachaPrizesModel>&) {},
+        [](int code) { Log::Warning("The chest did not open: {}", code); });
+}
+
+void ExampleGachaMenu::LaunchSpin() {
+    const auto spins = _gameStaticModel->GachaSpins();
+    if (spins.empty())
+        return Log::Warning("The game has no spin");
+    Scenes::Active().GetContainer().Resolve<Core::Gachas::GachaSpinSystem>().LaunchSpin(
+        spins.front(), [](const std::vector<Core::GachaPrizesModel>&) {},
+        [](int code) { Log::Warning("The spin was refused: {}", code); });
 }
 
 void ExampleGachaMenu::AssociatePrizes(const std::vector<Core::GachaPrizesModel>& prizes) {

@@ -11,7 +11,13 @@ class Sprite;
 } // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
+class ChestSystem;
+class IGameDynamicModel;
+class IGameStaticModel;
 class IMessageBus;
+namespace Gachas {
+class GachaSpinSystem;
+}
 struct EventGachaCallSuccessful;
 } // namespace Velkaro::Core
 
@@ -78,6 +84,10 @@ public:
     const std::vector<Ref<SceneObject>>& IconsCreated() const { return _iconsCreated; }
     const std::vector<Ref<SceneObject>>& CharactersCreated() const { return _createdCharacters; }
 
+    // What the menu offers to draw from: the player's first chest, opened at once, and the first spin.
+    void OpenChest();
+    void LaunchSpin();
+
 private:
     void InitializeInternal() override;
     void DisposeInternal() override;
@@ -103,6 +113,8 @@ private:
     std::vector<Ref<SceneObject>> _iconsCreated;
     std::vector<Ref<SceneObject>> _createdCharacters;
     Injected<Core::IMessageBus> _messageBus;
+    Injected<Core::IGameDynamicModel> _gameDynamicModel;
+    Injected<Core::IGameStaticModel> _gameStaticModel;
 };
 
 } // namespace Velkaro::TemplateGame

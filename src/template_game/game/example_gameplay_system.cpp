@@ -5,15 +5,18 @@
 #include "engine/runtime/time.h"
 #include "model/game_dynamic_model.h"
 #include "presentation/ui/ui_system.h"
+#include "systems/buildings/building_system.h"
 
 namespace Velkaro::TemplateGame {
 
 void ExampleGameplaySystem::Describe(Type<ExampleGameplaySystem>& type) {
     type.Field<&ExampleGameplaySystem::_uiSystem>("uiSystem");
     type.Inject<&ExampleGameplaySystem::_gameDynamicModel>();
+    type.Inject<&ExampleGameplaySystem::_buildingSystem>();
 }
 
 void ExampleGameplaySystem::Initialize() {
+    _buildingSystem->Init();
     _uiSystem->Initialize();
     _isInitialized = true;
     Log::Message("MESSAGE: {}",

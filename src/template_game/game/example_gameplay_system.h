@@ -4,13 +4,15 @@
 #include "kernel/tasks/task.h"
 
 namespace Velkaro::Core {
+class BuildingSystem;
 class IGameDynamicModel;
 class UISystem;
 } // namespace Velkaro::Core
 
 namespace Velkaro::TemplateGame {
 
-/// The example game's root: idle until its start task, then ticks the menus while it plays.
+/// The example game's root: idle until its start task, then ticks the menus while it plays. Its start also readies
+/// the rules that price buildings and chests.
 class ExampleGameplaySystem final : public Component {
 public:
     static void Describe(Type<ExampleGameplaySystem>& type);
@@ -28,6 +30,7 @@ private:
 
     Ref<Core::UISystem> _uiSystem;
     Injected<Core::IGameDynamicModel> _gameDynamicModel;
+    Injected<Core::BuildingSystem> _buildingSystem;
     bool _isInitialized = false;
     bool _isPlaying = false;
 };

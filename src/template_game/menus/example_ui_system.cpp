@@ -14,11 +14,15 @@ void ExampleUISystem::Describe(Type<ExampleUISystem>& type) {
     type.Field<&ExampleUISystem::_gachaMenu>("gachaMenu");
     type.Field<&ExampleUISystem::_salesMenu>("salesMenu");
     type.Field<&ExampleUISystem::_inventoryMenu>("inventoryMenu");
+    type.Field<&ExampleUISystem::_buildingMenu>("buildingMenu");
+    type.Field<&ExampleUISystem::_levelMenu>("levelMenu");
     type.Field<&ExampleUISystem::_settingsMenu>("settingsMenu");
     type.Operation<&ExampleUISystem::ShowNavigationMenu>("ShowNavigationMenu");
     type.Operation<&ExampleUISystem::ShowGachaMenu>("ShowGachaMenu");
     type.Operation<&ExampleUISystem::ShowSalesMenu>("ShowSalesMenu");
     type.Operation<&ExampleUISystem::ShowInventoryMenu>("ShowInventoryMenu");
+    type.Operation<&ExampleUISystem::ShowBuildingMenu>("ShowBuildingMenu");
+    type.Operation<&ExampleUISystem::ShowLevelMenu>("ShowLevelMenu");
     type.Operation<&ExampleUISystem::ShowSettingsMenu>("ShowSettingsMenu");
 }
 
@@ -50,6 +54,14 @@ void ExampleUISystem::ShowSalesMenu() {
 
 void ExampleUISystem::ShowInventoryMenu() {
     Show(_inventoryMenu);
+}
+
+void ExampleUISystem::ShowBuildingMenu() {
+    Show(_buildingMenu);
+}
+
+void ExampleUISystem::ShowLevelMenu() {
+    Show(_levelMenu);
 }
 
 void ExampleUISystem::ShowSettingsMenu() {

@@ -18,6 +18,8 @@ public:
     void ShowGachaMenu();
     void ShowSalesMenu();
     void ShowInventoryMenu();
+    void ShowBuildingMenu();
+    void ShowLevelMenu();
     void ShowSettingsMenu();
 
     ExampleGachaMenu& GachaMenu() const { return *_gachaMenu; }
@@ -31,6 +33,8 @@ private:
     Ref<ExampleGachaMenu> _gachaMenu;
     Ref<ExampleSalesMenu> _salesMenu;
     Ref<Core::Menu> _inventoryMenu;
+    Ref<Core::Menu> _buildingMenu;
+    Ref<Core::Menu> _levelMenu;
     Ref<Core::Menu> _settingsMenu;
 };
 

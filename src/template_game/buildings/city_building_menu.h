@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/ui/recycling_list.h"
+#include "presentation/ui/menu.h"
+
+namespace Velkaro::Engine {
+class Button;
+class Dropdown;
+class Label;
+} // namespace Velkaro::Engine
+
+namespace Velkaro::Core {
+class Building;
+class BuildingSystem;
+class IGameStaticModel;
+class UserController;
+class UserView;
+} // namespace Velkaro::Core
+
+namespace Velkaro::TemplateGame {
+
+/// One building in the test menu's list; a tap selects it.
+class BuildingCellView final : public ListCell {
+public:
+    using OnSelectedBuilding = std::function<void(const std::shared_ptr<Core::Building>&)>;
+
+    static void Describe(Type<BuildingCellView>& type);
+
+    void SetData(std::shared_ptr<Core::Building> building, OnSelectedBuilding callback);
+    void RefreshCellView() {}
+
+private:
+    void OnCreate() override;
+    void OnClicked();
+
+    Ref<Label> text;
+    Ref<Button> _button;
+    std::shared_ptr<Core::Building> _building;
+    OnSelectedBuilding _callback;
+};
+
+/// Drives every operation of the building system from buttons, and shows the raw result codes.
+class CityBuildingMenu final : public Core::Menu, public IListSource {
+public:
+    static void Describe(Type<CityBuildingMenu>& type);
+
+    void SetSelectedBuilding(std::shared_ptr<Core::Building> building);
+
+    void OnCreateButtonClick();
+    void OnCreateInstantlyButtonClick();
+    void OnBuildButtonClick();
+    void OnBuildInstantlyButtonClick();
+    void OnCancelButtonClick();
+    void OnFinishBuildInstantlyButtonClick();
+    void OnBoostProductionButtonClick();
+    void OnCollectResourcesButtonClick();
+
+    int GetNumberOfCells(RecyclingList& list) override;
+    float GetCellViewSize(RecyclingList& list, int dataIndex) override;
+    ListCell& GetCellView(RecyclingList& list, int dataIndex) override;
+
+private:
+    void InitializeInternal() override;
+    void OnUpdate() override;
+    Sequence ShowInternal() override { return Tweens::NewSequence(); }
+    Sequence HideInternal() override { return Tweens::NewSequence(); }
+
+    /// Null, after "ERROR: NO BUILDING SELECTED", when none is selected.
+    Core::Building* Selected();
+    std::string NewBuildingTemplate() const;
+    void RefreshStatsLabel();
+    void RefreshResourcesLabel();
+    void RefreshResultLabel(int error);
+    void RefreshTimeLabel();
+
+    Ref<RecyclingList> buildingsScroller;
+    Ref<BuildingCellView> buildingsCellViewTemplate;
+    Ref<Dropdown> templateIdDropdown;
+    Ref<Label> timeLeftLabel;
+    Ref<Label> statsLabel;
+    Ref<Label> resultLabel;
+    Ref<Label> resourcesLabel;
+    Injected<Core::BuildingSystem> _buildingSystem;
+    Injected<Core::IGameStaticModel> _gameStaticModel;
+    Injected<Core::UserController> _userController;
+    std::shared_ptr<Core::Building> _selectedBuilding;
+};
+
+} // namespace Velkaro::TemplateGame
