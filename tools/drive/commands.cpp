@@ -119,6 +119,19 @@ void Monkey(Player& player, ScriptLine& line) {
     }
 }
 
+/// A value that is no JSON is a text.
+void SetDevice(Player& player, ScriptLine& line) {
+    const std::string member = line.Word();
+    const std::string text = line.Rest();
+    Json value;
+    try {
+        value = Json::Parse(text);
+    } catch (const ParseError&) {
+        value = text;
+    }
+    player.SetDevice(member, value);
+}
+
 void Kill(Player&, ScriptLine& line) {
     line.End();
     std::fflush(nullptr);
@@ -140,6 +153,7 @@ const std::map<std::string_view, void (*)(Player&, ScriptLine&)> Commands{
     {"tree", PrintTree},
     {"shot", Shot},
     {"monkey", Monkey},
+    {"device", SetDevice},
     {"kill", Kill},
 };
 

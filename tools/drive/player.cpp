@@ -2,7 +2,9 @@
 
 #include "engine/core/error.h"
 #include "engine/http/http.h"
+#include "engine/reflect/codec.h"
 #include "engine/window/screen.h"
+#include "platform/desktop/desktop_settings.h"
 
 namespace Velkaro::Drive {
 
@@ -75,6 +77,12 @@ void Player::StayInBackground(double seconds) {
     Step();
 }
 
+void Player::SetDevice(const std::string& member, const Json& value) {
+    Json change = Json::MakeObject({{member, value}});
+    Populate(*Platform::DesktopSettings::Get(), change, "device");
+    _device[member] = value;
+}
+
 void Player::Relaunch(double seconds) {
     Quit();
     _clock->Advance(seconds);
@@ -96,6 +104,7 @@ Texture Player::Capture() {
 
 void Player::Launch() {
     _application.emplace(_options, _clock).Start();
+    Populate(*Platform::DesktopSettings::Get(), _device, "device");
     Step();
 }
 

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/json/json.h"
 #include "engine/runtime/manual_clock.h"
 #include "engine/window/surface.h"
 
@@ -29,6 +30,8 @@ public:
     void PressKey(Key key);
 
     void StayInBackground(double seconds);
+    /// Sets a member of the simulated device services, for this launch and every later one.
+    void SetDevice(const std::string& member, const Json& value);
     /// Quits, lets that much time pass and starts again on the same data.
     void Relaunch(double seconds);
     void Quit();
@@ -48,6 +51,8 @@ private:
 
     App::Options _options;
     std::shared_ptr<ManualClock> _clock;
+    /// What the script has set of the simulated device; the same device serves each launch.
+    Json _device = Json::MakeObject();
     std::optional<std::string> _exception;
     std::optional<App::Application> _application;
     std::optional<Surface> _surface;
