@@ -196,6 +196,10 @@ void NativeInAppSystemStore::SetSubscription(const Platform::StoreProduct& produ
         Log::Message("the product should have a valid receipt");
         return;
     }
+    if (product.type != Platform::ProductType::Subscription) {
+        Log::Message("the product is not a subscription product");
+        return;
+    }
     const std::string introductoryPrice = ValueOr(_billing->IntroductoryPrices(), product.storeSpecificId);
     _nativeSubcriptions[product.id] =
         std::make_shared<NativeSubscriptionStore>(_billing->ReadSubscription(product, introductoryPrice));
