@@ -13,20 +13,25 @@ using Core::PURCHASE_RESULT;
 
 namespace {
 
-/// "" for a result that gets no label.
-std::string StatusOf(PURCHASE_RESULT result, std::string_view kind) {
-    switch (result) {
-    case PURCHASE_RESULT::ERROR: return fmt::format("{} error", kind);
-    case PURCHASE_RESULT::IN_PROCESS: return fmt::format("{} in process", kind);
-    case PURCHASE_RESULT::SUCCESS: return fmt::format("{} success", kind);
-    case PURCHASE_RESULT::CANCEL: return fmt::format("{} canceled", kind);
-    default: return {};
-    }
-}
+/// What each group's label says of its last purchase.
+struct StatusTexts {
+    std::string_view error, inProcess, success, canceled;
+};
 
-void StatusLabel(PURCHASE_RESULT result, std::string_view kind) {
-    if (const std::string status = StatusOf(result, kind); !status.empty())
-        DebugGui::Label(status);
+constexpr StatusTexts NativeTexts{"Native InApp error", "Native InApp in process", "Native InApp success",
+                                  "Native InApp canceled"};
+constexpr StatusTexts InAppTexts{"InApp error", "InApp in process", "InApp success", "InApp canceled"};
+constexpr StatusTexts InGameTexts{"InGame error", "InGame in process", "InGame success", "InGame canceled"};
+
+/// A result that none of the texts names gets no label.
+void StatusLabel(PURCHASE_RESULT result, const StatusTexts& texts) {
+    switch (result) {
+    case PURCHASE_RESULT::ERROR: return DebugGui::Label(texts.error);
+    case PURCHASE_RESULT::IN_PROCESS: return DebugGui::Label(texts.inProcess);
+    case PURCHASE_RESULT::SUCCESS: return DebugGui::Label(texts.success);
+    case PURCHASE_RESULT::CANCEL: return DebugGui::Label(texts.canceled);
+    default: return;
+    }
 }
 
 } // namespace
@@ -80,7 +85,7 @@ void InAppGameEditorMenu::DrawEditor() {
 void InAppGameEditorMenu::DrawSkus() {
     if (!_nativeInAppSystem)
         return;
-    StatusLabel(_nativeInAppSystem->LastPurchaseResult(), "Native InApp");
+    StatusLabel(_nativeInAppSystem->LastPurchaseResult(), NativeTexts);
     for (const std::string& sku : _nativeInAppSystem->Skus())
         if (DebugGui::Button(sku))
             _nativeInAppSystem->Purchase(sku, {this, [](PURCHASE_RESULT) {}});
@@ -89,7 +94,7 @@ void InAppGameEditorMenu::DrawSkus() {
 void InAppGameEditorMenu::DrawInApps() {
     if (!_inAppSystem)
         return;
-    StatusLabel(_inAppSystem->LastPurchaseResult(), "InApp");
+    StatusLabel(_inAppSystem->LastPurchaseResult(), InAppTexts);
     const Core::IGameStaticModel& staticModel = _container->Resolve<Core::IGameStaticModel>();
     for (const auto& [id, inApp] : staticModel.Tables().inApps)
         if (inApp && DebugGui::Button(fmt::format("{}({})", inApp->code, inApp->id))) {
@@ -101,7 +106,7 @@ void InAppGameEditorMenu::DrawInApps() {
 void InAppGameEditorMenu::DrawInGames() {
     if (!_inGameSystem)
         return;
-    StatusLabel(_inGameSystem->LastPurchaseResult(), "InGame");
+    StatusLabel(_inGameSystem->LastPurchaseResult(), InGameTexts);
     const Core::IGameStaticModel& staticModel = _container->Resolve<Core::IGameStaticModel>();
     for (const auto& [id, inGame] : staticModel.Tables().inGames)
         if (inGame && DebugGui::Button(fmt::format("{}({})", inGame->code, inGame->id))) {

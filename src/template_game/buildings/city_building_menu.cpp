@@ -16,6 +16,7 @@ namespace {
 
 constexpr float CellHeight = 200;
 constexpr const char* NoSelection = "NO BUILDING SELECTED";
+constexpr const char* NoSelectionError = "ERROR: NO BUILDING SELECTED";
 
 std::string Seconds(bool running, int seconds) {
     return running ? fmt::format("{}s", seconds) : "0s";
@@ -118,7 +119,7 @@ void CityBuildingMenu::RefreshResultLabel(int error) {
 
 Core::Building* CityBuildingMenu::Selected() {
     if (!_selectedBuilding)
-        resultLabel->SetText(fmt::format("ERROR: {}", NoSelection));
+        resultLabel->SetText(NoSelectionError);
     return _selectedBuilding.get();
 }
 
