@@ -24,11 +24,20 @@ TEST(Warehouses, RecordsWithoutATemplateOrAnIdAreLeftOutAndTheBootGoesOn) {
     records.characters["MAIN_PLAYER"]->id.clear();
     records.freeChests["c1"] = std::make_shared<ChestDynamicModel>(ChestDynamicModel{"c1", "wooden"});
     records.freeChests["c9"] = std::make_shared<ChestDynamicModel>(ChestDynamicModel{"c9", "golden"});
+    // A reply that sends a new record as null leaves its id holding none.
+    records.buildings["gone"] = nullptr;
+    records.items["gone"] = nullptr;
+    records.inventories["gone"] = nullptr;
+    records.players["gone"] = nullptr;
 
     engine.Start();
     EXPECT_TRUE(engine.Find<TaskInitWarehouses>("Boot").IsCompleted());
     EXPECT_FALSE(engine.Get<IWarehouse<Building>>().Find("odd"));
     EXPECT_FALSE(engine.Get<IWarehouse<Item>>().Find("relic"));
+    EXPECT_FALSE(engine.Get<IWarehouse<Building>>().Find("gone"));
+    EXPECT_FALSE(engine.Get<IWarehouse<Inventory>>().Find("gone"));
+    EXPECT_TRUE(engine.Get<IWarehouse<Inventory>>().Find("bag"));
+    EXPECT_FALSE(engine.Get<IWarehouse<Player>>().Find("gone"));
     EXPECT_TRUE(engine.Get<IWarehouse<Item>>().Find("w1"));
     EXPECT_TRUE(std::ranges::empty(engine.Get<IWarehouse<Character>>()));
     // The player's chest came first and stays; a free chest of an unknown template has no model.

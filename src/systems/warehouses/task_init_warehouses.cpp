@@ -31,7 +31,8 @@ void TaskInitWarehouses::Describe(Type<TaskInitWarehouses>& type) {
 }
 
 void TaskInitWarehouses::DoStart() {
-    // Chests and incremental sales are kept across runs: a repeated id keeps the object registered first.
+    // Chests and incremental sales are kept across runs: a repeated id keeps the object registered first. A reply
+    // may send a record as null, which leaves its id holding none; such ids are passed over.
     _buildingWarehouse->Clear();
     _inventoryWarehouse->Clear();
     _itemWarehouse->Clear();
@@ -53,6 +54,8 @@ void TaskInitWarehouses::DoStart() {
 void TaskInitWarehouses::InitBuildings() {
     for (const std::string& id : _gameDynamicModel->Buildings()) {
         const auto record = _gameDynamicModel->GetBuilding(id);
+        if (!record)
+            continue;
         const auto buildingTemplate = _gameStaticModel->GetBuilding(record->templateId);
         if (!buildingTemplate)
             continue;
@@ -66,6 +69,8 @@ void TaskInitWarehouses::InitBuildings() {
 void TaskInitWarehouses::InitItems() {
     for (const std::string& id : _gameDynamicModel->Items()) {
         const auto record = _gameDynamicModel->GetItem(id);
+        if (!record)
+            continue;
         const auto itemTemplate = _gameStaticModel->GetItem(record->templateId);
         if (!itemTemplate)
             continue;
@@ -79,6 +84,8 @@ void TaskInitWarehouses::InitItems() {
 void TaskInitWarehouses::InitInventories() {
     for (const std::string& id : _gameDynamicModel->Inventories()) {
         const auto record = _gameDynamicModel->GetInventory(id);
+        if (!record)
+            continue;
         if (const auto inventoryTemplate = _gameStaticModel->GetInventory(record->templateId))
             _inventoryWarehouse->Register(id, _inventoryFactory->Create(inventoryTemplate, record));
     }
@@ -113,7 +120,8 @@ void TaskInitWarehouses::InitCharacter(const std::shared_ptr<CharacterDynamicMod
 
 void TaskInitWarehouses::InitPlayers() {
     for (const std::string& id : _gameDynamicModel->Players())
-        _playerWarehouse->Register(id, std::make_shared<Player>(_gameDynamicModel->GetPlayer(id)));
+        if (auto record = _gameDynamicModel->GetPlayer(id))
+            _playerWarehouse->Register(id, std::make_shared<Player>(std::move(record)));
     _playerWarehouse->ResolvePending();
 }
 
