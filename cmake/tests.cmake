@@ -59,6 +59,11 @@ foreach(journey IN LISTS journeys)
     set_tests_properties(journeys/${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# Tests that repeat themselves with chance: briefly here, and at length through scripts/soak, which sets how long.
+foreach(soak storage kills)
+    add_test(NAME soak/${soak} COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/${soak}_test $<TARGET_FILE:velkaro-drive>)
+endforeach()
+
 add_test(NAME app/command_line
     COMMAND ${PROJECT_SOURCE_DIR}/tests/app/command_line_test $<TARGET_FILE:velkaro> $<TARGET_FILE:velkaro-drive>)
 add_test(NAME app/window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_test $<TARGET_FILE:velkaro>)

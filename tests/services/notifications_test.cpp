@@ -97,6 +97,12 @@ TEST(Notifications, TheFileKeepsThoseToRescheduleAndSurvivesDamage) {
         Files::Replace(file, damaged);
         EXPECT_TRUE(start()->PendingNotifications().empty());
     }
+
+    // A file that cannot be written is logged, and leaving goes on.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    start()->OnFocusChanged(false);
+    EXPECT_EQ(engine.log.Take(LogLevel::Error).size(), 1);
 }
 
 TEST(Push, TheServerHoldsTheTokenAlsoAfterItChanges) {

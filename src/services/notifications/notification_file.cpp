@@ -110,7 +110,12 @@ void DefaultSerializer::Serialize(const PendingNotificationList& notifications) 
     writer.Number(static_cast<std::int32_t>(notifications.size()));
     for (const auto& pending : notifications)
         Write(writer, *pending->notification);
-    Files::Replace(_filename, writer.bytes);
+    // The game goes to the background even when the disk is full: the notifications are then only not kept.
+    try {
+        Files::Replace(_filename, writer.bytes);
+    } catch (const Error& error) {
+        Log::Error("#LocalPush# The notifications cannot be stored: {}", error.what());
+    }
 }
 
 GameNotifications DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {
