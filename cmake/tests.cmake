@@ -63,6 +63,8 @@ endforeach()
 foreach(soak storage kills)
     add_test(NAME soak/${soak} COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/${soak}_test $<TARGET_FILE:velkaro-drive>)
 endforeach()
+add_test(NAME soak/server
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/server_test $<TARGET_FILE:velkaro-drive> $<TARGET_FILE:velkaro-server>)
 
 add_test(NAME app/command_line
     COMMAND ${PROJECT_SOURCE_DIR}/tests/app/command_line_test $<TARGET_FILE:velkaro> $<TARGET_FILE:velkaro-drive>)
