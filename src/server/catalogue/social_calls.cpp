@@ -6,7 +6,7 @@ namespace Velkaro::Core {
 
 // A collection among the parameters goes with the name of its type, as a record does.
 void Friends::CallRemove::SetNicks(const std::vector<std::string>& nicks) {
-    AddParameter("nicks", Json::MakeObject({{"$type", "System.String[]"}, {"$values", ToJson(nicks)}}));
+    AddParameter("nicks", Json::MakeObject({{"$type", "string[]"}, {"$values", ToJson(nicks)}}));
 }
 
 void CallGetHistory::Describe(Type<CallGetHistory>& type) {

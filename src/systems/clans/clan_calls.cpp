@@ -6,9 +6,7 @@ namespace Velkaro::Core {
 
 // A collection among the parameters goes with the name of its type, as a record does.
 void CallClanBase::SetVisuals(const ClanVisuals& visuals) {
-    Json parameter = Json::MakeObject(
-        {{"$type",
-          "System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[System.String, mscorlib]], mscorlib"}});
+    Json parameter = Json::MakeObject({{"$type", "map<string, string>"}});
     for (const auto& [element, value] : visuals)
         parameter[element] = value;
     AddParameter("visuals", std::move(parameter));

@@ -154,7 +154,7 @@ TEST_F(Catalogue, EveryCallGoesOverTheWireWithItsCommandAndItsParametersInOrder)
     Expect<CallAccept>(R"(Friends/Accept S message_id="m" nick="n")", answer);
     Expect<CallCancel>(R"(Friends/Cancel S message_id="m" nick="n")", answer);
     Expect<CallSendGift>(R"(Friends/SendGift S nick="n")", nick);
-    Expect<Friends::CallRemove>(R"(Friends/Delete S nicks={"$type":"System.String[]","$values":["n"]})",
+    Expect<Friends::CallRemove>(R"(Friends/Delete S nicks={"$type":"string[]","$values":["n"]})",
                                 [](auto& call) { call.SetNicks({"n"}); });
     Expect<CallAddMessage>(R"(ChatService/AddMessage S channel="c" message="m")",
                            [](auto& call) { call.SetChannel("c"), call.SetMessage("m"); });
@@ -208,9 +208,7 @@ TEST_F(Catalogue, EveryCallGoesOverTheWireWithItsCommandAndItsParametersInOrder)
                                         [](auto& call) { call.SetIncrementalSaleId("i"); });
 
     static constexpr auto clan = [](auto& call) { call.SetClanId("c"); };
-    static constexpr const char* visuals =
-        R"(visuals={"$type":"System.Collections.Generic.Dictionary`2[[System.String, mscorlib],)"
-        R"([System.String, mscorlib]], mscorlib","banner":"moon"})";
+    static constexpr const char* visuals = R"(visuals={"$type":"map<string, string>","banner":"moon"})";
     Expect<CallCreateClan>(
         fmt::format(R"(Clan/CreateClan clanId="c" name="n" description="d" {} S)", visuals),
         [](auto& call) {
