@@ -1,6 +1,11 @@
 #include "city/progression/missions/missions_system.h"
+#include "city/screens/kit/ui_system.h"
+#include "city/screens/missions/mission_widget.h"
 #include "city/simulation/game/game_static_model.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "tests/city/support/city_engine.h"
+#include "tests/engine/support/test_finger.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +34,11 @@ MissionsSystem& Missions() {
     return MissionsSystem::Instance();
 }
 
+/// The lines that a pool shows.
+std::ptrdiff_t LinesShown(const SceneObject& pool) {
+    return std::ranges::count_if(pool.Children(), [](const auto& line) { return line->IsActiveSelf(); });
+}
+
 TEST(Missions, EntriesWithoutAPartnerInTheParallelArraysAreReportedAndLeftOut) {
     Testing::CityEngine city({.gameData = OneMission});
     const MissionStaticModel& mission = *city.Resolve<GameStaticModel>().missions.at("NO_MARKET");
@@ -53,6 +63,49 @@ TEST(Missions, AnOfferThatNoMissionQualifiesForAnyMoreIsDropped) {
     // A new interval is drawn, but with no candidate nothing is offered.
     Missions().Tick(1.5f);
     EXPECT_FALSE(Missions().IsNewMissionAvailable());
+    Missions().Dispose();
+}
+
+// A crisis of a minute, offered every second.
+constexpr const char* OneCrisis = R"({
+  "globals": {
+    "missions-generation-min": {"id": "missions-generation-min", "value": "1"},
+    "missions-generation-max": {"id": "missions-generation-max", "value": "1"},
+    "missions-petitions-min": {"id": "missions-petitions-min", "value": "0"},
+    "missions-petitions-max": {"id": "missions-petitions-max", "value": "0"}},
+  "missions": {"MISSION_HARVEST_FESTIVAL": {"id": "MISSION_HARVEST_FESTIVAL", "type": "CRISIS", "duration": 60,
+    "goals": ["FARM_BUILT"], "goals_scope": ["LOCAL"], "goals_values": [1],
+    "rewards": ["money"], "rewards_amounts": [500], "localization": "MISSION_HARVEST_FESTIVAL_DESC"}}})";
+
+// The city does not drive missions, so the test plays the part of the heads-up display.
+TEST(MissionScreens, AnOfferOnTheWidgetOpensTheMenuWhichStartsAndListsTheMission) {
+    Testing::CityEngine city({.gameData = OneCrisis});
+    Testing::TestFinger finger(city);
+    MissionWidget& widget = city.Find<MissionWidget>("MissionWidget");
+    widget.Initialize();
+    Missions().Initialize();
+    Missions().Tick(1.5f);
+    widget.Refresh();
+    city.Run(0.3);
+    EXPECT_EQ(city.Find<CanvasGroup>("MissionWidget").Alpha(), 1);
+    EXPECT_TRUE(city.Find("MissionWidget/NewMission").IsActiveSelf());
+
+    finger.Tap("MissionWidget");
+    city.Run(0.6);
+    ASSERT_EQ(UISystem::Instance()->MenuStackList(), "MissionMenu");
+    EXPECT_TRUE(Missions().IsMissionActive());
+    EXPECT_THAT(city.Find<Label>("Story").PlainText(), HasSubstr("festival"));
+    EXPECT_TRUE(city.Find("MissionMenu/Panel/Content/Crisis").IsActiveSelf());
+    EXPECT_THAT(city.Find<Label>("Crisis/Timer").PlainText(), testing::EndsWith("left"));
+    EXPECT_TRUE(city.Find("NoEffect").IsActiveSelf());
+    EXPECT_FALSE(city.Find("MissionClaimButton").IsActiveSelf());
+    EXPECT_EQ(LinesShown(city.Find("MissionMenu/Panel/Content/Goals")), 1);
+    EXPECT_EQ(LinesShown(city.Find("MissionMenu/Panel/Content/Rewards")), 1);
+
+    widget.Refresh();
+    EXPECT_TRUE(city.Find("MissionWidget/RunningMission").IsActiveSelf());
+    EXPECT_EQ(city.Find<Label>("RunningMission/Body/Title").PlainText(), "Harvest festival");
+    EXPECT_TRUE(city.Find("RunningMission/Body/TimeLeft").IsActiveSelf());
     Missions().Dispose();
 }
 
