@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/debug/game_editor_register.h"
 #include "app/types.h"
 #include "city/types.h"
 #include "devserver/server.h"
@@ -80,6 +81,8 @@ void Application::OpenGame() {
         throw Error("The game \"{}\" is not in {}", _options.game, _runtime->Options().contentRoot.string());
     ConnectToServer();
     _runtime->OpenProject(project);
+    // The developer overlay of every game offers the debug pages.
+    SceneObject::Create("DebugPages").AddComponent<GameEditorRegister>();
 }
 
 void Application::ConnectToServer() {

@@ -4,6 +4,7 @@
 #include "engine/http/http.h"
 #include "engine/scene/scene.h"
 #include "model/user_model.h"
+#include "presentation/devtools/game_editor.h"
 #include "template_game/game/example_gameplay_system.h"
 #include "tests/engine/support/test_engine.h"
 
@@ -73,6 +74,25 @@ TEST_F(DebugPagesTest, EveryEchoReplySetsTheLabel) {
     EXPECT_EQ(page.EchoText(), "Sent, not replied");
     EXPECT_TRUE(StepUntil([&] { return page.EchoText() == "echo success"; }));
     page.Disable();
+}
+
+TEST(DebugPages, EveryGameOffersThemInItsOverlay) {
+    for (const std::string game : {"city", "template"}) {
+        Testing::LogCapture log;
+        Testing::TempFolder folder;
+        Application application{{.game = game, .dataFolder = folder.Path()},
+                                std::make_shared<ManualClock>(Testing::TestEngine::StartUtc)};
+        application.Start();
+        for (int frame = 0; frame < 3; ++frame)
+            application.GetRuntime().Step();
+        const Ref<Core::GameEditor> overlay = Core::GameEditor::Instance();
+        ASSERT_TRUE(overlay) << game;
+        for (const std::string page : {"TestUI", "TestUI2", "CoreServer", "InApp", "Player"}) {
+            overlay->EnableMenu(page);
+            EXPECT_EQ(overlay->GetCurrentMenu()->Name(), page) << game;
+        }
+        overlay->ClearMenu();
+    }
 }
 
 } // namespace

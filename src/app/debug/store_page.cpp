@@ -95,8 +95,10 @@ void InAppGameEditorMenu::DrawInApps() {
     if (!_inAppSystem)
         return;
     StatusLabel(_inAppSystem->LastPurchaseResult(), InAppTexts);
-    const Core::IGameStaticModel& staticModel = _container->Resolve<Core::IGameStaticModel>();
-    for (const auto& [id, inApp] : staticModel.Tables().inApps)
+    const Core::IGameStaticModel* staticModel = _container->TryResolve<Core::IGameStaticModel>();
+    if (!staticModel)
+        return;
+    for (const auto& [id, inApp] : staticModel->Tables().inApps)
         if (inApp && DebugGui::Button(fmt::format("{}({})", inApp->code, inApp->id))) {
             _currentInApp = inApp;
             _inAppSystem->Purchase(inApp, "STANDARD", Core::OnPurchase{this, [](PURCHASE_RESULT) {}});
@@ -107,8 +109,10 @@ void InAppGameEditorMenu::DrawInGames() {
     if (!_inGameSystem)
         return;
     StatusLabel(_inGameSystem->LastPurchaseResult(), InGameTexts);
-    const Core::IGameStaticModel& staticModel = _container->Resolve<Core::IGameStaticModel>();
-    for (const auto& [id, inGame] : staticModel.Tables().inGames)
+    const Core::IGameStaticModel* staticModel = _container->TryResolve<Core::IGameStaticModel>();
+    if (!staticModel)
+        return;
+    for (const auto& [id, inGame] : staticModel->Tables().inGames)
         if (inGame && DebugGui::Button(fmt::format("{}({})", inGame->code, inGame->id))) {
             _currentInGame = inGame;
             _inGameSystem->Purchase(inGame, "Editor", {this, [](PURCHASE_RESULT) {}});

@@ -20,7 +20,8 @@ public:
     void DrawEditor() override;
 
 private:
-    Core::Kernel* kernel = nullptr;
+    /// None once the kernel is gone, as when the app is started anew.
+    Ref<Core::Kernel> kernel;
     std::array<std::string, 3> _values{"Value1", "Value2", "Value3"};
     Vec2 _testScrollViewPos{0};
     bool _test1 = false;

@@ -8,6 +8,8 @@ void TestNotificationGenerator::Describe(Type<TestNotificationGenerator>& type) 
     type.Base<Core::LocalPushNotificationGenerator>();
 }
 
+// The texts are numbered placeholders on purpose: this generator only shows a game how to hand reminders to the
+// scheduler, and a real game writes its own.
 std::vector<Core::PendingNotification> TestNotificationGenerator::GenerateNotifications() {
     std::vector<Core::PendingNotification> notifications;
     for (int n = 0; n < 2; ++n) {
