@@ -66,9 +66,10 @@ protected:
         return Ref(object.GetComponent<RectTransform>())->ScreenRect().Center();
     }
 
-    void DragFirstItemTo(Vec2 point) {
-        finger.Press(CenterOf(SlotObject(0)));
-        const Vec2 start = CenterOf(SlotObject(0));
+    void DragFirstItemTo(Vec2 point) { DragItem(0, point); }
+    void DragItem(int slot, Vec2 point) {
+        const Vec2 start = CenterOf(SlotObject(slot));
+        finger.Press(start);
         for (int step = 1; step <= 10; ++step)
             finger.MoveBy((point - start) / 10.0f);
         finger.Release();
@@ -86,6 +87,29 @@ TEST_F(InventoryWidgetTest, AnItemDraggedToAnotherSlotMovesThere) {
     ASSERT_TRUE(Bag().SlotWidgets()[2]->ItemWidget());
     EXPECT_EQ(Bag().SlotWidgets()[2]->ItemWidget()->GetItem()->Id(), "w1");
     EXPECT_EQ(Bag().GetInventory()->GetItemBySlotPosition(2)->Id(), "w1");
+
+    // Dropped on its own slot it stays; dragged back, it is where it began.
+    DragItem(2, CenterOf(SlotObject(2)) + Vec2(20, 0));
+    EXPECT_EQ(Bag().GetInventory()->GetItemBySlotPosition(2)->Id(), "w1");
+    EXPECT_EQ(Bag().SlotWidgets()[2]->ItemWidget()->Owner().Parent(), &SlotObject(2));
+    DragItem(2, CenterOf(SlotObject(0)));
+    ASSERT_TRUE(Bag().SlotWidgets()[0]->ItemWidget());
+    EXPECT_FALSE(Bag().SlotWidgets()[2]->ItemWidget());
+    EXPECT_EQ(Bag().GetInventory()->GetItemBySlotPosition(0)->Id(), "w1");
+}
+
+TEST_F(InventoryWidgetTest, ASmallerInventoryDropsTheTrailingSlotsAndShowsOnlyItsOwnItems) {
+    const Ref<InventoryItemWidget> wood = Bag().SlotWidgets()[0]->ItemWidget();
+    const Ref<SceneObject> lastSlot = &SlotObject(3);
+    Bag().SetInventory(engine.Get<Core::IWarehouse<Core::Inventory>>().Find("box"));
+    Bag().Refresh();
+    engine.Step();
+    ASSERT_EQ(Bag().SlotWidgets().size(), 2u);
+    EXPECT_FALSE(lastSlot);
+    EXPECT_FALSE(wood);
+    EXPECT_FALSE(Bag().SlotWidgets()[0]->ItemWidget());
+    ASSERT_TRUE(Bag().SlotWidgets()[1]->ItemWidget());
+    EXPECT_EQ(Bag().SlotWidgets()[1]->ItemWidget()->GetItem()->Id(), "w2");
 }
 
 TEST_F(InventoryWidgetTest, TheBinKeepsAnItemThatTheItemSystemWillNotRemove) {
