@@ -21,7 +21,7 @@ void RegisterTemplateGameTypes(TypeRegistry& types) {
     types.Add<ExampleGameplaySystem, TaskStartExmapleGameplay, ExampleUISystem, ExampleNavigationMenu>();
     types.Add<ExampleMainMenu, MainMenu, SettingsMenu, GameTemplateMenu>();
     types.Add<TestNotificationGenerator, DiAchievementSystemInstallerExampe>();
-    types.Add<SetWelcomeMsg, Rotate>();
+    types.Add<SetWelcomeMsg, Rotate, CameraImageEffect>();
     types.Add<ExampleSalesMenu, SaleButton>();
     types.Add<ExampleGachaMenu, IconGachaView, CharacterGachaView>();
     types.Add<InventoryMenu, InventoryWidget, InventorySlotWidget, InventoryItemWidget, ItemInfoWidget>();

@@ -3,9 +3,13 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <memory>
+
 namespace Velkaro::Engine {
+class Camera;
 class Label;
-}
+class Material;
+} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 class IGameDynamicModel;
@@ -36,6 +40,21 @@ public:
 
 private:
     void OnFixedUpdate() override;
+};
+
+/// Copies every picture that the camera on its object renders through a material of its own, while enabled.
+class CameraImageEffect final : public Component {
+public:
+    static void Describe(Type<CameraImageEffect>& type);
+
+    std::shared_ptr<Material> EffectMaterial;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// What the camera had before, given back when the effect goes.
+    std::shared_ptr<Material> _previous;
 };
 
 } // namespace Velkaro::TemplateGame
