@@ -65,6 +65,9 @@ foreach(soak storage kills)
 endforeach()
 add_test(NAME soak/server
     COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/server_test $<TARGET_FILE:velkaro-drive> $<TARGET_FILE:velkaro-server>)
+foreach(game city template)
+    add_test(NAME soak/monkey-${game} COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/monkey_test $<TARGET_FILE:velkaro-drive> ${game})
+endforeach()
 
 add_test(NAME app/command_line
     COMMAND ${PROJECT_SOURCE_DIR}/tests/app/command_line_test $<TARGET_FILE:velkaro> $<TARGET_FILE:velkaro-drive>)

@@ -1,0 +1,258 @@
+#include "city/simulation/save/save_model.h"
+#include "devserver/game_service.h"
+#include "devserver/server.h"
+#include "engine/assets/asset_bundle.h"
+#include "engine/core/error.h"
+#include "engine/http/url.h"
+#include "engine/json/json.h"
+#include "engine/storage/files.h"
+#include "engine/text/csv.h"
+#include "engine/ui/rich_text.h"
+#include "kernel/json/json_system.h"
+#include "kernel/security/security_signer.h"
+#include "kernel/settings/core_server_settings.h"
+#include "platform/desktop/desktop_messaging.h"
+#include "presentation/scripts/txt_command_engine.h"
+#include "server/catalogue/user_calls.h"
+#include "server/save/save_encoders.h"
+#include "services/notifications/android_notifications.h"
+#include "services/notifications/notification_file.h"
+#include "tests/city/support/city_engine.h"
+#include "tests/presentation/support/presentation_engine.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+
+/// Every reader of outside input takes mutated copies of inputs that it reads well: it may refuse one with an
+/// exception, and must neither crash nor hang. Run under the address sanitizer, that also covers reading out of
+/// bounds. VELKARO_SOAK_MUTATIONS sets how many inputs each reader takes.
+namespace Velkaro::Testing {
+namespace {
+
+int Mutations(int fallback = 3000) {
+    const char* given = std::getenv("VELKARO_SOAK_MUTATIONS");
+    return given ? std::max(1, std::atoi(given)) : fallback;
+}
+
+/// Changes a few bytes at a time: flips, inserts, deletes, repeats a stretch, or splices two inputs. The bytes it
+/// writes lean to those that give text its structure.
+class Mutator {
+public:
+    explicit Mutator(std::vector<std::string> seeds) : _seeds(std::move(seeds)) {}
+
+    std::string Next() {
+        std::string bytes = _seeds[Below(_seeds.size())];
+        for (std::size_t changes = 1 + Below(4); changes > 0; --changes)
+            Change(bytes);
+        return bytes;
+    }
+
+private:
+    std::size_t Below(std::size_t limit) {
+        return limit ? std::uniform_int_distribution<std::size_t>(0, limit - 1)(_random) : 0;
+    }
+
+    char Byte() {
+        static constexpr std::string_view structure = "{}[]<>\"'\\,:;=/-+.0123456789eE \n\r\t#$%&|\x80\xff";
+        return Below(2) ? structure[Below(structure.size())] : static_cast<char>(Below(256));
+    }
+
+    void Change(std::string& bytes) {
+        const std::size_t at = Below(bytes.size() + 1);
+        switch (Below(6)) {
+        case 0:
+            if (at < bytes.size())
+                bytes[at] = Byte();
+            break;
+        case 1: bytes.insert(at, 1 + Below(3), Byte()); break;
+        case 2: bytes.erase(at, 1 + Below(8)); break;
+        case 3: {
+            const std::size_t from = Below(bytes.size() + 1);
+            const std::string stretch = bytes.substr(from, 1 + Below(64));
+            for (std::size_t times = 1 + Below(3); times > 0; --times)
+                bytes.insert(at, stretch);
+            break;
+        }
+        case 4: bytes.resize(at); break;
+        default: {
+            const std::string& other = _seeds[Below(_seeds.size())];
+            bytes = bytes.substr(0, at) + other.substr(Below(other.size() + 1));
+        }
+        }
+    }
+
+    std::vector<std::string> _seeds;
+    std::mt19937_64 _random{16};
+};
+
+/// Feeds mutated seeds to `read`, which may throw. An input that takes more than a second counts as a hang.
+template <class Read>
+void Feed(std::vector<std::string> seeds, Read&& read, int count = Mutations()) {
+    Mutator mutator(std::move(seeds));
+    for (int i = 0; i < count; ++i) {
+        const std::string input = mutator.Next();
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            read(input);
+        } catch (const std::exception&) {
+        }
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        ASSERT_LT(spent.count(), 1) << "Input " << i << " took " << spent.count()
+                                    << " s: " << testing::PrintToString(input);
+    }
+}
+
+TEST(Mutations, TreesCsvAndRichText) {
+    Feed({R"({"result": 1, "player": {"resources": {"gems": 50, "money": 1.5e3}, "nick": "Ada \u00e9\ud83d\ude00"},
+              "list": [true, false, null, -0, 1e308, "x\"y\\z"], "deep": [[[[{"a": {}}]]]]})",
+          "[1, 2, 3]", R"("text")"},
+         [](const std::string& text) { Json::Parse(text).Dump(); });
+    Feed({"- name: Mill\n  Transform: {position: [1, 2, 3]}\n  children:\n    - {name: Wheel, Image: {colour: "
+          "'#ff0000'}}\n",
+          "key: &anchor {a: 1}\nother: *anchor\nlist:\n  - |\n    block\n    text\n  - \"quoted\\n\"\n"},
+         [](const std::string& text) { Json::ParseYaml(text).Dump(); });
+    Feed({"key,EN,DE\nHELLO,\"Hello, \"\"you\"\"\",Hallo\r\nBYE,Bye,\"Tschüss\nnow\"\n", "a;b;c\n1;2;3"},
+         [](const std::string& text) { ParseCsv(text); });
+    Feed({"<b>Bold</b> <color=#ff8000>orange</color> <size=+8>big</size> <sprite name=gem> <size=120%>x</size>",
+          "<nobr>no break</nobr> <i>tilted <u>and under</u></i> plain é 😀"},
+         [](const std::string& text) { ParseRichText(text, 24); });
+}
+
+TEST(Mutations, Bundles) {
+    TestEngine engine;
+    const std::string bundle =
+        AssetBundle::Pack({{"settings/a.yaml", "a: 1"}, {"pictures/b.png", std::string(300, 'b')}});
+    Feed({bundle, "VKB1" + bundle.substr(4, 20)}, [](const std::string& bytes) {
+        const AssetBundle read(bytes);
+        for (const std::string& name : read.AssetNames())
+            read.Mount(name);
+    });
+}
+
+TEST(Mutations, NotificationsFile) {
+    KernelEngine engine;
+    Platform::DesktopNotifications device;
+    Core::AndroidNotificationsPlatform platform(device, {{"DEFAULT"}});
+    const std::filesystem::path file = engine.DataFolder() / "notifications.bin";
+    Core::DefaultSerializer serializer(file);
+
+    Core::PendingNotificationList pending;
+    for (const int hours : {1, 30}) {
+        const auto notification = platform.CreateNotification();
+        notification->SetTitle("Your people miss you!");
+        notification->SetData(R"({"TrackingType": "BUILD"})");
+        notification->SetDeliveryTime(DateTime::LocalNow().AddHours(hours));
+        pending.push_back(std::make_shared<Core::PlatformPendingNotification>(notification));
+    }
+    serializer.Serialize(pending);
+    Feed({Files::Read(file)}, [&](const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        serializer.Deserialize(platform);
+    });
+}
+
+TEST(Mutations, Saves) {
+    CityEngine city;
+    city.Build("MARKET", {3, 2});
+    const Core::JsonSystem json;
+    const std::string save = json.SerializeObject(*city.Snapshot());
+    const Core::AESDataEncoder encoder("key", "salt");
+    Feed({save, encoder.EncodeData(save)}, [&](const std::string& bytes) {
+        std::string text = bytes;
+        try {
+            text = encoder.DecodeData(bytes);
+        } catch (const Error&) {
+        }
+        Kelm::KelmSavePersistentModel model;
+        json.PopulateObject(text, model);
+        json.SerializeObject(model);
+    });
+}
+
+TEST(Mutations, Replies) {
+    ScriptedEngine engine;
+    const std::string ok = R"({"result": 1, "errorCode": 0, "serverTime": 1736942400,
+        "player": {"nick": "Ada", "resources": {"gems": 50, "money": 100}, "data_save_time": 1736942000,
+                   "social_network_data": {"GooglePlay": {"id": "p1", "social_network": "GooglePlay"}}}})";
+    Feed(
+        {ok, R"({"result": 2, "errorCode": 904})", R"({"result": 2, "errorCode": 100, "message": "session"})"},
+        [&](const std::string& reply) {
+            engine.Reply(reply);
+            engine.Send(*engine.NewCall<Core::CallUpdateNick>());
+            engine.log.Take(LogLevel::Exception);
+        },
+        Mutations() / 10);
+}
+
+TEST(Mutations, ScriptsOfTheGuide) {
+    PresentationEngine engine;
+    engine.LoadScene(R"(
+- template: project/input
+  DIBundleInstaller: {atlasSettings: settings/atlases}
+- template: project/scripts
+- {name: Mill, Transform: {position: [1, 2, 3]}}
+- {template: ui/screen, children: [{name: Build, template: ui/button}]})");
+    engine.Step();
+    const std::string script =
+        "// the first camp\nMACRO Point\nPOINT $1 0.5\nEND MACRO\nCAMERA CENTER \"Mill\" 0.5 (1,0,1)\n"
+        "WAIT 0.1\nPoint Build\nCAMERA ZOOM 10 1 0 NO_WAIT\nCAMERA UNLOCK\nWAIT_EVENT NEVER\n";
+    Feed(
+        {script},
+        [&](const std::string& text) {
+            engine.InScene<Core::ITxtCommandEngine>().Launch(text, {}, "mutated");
+            engine.Step(2);
+            engine.InScene<Core::ITxtCommandEngine>().Launch("", {}, "mutated");
+            engine.log.Take(LogLevel::Exception);
+        },
+        Mutations() / 10);
+}
+
+TEST(Mutations, RequestsToTheLocalServer) {
+    TempFolder folder;
+    const auto clock = std::make_shared<ManualClock>(TestEngine::StartUtc);
+    const std::filesystem::path content = DefaultContentRoot();
+    const Core::CoreServerSettings settings = DevServer::LoadServerSettings(content, "city");
+    DevServer::GameService service(DevServer::Game(DevServer::GameContent::Load(content / "city"), settings),
+                                   folder.Path(), clock);
+    const auto form = [&](const std::string& data) {
+        return EncodeForm({{"data", data}, {"data2", Core::CallSignature(data, settings.ServerHash())}});
+    };
+    const Json account =
+        Json::Parse(service.Answer("User/Register", DecodeForm(form(R"({"protocol_version": 2, "device": "test"})"))));
+    const std::string session = account["session"].AsText();
+    const std::string user = account["player"]["id_user"].AsText();
+    const std::vector<std::pair<std::string, std::string>> calls = {
+        {"User/Login", fmt::format(R"({{"protocol_version": 2, "id_user": "{}"}})", user)},
+        {"User/AddPremium",
+         fmt::format(R"({{"protocol_version": 2, "session": "{}", "currency": "gems", "amount": 3}})", session)},
+        {"Save/SaveData",
+         fmt::format(
+             R"({{"protocol_version": 2, "session": "{}", "data_name": "Save", "body": "{{}}", "data_time": 5}})",
+             session)},
+        {"Save/LoadData", fmt::format(R"({{"protocol_version": 2, "session": "{}", "data_name": "Save"}})", session)},
+        {"User/UpdateNick", fmt::format(R"({{"protocol_version": 2, "session": "{}", "nick": "Ada"}})", session)},
+    };
+    // Whole forms, most of which the signature turns away, and then signed parameters, which reach the commands.
+    std::vector<std::string> forms;
+    for (const auto& [command, data] : calls)
+        forms.push_back(command + "?" + form(data));
+    const auto answer = [&](const std::string& text, bool sign) {
+        const std::size_t split = text.find('?');
+        const std::string command = text.substr(0, split);
+        const std::string rest = split == std::string::npos ? std::string() : text.substr(split + 1);
+        service.Answer(command, DecodeForm(sign ? form(rest) : rest));
+    };
+    Feed(
+        forms, [&](const std::string& text) { answer(text, false); }, Mutations() / 10);
+    std::vector<std::string> signedCalls;
+    for (const auto& [command, data] : calls)
+        signedCalls.push_back(command + "?" + data);
+    Feed(
+        signedCalls, [&](const std::string& text) { answer(text, true); }, Mutations() / 10);
+    EXPECT_TRUE(Json::Parse(service.Answer("User/Login", DecodeForm(form(calls[0].second))))["player"].IsObject());
+}
+
+} // namespace
+} // namespace Velkaro::Testing
