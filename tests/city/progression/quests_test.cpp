@@ -90,5 +90,38 @@ TEST(QuestProgress, NothingToReachIsReachedAndAnEmptyGroupIsDone) {
     EXPECT_EQ(group.GroupClaimedProgress(), 1);
 }
 
+std::vector<std::string> ShownQuests(Testing::CityEngine& city) {
+    std::vector<std::string> ids;
+    for (const auto& quest : Quests(city).GetActiveQuestGroup()->ActiveQuests())
+        ids.push_back(quest->Id());
+    return ids;
+}
+
+TEST(QuestProgress, QuestsAreShownInTheOrderOfTheirIdsAndKeepTheirPlaceAcrossARelaunch) {
+    Testing::CityEngine city(Testing::WithQuests({GroupRow("G1", R"("Q2", "Q10", "Q1", "Q3", "Q4")", 2, 2)},
+                                                 {QuestRow("Q1", "FARM_BUILT", 0), QuestRow("Q2", "FARM_BUILT", 0),
+                                                  QuestRow("Q3", "FARM_BUILT", 0), QuestRow("Q4", "FARM_BUILT", 0),
+                                                  QuestRow("Q10", "FARM_BUILT", 0)}));
+    // Ids are compared as text, so Q10 comes before Q2.
+    EXPECT_THAT(ShownQuests(city), testing::ElementsAre("Q1", "Q10"));
+    for (const char* id : {"Q1", "Q10"})
+        Quests(city).FindQuest(id)->Claim(nullptr);
+    EXPECT_THAT(ShownQuests(city), testing::ElementsAre("Q2", "Q3"));
+
+    // The shown quests first, then the claimed ones in the group's order; Q4 has nothing to keep.
+    const LocalQuestGroupSaveModel saved = Quests(city).SaveQuests().questGroups.at(0);
+    std::vector<std::pair<std::string, bool>> records;
+    for (const LocalQuestSaveModel& quest : saved.quests)
+        records.emplace_back(quest.id, quest.isActive);
+    EXPECT_THAT(records, testing::ElementsAre(std::pair("Q2", true), std::pair("Q3", true), std::pair("Q10", false),
+                                              std::pair("Q1", false)));
+
+    city.Relaunch();
+    EXPECT_THAT(ShownQuests(city), testing::ElementsAre("Q2", "Q3"));
+    EXPECT_TRUE(Quests(city).FindQuest("Q1")->IsClaimed());
+    EXPECT_TRUE(Quests(city).FindQuest("Q10")->IsClaimed());
+    EXPECT_FALSE(Quests(city).FindQuest("Q4")->IsClaimed());
+}
+
 } // namespace
 } // namespace Velkaro::Kelm
