@@ -10,8 +10,9 @@
 namespace Velkaro::Engine {
 namespace {
 
-/// Below this many indices, handing them to another thread costs more than it saves.
-constexpr int SmallestBatch = 128;
+/// Below this many indices, handing them to another thread costs more than it saves: a worker that wakes spins on
+/// for longer than a short loop takes, and a unit's step is a few nanoseconds.
+constexpr int SmallestBatch = 4096;
 
 } // namespace
 
@@ -35,6 +36,14 @@ void ParallelJob::Start(const void* work, int count, RangeFunction run) {
     _state->scheduled = true;
     if (count <= 0)
         return;
+    if (count <= SmallestBatch) {
+        try {
+            run(work, 0, count);
+        } catch (...) {
+            _state->error = std::current_exception();
+        }
+        return;
+    }
     _state->running = true;
     _state->group.run([state = _state.get(), work, count, run] {
         try {

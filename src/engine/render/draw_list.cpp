@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/core/error.h"
 #include "engine/runtime/runtime.h"
 
 namespace Velkaro::Engine {
@@ -58,7 +59,34 @@ void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<cons
         _indices.push_back(first + index);
 }
 
+void DrawList::AddList(const DrawList& other, const Mat4& transform) {
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    for (DrawVertex vertex : other._vertices) {
+        vertex.position = transform * Vec4(vertex.position, 1);
+        _vertices.push_back(vertex);
+    }
+    for (const DrawBatch& batch : other._batches) {
+        if (batch.clip)
+            throw Error("A list with clips cannot move into another");
+        // A batch without a texture can share the open one's.
+        _next = {.image = batch.image ? batch.image : _next.image,
+                 .glyphs = batch.glyphs ? batch.glyphs : _next.glyphs};
+        OpenBatch().indexCount += batch.indexCount;
+        for (std::uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index)
+            _indices.push_back(first + other._indices[index]);
+    }
+    ++_version;
+}
+
 std::uint32_t DrawList::Append(std::span<const DrawVertex> vertices, std::size_t indexCount) {
+    OpenBatch().indexCount += static_cast<std::uint32_t>(indexCount);
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    ++_version;
+    return first;
+}
+
+DrawBatch& DrawList::OpenBatch() {
     if (_batches.empty() || _batches.back().clip != _next.clip || !CanShare(_batches.back().image, _next.image) ||
         !CanShare(_batches.back().glyphs, _next.glyphs))
         _batches.push_back({.clip = _next.clip, .firstIndex = static_cast<std::uint32_t>(_indices.size())});
@@ -66,12 +94,7 @@ std::uint32_t DrawList::Append(std::span<const DrawVertex> vertices, std::size_t
     DrawBatch& batch = _batches.back();
     batch.image = _next.image;
     batch.glyphs = _next.glyphs;
-    batch.indexCount += static_cast<std::uint32_t>(indexCount);
-
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    ++_version;
-    return first;
+    return batch;
 }
 
 void DrawQueue::AddToScreen(const DrawList& list, int order) {

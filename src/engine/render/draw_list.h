@@ -53,6 +53,8 @@ public:
     void AddQuads(std::span<const DrawVertex> corners);
     /// The indices count from the first of these vertices.
     void AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint16_t> indices);
+    /// All of another list, moved by `transform`, batch by batch. Its clips would not move along: it must have none.
+    void AddList(const DrawList& other, const Mat4& transform);
 
     std::span<const DrawVertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
@@ -63,6 +65,8 @@ public:
 private:
     /// Returns the index of the first vertex.
     std::uint32_t Append(std::span<const DrawVertex> vertices, std::size_t indexCount);
+    /// The batch that the next indices join.
+    DrawBatch& OpenBatch();
 
     std::vector<DrawVertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -135,9 +135,37 @@ void CanvasSystem::Draw(DrawQueue& queue) {
         FillLists();
 
     queue.AddToScreen(_screenList);
-    for (std::size_t i = 0; i < _layers.size() && !IsOnScreen(*_layers[i].root); ++i)
-        queue.AddToWorld(_worldLists[i], _layers[i].root->GetTransform().WorldMatrix(),
-                         _layers[i].root->Owner().Layer());
+    // Neighbours in the order on one layer share a list, and so a draw call, unless one of them clips.
+    std::size_t shared = 0;
+    DrawList* open = nullptr;
+    std::string_view openLayer;
+    const auto close = [&] {
+        if (open)
+            queue.AddToWorld(*std::exchange(open, nullptr), Mat4(1), openLayer);
+    };
+    for (std::size_t i = 0; i < _layers.size() && !IsOnScreen(*_layers[i].root); ++i) {
+        const DrawList& list = _worldLists[i];
+        const Mat4& toWorld = _layers[i].root->GetTransform().WorldMatrix();
+        const std::string_view layer = _layers[i].root->Owner().Layer();
+        if (list.Batches().empty())
+            continue;
+        if (open && layer != openLayer)
+            close();
+        if (std::ranges::any_of(list.Batches(), [](const DrawBatch& batch) { return batch.clip.has_value(); })) {
+            close();
+            queue.AddToWorld(list, toWorld, layer);
+            continue;
+        }
+        if (!open) {
+            if (shared == _sharedWorldLists.size())
+                _sharedWorldLists.emplace_back();
+            open = &_sharedWorldLists[shared++];
+            open->Clear();
+            openLayer = layer;
+        }
+        open->AddList(list, toWorld);
+    }
+    close();
 }
 
 void CanvasSystem::FillLists() {

@@ -37,7 +37,10 @@ private:
     /// Back to front.
     std::vector<Layer> _layers;
     DrawList _screenList;
+    /// One for each world canvas, in its own coordinates.
     std::deque<DrawList> _worldLists;
+    /// Runs of those, moved into the world.
+    std::deque<DrawList> _sharedWorldLists;
 };
 
 } // namespace Velkaro::Engine

@@ -12,14 +12,17 @@ struct Count {
 };
 
 TEST(ParallelJob, EachRunVisitsEveryIndexOnce) {
-    std::vector<int> visits(2500);
-    const Count work{visits};
-    {
-        ParallelJob job;
-        for (int frame = 0; frame < 50; ++frame)
-            job.Schedule(work, 2500);
+    // A short loop runs at once, a long one on the workers.
+    for (const int count : {2500, 20000}) {
+        std::vector<int> visits(count);
+        const Count work{visits};
+        {
+            ParallelJob job;
+            for (int frame = 0; frame < 50; ++frame)
+                job.Schedule(work, count);
+        }
+        EXPECT_EQ(visits, std::vector(count, 50));
     }
-    EXPECT_EQ(visits, std::vector(2500, 50));
 }
 
 TEST(ParallelJob, AnExceptionComesOutOfCompleteOnce) {

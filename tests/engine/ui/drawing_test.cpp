@@ -52,6 +52,42 @@ TEST_F(DrawingTest, AFullAtlasStartsOverWithinTheFrame) {
     }
 }
 
+/// A world canvas of 1 x 1 on an object at that place.
+std::string WorldCanvas(std::string_view name, Vec3 at, std::string_view more = "Image: {}") {
+    return fmt::format("- {{name: {}, Transform: {{position: [{}, {}, {}]}}, children: [{{RectTransform: {{size: 100, "
+                       "scale: 0.01}}, Canvas: {{space: World}}, {}}}]}}\n",
+                       name, at.x, at.y, at.z, more);
+}
+
+std::vector<DrawQueue::Entry> WorldLists() {
+    DrawQueue queue;
+    DrawListsWanted().Emit(queue);
+    return {queue.InWorld().begin(), queue.InWorld().end()};
+}
+
+TEST_F(DrawingTest, WorldCanvasesShareACallUnlessOneClips) {
+    engine.LoadScene("- {name: Camera, Transform: {position: [0, 0, -10]}, Camera: {}}\n" +
+                     WorldCanvas("Near", {1, 0, 0}) + WorldCanvas("Far", {-1, 0, 2}));
+    engine.Step();
+    std::vector<DrawQueue::Entry> lists = WorldLists();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].toWorld, Mat4(1));
+    ASSERT_EQ(lists[0].list->Batches().size(), 1u);
+    // Back to front, each where its canvas stands.
+    EXPECT_NEAR(lists[0].list->Vertices()[0].position.z, 2, 1e-4);
+    EXPECT_NEAR(lists[0].list->Vertices()[4].position.z, 0, 1e-4);
+    EXPECT_NEAR(AreaOf(*lists[0].list), 2, 1e-3);
+
+    engine.LoadScene(
+        WorldCanvas("Masked", {0, 0, 1}, "RectMask: {}, children: [{RectTransform: {size: 50}, Image: {}}]"),
+        LoadMode::Additive, "Masked");
+    engine.Step();
+    lists = WorldLists();
+    ASSERT_EQ(lists.size(), 3u);
+    EXPECT_NE(lists[1].toWorld, Mat4(1));
+    EXPECT_TRUE(lists[1].list->Batches()[0].clip);
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsALoadingError) {
     EXPECT_THROW(Load("{name: Picture, Image: {sprite: no_such_sprite}}"), ParseError);
 }
