@@ -70,6 +70,18 @@ TEST_F(VipsTest, AVisitorSentAwayBringsNothingAndComesBackLater) {
     EXPECT_TRUE(Arrived());
 }
 
+TEST_F(VipsTest, AVisitorLeftAloneLeavesWhenItsTimeIsUp) {
+    ASSERT_TRUE(Arrived());
+    city.Run(30);
+    EXPECT_NEAR(Visitor().ActiveTimeRemainingPercentage(), 0.5, 0.05);
+    EXPECT_EQ(Visitor().State(), eVipState::ACTIVE);
+
+    city.Run(31);
+    EXPECT_TRUE(city.log.Contains("#VIPS# vip with id = MONEY timed out"));
+    EXPECT_EQ(Visitor().State(), eVipState::DELAYED);
+    EXPECT_TRUE(city.RunUntil([&] { return !city.Find("VipButton").IsActiveInHierarchy(); }, 2));
+}
+
 TEST(Vips, AClaimThatFailsIsLoggedAndStillSeesTheVisitorOff) {
     Testing::CityEngine city({.gameData = VisitorOf("NONE")});
     IVipController& visitor = *city.Resolve<IVipsSystem>().GetVips([](const auto&) { return true; }).at(0);
