@@ -56,6 +56,25 @@ TEST_F(ButtonsTest, ARepeatableButtonClicksAtThePressAndThenFasterAndFaster) {
     EXPECT_NEAR(clicks - before, 18, 3);
 }
 
+TEST_F(ButtonsTest, AReleaseEndsWithItsFadeUnlessANewPressCutsIt) {
+    Load("{name: Ok, Image: {}, ButtonBase: {background: .}}");
+    auto& button = engine.Find<ButtonBase>("Ok");
+    button.Initialize();
+    const int& released = engine.Count(button.onClickReleased);
+
+    engine.finger.Tap("Ok");
+    engine.Run(0.05);
+    engine.finger.Press("Ok");
+    engine.Run(0.5);
+    EXPECT_EQ(released, 0);
+
+    engine.finger.Release();
+    engine.Run(0.1);
+    EXPECT_EQ(released, 0);
+    engine.Run(0.2);
+    EXPECT_EQ(released, 1);
+}
+
 TEST_F(ButtonsTest, OneTabIsSelectedAndOnlyAClickChangesIt) {
     const auto tab = [](const std::string& name, int x) {
         return fmt::format(R"({{name: {}, RectTransform: {{position: [{}, 0]}}, Image: {{}}, CanvasGroup: {{}},

@@ -146,7 +146,8 @@ void ButtonBase::ShowClickReleasedAnimation(float duration) {
     Tweens::Kill(GetTransform());
     Tweens::Scale(GetTransform(), 1.0f, duration).SetEase(Ease::OutBack);
     TintBackground(_originalColor, duration);
-    Tweens::DelayedCall(duration, {this, [this] { onClickReleased.Emit(); }});
+    // A new press or a colour change cuts the fade short, and the release with it.
+    _colorTween.OnComplete({this, [this] { onClickReleased.Emit(); }});
 }
 
 void ButtonBase::ShowClickAnimation() {
