@@ -49,6 +49,7 @@ TEST(ZoneMenu, LevelsUpThenRanksUpAndFinishesForGems) {
     city.Tap("RankUpButton");
     ASSERT_TRUE(market.Model().IsBuilding());
     EXPECT_EQ(city.TextOf("Upgrading/Bar"), "<sprite name=\"timer\">2m 4s");
+    EXPECT_EQ(city.TextOf("Upgrading/Multiplier"), "x2");
     const std::string firstPrice = city.TextOf("FinishButton");
     city.ZoneAt({3, 2})->AddBuildingTime(70);
     city.Step();
@@ -113,6 +114,22 @@ TEST(ZoneMenu, ShowsTheRangeTheFeaturesAndTheLastLevel) {
     EXPECT_EQ(city.TextOf("Range/Value"), "4");
     EXPECT_FALSE(city.Sees("Features/Icons")) << "the forest gives nothing at this rank";
     EXPECT_TRUE(city.Sees("ActionButton/Max"));
+}
+
+TEST(ZoneMenu, TheLevelBarSaysWhatTheNextStepBrings) {
+    CityPlayer city({.gameData = R"({"zones": {"MARKET": {"multiplierByTier": [1, 1, 3]}}})"});
+    KelmZoneController& market = city.Place("MARKET", {3, 2});
+    Open(city, market);
+    EXPECT_EQ(city.TextOf("LevelSlider/Caption"), "Under construction");
+    EXPECT_THAT(city.TextOf("Building/Bar"), HasSubstr("<sprite name=\"timer\">"));
+
+    market.Tick(market.Model().RemainingBuildingTime() + 1);
+    while (!market.Model().NextLevelIsTierUp())
+        city.Tap("LevelUpButton");
+    city.Tap("RankUpButton");
+    ASSERT_TRUE(market.Model().IsBuilding());
+    EXPECT_EQ(city.TextOf("LevelSlider/Caption"), "Growing to the next rank");
+    EXPECT_FALSE(city.Sees("Upgrading/Multiplier")) << "the next rank multiplies by 1";
 }
 
 } // namespace
