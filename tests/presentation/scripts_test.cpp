@@ -141,6 +141,11 @@ TEST_F(ScriptsTest, AMalformedScriptRunsNothingAndLeavesInputUnfiltered) {
         EXPECT_FALSE(finished);
     }
     EXPECT_EQ(camera->calls, "");
+
+    Launch("WAIT 100");
+    Launch("// Nothing to do yet\n\n// and nothing later");
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(engine.Filter().clickableObject);
 }
 
 TEST_F(ScriptsTest, TokensAndMacros) {
