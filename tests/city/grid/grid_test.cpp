@@ -221,6 +221,12 @@ TEST(Placement, MarkersShowWhoDrawsOnAFeature) {
     CellsPerformanceService::Instance().DrawCellPerformanceCellsForPlacedZone(market);
     EXPECT_EQ(CellsPerformanceService::Instance().CurrentCells().size(), 6u);
     EXPECT_EQ(MarkerAt({0, 4}).ViewSate(), CellPerformanceModel::eCellViewState::VALID);
+
+    // The forest is the first market's now: a second one beside it is told so, and nothing else.
+    PlaceholderUseCases::Instance().StartAddOperation("MARKET");
+    PlaceholderSystem::Instance().MovePlaceholder({0, 5});
+    EXPECT_EQ(MarkerAt({0, 4}).PerformanceState(), EXPLOITED_BY_OTHER);
+    EXPECT_EQ(CellPerformanceView::GetText(MarkerAt({0, 4})), "<sprite name=\"check_failure\">");
 }
 
 TEST(Villagers, ComeOneAtATimeAndWalkAroundZones) {
