@@ -120,7 +120,14 @@ std::string ToUpper(std::string_view text) {
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && CompareIgnoreCase(a, b) == 0;
+    if (a.size() != b.size())
+        return false;
+    // Ids are plain ASCII, and are compared often: without a copy.
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!std::ranges::all_of(a, ascii) || !std::ranges::all_of(b, ascii))
+        return CompareIgnoreCase(a, b) == 0;
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    return std::ranges::equal(a, b, {}, upper, upper);
 }
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {

@@ -84,6 +84,10 @@ TEST(Strings, SplitTrimAndCase) {
     EXPECT_EQ(Strings::ToLower("SÍ ŁÓDŹ МИР ×"), "sí łódź мир ×");
     EXPECT_EQ(Strings::ToUpper("días ёж ÷"), "DÍAS ЁЖ ÷");
     EXPECT_LT(Strings::CompareIgnoreCase("apple", "BANANA"), 0);
+    EXPECT_TRUE(Strings::EqualsIgnoreCase("Gems_2", "gEMS_2"));
+    EXPECT_TRUE(Strings::EqualsIgnoreCase("Días", "DÍAS"));
+    EXPECT_FALSE(Strings::EqualsIgnoreCase("gems@", "GEMS`"));
+    EXPECT_FALSE(Strings::EqualsIgnoreCase("gem", "gems"));
 }
 
 TEST(Utf8, CountsCharactersAndReplacesMalformedBytes) {
