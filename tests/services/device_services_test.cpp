@@ -71,6 +71,16 @@ TEST(Help, OpensItsSheetAndTakesOnlyItsOwnMessages) {
     EXPECT_GT(Count(journal, "device token"), 0);
 }
 
+TEST(Help, WithoutAHelpDeskNothingOpensAndTheLogSaysWhy) {
+    ServicesEngine engine;
+    DummyProviderService none;
+    none.ShowConversation();
+    none.ShowFAQS();
+    EXPECT_TRUE(engine.log.Contains("no conversation can be opened"));
+    EXPECT_TRUE(engine.log.Contains("no questions can be shown"));
+    EXPECT_FALSE(engine.Sees("HelpSheet"));
+}
+
 TEST(Review, FallsBackUnlessTheStoreShowsIt) {
     ServicesEngine engine;
     auto& review = engine.Get<IReviewSystem>();

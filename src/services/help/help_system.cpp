@@ -1,6 +1,6 @@
 #include "services/help/help_system.h"
 
-#include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "services/help/help_provider.h"
 
@@ -10,12 +10,13 @@ void HelpshiftSystem::Describe(Type<HelpshiftSystem>& type) {
     type.Inject<&HelpshiftSystem::_provider>();
 }
 
+// A button that opens the help desk must not take the game down where there is none; the log says why nothing opened.
 void DummyProviderService::ShowConversation() {
-    throw Error("ShowConversation is not implemented");
+    Log::Warning("#Help# This platform has no help desk: no conversation can be opened");
 }
 
 void DummyProviderService::ShowFAQS() {
-    throw Error("ShowFAQS is not implemented");
+    Log::Warning("#Help# This platform has no help desk: no questions can be shown");
 }
 
 void HelpshiftInstaller::InstallBindings(Container& container) {

@@ -33,7 +33,7 @@ private:
     Injected<IHelpProviderService> _provider;
 };
 
-/// For a platform without a help desk: both operations throw.
+/// For a platform without a help desk: both operations only log that there is none.
 class DummyProviderService : public IHelpProviderService {
 public:
     void ShowConversation() override;

@@ -31,6 +31,31 @@ bool SlotHolds(const InventoryDynamicModel& inventory, int position, const std::
     return itemId.empty() ? &slot == &Slot::NullSlot : &slot != &Slot::NullSlot && slot.itemId == itemId;
 }
 
+/// What a swap or move did to its two slots, or why it did nothing.
+struct SlotExchange {
+    int refusal = ErrorCodes::ItemsNone;
+    std::string sourceItemId;
+    std::string targetItemId;
+};
+
+/// Only the two slots change hands, also between inventories. Merging into a stack of the same template would count
+/// the moved quantity twice, since the moved item still takes the target slot.
+template <class InventoryRef>
+SlotExchange ExchangeSlots(const InventoryRef& source, int sourceSlotId, const InventoryRef& target, int targetSlotId) {
+    if (!source || !target)
+        return {ErrorCodes::InventoryInvalidInstanceId};
+    const auto moved = source->GetItemBySlotPosition(sourceSlotId);
+    if (!moved)
+        return {ErrorCodes::InventoryInvalidSlot};
+    if (moved->Quantity() <= 0)
+        return {ErrorCodes::ItemsNoQuantity};
+    const auto displaced = target->GetItemBySlotPosition(targetSlotId);
+    SlotExchange exchange{ErrorCodes::ItemsNone, moved->Id(), displaced ? displaced->Id() : std::string()};
+    source->SetOrRemoveSlot(sourceSlotId, exchange.targetItemId);
+    target->SetOrRemoveSlot(targetSlotId, exchange.sourceItemId);
+    return exchange;
+}
+
 } // namespace
 
 void ItemSystem::Describe(Type<ItemSystem>& type) {
@@ -54,19 +79,11 @@ int ItemSystem::MoveOrSwap(const std::string& sourceInventoryId, int sourceSlotI
 
 int ItemSystem::Swap(const std::string& inventoryId, int sourceSlotId, int targetSlotId) {
     const auto inventory = _inventoryWarehouse->Find(inventoryId);
-    if (!inventory)
-        return ErrorCodes::InventoryInvalidInstanceId;
-    const auto source = inventory->GetItemBySlotPosition(sourceSlotId);
-    if (!source)
-        return ErrorCodes::InventoryInvalidSlot;
-    if (source->Quantity() <= 0)
-        return ErrorCodes::ItemsNoQuantity;
-    const auto target = inventory->GetItemBySlotPosition(targetSlotId);
-
-    const std::string sourceItemId = source->Id();
-    const std::string targetItemId = target ? target->Id() : std::string();
-    inventory->SetOrRemoveSlot(sourceSlotId, targetItemId);
-    inventory->SetOrRemoveSlot(targetSlotId, sourceItemId);
+    const SlotExchange exchange = ExchangeSlots(inventory, sourceSlotId, inventory, targetSlotId);
+    if (exchange.refusal != ErrorCodes::ItemsNone)
+        return exchange.refusal;
+    const std::string& sourceItemId = exchange.sourceItemId;
+    const std::string& targetItemId = exchange.targetItemId;
 
     const auto call = _callFactory->Create<CallSwap>();
     call->SetDynamicInventoryId(inventoryId);
@@ -84,23 +101,12 @@ int ItemSystem::Swap(const std::string& inventoryId, int sourceSlotId, int targe
 
 int ItemSystem::Move(const std::string& sourceInventoryId, int sourceSlotId, const std::string& targetInventoryId,
                      int targetSlotId) {
-    const auto sourceInventory = _inventoryWarehouse->Find(sourceInventoryId);
-    const auto targetInventory = _inventoryWarehouse->Find(targetInventoryId);
-    if (!sourceInventory || !targetInventory)
-        return ErrorCodes::InventoryInvalidInstanceId;
-    const auto moved = sourceInventory->GetItemBySlotPosition(sourceSlotId);
-    if (!moved)
-        return ErrorCodes::InventoryInvalidSlot;
-    if (moved->Quantity() <= 0)
-        return ErrorCodes::ItemsNoQuantity;
-    const auto target = targetInventory->GetItemBySlotPosition(targetSlotId);
-
-    // Only the two slots change hands. Merging into a stack of the same template would count the moved quantity
-    // twice, since the moved item still takes the target slot.
-    const std::string sourceItemId = moved->Id();
-    const std::string targetItemId = target ? target->Id() : std::string();
-    sourceInventory->SetOrRemoveSlot(sourceSlotId, targetItemId);
-    targetInventory->SetOrRemoveSlot(targetSlotId, sourceItemId);
+    const SlotExchange exchange = ExchangeSlots(_inventoryWarehouse->Find(sourceInventoryId), sourceSlotId,
+                                                _inventoryWarehouse->Find(targetInventoryId), targetSlotId);
+    if (exchange.refusal != ErrorCodes::ItemsNone)
+        return exchange.refusal;
+    const std::string& sourceItemId = exchange.sourceItemId;
+    const std::string& targetItemId = exchange.targetItemId;
 
     const auto call = _callFactory->Create<CallMove>();
     call->SetDynamicInventoryId(sourceInventoryId);

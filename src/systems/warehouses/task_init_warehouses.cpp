@@ -9,6 +9,30 @@
 
 namespace Velkaro::Core {
 
+namespace {
+
+/// Registers under its id the object made of each record, skipping the ids that make none.
+template <class Ids, class Warehouse, class Make>
+void InitFromRecords(const Ids& ids, Warehouse& warehouse, Make make) {
+    for (const std::string& id : ids)
+        if (auto object = make(id))
+            warehouse.Register(id, std::move(object));
+    warehouse.ResolvePending();
+}
+
+/// An object of the factory, set up with its template and record; none without either.
+template <class Record, class Template, class Factory>
+auto Initialised(const Record& record, const Template& objectTemplate, Factory& factory)
+    -> decltype(factory.Create(objectTemplate, record)) {
+    if (!record || !objectTemplate)
+        return nullptr;
+    auto object = factory.Create(objectTemplate, record);
+    object->Init(objectTemplate, record);
+    return object;
+}
+
+} // namespace
+
 void TaskInitWarehouses::Describe(Type<TaskInitWarehouses>& type) {
     type.Base<Task>();
     type.Inject<&TaskInitWarehouses::_gameDynamicModel>();
@@ -52,44 +76,28 @@ void TaskInitWarehouses::DoStart() {
 }
 
 void TaskInitWarehouses::InitBuildings() {
-    for (const std::string& id : _gameDynamicModel->Buildings()) {
+    InitFromRecords(_gameDynamicModel->Buildings(), *_buildingWarehouse, [this](const std::string& id) {
         const auto record = _gameDynamicModel->GetBuilding(id);
-        if (!record)
-            continue;
-        const auto buildingTemplate = _gameStaticModel->GetBuilding(record->templateId);
-        if (!buildingTemplate)
-            continue;
-        const auto building = _buildingFactory->Create(buildingTemplate, record);
-        building->Init(buildingTemplate, record);
-        _buildingWarehouse->Register(id, building);
-    }
-    _buildingWarehouse->ResolvePending();
+        return Initialised(record, record ? _gameStaticModel->GetBuilding(record->templateId) : nullptr,
+                           *_buildingFactory);
+    });
 }
 
 void TaskInitWarehouses::InitItems() {
-    for (const std::string& id : _gameDynamicModel->Items()) {
+    InitFromRecords(_gameDynamicModel->Items(), *_itemWarehouse, [this](const std::string& id) {
         const auto record = _gameDynamicModel->GetItem(id);
-        if (!record)
-            continue;
-        const auto itemTemplate = _gameStaticModel->GetItem(record->templateId);
-        if (!itemTemplate)
-            continue;
-        const auto item = _itemFactory->Create(itemTemplate, record);
-        item->Init(itemTemplate, record);
-        _itemWarehouse->Register(id, item);
-    }
-    _itemWarehouse->ResolvePending();
+        return Initialised(record, record ? _gameStaticModel->GetItem(record->templateId) : nullptr, *_itemFactory);
+    });
 }
 
 void TaskInitWarehouses::InitInventories() {
-    for (const std::string& id : _gameDynamicModel->Inventories()) {
-        const auto record = _gameDynamicModel->GetInventory(id);
-        if (!record)
-            continue;
-        if (const auto inventoryTemplate = _gameStaticModel->GetInventory(record->templateId))
-            _inventoryWarehouse->Register(id, _inventoryFactory->Create(inventoryTemplate, record));
-    }
-    _inventoryWarehouse->ResolvePending();
+    InitFromRecords(_gameDynamicModel->Inventories(), *_inventoryWarehouse,
+                    [this](const std::string& id) -> std::shared_ptr<Inventory> {
+                        const auto record = _gameDynamicModel->GetInventory(id);
+                        const auto inventoryTemplate =
+                            record ? _gameStaticModel->GetInventory(record->templateId) : nullptr;
+                        return inventoryTemplate ? _inventoryFactory->Create(inventoryTemplate, record) : nullptr;
+                    });
 }
 
 void TaskInitWarehouses::InitCharacterWarehouse(IGameDynamicModel& dynamicModel, IGameStaticModel& staticModel,
@@ -119,10 +127,11 @@ void TaskInitWarehouses::InitCharacter(const std::shared_ptr<CharacterDynamicMod
 }
 
 void TaskInitWarehouses::InitPlayers() {
-    for (const std::string& id : _gameDynamicModel->Players())
-        if (auto record = _gameDynamicModel->GetPlayer(id))
-            _playerWarehouse->Register(id, std::make_shared<Player>(std::move(record)));
-    _playerWarehouse->ResolvePending();
+    InitFromRecords(_gameDynamicModel->Players(), *_playerWarehouse,
+                    [this](const std::string& id) -> std::shared_ptr<Player> {
+                        auto record = _gameDynamicModel->GetPlayer(id);
+                        return record ? std::make_shared<Player>(std::move(record)) : nullptr;
+                    });
 }
 
 void TaskInitWarehouses::InitArenas() {
@@ -133,15 +142,15 @@ void TaskInitWarehouses::InitArenas() {
 }
 
 void TaskInitWarehouses::InitIncrementalSales() {
-    for (const std::string& id : _gameDynamicModel->IncrementalSales()) {
-        const auto record = _gameDynamicModel->GetIncrementalSale(id);
-        if (!record)
-            continue;
-        const auto sale = _incrementalSaleFactory->Create();
-        sale->AssociateWith(record);
-        _incrementalSalesWarehouse->Register(id, sale);
-    }
-    _incrementalSalesWarehouse->ResolvePending();
+    InitFromRecords(_gameDynamicModel->IncrementalSales(), *_incrementalSalesWarehouse,
+                    [this](const std::string& id) -> decltype(_incrementalSaleFactory->Create()) {
+                        const auto record = _gameDynamicModel->GetIncrementalSale(id);
+                        if (!record)
+                            return nullptr;
+                        auto sale = _incrementalSaleFactory->Create();
+                        sale->AssociateWith(record);
+                        return sale;
+                    });
 }
 
 void TaskInitWarehouses::InitChests() {
