@@ -24,6 +24,10 @@
 #include "systems/types.h"
 #include "template_game/types.h"
 
+#include <fstream>
+#include <ranges>
+#include <sstream>
+
 namespace Velkaro::App {
 
 void RegisterAllTypes(TypeRegistry& types) {
@@ -67,12 +71,28 @@ Application::~Application() {
 }
 
 void Application::Start() {
+    MountOverlays();
     if (!_options.game.empty())
         OpenGame();
     if (_options.scene.empty())
         Scenes::Load(0);
     else
         Scenes::Load(_options.scene);
+}
+
+void Application::MountOverlays() {
+    // The last one mounted wins, so the first overlay goes last.
+    for (const std::filesystem::path& overlay : _options.overlays | std::views::reverse) {
+        if (!std::filesystem::is_directory(overlay))
+            throw Error("The overlay {} is no folder", overlay.string());
+        for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(overlay)) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ostringstream bytes;
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            Assets::Mount(entry.path().lexically_relative(overlay).generic_string(), std::move(bytes).str());
+        }
+    }
 }
 
 void Application::OpenGame() {

@@ -28,6 +28,8 @@ public:
     const Options& GetOptions() const { return _options; }
 
 private:
+    /// Their files stand in for the content's own of the same path.
+    void MountOverlays();
     void OpenGame();
     /// Points the client at the server that the options name, or else at one that it starts.
     void ConnectToServer();

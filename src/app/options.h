@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -23,6 +24,9 @@ struct Options {
     std::optional<Vec2Int> size;
     bool development = false;
     std::uint64_t seed = 0;
+    /// Folders laid out like the content folder, whose files stand in for the content's own, the first before the
+    /// others. The driver's way to content that no game ships, such as a broken script.
+    std::vector<std::filesystem::path> overlays;
 };
 
 /// The options that every program which runs the game takes.

@@ -134,7 +134,9 @@ TEST_F(ScriptsTest, AMalformedScriptRunsNothingAndLeavesInputUnfiltered) {
             Launch("CAMERA LOCK\n" + line);
             ADD_FAILURE() << line;
         } catch (const ParseError& error) {
-            EXPECT_TRUE(std::string_view(error.what()).starts_with("Malformed script line 2")) << error.what();
+            EXPECT_NE(std::string_view(error.what()).find("cannot run: Malformed script line 2:"),
+                      std::string_view::npos)
+                << error.what();
         }
         engine.Step();
         EXPECT_FALSE(engine.Filter().clickableObject) << line;

@@ -1,13 +1,17 @@
 #include "commands.h"
 
+#include "engine/audio/audio.h"
+#include "engine/container/container.h"
 #include "engine/core/error.h"
+#include "engine/scene/scene.h"
 #include "engine/text/strings.h"
 #include "engine/window/screen.h"
+#include "kernel/audio/music_service.h"
+#include "kernel/audio/sound_service.h"
 #include "sight.h"
 
 #include <cstdlib>
 #include <fmt/ranges.h>
-#include <fnmatch.h>
 #include <fstream>
 #include <map>
 
@@ -17,6 +21,8 @@ namespace {
 
 constexpr float DefaultPatience = 10;
 constexpr float DefaultDragSeconds = 0.3f;
+/// Where the mixer no longer lets anything be heard.
+constexpr float SilentDecibels = -80;
 
 Sighting Require(const std::string& name) {
     if (std::optional<Sighting> found = LookFor(name))
@@ -70,11 +76,45 @@ void Expect(Player&, ScriptLine& line) {
         if (seen.text && (seen.path == path || seen.path.starts_with(path + "/")))
             texts.push_back(Strings::Trim(Strings::Replace(*seen.text, "\n", " ")));
 
-    const auto matches = [&](const std::string& text) {
-        return text == wanted || fnmatch(wanted.c_str(), text.c_str(), 0) == 0;
-    };
-    if (std::ranges::none_of(texts, matches))
+    if (std::ranges::none_of(texts, [&](const std::string& text) { return Matches(wanted, text); }))
         throw Error("\"{}\" reads {}, not \"{}\"", path, texts, wanted);
+}
+
+void Logged(Player& player, ScriptLine& line) {
+    const std::string pattern = line.Rest();
+    if (!player.TakeLogged(pattern))
+        throw Error("no exception like \"{}\" was logged since it was allowed", pattern);
+}
+
+/// Calls `act` with the music's or the effects' service and the mixer parameter that its mute sets: the switches of a
+/// settings screen, saved as the player's own choice would be.
+template <class Act>
+void WithVolume(const std::string& name, Act act) {
+    Container& container = Scenes::Project().GetContainer();
+    if (Strings::EqualsIgnoreCase(name, "music"))
+        act(container.Resolve<Core::IMusicService>(), Core::MusicService::VOLUME_ATTRIBUTE);
+    else if (Strings::EqualsIgnoreCase(name, "effects"))
+        act(container.Resolve<Core::ISoundService>(), Core::SoundService::VOLUME_ATTRIBUTE);
+    else
+        throw Error("\"{}\" is neither music nor effects", name);
+}
+
+void SetMuted(ScriptLine& line, bool muted) {
+    WithVolume(line.Word(), [&](auto& service, std::string_view) { service.SetMuted(muted); });
+}
+
+/// The player's choice, and that the mixer keeps to it.
+void Muted(Player&, ScriptLine& line) {
+    const std::string name = line.Word();
+    const std::string answer = line.Word();
+    if (answer != "yes" && answer != "no")
+        throw Error("\"{}\" is neither yes nor no", answer);
+    WithVolume(name, [&](const auto& service, std::string_view parameter) {
+        // Unmuted, a fade may still be on its way up from silence.
+        const float decibels = Audio::MixerParameter(parameter);
+        if (service.IsMuted() != (answer == "yes") || (service.IsMuted() && decibels > SilentDecibels))
+            throw Error("{} is {}muted, at {:.2f} dB", name, service.IsMuted() ? "" : "not ", decibels);
+    });
 }
 
 void PrintTree(Player&, ScriptLine&) {
@@ -148,6 +188,11 @@ const std::map<std::string_view, void (*)(Player&, ScriptLine&)> Commands{
     {"pinch", [](Player& player, ScriptLine& line) { player.Pinch(line.Number()); }},
     {"key", PressKey},
     {"expect", Expect},
+    {"allow", [](Player& player, ScriptLine& line) { player.Allow(line.Rest()); }},
+    {"logged", Logged},
+    {"mute", [](Player&, ScriptLine& line) { SetMuted(line, true); }},
+    {"unmute", [](Player&, ScriptLine& line) { SetMuted(line, false); }},
+    {"muted", Muted},
     {"background", [](Player& player, ScriptLine& line) { player.StayInBackground(line.Seconds()); }},
     {"relaunch", [](Player& player, ScriptLine& line) { player.Relaunch(line.Seconds(0)); }},
     {"tree", PrintTree},

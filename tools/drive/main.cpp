@@ -53,7 +53,15 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", options.seed, "Where all chance starts from")->type_name("N");
     commandLine.add_option("--clock-offset", clockOffset, "Sets the device and the embedded server ahead")
         ->type_name("SECONDS");
+    commandLine
+        .add_option("--overlay", options.overlays,
+                    "A folder laid out like the content folder, whose files stand "
+                    "in for its own; relative to the script's folder")
+        ->type_name("DIR");
     CLI11_PARSE(commandLine, argc, argv);
+    for (std::filesystem::path& overlay : options.overlays)
+        if (overlay.is_relative() && script != "-")
+            overlay = std::filesystem::path(script).parent_path() / overlay;
 
     // A script must never play on the user's own save by accident.
     const bool onScratch = options.dataFolder.empty();

@@ -1,4 +1,5 @@
 #include "player.h"
+#include "script.h"
 
 #include "engine/core/error.h"
 #include "engine/http/http.h"
@@ -122,8 +123,25 @@ void Player::Touch(std::span<const Stroke> strokes, double seconds) {
     report(&InputFeed::Release, 1);
 }
 
+void Player::Allow(std::string pattern) {
+    _allowed.push_back(std::move(pattern));
+}
+
+bool Player::TakeLogged(const std::string& pattern) {
+    const auto found =
+        std::ranges::find_if(_allowedLogged, [&](const std::string& text) { return Matches(pattern, text); });
+    if (found == _allowedLogged.end())
+        return false;
+    _allowedLogged.erase(found);
+    return true;
+}
+
 void Player::OnLog(LogLevel level, std::string_view text) {
-    if (level == LogLevel::Exception && !_exception)
+    if (level != LogLevel::Exception)
+        return;
+    if (std::ranges::any_of(_allowed, [&](const std::string& pattern) { return Matches(pattern, text); }))
+        _allowedLogged.emplace_back(text);
+    else if (!_exception)
         _exception = text;
 }
 

@@ -29,6 +29,12 @@ public:
     void Pinch(float change);
     void PressKey(Key key);
 
+    /// From now on a logged exception that matches the pattern (`*` for anything) is kept for `TakeLogged`, and the
+    /// script goes on.
+    void Allow(std::string pattern);
+    /// Whether an allowed exception that matches was logged; it is taken, so that each is found once.
+    bool TakeLogged(const std::string& pattern);
+
     void StayInBackground(double seconds);
     /// Sets a member of the simulated device services, for this launch and every later one.
     void SetDevice(const std::string& member, const Json& value);
@@ -54,6 +60,8 @@ private:
     /// What the script has set of the simulated device; the same device serves each launch.
     Json _device = Json::MakeObject();
     std::optional<std::string> _exception;
+    std::vector<std::string> _allowed;
+    std::vector<std::string> _allowedLogged;
     std::optional<App::Application> _application;
     std::optional<Surface> _surface;
 };

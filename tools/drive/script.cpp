@@ -3,6 +3,7 @@
 #include "engine/core/error.h"
 #include "engine/text/numbers.h"
 
+#include <fnmatch.h>
 #include <iomanip>
 #include <sstream>
 
@@ -50,6 +51,11 @@ float ScriptLine::Seconds(std::optional<float> fallback) {
 void ScriptLine::End() const {
     if (Remaining() > 0)
         throw Error("\"{}\" is one argument too many", _words[_next]);
+}
+
+bool Matches(const std::string& pattern, std::string_view text) {
+    const std::string whole(text);
+    return whole == pattern || fnmatch(pattern.c_str(), whole.c_str(), 0) == 0;
 }
 
 } // namespace Velkaro::Drive

@@ -28,4 +28,7 @@ private:
     std::size_t _next = 0;
 };
 
+/// Whether the text is the pattern, or matches it with `*` for anything and `?` for one character.
+bool Matches(const std::string& pattern, std::string_view text);
+
 } // namespace Velkaro::Drive

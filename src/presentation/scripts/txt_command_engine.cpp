@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/container/container.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/text/strings.h"
@@ -30,7 +31,12 @@ void TxtCommandEngine::Launch(const std::string& entireText, Action<> onFinished
     }
     if (!_fileLoader)
         _fileLoader.emplace(*_container);
-    _commands = _fileLoader->ProcessLines(Strings::Split(text, '\n'));
+    try {
+        _commands = _fileLoader->ProcessLines(Strings::Split(text, '\n'));
+    } catch (const ParseError& error) {
+        // Its lines are counted from the first line of the macros, which stand ahead of it.
+        throw ParseError("{} cannot run: {}", id.empty() ? "A script" : id, error.what());
+    }
     StartRoutine(Run(_commands, std::move(onFinished), id));
 }
 
