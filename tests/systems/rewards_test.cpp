@@ -109,7 +109,15 @@ TEST(Rewards, ASaleAQuestAndAMessageAreClaimedOnceAndOutliveALogIn) {
     UserController& user = engine.Get<UserController>();
 
     bool bought = false;
-    engine.Get<SalesSystem>().Purchase("s1", [&](CallPurchaseSale&) { bought = true; }, {});
+    engine.Get<SalesSystem>().Purchase("s1",
+                                       [&](CallPurchaseSale& call) {
+                                           bought = true;
+                                           // The price goes as the store's number in its shortest form, as the store
+                                           // purchases send it.
+                                           EXPECT_EQ(call.CallParameters()["quantity"].AsText(), "4.99");
+                                           EXPECT_EQ(call.CallParameters()["quantityStrign"].AsText(), "$4.99");
+                                       },
+                                       {});
     engine.Settle();
     EXPECT_TRUE(bought);
     EXPECT_EQ(user.GetResourceAmount("gems"), 140);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/numbers.h"
 #include "kernel/analytics/analytics_provider.h"
 #include "kernel/restart/restart_manager.h"
 #include "model/game_dynamic_model.h"
@@ -109,7 +110,7 @@ void SalesSystem::PurchaseSaleInServer(const std::shared_ptr<ISale>& sale, OnPur
     call->SetIdfa(_deviceInfo->GetIDFA());
     if (const auto inApp = sale->InApp())
         if (const NativeInApp* product = FindValue(_nativeInAppSystem->NativeInApps(), inApp->sku)) {
-            call->SetQuantity(std::to_string(product->priceValue));
+            call->SetQuantity(ToText(product->priceValue));
             call->SetQuantityFloat(product->priceValue);
             call->SetQuantityStrign(product->price);
             call->SetCurrencyCode(product->currencyCode);

@@ -33,7 +33,8 @@ public:
 
 private:
     Core::InAppSettings _settings;
-    OrderedMap<std::string, Core::NativeInApp> _products;
+    OrderedMap<std::string, Core::NativeInApp> _products{
+        {"velkaro.starter", {"velkaro.starter", "Starter pack", "Gems to begin with", "$4.99", "", "USD", 4.99f}}};
     OrderedMap<std::string, std::shared_ptr<Core::INativeSubscription>> _subscriptions;
     Core::PURCHASE_RESULT _result = Core::PURCHASE_RESULT::ERROR;
     std::string _receipt;
