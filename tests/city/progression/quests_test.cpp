@@ -1,5 +1,7 @@
+#include "city/progression/quests/kelm_quest_static_model.h"
 #include "city/progression/quests/local_quests_system.h"
 #include "city/screens/kit/ui_system.h"
+#include "city/simulation/game/game_static_model.h"
 #include "city/simulation/regions/regions_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -121,6 +123,18 @@ TEST(QuestProgress, QuestsAreShownInTheOrderOfTheirIdsAndKeepTheirPlaceAcrossARe
     EXPECT_TRUE(Quests(city).FindQuest("Q1")->IsClaimed());
     EXPECT_TRUE(Quests(city).FindQuest("Q10")->IsClaimed());
     EXPECT_FALSE(Quests(city).FindQuest("Q4")->IsClaimed());
+}
+
+TEST_F(QuestsTest, TheGameDataTakesOnlyQuestTemplatesOfTheCity) {
+    GameStaticModel& data = city.Resolve<GameStaticModel>();
+    data.SetQuest("plain", std::make_shared<Core::QuestStaticModel>());
+    data.SetQuest("local", std::make_shared<KelmQuestStaticModel>());
+    data.SetQuestGroup("plain", std::make_shared<Core::QuestGroupStaticModel>());
+    data.SetQuestGroup("local", std::make_shared<KelmQuestGroupStaticModel>());
+    EXPECT_FALSE(data.quests.at("plain"));
+    EXPECT_TRUE(data.quests.at("local"));
+    EXPECT_FALSE(data.questGroups.at("plain"));
+    EXPECT_TRUE(data.questGroups.at("local"));
 }
 
 } // namespace

@@ -36,6 +36,8 @@ void GameStaticModel::Describe(Type<GameStaticModel>& type) {
 
 GameStaticModel::GameStaticModel() {
     resources.Narrow<Prototype::ProtoResourceStaticModel>();
+    quests.Narrow<KelmQuestStaticModel>();
+    questGroups.Narrow<KelmQuestGroupStaticModel>();
 }
 
 std::shared_ptr<KelmQuestStaticModel> GameStaticModel::GetLocalQuest(const std::string& id) const {
