@@ -62,7 +62,7 @@ bool QuestsGroupsWarehouse::ResolveReferences(QuestGroup& group) {
     bool resolved = true;
     for (const std::string& id : group.Data->quests) {
         if (const auto quest = _questsWarehouse->Find(id))
-            group.Quests[id] = quest;
+            group.Quests[quest->Id()] = quest;
         else
             resolved = false;
     }
