@@ -45,7 +45,7 @@ void GameDynamicRecords::Describe(Type<GameDynamicRecords>& type) {
     type.Field<&Self::incrementalSales>("incrementalSales").ReplaceWhole();
     type.Field<&Self::playerChests>("playerChests").MergeEntries();
     type.Field<&Self::freeChests>("freeChests").MergeEntries();
-    type.Field<&Self::gameVariables>("gameVariables").MergeEntries();
+    type.Field<&Self::gameVariables>("gameVariables").MergeEntries().InputOnly();
     type.Property<&Self::Written<&Self::inbox>, &Self::Replace<&Self::inbox>>("inbox").OmitNull();
     type.Property<&Self::Written<&Self::friends>, &Self::Replace<&Self::friends>>("friends").OmitNull();
     type.Property<&Self::Written<&Self::suggested_friends>, &Self::Replace<&Self::suggested_friends>>(

@@ -91,6 +91,8 @@ TEST_F(DynamicModel, VariablesAreReadByTheirType) {
     Reply(R"({"gameVariables": {"dawn": {"type": "string", "value": "early"}}})");
     EXPECT_EQ(std::ranges::distance(startingWithD), 3);
     EXPECT_THAT(engine.log.Lines(LogLevel::Error), IsEmpty());
+    // The server sends them; the client never writes them back.
+    EXPECT_FALSE(WriteMembers(Reflect(model), false).Contains("gameVariables"));
 
     EXPECT_EQ(model.GetVariableLong("bad", -1), -1);
     EXPECT_EQ(model.GetVariableDateTime("dusk", {}), DateTime());
