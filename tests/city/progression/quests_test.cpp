@@ -1,11 +1,15 @@
+#include "city/progression/goals/goal_utils.h"
+#include "city/progression/navigation/navigation_use_cases.h"
 #include "city/progression/quests/kelm_quest_static_model.h"
 #include "city/progression/quests/local_quests_system.h"
 #include "city/screens/kit/ui_system.h"
+#include "city/screens/zone/zone_menu.h"
 #include "city/simulation/game/game_static_model.h"
 #include "city/simulation/regions/regions_system.h"
+#include "city/simulation/zones/kelm_zone_controller.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "tests/city/support/city_engine.h"
+#include "tests/city/support/city_player.h"
 #include "tests/city/support/quest_data.h"
 #include "tests/engine/support/test_finger.h"
 
@@ -135,6 +139,86 @@ TEST_F(QuestsTest, TheGameDataTakesOnlyQuestTemplatesOfTheCity) {
     EXPECT_TRUE(data.quests.at("local"));
     EXPECT_FALSE(data.questGroups.at("plain"));
     EXPECT_TRUE(data.questGroups.at("local"));
+}
+
+TEST(GoalIds, TellWhatTheyAreAboutAndWhereTheirDescriptionIs) {
+    struct Case {
+        std::string goal;
+        eGoalType type;
+        std::optional<std::string> zone;
+        std::optional<int> level;
+        std::optional<int> tier;
+        std::optional<std::string> resource;
+        std::optional<std::string> feature;
+        std::optional<std::string> key;
+    };
+    using std::nullopt;
+    using enum eGoalType;
+    const Case cases[] = {
+        {"HOUSING_LVL_2_BUILT", ZONE_LVL_BUILT, "HOUSING", 2, nullopt, nullopt, nullopt, "HOUSING_LVL_BUILT"},
+        {"HOUSING_TIER_3_BUILT", ZONE_TIER_BUILT, "HOUSING", nullopt, 3, nullopt, nullopt, "HOUSING_TIER_BUILT"},
+        {"HOUSING_BUILT", ZONE_BUILT, "HOUSING", nullopt, nullopt, nullopt, nullopt, "HOUSING_BUILT"},
+        {"HOUSING_LVL_X_BUILT", ZONE_BUILT, "HOUSING_LVL_X", nullopt, nullopt, nullopt, nullopt, "HOUSING_LVL_X_BUILT"},
+        {"POPULATION_AMOUNT", POPULATION_AMOUNT, nullopt, nullopt, nullopt, "POPULATION", nullopt, "POPULATION_AMOUNT"},
+        {"MAX_POPULATION_AMOUNT", POPULATION_AMOUNT, nullopt, nullopt, nullopt, "MAX", nullopt,
+         "MAX_POPULATION_AMOUNT"},
+        // Neither ends with what it is about, yet both are amounts.
+        {"GEMS_AMOUNT_X", RESOURCE_AMOUNT, nullopt, nullopt, nullopt, "GEMS", nullopt, "GEMS_ACCUMULATED"},
+        {"money_DELTA", RESOURCE_DELTA, nullopt, nullopt, nullopt, "money", nullopt, "MONEY_DELTA"},
+        {"money_AMOUNT", RESOURCE_AMOUNT, nullopt, nullopt, nullopt, "money", nullopt, "MONEY_ACCUMULATED"},
+        {"MONEY_TOTAL_SPENT", RESOURCE_TOTAL_SPENT, nullopt, nullopt, nullopt, "MONEY", nullopt, "MONEY_TOTAL_SPENT"},
+        {"FOOD_TOTAL_EARNED", RESOURCE_TOTAL_EARNED, nullopt, nullopt, nullopt, "FOOD", nullopt, "FOOD_TOTAL_EARNED"},
+        {"Deer_FEATURE_ACCESS", FEATURE_ACCESS, nullopt, nullopt, nullopt, nullopt, "Deer", "DEER_FEATURE_ACCESS"},
+        {"WOOD_DELTA", RESOURCE_DELTA, nullopt, nullopt, nullopt, "WOOD", nullopt, nullopt},
+        {"", NONE, nullopt, nullopt, nullopt, nullopt, nullopt, nullopt},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.goal);
+        EXPECT_EQ(GoalUtils::GetGoalType(expected.goal), expected.type);
+        EXPECT_EQ(GoalUtils::TryGetZoneID(expected.goal), expected.zone);
+        EXPECT_EQ(GoalUtils::TryGetZoneTargetLevel(expected.goal), expected.level);
+        EXPECT_EQ(GoalUtils::TryGetZoneTargetTier(expected.goal), expected.tier);
+        EXPECT_EQ(GoalUtils::TryGetResourceID(expected.goal), expected.resource);
+        EXPECT_EQ(GoalUtils::TryGetFeatureID(expected.goal), expected.feature);
+        const std::optional<GoalData> data = GoalUtils::GetGoalData(expected.goal);
+        EXPECT_EQ(data ? std::optional(data->key) : nullopt, expected.key);
+    }
+    EXPECT_EQ(FillPattern("{1} at {0}", GoalUtils::GetGoalData("HOUSING_LVL_2_BUILT")->parameters), "HOUSING at 2");
+}
+
+/// Through its first rank and into the second.
+void RankUp(KelmZoneController& zone) {
+    while (!zone.Model().NextLevelIsTierUp())
+        zone.StartBuilding();
+    zone.StartBuilding();
+    zone.Tick(zone.Model().RemainingBuildingTime() + 1);
+}
+
+TEST(QuestSearch, AZoneGoalOpensTheBuildMenuUntilThereAreEnoughZonesAndThenTheZoneClosestToIt) {
+    Testing::CityPlayer city(Testing::WithQuests({GroupRow("G1", R"("Q1")", 1, 2)},
+                                                 {QuestRow("Q1", "HOUSING_TIER_2_BUILT", 3)},
+                                                 R"("zones": {"HOUSING": {"category": "Advanced"}},)"));
+    const auto search = [&] {
+        city.Tap("LocalQuestsWidget");
+        city.Tap("SearchButton_Q1");
+        city.Settle();
+    };
+    KelmZoneController& first = city.Build("HOUSING", {0, 0});
+    RankUp(first);
+    const KelmZoneController& second = city.Build("HOUSING", {3, 2});
+    search();
+    ASSERT_EQ(city.TopMenu(), "BuildMenu");
+    EXPECT_TRUE(city.Sees("ZoneBuildWidget_HOUSING"));
+    EXPECT_FALSE(city.Sees("ZoneBuildWidget_MARKET"));
+    EXPECT_FALSE(NavigationUseCases::IsNavigating());
+
+    UI().HideTopMostMenu();
+    city.Settle();
+    city.Build("HOUSING", {1, 0});
+    search();
+    ASSERT_EQ(city.TopMenu(), "ZoneMenu");
+    EXPECT_EQ(UI().zoneMenu->SelectedZone(), &second.KelmModel());
+    EXPECT_FALSE(NavigationUseCases::IsNavigating());
 }
 
 } // namespace
