@@ -21,14 +21,14 @@ void GameStaticModel::Describe(Type<GameStaticModel>& type) {
     type.Field<&GameStaticModel::prosperity>("prosperity");
     type.Field<&GameStaticModel::population>("population");
     type.Field<&GameStaticModel::zones>("zones");
-    type.Field<&GameStaticModel::zoneBonuses>("zoneBonuses");
+    type.Field<&GameStaticModel::missions>("missions");
+    type.Field<&GameStaticModel::missionEffects>("missionEffects");
     type.Field<&GameStaticModel::regions>("regions");
     type.Field<&GameStaticModel::restrictions>("restrictions");
     type.Field<&GameStaticModel::features>("features");
+    type.Field<&GameStaticModel::zoneBonuses>("zoneBonuses");
     type.Field<&GameStaticModel::innovations>("innovations");
     type.Field<&GameStaticModel::innovationsTiers>("innovationsTiers");
-    type.Field<&GameStaticModel::missions>("missions");
-    type.Field<&GameStaticModel::missionEffects>("missionEffects");
     type.Field<&GameStaticModel::vips>("vips");
     type.Field<&GameStaticModel::localQuests>("localQuests");
     type.Field<&GameStaticModel::localQuestGroups>("localQuestGroups");
