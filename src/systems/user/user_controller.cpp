@@ -139,10 +139,13 @@ int UserController::GetUserCurrentLevel() const {
 
 void DIUserControllerInstaller::Describe(Type<DIUserControllerInstaller>& type) {
     type.Field<&DIUserControllerInstaller::_userController>("userController");
+    type.Field<&DIUserControllerInstaller::_userView>("userView");
 }
 
 void DIUserControllerInstaller::InstallBindings(Container& container) {
     container.BindInstance(_userController).As<IUserController>();
+    if (_userView)
+        container.BindInstance(_userView);
 }
 
 } // namespace Velkaro::Core

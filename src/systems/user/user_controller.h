@@ -83,6 +83,8 @@ public:
 
 private:
     Ref<UserController> _userController;
+    /// The controller's initial view.
+    Ref<UserView> _userView;
 };
 
 } // namespace Velkaro::Core
