@@ -82,8 +82,12 @@ std::shared_ptr<ZoneModel> KelmZonesFactory::CreateModel(std::string_view zoneTe
         throw Error("The game data has no zone {}", zoneTemplateId);
     if (uniqueId.empty())
         uniqueId = GenerateCustomUniqueId(zoneTemplateId);
-    return std::make_shared<KelmZoneModel>(std::move(staticModel), _zonesSystem->Count(zoneTemplateId),
+    return std::make_shared<KelmZoneModel>(std::move(staticModel), GetInstanceIndex(zoneTemplateId),
                                            std::move(uniqueId));
+}
+
+int KelmZonesFactory::GetInstanceIndex(std::string_view zoneTemplateId) const {
+    return _zonesSystem->Count(zoneTemplateId);
 }
 
 std::string KelmZonesFactory::GenerateCustomUniqueId(std::string_view templateId) const {

@@ -34,6 +34,8 @@ public:
 private:
     /// "FARM_7": the number of zones, or the first above it that is free.
     std::string GenerateCustomUniqueId(std::string_view templateId) const;
+    /// How many zones of the template there are already.
+    int GetInstanceIndex(std::string_view zoneTemplateId) const;
 
     Injected<IKelmZonesSystem> _zonesSystem;
 };
