@@ -3,6 +3,7 @@
 #include "city/screens/popups/welcome_back_menu.h"
 #include "city/simulation/game/game_system.h"
 #include "city/simulation/prosperity/prosperity_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "modules/resources/resource_controller.h"
 #include "tests/city/support/city_engine.h"
@@ -144,8 +145,12 @@ TEST(GameOverMenu, StopsTheCityUntilItsButtonRestartsTheApp) {
     Testing::CityEngine city;
     const Ref<GameSystem> stopped = GameSystem::Instance();
     UI().ShowMenu(*UI().gameOverMenu);
-    city.Run(0.6);
+    city.Run(0.2);
+    EXPECT_LT(city.Find<CanvasGroup>("GameOverMenu/Dimmer").Alpha(), 1);
+    city.Run(0.4);
     EXPECT_FALSE(city.IsRunning());
+    EXPECT_TRUE(UI().gameOverMenu->IsVisible());
+    EXPECT_EQ(city.Find<CanvasGroup>("GameOverMenu/Panel").Alpha(), 1);
 
     Testing::TestFinger(city).Tap("ResetButton");
     ASSERT_TRUE(city.RunUntil([&] { return !stopped; }));
