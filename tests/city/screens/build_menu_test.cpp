@@ -11,6 +11,7 @@ namespace {
 using Testing::CityPlayer;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 std::vector<std::string> ShownCards() {
     std::vector<std::string> ids;
@@ -26,8 +27,13 @@ TEST(BuildMenu, TabsSortTheCardsAndCallWhileOneCanBeBought) {
     EXPECT_TRUE(city.Sees("Toggle_Basic/AlertDot"));
     EXPECT_FALSE(city.Sees("Toggle_Advanced/AlertDot"));
 
+    city.Sounds().played.clear();
     city.Tap("Toggle_Special");
     EXPECT_THAT(ShownCards(), ElementsAre()) << "the town hall has no card";
+    EXPECT_THAT(city.Sounds().played, UnorderedElementsAre("ui_click", "ui_toggle_on")) << "the tab left says nothing";
+    city.Sounds().played.clear();
+    city.Tap("Toggle_Special");
+    EXPECT_THAT(city.Sounds().played, ElementsAre("ui_click"));
     city.Resource(eResource::MONEY).Set(5000);
     city.Tap("Toggle_Advanced");
     EXPECT_THAT(ShownCards(), ElementsAre("FARM"));
