@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/development_only.h"
 #include "engine/scene/transform.h"
 #include "engine/state/state_graph.h"
 #include "engine/ui/ui_types.h"
@@ -18,7 +19,7 @@
 namespace Velkaro::Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<Transform>();
+    types.Add<Transform, DevelopmentOnly>();
     types.Add<StateGraph>();
     types.Add<Animator, AnimationPlayer, FeedbackPlayer>();
     types.Add<AudioSource, AudioListener>();

@@ -113,6 +113,17 @@ TEST_F(Scene, AParentsActivityReachesItsChildrenInsideTheCall) {
     EXPECT_THAT(TakeCalls(), ElementsAre("create B", "enable B", "create C", "disable B"));
 }
 
+TEST(DevelopmentOnly, SwitchesItsObjectOffOutsideADevelopmentBuild) {
+    for (const bool development : {false, true}) {
+        calls.clear();
+        Testing::TestEngine engine{{[](TypeRegistry& types) { types.Add<Probe>(); }}, {.development = development}};
+        engine.LoadScene("[{name: Tools, DevelopmentOnly: , Probe: , children: [{name: Key, Probe: }]}]");
+        engine.Step();
+        EXPECT_EQ(engine.Find("Tools").IsActiveSelf(), development);
+        EXPECT_EQ(std::ranges::count(calls, std::string("update Key")), development ? 1 : 0);
+    }
+}
+
 TEST_F(Scene, AnObjectMayDestroyItselfOrItsSceneInAnyHook) {
     for (const std::string hook : {"create", "enable", "first", "update", "disable", "destroy"}) {
         for (const bool wholeScene : {false, true}) {
