@@ -121,6 +121,8 @@ TEST(BonusTexts, APercentageIsNotCutShortByItsBinaryError) {
 
 TEST(BonusTexts, ALineTakesInTheBonusesThatBuildOnIt) {
     CityPlayer city;
+    // Not built until its first construction ends, so it counts for no bonus yet.
+    city.Place("HOUSING", {3, 2});
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"A MARKET ADJACENT ZONE FARM MONEY ADD_PERCENTAGE 0.1", std::nullopt},
         {"B MARKET ADJACENT ZONE FARM MONEY ADD_PERCENTAGE 0.1", 0.11},

@@ -6,6 +6,7 @@
 #include "city/simulation/features/feature_utils.h"
 #include "city/simulation/population/population_system.h"
 #include "city/simulation/zones/kelm_zones_system.h"
+#include "city/simulation/zones/zone_controller.h"
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "engine/text/pattern.h"
@@ -19,6 +20,12 @@ using Bonus = ZoneBonusStaticModel;
 
 double FirstValue(const Bonus& bonus) {
     return Core::ArrayUtils::SafeGet(bonus.modifierValues, 0);
+}
+
+/// A zone in its first construction stands on the map, but is not built yet.
+double BuiltZonesOf(const IKelmZonesSystem& zones, const std::string& templateId) {
+    return static_cast<double>(std::ranges::count_if(
+        zones.FindAll(templateId), [](const ZoneController* zone) { return zone->Model().IsBuilt(); }));
 }
 
 } // namespace
@@ -76,7 +83,7 @@ double ZoneAdjacencyBonusModel::GetExpectedBonusValue(const Bonus& bonus) const 
         if (bonus.bonusElementType == Bonus::POPULATION_BONUS_TYPE)
             return FirstValue(bonus) * PopulationSystem::Instance().CurrentPopulation();
         if (bonus.bonusElementType == Bonus::ZONE_BONUS_TYPE)
-            return FirstValue(bonus) * _zonesSystem->Count(bonus.bonusElementSubtype);
+            return FirstValue(bonus) * BuiltZonesOf(*_zonesSystem, bonus.bonusElementSubtype);
     }
     return FirstValue(bonus);
 }
