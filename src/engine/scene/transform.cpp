@@ -59,13 +59,20 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return local;
 }
 
-// Whatever lies below a dirty transform is dirty too, so the walk stops at the first one.
 void Transform::Invalidate() {
+    OnMoved();
+    if (!std::exchange(_dirty, true))
+        for (const SceneObject* child : Owner().Children())
+            child->GetTransform().Follow();
+}
+
+// Whatever lies below a dirty transform is dirty too, so the walk stops at the first one.
+void Transform::Follow() {
     if (std::exchange(_dirty, true))
         return;
     OnMoved();
     for (const SceneObject* child : Owner().Children())
-        child->GetTransform().Invalidate();
+        child->GetTransform().Follow();
 }
 
 void Transform::UpdateWorldMatrix() const {

@@ -49,7 +49,8 @@ public:
     std::uint32_t Version() const { return WorldMatrix(), _version; }
 
 protected:
-    /// The world pose has changed. Comes once, and not again until the world matrix has been read.
+    /// The world pose may have changed: at each change to this transform, and once for any change above it until the
+    /// world matrix has been read.
     virtual void OnMoved() {}
     virtual void OnParentChanged() {}
     /// A child came, went, changed its place among its siblings or was (de)activated.
@@ -58,7 +59,10 @@ protected:
 private:
     friend class SceneObject;
 
+    /// This transform has changed.
     void Invalidate();
+    /// One above it has.
+    void Follow();
     void UpdateWorldMatrix() const;
 
     Transform* _parent = nullptr;

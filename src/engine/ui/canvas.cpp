@@ -15,6 +15,7 @@ void Canvas::Describe(Type<Canvas>& type) {
     type.Field<&Canvas::_overrideSorting>("overrideSorting");
     type.Field<&Canvas::_sortingLayer>("sortingLayer");
     type.Field<&Canvas::_sortingOrder>("sortingOrder");
+    type.AfterRead<&Canvas::MarkPictureChanged>();
 }
 
 Canvas* Canvas::RootOf(const SceneObject& object) {
@@ -91,6 +92,7 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type) {
     type.Property<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>("alpha");
     type.Field<&CanvasGroup::_interactable>("interactable");
     type.Field<&CanvasGroup::_blocksRaycasts>("blocksRaycasts");
+    type.AfterRead<&CanvasGroup::MarkPictureChanged>();
 }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {

@@ -17,12 +17,12 @@ public:
 
     bool IsRoot() const { return RootOf(Owner()) == this; }
     CanvasSpace Space() const { return _space; }
-    void SetSpace(CanvasSpace space) { _space = space; }
+    void SetSpace(CanvasSpace space) { SetPictureMember(_space, space); }
     /// Pixels for one unit of the root canvas.
     float ScaleFactor() const;
 
     bool OverridesSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
+    void SetOverrideSorting(bool overrides) { SetPictureMember(_overrideSorting, overrides); }
     /// Back to front: "Background", "Default" (and any other name), "UI", "Overlay".
     const std::string& SortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(std::string layer) { _sortingLayer = std::move(layer); }
@@ -79,7 +79,7 @@ public:
     static bool AllowsInteraction(const SceneObject& object);
 
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    void SetAlpha(float alpha) { SetPictureMember(_alpha, Clamp01(alpha)); }
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }

@@ -78,6 +78,7 @@ void CanvasSystem::Add(Canvas& canvas) {
 
 void CanvasSystem::Remove(Canvas& canvas) {
     std::erase(_canvases, &canvas);
+    _pictures.erase(&canvas);
 }
 
 void CanvasSystem::UpdateLayout() {
@@ -96,8 +97,10 @@ void CanvasSystem::Sort() {
         if ((canvas != root && !canvas->OverridesSorting()) || (!onScreen && !camera))
             continue;
         const float distance = onScreen ? 0 : camera->WorldToViewportPoint(root->GetTransform().Position()).z;
-        const Layer layer{
-            canvas, root, {onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance}};
+        const Layer layer{canvas,
+                          root,
+                          canvas->GetRectTransform().PictureStamp(),
+                          {onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance}};
         if (distance >= 0)
             _layers.insert(std::ranges::upper_bound(_layers, layer.rank, {}, &Layer::rank), layer);
     }
@@ -130,66 +133,118 @@ std::vector<SceneObject*> CanvasSystem::HitTest(Vec2 screenPoint) {
 void CanvasSystem::Draw(DrawQueue& queue) {
     UpdateLayout();
     Sort();
-    FillLists();
+    FillLists(false);
     if (Runtime::Get<SpriteAtlas>().ClearIfFull())
-        FillLists();
+        FillLists(true);
 
     queue.AddToScreen(_screenList);
     // Neighbours in the order on one layer share a list, and so a draw call, unless one of them clips.
-    std::size_t shared = 0;
-    DrawList* open = nullptr;
-    std::string_view openLayer;
-    const auto close = [&] {
-        if (open)
-            queue.AddToWorld(*std::exchange(open, nullptr), Mat4(1), openLayer);
+    const auto clips = [](const DrawList& list) {
+        return std::ranges::any_of(list.Batches(), [](const DrawBatch& batch) { return batch.clip.has_value(); });
     };
-    for (std::size_t i = 0; i < _layers.size() && !IsOnScreen(*_layers[i].root); ++i) {
-        const DrawList& list = _worldLists[i];
-        const Mat4& toWorld = _layers[i].root->GetTransform().WorldMatrix();
-        const std::string_view layer = _layers[i].root->Owner().Layer();
-        if (list.Batches().empty())
-            continue;
-        if (open && layer != openLayer)
-            close();
-        if (std::ranges::any_of(list.Batches(), [](const DrawBatch& batch) { return batch.clip.has_value(); })) {
-            close();
-            queue.AddToWorld(list, toWorld, layer);
+    const auto layerOf = [this](std::size_t i) { return _layers[i].root->Owner().Layer(); };
+    const auto isWorld = [this](std::size_t i) { return i < _layers.size() && !IsOnScreen(*_layers[i].root); };
+    std::size_t shared = 0;
+    for (std::size_t i = 0; isWorld(i);) {
+        const DrawList& list = _layers[i].picture->list;
+        if (list.Batches().empty()) {
+            ++i;
             continue;
         }
-        if (!open) {
-            if (shared == _sharedWorldLists.size())
-                _sharedWorldLists.emplace_back();
-            open = &_sharedWorldLists[shared++];
-            open->Clear();
-            openLayer = layer;
+        if (clips(list)) {
+            queue.AddToWorld(list, _layers[i].root->GetTransform().WorldMatrix(), layerOf(i));
+            ++i;
+            continue;
         }
-        open->AddList(list, toWorld);
+        std::size_t end = i + 1;
+        for (; isWorld(end); ++end) {
+            const DrawList& next = _layers[end].picture->list;
+            if (!next.Batches().empty() && (layerOf(end) != layerOf(i) || clips(next)))
+                break;
+        }
+        if (shared == _sharedLists.size())
+            _sharedLists.emplace_back();
+        SharedList& run = _sharedLists[shared++];
+        Merge(run, i, end);
+        queue.AddToWorld(run.list, Mat4(1), layerOf(i));
+        i = end;
     }
-    close();
 }
 
-void CanvasSystem::FillLists() {
-    _screenList.Clear();
-    for (std::size_t i = 0; i < _layers.size(); ++i) {
-        const Layer& layer = _layers[i];
-        const bool onScreen = IsOnScreen(*layer.root);
-        if (!onScreen) {
-            if (i == _worldLists.size())
-                _worldLists.emplace_back();
-            _worldLists[i].Clear();
-        }
-
-        Painter painter(onScreen ? _screenList : _worldLists[i],
-                        onScreen ? layer.root->ScaleFactor() : Screen::Height() / DesignHeight);
-        WalkCanvas(*layer.canvas, WorldToList(*layer.root), [&](const RectTransform& rect, const PaintState& state) {
-            if (state.alpha <= 0)
-                return false;
-            if (!rect.UIComponents().empty() && painter.Begin(rect, state))
-                for (UIComponent* component : rect.UIComponents())
-                    component->Draw(painter);
-            return true;
-        });
+void CanvasSystem::Merge(SharedList& shared, std::size_t first, std::size_t end) {
+    bool unchanged = true;
+    std::size_t count = 0;
+    for (std::size_t i = first; i < end && unchanged; ++i) {
+        const Picture& picture = *_layers[i].picture;
+        if (picture.list.Batches().empty())
+            continue;
+        const SharedList::Part part{&picture.list, *picture.stamp, picture.list.Version(),
+                                    _layers[i].root->GetTransform().WorldMatrix()};
+        unchanged = count < shared.parts.size() && shared.parts[count++] == part;
     }
+    if (unchanged && count == shared.parts.size())
+        return;
+
+    shared.list.Clear();
+    shared.parts.clear();
+    for (std::size_t i = first; i < end; ++i) {
+        const Picture& picture = *_layers[i].picture;
+        if (picture.list.Batches().empty())
+            continue;
+        const Mat4& toWorld = _layers[i].root->GetTransform().WorldMatrix();
+        shared.list.AddList(picture.list, toWorld);
+        shared.parts.push_back({&picture.list, *picture.stamp, picture.list.Version(), toWorld});
+    }
+}
+
+// In the order of the layers, world canvases first, as that is the order in which new sprites take their place in
+// the atlas.
+void CanvasSystem::FillLists(bool all) {
+    // The sprites of every picture, in sight or not, are then out of date.
+    all = all || std::exchange(_paintedScreenSize, Screen::Size()) != Screen::Size();
+    if (all)
+        for (auto& [canvas, picture] : _pictures)
+            picture->stamp.reset();
+
+    auto screenLayers = _layers | std::views::filter([](const Layer& layer) { return IsOnScreen(*layer.root); });
+    for (Layer& layer : _layers) {
+        if (IsOnScreen(*layer.root))
+            continue;
+        std::unique_ptr<Picture>& picture = _pictures[layer.canvas];
+        if (!picture)
+            picture = std::make_unique<Picture>();
+        layer.picture = picture.get();
+        if (picture->stamp != layer.stamp) {
+            picture->list.Clear();
+            Paint(layer, picture->list);
+            picture->stamp = layer.stamp;
+        }
+    }
+
+    const auto painted = [](const Layer& layer) {
+        return std::pair<const Canvas*, std::uint64_t>(layer.canvas, layer.stamp);
+    };
+    if (!all && std::ranges::equal(screenLayers | std::views::transform(painted), _screenPainted))
+        return;
+    _screenList.Clear();
+    _screenPainted.clear();
+    for (const Layer& layer : screenLayers) {
+        Paint(layer, _screenList);
+        _screenPainted.push_back(painted(layer));
+    }
+}
+
+void CanvasSystem::Paint(const Layer& layer, DrawList& list) {
+    const bool onScreen = IsOnScreen(*layer.root);
+    Painter painter(list, onScreen ? layer.root->ScaleFactor() : Screen::Height() / DesignHeight);
+    WalkCanvas(*layer.canvas, WorldToList(*layer.root), [&](const RectTransform& rect, const PaintState& state) {
+        if (state.alpha <= 0)
+            return false;
+        if (!rect.UIComponents().empty() && painter.Begin(rect, state))
+            for (UIComponent* component : rect.UIComponents())
+                component->Draw(painter);
+        return true;
+    });
 }
 
 } // namespace Velkaro::Engine

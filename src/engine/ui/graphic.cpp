@@ -8,6 +8,7 @@ void Graphic::Describe(Type<Graphic>& type) {
     type.Field<&Graphic::_color>("color");
     type.Property<&Graphic::Alpha, &Graphic::SetAlpha>("alpha");
     type.Field<&Graphic::_raycastTarget>("raycastTarget");
+    type.AfterRead<&Graphic::MarkPictureChanged>();
 }
 
 bool Graphic::IsHit(Vec2 localPoint) const {

@@ -21,11 +21,11 @@ public:
     void SetSprite(std::shared_ptr<Sprite> sprite) { SetLayoutMember(_sprite, sprite); }
     /// Its colour tints the image.
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
-    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    void SetMaterial(std::shared_ptr<Material> material) { SetPictureMember(_material, material); }
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
+    void SetFillAmount(float amount) { SetPictureMember(_fillAmount, Clamp01(amount)); }
     bool IsGreyscale() const { return _greyscale; }
-    void SetGreyscale(bool greyscale) { _greyscale = greyscale; }
+    void SetGreyscale(bool greyscale) { SetPictureMember(_greyscale, greyscale); }
 
     void SetNativeSize();
 

@@ -27,14 +27,14 @@ public:
 
     float FontSize() const { return _size; }
     void SetFontSize(float size);
-    void SetAlignment(Alignment alignment) { _align = alignment; }
-    void SetOutlineColor(Color color) { _outlineColor = color; }
+    void SetAlignment(Alignment alignment) { SetPictureMember(_align, alignment); }
+    void SetOutlineColor(Color color) { SetPictureMember(_outlineColor, color); }
 
     /// Tags don't count, and a sprite counts as one.
     int CharacterCount() const;
     /// The hidden rest keeps its place.
     int MaxVisibleCharacters() const { return _maxVisibleCharacters; }
-    void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count; }
+    void SetMaxVisibleCharacters(int count) { SetPictureMember(_maxVisibleCharacters, count); }
 
     /// On one line, and at the present width.
     float PreferredWidth() const;

@@ -14,6 +14,13 @@ const Camera* CameraOf(const SceneObject& object) {
     return canvas && canvas->Space() == CanvasSpace::World ? Camera::Main() : nullptr;
 }
 
+/// Each change to a picture takes a new stamp, so one painted at a stamp is up to date for as long as its tree keeps
+/// it.
+std::uint64_t NewPictureStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 Vec2 ToFraction(Alignment alignment) {
@@ -181,6 +188,18 @@ void RectTransform::MarkLayoutDirty() {
         rect->_layoutDirty = true;
         rect->_measured = {};
     }
+    MarkPictureChanged();
+}
+
+void RectTransform::MarkPictureChanged() {
+    if (RectTransform* parent = ParentRect())
+        return parent->MarkPictureChanged();
+    _pictureStamp = NewPictureStamp();
+}
+
+std::uint64_t RectTransform::PictureStamp() const {
+    const RectTransform* parent = ParentRect();
+    return parent ? parent->PictureStamp() : _pictureStamp;
 }
 
 void RectTransform::RebuildLayout() {

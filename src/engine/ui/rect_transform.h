@@ -100,7 +100,12 @@ public:
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
 
     LayoutSize Measure(LayoutAxis axis) const;
+    /// Also changes the picture.
     void MarkLayoutDirty();
+    /// Something that this element or one below it shows has changed, so its canvas must be painted again.
+    void MarkPictureChanged();
+    /// Differs after each change to the picture of the whole tree of rectangles that this one hangs in.
+    std::uint64_t PictureStamp() const;
     /// Brings the layouts of its whole tree up to date.
     void RebuildLayout();
 
@@ -114,6 +119,7 @@ private:
     friend class UIComponent;
 
     void OnCreate() override { Resolve(); }
+    void OnMoved() override { MarkPictureChanged(); }
     void OnParentChanged() override;
     void OnChildrenChanged() override { MarkLayoutDirty(); }
 
@@ -144,6 +150,8 @@ private:
     Ref<Canvas> _canvas;
     mutable std::array<std::optional<LayoutSize>, 2> _measured;
     bool _layoutDirty = true;
+    /// Kept by the topmost rectangle only.
+    std::uint64_t _pictureStamp = 0;
 };
 
 } // namespace Velkaro::Engine

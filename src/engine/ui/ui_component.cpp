@@ -17,4 +17,9 @@ void UIComponent::MarkLayoutDirty() const {
         rect->MarkLayoutDirty();
 }
 
+void UIComponent::MarkPictureChanged() const {
+    if (RectTransform* rect = RectTransform::Find(Owner()))
+        rect->MarkPictureChanged();
+}
+
 } // namespace Velkaro::Engine

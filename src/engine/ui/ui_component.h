@@ -33,7 +33,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Also changes the picture.
     void MarkLayoutDirty() const;
+    /// What it shows has changed, though not what it measures.
+    void MarkPictureChanged() const;
 
     /// Sets a member that the layout depends on.
     template <class T>
@@ -42,6 +45,15 @@ protected:
             return;
         member = value;
         MarkLayoutDirty();
+    }
+
+    /// Sets a member that only the picture depends on.
+    template <class T>
+    void SetPictureMember(T& member, const T& value) {
+        if (member == value)
+            return;
+        member = value;
+        MarkPictureChanged();
     }
 };
 

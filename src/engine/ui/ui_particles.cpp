@@ -36,6 +36,7 @@ void UIParticleEmitter::Describe(Type<UIParticleEmitter>& type) {
     type.Field<&UIParticleEmitter::_burst>("burst");
     type.Operation<&UIParticleEmitter::Play>("Play");
     type.Operation<&UIParticleEmitter::Stop>("Stop");
+    type.AfterRead<&UIParticleEmitter::MarkPictureChanged>();
 }
 
 void UIParticleEmitter::Play() {
@@ -46,6 +47,8 @@ void UIParticleEmitter::Play() {
 
 void UIParticleEmitter::Stop() {
     _playing = false;
+    if (!_particles.empty())
+        MarkPictureChanged();
     _particles.clear();
 }
 
@@ -68,6 +71,7 @@ void UIParticleEmitter::OnEnable() {
 void UIParticleEmitter::OnUpdate() {
     if (!IsPlaying())
         return;
+    MarkPictureChanged();
     _time += Time::UnscaledDelta();
     for (; _playing && _cyclesDone < _burst.cycles && _time >= _burst.time + _cyclesDone * _burst.interval;
          ++_cyclesDone)

@@ -25,7 +25,7 @@ public:
 
     const UIParticleBurst& Burst() const { return _burst; }
     void SetBurst(const UIParticleBurst& burst) { _burst = burst; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { SetPictureMember(_sprite, sprite); }
 
     /// Starts the burst over; particles in the air fly on.
     void Play();

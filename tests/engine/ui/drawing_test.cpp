@@ -1,7 +1,9 @@
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
+#include "engine/reflect/reader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "tests/engine/support/test_canvas.h"
 
 namespace Velkaro::Testing {
@@ -86,6 +88,68 @@ TEST_F(DrawingTest, WorldCanvasesShareACallUnlessOneClips) {
     ASSERT_EQ(lists.size(), 3u);
     EXPECT_NE(lists[1].toWorld, Mat4(1));
     EXPECT_TRUE(lists[1].list->Batches()[0].clip);
+}
+
+TEST_F(DrawingTest, ACanvasIsPaintedAgainOnlyAfterAChangeToItsPicture) {
+    Load(R"({name: Panel, CanvasGroup: {}, children: [
+              {name: Card, RectTransform: {size: 100}, Image: {color: "#102030"}},
+              {name: Title, RectTransform: {size: [300, 60]}, Label: {text: Kelm}}]})");
+    Draw();
+    const std::uint32_t idle = Draw().Version();
+    engine.Step(3);
+    EXPECT_EQ(Draw().Version(), idle);
+
+    Image& card = engine.Find<Image>("Card");
+    RectTransform& rect = RectTransform::Of(card);
+    const auto firstVertex = [&] { return Draw().Vertices().front(); };
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+        std::function<bool()> shows;
+    } cases[] = {
+        {"a colour", [&] { card.SetColor(Color(1, 0, 0)); },
+         [&] { return firstVertex().color == PackedColor(255, 0, 0, 255); }},
+        {"a colour read as content, as a clip does",
+         [&] { Reader().Read(card.AsInstance(), Json::Parse(R"({"color": "#00FF00"})")); },
+         [&] { return firstVertex().color == PackedColor(0, 255, 0, 255); }},
+        {"a group's alpha", [&] { engine.Find<CanvasGroup>("Panel").SetAlpha(0.5f); },
+         [&] { return firstVertex().color.a == 128; }},
+        {"a move",
+         [&] {
+             rect.SetAnchoredPosition({10, 0});
+         },
+         [&] { return firstVertex().position.x == 460; }},
+        {"a text", [&] { engine.Find<Label>("Title").SetText(""); }, [&] { return Draw().Vertices().size() == 4; }},
+        {"a hidden branch", [&] { engine.Find("Card").SetActive(false); }, [&] { return Draw().Vertices().empty(); }},
+        {"a shown branch", [&] { engine.Find("Card").SetActive(true); }, [&] { return Draw().Vertices().size() == 4; }},
+        // The scale goes to 0 and back before anything reads where the card is.
+        {"a scale of 0", [&] { rect.SetLocalScale(Vec3(0)); }, [&] { return Draw().Vertices().empty(); }},
+        {"a scale again", [&] { rect.SetLocalScale(Vec3(1)); }, [&] { return Draw().Vertices().size() == 4; }},
+    };
+    for (const auto& test : cases) {
+        const std::uint32_t before = Draw().Version();
+        test.make();
+        engine.Step();
+        EXPECT_NE(Draw().Version(), before) << test.change;
+        EXPECT_TRUE(test.shows()) << test.change;
+    }
+}
+
+TEST_F(DrawingTest, AWorldCanvasThatDoesNotChangeKeepsItsList) {
+    engine.LoadScene("- {name: Camera, Transform: {position: [0, 0, -10]}, Camera: {}}\n" +
+                     WorldCanvas("Near", {1, 0, 0}) + WorldCanvas("Far", {-1, 0, 2}));
+    engine.Step();
+    const std::uint32_t idle = WorldLists()[0].list->Version();
+    engine.Step(2);
+    EXPECT_EQ(WorldLists()[0].list->Version(), idle);
+
+    engine.Find("Near").GetTransform().SetPosition({1, 1, 0});
+    engine.Step();
+    const std::vector<DrawQueue::Entry> lists = WorldLists();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_NE(lists[0].list->Version(), idle);
+    // The lower left corner of the nearer canvas.
+    EXPECT_NEAR(lists[0].list->Vertices()[4].position.y, 0.5f, 1e-4);
 }
 
 TEST_F(DrawingTest, AMissingSpriteIsALoadingError) {
