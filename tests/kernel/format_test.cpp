@@ -151,9 +151,13 @@ TEST(AssertionSystem, ReportsOnlyTheResultThatItsModeNames) {
     EXPECT_TRUE(assertions.IsEqual(1.0f, 1.0000005f));
     EXPECT_FALSE(assertions.IsEqual(0, 3));
     EXPECT_TRUE(assertions.IsEqual(0, 0, "Zero", EErrorMode::OnTrue));
+    // A denormal is no longer within a few of the smallest steps of zero.
+    EXPECT_FALSE(assertions.IsEqual(0.0f, 1e-30f));
+    EXPECT_FALSE(assertions.IsEqual(0.0f, 1e-40f));
+    EXPECT_TRUE(assertions.IsEqual(0.0f, 0.0f));
 
     const std::vector<ErrorEvent> sent = engine.Analytics().Sent<ErrorEvent>();
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 4u);
     EXPECT_THAT(sent[0].message, testing::StartsWith("Failed Assertion\nExpected: 0 Received: 3\nStack: "));
     EXPECT_THAT(sent[1].message, testing::StartsWith("Zero\nExpected: Not 0 Received: 0"));
 }

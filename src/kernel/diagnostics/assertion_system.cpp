@@ -6,12 +6,22 @@
 #include "engine/text/numbers.h"
 #include "kernel/analytics/analytics_provider.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Velkaro::Core {
 
 namespace {
 
 std::string TextOf(const Object* object) {
     return object ? ClassName(typeid(*object)) : "null";
+}
+
+/// Relative to the larger of the two, and never tighter than a few of the smallest steps that a float can take.
+bool NearlyEqual(float expected, float received) {
+    const float tolerance = std::max(1e-6f * std::max(std::abs(expected), std::abs(received)),
+                                     8 * std::numeric_limits<float>::denorm_min());
+    return std::abs(received - expected) < tolerance;
 }
 
 /// The expected value as the report words it.
@@ -37,7 +47,7 @@ bool IAssertionSystem::IsEqual(int expected, int received, std::string_view erro
 }
 
 bool IAssertionSystem::IsEqual(float expected, float received, std::string_view errorMessage, EErrorMode errorMode) {
-    return Check(Approximately(expected, received), Expecting(ToText(expected), errorMode), ToText(received),
+    return Check(NearlyEqual(expected, received), Expecting(ToText(expected), errorMode), ToText(received),
                  errorMessage, errorMode);
 }
 
@@ -59,7 +69,7 @@ bool IAssertionSystem::IsNotEqual(int expected, int received, std::string_view e
 }
 
 bool IAssertionSystem::IsNotEqual(float expected, float received, std::string_view errorMessage, EErrorMode errorMode) {
-    return Check(!Approximately(expected, received), "NOT " + Expecting(ToText(expected), errorMode), ToText(received),
+    return Check(!NearlyEqual(expected, received), "NOT " + Expecting(ToText(expected), errorMode), ToText(received),
                  errorMessage, errorMode);
 }
 
