@@ -28,7 +28,7 @@
 #include "kernel/tasks/startup_tasks.h"
 #include "kernel/tasks/task.h"
 #include "kernel/tasks/task_manager.h"
-#include "kernel/utils/colors.h"
+#include "kernel/utils/color_library.h"
 
 namespace Velkaro::Core {
 
@@ -40,7 +40,7 @@ void RegisterKernelTypes(TypeRegistry& types) {
     types.Add<TaskStartKernel, TaskStopKernel, TaskEnterInitialScene, TaskEnterScene>();
     types.Add<TaskUnloadScene, TaskSetSceneContext>();
     types.Add<RestartManager, TaskRestart, TaskEnableInactivityCheck>();
-    types.Add<DIContainerFinder, ExampleSettings, ColorLibrary>();
+    types.Add<DIContainerFinder, ExampleSettings, ColorLibrary, DIColorLibraryInstaller>();
     types.Add<AudioInstaller, PlayMusic, TaskStartMusic, RandomSoundPlayer>();
     types.Add<ObjectPool, GlobalPoolSystem>();
     types.Add<GenericPooledController, PooledByTypeController, DIControllerInstaller, Mvc::TaskInitControllers>();

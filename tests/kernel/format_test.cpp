@@ -9,6 +9,7 @@
 #include "kernel/format/time_texts.h"
 #include "kernel/locale/culture.h"
 #include "kernel/time/date_time_extensions.h"
+#include "kernel/utils/color_library.h"
 #include "kernel/utils/colors.h"
 #include "kernel/utils/enum_base_type.h"
 #include "kernel/utils/math_extra.h"
@@ -113,6 +114,21 @@ TEST(Texts, AreReadLeniently) {
     EXPECT_EQ(&EnumBaseType::Parse<Metal>(" gold "), &Metal::Gold);
     EXPECT_EQ(&EnumBaseType::Parse<Metal>("tin"), &Metal::Iron);
     EXPECT_THAT(Debug::Chop("abcdefghij", 4), ElementsAre("abcd", "efgh", "ij"));
+}
+
+TEST(ColorLibrary, TheFirstEntryOfAKeyHoldsAndAnUnknownKeyGivesTheDefault) {
+    KernelEngine engine;
+    Assets::Mount("plain.yaml", "colors: [{key: go, color: '#5DBB46'}, {key: go, color: '#E5533D'}]");
+    Assets::Mount("dimmed.yaml", "defaultColor: '#B8B2A7'");
+    const Color go = *Color::FromHex("#5DBB46"), white{1, 1, 1, 1}, disabled = *Color::FromHex("#B8B2A7");
+    const std::tuple<const char*, const char*, Color> cases[] = {
+        {"plain", "go", go}, {"plain", "Go", white}, {"plain", "", white}, {"dimmed", "go", disabled}};
+    for (const auto& [library, key, color] : cases) {
+        const std::string scene =
+            fmt::format("- {{name: Colors, DIColorLibraryInstaller: {{colorLibrary: {}}}}}", library);
+        EXPECT_EQ(engine.LoadScene(scene).GetContainer().Resolve<IColorLibrary>().GetAssociatedColor(key), color)
+            << library << " " << key;
+    }
 }
 
 TEST(DataReader, ReadsSheetsByRowAndColumn) {

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "kernel/utils/color_library.h"
 #include "presentation/buttons/button_base.h"
 #include "presentation/dialog/dialog_character.h"
 #include "presentation/dialog/dialog_message_widget.h"
@@ -253,6 +254,32 @@ TEST_F(ScriptsTest, TheHintBoxLetsTapsThrough) {
     engine.finger.Tap("Shop");
     EXPECT_TRUE(engine.Find("Hint").IsActiveInHierarchy());
     EXPECT_EQ(shops, 1);
+}
+
+TEST_F(ScriptsTest, TheBoxesTakeTheirColoursFromTheSceneLibrary) {
+    const Color narrator{0.2f, 0.3f, 0.4f, 1}, page{0.9f, 0.8f, 0.7f, 1}, plate{0.5f, 0, 0, 1}, unknown{0, 0.5f, 0, 1};
+    auto palette = std::make_shared<ColorLibrary>();
+    palette->colors = {{"dialog_message_NARRATOR", narrator},
+                       {"dialog_background_NARRATOR", page},
+                       {"dialog_message_NARRATOR", unknown},
+                       {"dialog_title_DEFAULT", plate}};
+    palette->defaultColor = unknown;
+    Container& scene = Scenes::Active().GetContainer();
+    scene.BindInstance(palette).As<IColorLibrary>();
+    for (const char* box : {"Speech", "Hint"})
+        scene.Inject(engine.Find<DialogMessageWidget>(box));
+    scene.Inject(engine.Find<DialogTitleWidget>("Speaker"));
+
+    Launch("CHARACTER NONE\nSAY hello NO_WAIT\nWAIT 1");
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(engine.Find<Label>("Speech/Line/Message").GetColor(), narrator);
+    EXPECT_EQ(engine.Find<Image>("Speech").GetColor(), page);
+
+    Launch("CHARACTER ADA LEFT\nSAY hello NO_WAIT\nWAIT 1");
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(engine.Find<Label>("Speaker/Title").GetColor(), plate);
+    EXPECT_EQ(engine.Find<Image>("Speaker").GetColor(), unknown);
+    EXPECT_EQ(engine.Find<Label>("Speech/Line/Message").GetColor(), unknown);
 }
 
 TEST(DialogMessageWidget, CountsOnlyUpperCaseColourTagsAsText) {

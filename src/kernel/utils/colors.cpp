@@ -1,7 +1,7 @@
 #include "kernel/utils/colors.h"
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
-#include "engine/reflect/type.h"
 #include "engine/text/strings.h"
 
 #include <cmath>
@@ -69,20 +69,5 @@ Vec3 XYZToCIE_LAB(const Vec3& xyz) {
 }
 
 } // namespace Tools
-
-void ColorLibrary::Entry::Describe(Type<Entry>& type) {
-    type.Field<&Entry::key>("key");
-    type.Field<&Entry::color>("color");
-}
-
-void ColorLibrary::Describe(Type<ColorLibrary>& type) {
-    type.Field<&ColorLibrary::colors>("colors");
-    type.Field<&ColorLibrary::defaultColor>("defaultColor");
-}
-
-Color ColorLibrary::GetAssociatedColor(std::string_view key) const {
-    const auto entry = std::ranges::find(colors, key, &Entry::key);
-    return entry == colors.end() ? defaultColor : entry->color;
-}
 
 } // namespace Velkaro::Core

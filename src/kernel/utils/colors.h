@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/assets/asset.h"
 #include "engine/core/math.h"
 
-#include <vector>
+#include <string>
+#include <string_view>
 
 namespace Velkaro::Core {
 
@@ -30,23 +30,5 @@ Vec3 RGBToXYZ(const Color& color);
 Vec3 XYZToCIE_LAB(const Vec3& xyz);
 
 } // namespace Tools
-
-/// Colours by name.
-class ColorLibrary : public Asset {
-public:
-    struct Entry {
-        static void Describe(Type<Entry>& type);
-
-        std::string key;
-        Color color;
-    };
-
-    static void Describe(Type<ColorLibrary>& type);
-
-    Color GetAssociatedColor(std::string_view key) const;
-
-    std::vector<Entry> colors;
-    Color defaultColor;
-};
 
 } // namespace Velkaro::Core

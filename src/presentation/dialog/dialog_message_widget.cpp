@@ -3,13 +3,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/reflect/type.h"
+#include "engine/text/pattern.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
-#include "kernel/utils/colors.h"
+#include "kernel/utils/color_library.h"
 #include "presentation/dialog/dialog_animation.h"
 #include "presentation/ui/ui_animations.h"
 
@@ -20,21 +21,15 @@ namespace {
 constexpr float ShowSeconds = 0.25f;
 constexpr float ChangeSeconds = 0.2f;
 
-void RequireColors(const std::shared_ptr<ColorLibrary>& library, const Component& user) {
-    if (!library)
-        throw Error("{} has no colour library", user.Owner().Path());
-}
-
 } // namespace
 
 void DialogTitleWidget::Describe(Type<DialogTitleWidget>& type) {
-    type.Field<&DialogTitleWidget::_colorLibrary>("colorLibrary");
+    type.Inject<&DialogTitleWidget::_colorLibrary>();
     type.Field<&DialogTitleWidget::_titleLabel>("titleLabel");
     type.Field<&DialogTitleWidget::_backgroundImage>("backgroundImage");
 }
 
 void DialogTitleWidget::Initialize() {
-    RequireColors(_colorLibrary, *this);
     _canvasGroup = GetComponent<CanvasGroup>();
     _canvasGroup->SetAlpha(0);
 }
@@ -45,14 +40,15 @@ void DialogTitleWidget::Dispose() {
 }
 
 void DialogTitleWidget::Show(const DialogTitleData& titleData) {
-    const auto tint = [&](Graphic& graphic, const std::string& keyPrefix) {
-        return Tweens::Tint(graphic, _colorLibrary->GetAssociatedColor(keyPrefix + titleData.colorCode), ChangeSeconds);
+    const auto tint = [&](Graphic& graphic, const char* keyFormat) {
+        const Color color = _colorLibrary->GetAssociatedColor(FormatPattern(keyFormat, titleData.colorCode));
+        return Tweens::Tint(graphic, color, ChangeSeconds);
     };
     _titleLabel->SetText(titleData.Title());
     FadeTo(1, ShowSeconds);
-    _showSequence.Join(tint(*_titleLabel, "dialog_title_"));
+    _showSequence.Join(tint(*_titleLabel, COLOR_TITLE_FORMAT));
     if (_backgroundImage)
-        _showSequence.Join(tint(*_backgroundImage, "dialog_border_"));
+        _showSequence.Join(tint(*_backgroundImage, COLOR_BACKGROUND_FORMAT));
 }
 
 void DialogTitleWidget::Hide() {
@@ -65,7 +61,7 @@ void DialogTitleWidget::FadeTo(float alpha, float seconds) {
 }
 
 void DialogMessageWidget::Describe(Type<DialogMessageWidget>& type) {
-    type.Field<&DialogMessageWidget::_colorLibrary>("colorLibrary");
+    type.Inject<&DialogMessageWidget::_colorLibrary>();
     type.Field<&DialogMessageWidget::_titleWidget>("titleWidget");
     type.Field<&DialogMessageWidget::_canvasGroup>("canvasGroup");
     type.Field<&DialogMessageWidget::_messageLabel>("messageLabel");
@@ -98,7 +94,6 @@ std::string DialogMessageWidget::RemoveBBCodeTags(std::string_view text) {
 }
 
 void DialogMessageWidget::Initialize() {
-    RequireColors(_colorLibrary, *this);
     _originalPosition = RectTransform::Of(*this).AnchoredPosition();
     HideInstantly();
     if (_titleWidget)
@@ -178,8 +173,8 @@ void DialogMessageWidget::HideTitle() {
 }
 
 void DialogMessageWidget::SetColors(const std::string& colorCode) {
-    _backgroundImage->SetColor(_colorLibrary->GetAssociatedColor("dialog_background_" + colorCode));
-    _messageLabel->SetColor(_colorLibrary->GetAssociatedColor("dialog_message_" + colorCode));
+    _backgroundImage->SetColor(_colorLibrary->GetAssociatedColor(FormatPattern(COLOR_BACKGROUND_FORMAT, colorCode)));
+    _messageLabel->SetColor(_colorLibrary->GetAssociatedColor(FormatPattern(COLOR_MESSAGE_FORMAT, colorCode)));
 }
 
 void DialogMessageWidget::SetOffset(Vec2 offset) {

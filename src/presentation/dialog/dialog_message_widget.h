@@ -15,7 +15,7 @@ class Label;
 namespace Velkaro::Core {
 
 class DialogAnimation;
-class ColorLibrary;
+class IColorLibrary;
 
 /// The plate that names the speaker. Its object carries a `CanvasGroup`.
 class DialogTitleWidget final : public Component {
@@ -28,9 +28,13 @@ public:
     void Hide();
 
 private:
+    // Filled with the title's colour code.
+    static constexpr const char* COLOR_BACKGROUND_FORMAT = "dialog_border_{0}";
+    static constexpr const char* COLOR_TITLE_FORMAT = "dialog_title_{0}";
+
     void FadeTo(float alpha, float seconds);
 
-    std::shared_ptr<ColorLibrary> _colorLibrary;
+    Injected<IColorLibrary> _colorLibrary;
     Ref<Label> _titleLabel;
     Ref<Image> _backgroundImage;
     Ref<CanvasGroup> _canvasGroup;
@@ -71,10 +75,14 @@ public:
     void PlayDisappearSound() { PlayOnce(_disappearSoundClip); }
 
 private:
+    // Filled with the line's colour code.
+    static constexpr const char* COLOR_BACKGROUND_FORMAT = "dialog_background_{0}";
+    static constexpr const char* COLOR_MESSAGE_FORMAT = "dialog_message_{0}";
+
     Sequence DefaultShow();
     void PlayOnce(const std::shared_ptr<AudioClip>& clip);
 
-    std::shared_ptr<ColorLibrary> _colorLibrary;
+    Injected<IColorLibrary> _colorLibrary;
     Ref<DialogTitleWidget> _titleWidget;
     Ref<CanvasGroup> _canvasGroup;
     Ref<Label> _messageLabel;
