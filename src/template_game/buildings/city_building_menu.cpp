@@ -57,6 +57,7 @@ void CityBuildingMenu::Describe(Type<CityBuildingMenu>& type) {
     type.Inject<&CityBuildingMenu::_buildingSystem>();
     type.Inject<&CityBuildingMenu::_gameStaticModel>();
     type.Inject<&CityBuildingMenu::_userController>();
+    type.Inject<&CityBuildingMenu::_userView>();
     type.Operation<&CityBuildingMenu::OnCreateButtonClick>("OnCreateButtonClick");
     type.Operation<&CityBuildingMenu::OnCreateInstantlyButtonClick>("OnCreateInstantlyButtonClick");
     type.Operation<&CityBuildingMenu::OnBuildButtonClick>("OnBuildButtonClick");

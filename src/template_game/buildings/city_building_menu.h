@@ -83,6 +83,7 @@ private:
     Injected<Core::BuildingSystem> _buildingSystem;
     Injected<Core::IGameStaticModel> _gameStaticModel;
     Injected<Core::UserController> _userController;
+    Injected<Core::UserView> _userView;
     std::shared_ptr<Core::Building> _selectedBuilding;
 };
 

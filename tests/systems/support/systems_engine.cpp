@@ -112,7 +112,7 @@ constexpr const char* SystemsScene = R"(
   DIInboxSystemInstaller: {}
   DIFriendSystemInstaller: {}
   DIBuildingsEventsDispatcher: {}
-  DIUserControllerInstaller: {userController: /User}
+  DIUserControllerInstaller: {userController: /User, userView: /User}
 - name: User
   UserController: {initialView: .}
   UserView: {}
