@@ -9,6 +9,18 @@
 
 namespace Velkaro::Engine {
 
+namespace {
+
+/// The canvas on an object, enabled or not. The class is final, so its table tells it apart without a cast.
+Canvas* CanvasOn(const SceneObject& object) {
+    for (Component* component : object.Components())
+        if (&component->GetType() == &TypeOf<Canvas>())
+            return static_cast<Canvas*>(component);
+    return nullptr;
+}
+
+} // namespace
+
 void Canvas::Describe(Type<Canvas>& type) {
     type.Field<&Canvas::_space>("space");
     type.Field<&Canvas::_faceCamera>("faceCamera");
@@ -21,7 +33,7 @@ void Canvas::Describe(Type<Canvas>& type) {
 Canvas* Canvas::RootOf(const SceneObject& object) {
     Canvas* root = nullptr;
     for (const RectTransform* rect = RectTransform::Find(object); rect; rect = rect->ParentRect())
-        if (Canvas* canvas = rect->GetComponent<Canvas>())
+        if (Canvas* canvas = CanvasOn(rect->Owner()))
             root = canvas;
     return root;
 }

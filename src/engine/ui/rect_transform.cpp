@@ -8,6 +8,12 @@ namespace Velkaro::Engine {
 
 namespace {
 
+/// The class is final, so its table tells it apart from a plain transform without a cast.
+RectTransform* AsRect(Transform* transform) {
+    return transform && &transform->GetType() == &TypeOf<RectTransform>() ? static_cast<RectTransform*>(transform)
+                                                                          : nullptr;
+}
+
 /// The camera that an element is seen through; null on a screen canvas.
 const Camera* CameraOf(const SceneObject& object) {
     const Canvas* canvas = Canvas::RootOf(object);
@@ -61,7 +67,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
 }
 
 RectTransform* RectTransform::Find(const SceneObject& object) {
-    return dynamic_cast<RectTransform*>(&object.GetTransform());
+    return AsRect(&object.GetTransform());
 }
 
 RectTransform& RectTransform::Of(const SceneObject& object) {
@@ -72,7 +78,7 @@ RectTransform& RectTransform::Of(const SceneObject& object) {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    return dynamic_cast<RectTransform*>(Parent());
+    return AsRect(Parent());
 }
 
 void RectTransform::SetAnchorMin(Vec2 anchor) {
