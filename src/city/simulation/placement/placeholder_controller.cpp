@@ -34,6 +34,7 @@ void SetDraggingGhost(bool dragging) {
 } // namespace
 
 void PlaceholderController::Describe(Type<PlaceholderController>& type) {
+    type.Inject<&PlaceholderController::_templateLoaderFactory>();
     type.Inject<&PlaceholderController::_zonesSystem>();
     type.Field<&PlaceholderController::_viewContent>("viewContent");
     type.Field<&PlaceholderController::_validBase>("validBase");
@@ -67,8 +68,7 @@ void PlaceholderController::ShowZoneWithUniqueId(const std::string& zoneUniqueId
 void PlaceholderController::ShowVisual(std::string folderPath, std::string prefix, std::string_view suffix,
                                        std::string_view templateId) {
     HideFakeZone();
-    _templateLoader =
-        std::make_unique<Core::TemplateCollectionLoader>(std::move(folderPath), std::move(prefix), _viewContent);
+    _templateLoader = _templateLoaderFactory->Create(std::move(folderPath), std::move(prefix), _viewContent);
     if (const Ref<SceneObject> visual = _templateLoader->Load(suffix))
         for (ZoneRankMesh* mesh : visual->GetComponentsInChildren<ZoneRankMesh>())
             mesh->ShowZone(templateId);

@@ -38,13 +38,15 @@ private:
     void Paint(bool valid);
     void ReleaseCamera();
 
+    Injected<Core::TemplateCollectionLoader::Factory> _templateLoaderFactory;
     Injected<IKelmZonesSystem> _zonesSystem;
     Ref<SceneObject> _viewContent;
     Ref<SceneObject> _validBase;
     Ref<SceneObject> _invalidBase;
     std::shared_ptr<Material> _selectedMaterial;
     std::shared_ptr<Material> _invalidMaterial;
-    std::unique_ptr<Core::TemplateCollectionLoader> _templateLoader;
+    /// Holds the visual; a new one for each zone shown.
+    std::shared_ptr<Core::TemplateCollectionLoader> _templateLoader;
     bool _holdsCamera = false;
 };
 
