@@ -25,6 +25,11 @@ bool MayBreakAfter(const ShapedCharacter& character) {
     return !character.noBreak && (character.code == ' ' || isIdeograph);
 }
 
+/// A list mark ("- ", "• ") at the start of a line stays with the word after it.
+bool IsListMark(const std::vector<ShapedCharacter>& text, std::size_t first, std::size_t end) {
+    return end - first == 2 && (text[first].code == '-' || text[first].code == 0x2022);
+}
+
 } // namespace
 
 std::vector<ShapedCharacter> ShapeText(std::string_view text, float fontSize) {
@@ -64,7 +69,7 @@ void TextLayout::Break(const std::vector<ShapedCharacter>& text, float maxWidth,
             }
             if (text[end++].code == '\n')
                 break;
-            if (MayBreakAfter(text[end - 1]))
+            if (MayBreakAfter(text[end - 1]) && !IsListMark(text, first, end))
                 lastBreak = end;
         }
 

@@ -50,6 +50,11 @@ TEST_F(LabelTest, WrapsAtBlanksThenShrinksButNotBelowItsLeast) {
     label.SetText(std::string(200, 'm'));
     EXPECT_EQ(label.FittedFontSize(), 20);
     EXPECT_GT(label.LineCount(), 10);
+
+    // A list mark is never left alone at the end of a line: the label shrinks rather than part it from its word.
+    label.SetText("- Harbourmaster");
+    EXPECT_EQ(label.LineCount(), 1);
+    EXPECT_LT(label.FittedFontSize(), 40);
 }
 
 TEST_F(LabelTest, TheVisibleCountCountsCharactersAndMovesNothing) {
