@@ -1,5 +1,8 @@
+#include "engine/assets/assets.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "model/game_dynamic_model.h"
 #include "model/records/item_records.h"
 #include "presentation/types.h"
@@ -54,6 +57,7 @@ protected:
     InventoryWidgetTest() {
         Core::RegisterPresentationTypes(TypeRegistry::Global());
         RegisterTemplateGameTypes(TypeRegistry::Global());
+        Assets::Mount("sprites/items/item_wood.svg", R"(<svg width="128" height="128"></svg>)");
         engine.LoadScene(BagScene, LoadMode::Additive, "Bag");
         Bag().SetInventory(engine.Get<Core::IWarehouse<Core::Inventory>>().Find(Testing::SystemsEngine::Inventory));
         Bag().Enable();
@@ -96,6 +100,14 @@ TEST_F(InventoryWidgetTest, AnItemDraggedToAnotherSlotMovesThere) {
     ASSERT_TRUE(Bag().SlotWidgets()[0]->ItemWidget());
     EXPECT_FALSE(Bag().SlotWidgets()[2]->ItemWidget());
     EXPECT_EQ(Bag().GetInventory()->GetItemBySlotPosition(0)->Id(), "w1");
+}
+
+TEST_F(InventoryWidgetTest, AnItemShowsThePictureOfItsTemplate) {
+    const Ref<InventoryItemWidget> wood = Bag().SlotWidgets()[0]->ItemWidget();
+    ASSERT_TRUE(wood);
+    const Ref<Image> icon = wood->Owner().Find("Icon")->GetComponent<Image>();
+    EXPECT_EQ(icon->GetSprite(), Sprite::Find("item_wood"));
+    EXPECT_TRUE(icon->GetSprite());
 }
 
 TEST_F(InventoryWidgetTest, ASmallerInventoryDropsTheTrailingSlotsAndShowsOnlyItsOwnItems) {

@@ -4,10 +4,12 @@
 #include "engine/input/input.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
+#include "engine/text/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "model/game_dynamic_model.h"
 #include "rules/error_codes.h"
 #include "systems/items/item_system.h"
@@ -113,8 +115,12 @@ void InventoryItemWidget::SetItem(std::shared_ptr<Core::Item> newItem) {
 }
 
 void InventoryItemWidget::Refresh() {
-    if (item)
-        quantityLabel->SetText(std::to_string(item->Quantity()));
+    if (!item)
+        return;
+    quantityLabel->SetText(std::to_string(item->Quantity()));
+    // An item without a picture of its own keeps the one of the widget's template.
+    if (std::shared_ptr<Sprite> picture = Sprite::Find("item_" + Strings::ToLower(item->TemplateId())))
+        icon->SetSprite(std::move(picture));
 }
 
 void InventoryItemWidget::SetSlot(InventorySlotWidget* newSlot) {
