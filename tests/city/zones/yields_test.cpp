@@ -73,6 +73,19 @@ TEST(Yields, GainsFloatUpFromTheirZoneAndGoAgain) {
     EXPECT_EQ(market.Owner().Find("Markers/WorldDelta(Clone)"), nullptr);
 }
 
+TEST(Yields, AreReadFromTheAttributesThatTheZoneHasNow) {
+    CityEngine city;
+    KelmZoneController& market = city.Build("MARKET", Here);
+    const auto total = [] { return ResourcesGenerationSystem::Instance().GetTotalDelta(MONEY); };
+    const double before = total();
+
+    market.Attributes().InitializeAttributes();
+    market.Attributes().Refresh();
+    market.Attributes().AddModifier("MONEY_GENERATION",
+                                    std::make_shared<AttributeModifier>("TEST", eAttributeModifierType::ADD_FLAT, 100));
+    EXPECT_EQ(total(), before + 100);
+}
+
 TEST(Yields, GrowWithLevelAndTier) {
     CityEngine city({.gameData = R"({"zones": {"MARKET": {"productionBonus": 0.5, "multiplierByTier": [1, 2, 3]}}})"});
     KelmZoneController& market = city.Build("MARKET", Here);

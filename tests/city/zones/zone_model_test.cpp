@@ -53,6 +53,20 @@ TEST(ZoneModel, OnlyTimedBuildsHaveRoundedPrices) {
     EXPECT_EQ(price(3, 2), 553.5);
 }
 
+TEST(ZoneModel, PricesAreWorkedOutAgainAfterEachStep) {
+    KelmZoneModel model = ModelOf(R"({"maxLevelByTier": [1, 5, 10], "pricePerTier": [1000, 98765], "levelUpBase": 10.25,
+                                      "levelUpGrowth": 3, "levelUpPriceLinearAdd": 1})",
+                                  3);
+    const auto price = [&] { return model.LevelUpPrices().at(eResource::MONEY); };
+    EXPECT_EQ(price(), 276.75);
+    model.SetLevel(4);
+    EXPECT_EQ(price(), 830.25);
+    model.SetInstanceIndex(2);
+    EXPECT_EQ(price(), 1660.5);
+    model.SetLevel(5);
+    EXPECT_EQ(price(), 98000) << "the step into the next tier is a timed build";
+}
+
 TEST(Attribute, AppliesModifiersByKindWhateverOrderTheyCameIn) {
     using enum eAttributeModifierType;
     const std::pair<std::vector<std::pair<eAttributeModifierType, double>>, double> cases[] = {

@@ -23,6 +23,7 @@ void ZoneAttributesSubController::Describe(Type<ZoneAttributesSubController>& ty
 }
 
 void ZoneAttributesSubController::InitializeAttributes() {
+    _yields.clear();
     for (const auto& [id, attribute] : std::exchange(_attributes, {}))
         attribute->Dispose();
 
@@ -53,6 +54,11 @@ void ZoneAttributesSubController::Refresh() {
             attribute->AddModifier(tier);
         }
     }
+}
+
+const Attribute* ZoneAttributesSubController::YieldAttribute(eResource resource) const {
+    const auto found = std::ranges::find(_yields, resource, &std::pair<eResource, const Attribute*>::first);
+    return found != _yields.end() ? found->second : nullptr;
 }
 
 std::shared_ptr<Attribute> ZoneAttributesSubController::GetAttribute(const std::string& id) const {
@@ -103,6 +109,10 @@ void ZoneAttributesSubController::Store(std::shared_ptr<Attribute> attribute) {
     const eResource resource = ResourcesUtils::ToResourceFromAttributeId(attribute->Id());
     if (resource != eResource::NONE && _generatedResources.insert(resource).second)
         ResourcesGenerationSystem::Instance().AddElement(std::make_shared<ZoneResourceDeltaElement>(_zone, resource));
+    if (resource != eResource::NONE && attribute->Id() == ResourcesUtils::ToAttributeGenerationID(resource)) {
+        std::erase_if(_yields, [resource](const auto& yield) { return yield.first == resource; });
+        _yields.emplace_back(resource, attribute.get());
+    }
     _attributes.insert_or_assign(attribute->Id(), attribute);
 }
 

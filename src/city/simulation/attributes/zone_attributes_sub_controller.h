@@ -32,6 +32,9 @@ public:
     bool HasAttribute(const std::string& id) const { return _attributes.count(id) > 0; }
     /// For an id that the zone lacks, one worth 0 that is not kept.
     std::shared_ptr<Attribute> GetAttribute(const std::string& id) const;
+    /// The attribute of what the zone yields of a resource each turn, or null. It is found without a search: each turn
+    /// sums the yields of every zone, and the header sums them again to show them.
+    const Attribute* YieldAttribute(eResource resource) const;
     /// Ignores an id that is empty or taken.
     void AddAttribute(const std::string& id, double baseValue);
 
@@ -56,6 +59,8 @@ private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     KelmZoneController& _zone;
     AttributeMap _attributes;
+    /// Those of `_attributes` that hold a yield, kept up by `Store`.
+    std::vector<std::pair<eResource, const Attribute*>> _yields;
     std::set<eResource> _generatedResources;
 };
 

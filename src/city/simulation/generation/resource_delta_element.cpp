@@ -14,7 +14,10 @@ std::string ZoneResourceDeltaElement::OwnerId() const {
 }
 
 double ZoneResourceDeltaElement::DeltaValue() const {
-    return _zone->Attributes().GetAttribute(_attributeId)->Value();
+    const ZoneAttributesSubController& attributes = _zone->Attributes();
+    if (const Attribute* yield = attributes.YieldAttribute(_resource))
+        return yield->Value();
+    return attributes.GetAttribute(_attributeId)->Value();
 }
 
 Transform* ZoneResourceDeltaElement::GetTransform() const {

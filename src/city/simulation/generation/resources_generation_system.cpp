@@ -27,7 +27,7 @@ void LeaveProsperityAtZone(const IResourceDeltaElement& element, double amount) 
         return;
     KelmZoneModel& model = ofZone->Zone().KelmModel();
     model.SetProsperityToClaim(model.ProsperityToClaim() + amount);
-    ofZone->Zone().Refresh();
+    ofZone->Zone().RefreshProsperity();
 }
 
 void ShowWorldDeltas(const std::string& ownerId, const ResourceDeltaElements& elements) {

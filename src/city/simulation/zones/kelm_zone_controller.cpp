@@ -45,6 +45,10 @@ void KelmZoneController::Dispose() {
 void KelmZoneController::Refresh() {
     ZoneController::Refresh();
     RefreshLevelUpIndicator();
+    RefreshProsperity();
+}
+
+void KelmZoneController::RefreshProsperity() {
     KelmView().SetProsperityVisibility(KelmModel().CanClaimProsperity());
 }
 

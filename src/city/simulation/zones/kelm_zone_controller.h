@@ -23,6 +23,8 @@ public:
     void Initialize() override;
     void Dispose() override;
     void Refresh() override;
+    /// After a change of the prosperity to collect alone, which nothing else that the zone shows depends on.
+    void RefreshProsperity();
 
     KelmZoneModel& KelmModel() const { return static_cast<KelmZoneModel&>(Model()); }
     KelmZoneView& KelmView() const;

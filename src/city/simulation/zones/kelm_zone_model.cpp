@@ -27,7 +27,13 @@ double KelmZoneModel::ProsperityReward() const {
     return SafeGet(KelmStaticModel().prosperityRewardPerTier, Tier());
 }
 
-ZonePrices KelmZoneModel::LevelUpPrices() const {
+const ZonePrices& KelmZoneModel::LevelUpPrices() const {
+    if (!_levelUpPrices || _levelUpPrices->level != Level() || _levelUpPrices->instanceIndex != InstanceIndex())
+        _levelUpPrices = {.level = Level(), .instanceIndex = InstanceIndex(), .prices = WorkOutLevelUpPrices()};
+    return _levelUpPrices->prices;
+}
+
+ZonePrices KelmZoneModel::WorkOutLevelUpPrices() const {
     const ZoneStaticModel& data = StaticModel();
     if (NextLevelNeedsBuilding()) {
         const float multiplier = InstanceMultiplier(data.priceLinearAdd, data.priceExponentialGrowth,

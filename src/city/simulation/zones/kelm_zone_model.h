@@ -3,6 +3,8 @@
 #include "city/simulation/zones/kelm_zone_static_model.h"
 #include "city/simulation/zones/zone_model.h"
 
+#include <optional>
+
 namespace Velkaro::Kelm {
 
 enum class eResource;
@@ -27,15 +29,26 @@ public:
     /// For entering the current tier.
     double ProsperityReward() const;
 
-    /// Of the next step, in money. Only the price of a timed build is rounded.
-    ZonePrices LevelUpPrices() const;
+    /// Of the next step, in money. Only the price of a timed build is rounded. Every zone asks at each change of a
+    /// resource, so the prices are worked out again only when the level or the instance index has changed.
+    const ZonePrices& LevelUpPrices() const;
     int RequiredPopulationByNextTier() const;
     int RequiredTownhallTierByNextTier() const;
     FeatureCounts RequiredFeaturesByNextTier() const;
 
 private:
+    /// The prices and what they were worked out from.
+    struct LevelUpPricesCache {
+        int level = 0;
+        int instanceIndex = 0;
+        ZonePrices prices;
+    };
+
+    ZonePrices WorkOutLevelUpPrices() const;
+
     int _cachedTier = -1;
     double _prosperityToClaim = 0;
+    mutable std::optional<LevelUpPricesCache> _levelUpPrices;
 };
 
 } // namespace Velkaro::Kelm

@@ -139,7 +139,11 @@ bool KelmZonesUseCases::CanBuildAnyZone() const {
 }
 
 ZonePrices KelmZonesUseCases::GetBuildPrices(const std::string& templateId) const {
-    return dynamic_cast<KelmZoneModel&>(*_zonesSystem->CreateModel(templateId)).LevelUpPrices();
+    // Those of the next zone of the template, which no model is made for: the id that it would get costs a search.
+    const auto staticModel = _zonesSystem->FindKelmStaticModel(templateId);
+    if (!staticModel)
+        throw Error("The game data has no zone {}", templateId);
+    return KelmZoneModel(staticModel, _zonesSystem->Count(templateId)).LevelUpPrices();
 }
 
 void KelmZonesUseCases::AddZoneToCell(Vec2Int cellIndex, const std::string& templateId) {
@@ -214,7 +218,8 @@ void KelmZonesUseCases::LevelUp(const std::string& zoneUniqueId) {
     // Paying for a running build again would buy nothing, and lose a builder for good.
     if (zone.Model().IsBuilding() || !CanLevelUp(zone))
         return;
-    Pay(zone.KelmModel().LevelUpPrices());
+    // A copy: paying tells every zone of the change, and this one may move on meanwhile.
+    Pay(ZonePrices(zone.KelmModel().LevelUpPrices()));
     zone.StartBuilding();
 }
 
@@ -355,13 +360,24 @@ int KelmZonesUseCases::TownHallRank() const {
 }
 
 bool KelmZonesUseCases::CanAfford(const ZonePrices& prices) const {
-    return std::ranges::all_of(
-        prices, [this](const auto& price) { return _resourcesSystem->Find(price.first)->HasEnough(price.second); });
+    return std::ranges::all_of(prices,
+                               [this](const auto& price) { return Resource(price.first).HasEnough(price.second); });
 }
 
 void KelmZonesUseCases::Pay(const ZonePrices& prices) {
     for (const auto& [resource, amount] : prices)
-        _resourcesSystem->Find(resource)->Spend(amount);
+        Resource(resource).Spend(amount);
+}
+
+Prototype::IResourceController& KelmZonesUseCases::Resource(eResource resource) const {
+    const auto index = static_cast<std::size_t>(resource);
+    if (index >= _resources.size())
+        _resources.resize(index + 1);
+    // A controller that is gone reads as none, and its successor is looked up.
+    Ref<Prototype::IResourceController>& controller = _resources[index];
+    if (!controller)
+        controller = _resourcesSystem->Find(resource);
+    return *controller;
 }
 
 void KelmZonesUseCases::Enlist(KelmZoneController& zone, std::shared_ptr<ZoneModel> model) {

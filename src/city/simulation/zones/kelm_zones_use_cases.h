@@ -3,11 +3,14 @@
 #include "city/simulation/zones/kelm_zone_model.h"
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 #include <set>
+#include <vector>
 
 namespace Velkaro::Prototype {
 class IGlobalsSystem;
+class IResourceController;
 class IResourcesSystem;
 class ResourcesUseCases;
 } // namespace Velkaro::Prototype
@@ -94,6 +97,8 @@ private:
     int TownHallRank() const;
     bool CanAfford(const ZonePrices& prices) const;
     void Pay(const ZonePrices& prices);
+    /// Throws for one that the game lacks.
+    Prototype::IResourceController& Resource(eResource resource) const;
     void Enlist(KelmZoneController& zone, std::shared_ptr<ZoneModel> model);
 
     Injected<Container> _container;
@@ -102,6 +107,8 @@ private:
     Injected<Prototype::ResourcesUseCases> _resourcesUseCases;
     Injected<Prototype::IGlobalsSystem> _globalsSystem;
     Injected<IKelmZonesSystem> _zonesSystem;
+    /// By resource: every zone affords its next step again at each change of a resource.
+    mutable std::vector<Ref<Prototype::IResourceController>> _resources;
     /// The zones whose gems the server has not answered for yet.
     std::set<std::string> _pendingAccelerations;
 };

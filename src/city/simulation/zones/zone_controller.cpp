@@ -35,6 +35,9 @@ void ZoneController::Tick(float deltaTime) {
 }
 
 void ZoneController::Refresh() {
+    // Each turn refreshes the zones that yield, which mostly show the right visual already.
+    if (View().HasSpawnedCorrectVisual(VisualSuffix(Model().Tier() + 1)))
+        return;
     // Not the member function: a zone on a hidden cell has to keep up too.
     Engine::StartRoutine(*this, ShowCurrentState());
 }
@@ -112,9 +115,6 @@ void ZoneController::ReadFrom(const ZonePersistentModel& record) {
 }
 
 Routine ZoneController::ShowCurrentState() {
-    if (View().HasSpawnedCorrectVisual(VisualSuffix(Model().Tier() + 1)))
-        co_return;
-
     // A zone that shows nothing yet makes do with a lower tier's visual, and tries one a frame.
     int tiersDown = 0;
     do {
