@@ -87,10 +87,9 @@ private:
     std::mt19937_64 _random{16};
 };
 
-/// Feeds mutated seeds to `read`, which may throw. An input that takes more than a second counts as a hang.
+/// Feeds mutated inputs to `read`, which may throw. An input that takes more than a second counts as a hang.
 template <class Read>
-void Feed(std::vector<std::string> seeds, Read&& read, int count = Mutations()) {
-    Mutator mutator(std::move(seeds));
+void Feed(Mutator& mutator, Read&& read, int count) {
     for (int i = 0; i < count; ++i) {
         const std::string input = mutator.Next();
         const auto start = std::chrono::steady_clock::now();
@@ -102,6 +101,12 @@ void Feed(std::vector<std::string> seeds, Read&& read, int count = Mutations()) 
         ASSERT_LT(spent.count(), 1) << "Input " << i << " took " << spent.count()
                                     << " s: " << testing::PrintToString(input);
     }
+}
+
+template <class Read>
+void Feed(std::vector<std::string> seeds, Read&& read, int count = Mutations()) {
+    Mutator mutator(std::move(seeds));
+    Feed(mutator, read, count);
 }
 
 TEST(Mutations, TreesCsvAndRichText) {
@@ -172,18 +177,24 @@ TEST(Mutations, Saves) {
 }
 
 TEST(Mutations, Replies) {
-    ScriptedEngine engine;
     const std::string ok = R"({"result": 1, "errorCode": 0, "serverTime": 1736942400,
         "player": {"nick": "Ada", "resources": {"gems": 50, "money": 100}, "data_save_time": 1736942000,
                    "social_network_data": {"GooglePlay": {"id": "p1", "social_network": "GooglePlay"}}}})";
-    Feed(
-        {ok, R"({"result": 2, "errorCode": 904})", R"({"result": 2, "errorCode": 100, "message": "session"})"},
-        [&](const std::string& reply) {
-            engine.Reply(reply);
-            engine.Send(*engine.NewCall<Core::CallUpdateNick>());
-            engine.log.Take(LogLevel::Exception);
-        },
-        Mutations() / 10);
+    Mutator mutator(
+        {ok, R"({"result": 2, "errorCode": 904})", R"({"result": 2, "errorCode": 100, "message": "session"})"});
+    // The scripted server remembers every request, so a fresh one takes over now and then.
+    constexpr int EngineLife = 10000;
+    for (int left = Mutations(); left > 0 && !testing::Test::HasFatalFailure(); left -= EngineLife) {
+        ScriptedEngine engine;
+        Feed(
+            mutator,
+            [&](const std::string& reply) {
+                engine.Reply(reply);
+                engine.Send(*engine.NewCall<Core::CallUpdateNick>());
+                engine.log.Clear();
+            },
+            std::min(left, EngineLife));
+    }
 }
 
 TEST(Mutations, ScriptsOfTheGuide) {
@@ -198,15 +209,20 @@ TEST(Mutations, ScriptsOfTheGuide) {
     const std::string script =
         "// the first camp\nMACRO Point\nPOINT $1 0.5\nEND MACRO\nCAMERA CENTER \"Mill\" 0.5 (1,0,1)\n"
         "WAIT 0.1\nPoint Build\nCAMERA ZOOM 10 1 0 NO_WAIT\nCAMERA UNLOCK\nWAIT_EVENT NEVER\n";
-    Feed(
-        {script},
-        [&](const std::string& text) {
-            engine.InScene<Core::ITxtCommandEngine>().Launch(text, {}, "mutated");
-            engine.Step(2);
-            engine.InScene<Core::ITxtCommandEngine>().Launch("", {}, "mutated");
-            engine.log.Take(LogLevel::Exception);
-        },
-        Mutations() / 10);
+    // Macros last as long as the script engine that read them, so each script has an engine of its own: one input
+    // must not change how the next is read.
+    Ref<SceneObject> holder;
+    Feed({script}, [&](const std::string& text) {
+        DestroyImmediate(holder);
+        holder = &SceneObject::Create("Scripts");
+        auto& scripts = holder->AddComponent<Core::TxtCommandEngine>();
+        Scenes::Active().GetContainer().Inject(scripts);
+        engine.log.Clear();
+        scripts.Launch(text, {}, "mutated");
+        engine.Step(2);
+        scripts.Launch("", {}, "mutated");
+    });
+    engine.log.Clear();
 }
 
 TEST(Mutations, RequestsToTheLocalServer) {
@@ -245,12 +261,12 @@ TEST(Mutations, RequestsToTheLocalServer) {
         service.Answer(command, DecodeForm(sign ? form(rest) : rest));
     };
     Feed(
-        forms, [&](const std::string& text) { answer(text, false); }, Mutations() / 10);
+        forms, [&](const std::string& text) { answer(text, false); }, Mutations() / 2);
     std::vector<std::string> signedCalls;
     for (const auto& [command, data] : calls)
         signedCalls.push_back(command + "?" + data);
     Feed(
-        signedCalls, [&](const std::string& text) { answer(text, true); }, Mutations() / 10);
+        signedCalls, [&](const std::string& text) { answer(text, true); }, Mutations() / 2);
     EXPECT_TRUE(Json::Parse(service.Answer("User/Login", DecodeForm(form(calls[0].second))))["player"].IsObject());
 }
 

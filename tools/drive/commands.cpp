@@ -135,20 +135,37 @@ void Shot(Player& player, ScriptLine& line) {
         throw Error("cannot write {}", file);
 }
 
+/// The first few paths of what is in sight, to show where a game is.
+std::vector<std::string> SomeInSight() {
+    std::vector<std::string> paths;
+    for (const Sighting& seen : LookAround())
+        if (seen.rect && paths.size() < 12)
+            paths.push_back(seen.path);
+    return paths;
+}
+
+/// A game in which nothing answers a tap for longer than this is stuck; any loading screen is gone well before.
+constexpr double LongestUntappableSeconds = 10;
+
 void Monkey(Player& player, ScriptLine& line) {
     // A chance of its own leaves the game's undisturbed.
     RandomSource chance(Runtime::Current().Options().seed + static_cast<std::uint64_t>(Time::Frame()));
     const auto anywhere = [&] { return Vec2{chance.Value(), chance.Value()} * Vec2(Screen::Size()); };
-    const auto anyTarget = [&] {
-        std::vector<Sighting> targets = LookAround();
-        std::erase_if(targets, [](const Sighting& seen) { return !seen.tappable; });
-        return targets.empty() ? anywhere() : targets[chance.Range(0, static_cast<int>(targets.size()))].rect->Center();
-    };
 
+    double lastAnswered = player.Now();
     for (const double end = player.Now() + line.Seconds(); player.Now() < end;) {
         const float roll = chance.Value();
-        if (roll < 0.8f) {
-            player.Tap(roll < 0.68f ? anyTarget() : anywhere());
+        if (roll < 0.68f) {
+            const std::vector<Sighting> targets = LookForTappable();
+            if (!targets.empty())
+                lastAnswered = player.Now();
+            else if (player.Now() - lastAnswered > LongestUntappableSeconds)
+                throw Error("nothing in sight has answered a tap for {:.0f} s; in sight: {}",
+                            player.Now() - lastAnswered, fmt::join(SomeInSight(), ", "));
+            player.Tap(targets.empty() ? anywhere()
+                                       : targets[chance.Range(0, static_cast<int>(targets.size()))].rect->Center());
+        } else if (roll < 0.8f) {
+            player.Tap(anywhere());
         } else if (roll < 0.94f) {
             const std::array ends{anywhere(), anywhere()};
             player.Drag(ends[0], ends[1], chance.Range(0.1f, 0.5f));

@@ -124,25 +124,34 @@ bool EndsLike(const std::string& path, std::string_view name) {
     return ("/" + path).ends_with(ending) || ("/" + Strings::Replace(path, "(Clone)", "")).ends_with(ending);
 }
 
-/// An empty name takes in everything.
-void Collect(const SceneObject& object, std::string_view name, std::vector<Sighting>& found) {
+/// What to collect: an empty name takes in everything. Asking only for what answers taps spares the hit tests of
+/// everything else, which are most of the cost of looking around.
+struct Wanted {
+    std::string_view name;
+    bool onlyTappable = false;
+};
+
+void Collect(const SceneObject& object, const Wanted& wanted, std::vector<Sighting>& found) {
     if (!object.IsActiveSelf())
         return;
+    const std::string_view name = wanted.name;
     const std::string_view lastPart = name.substr(name.rfind('/') + 1);
-    if (name.empty() || (object.Name().starts_with(lastPart) && EndsLike(object.Path(), name)))
-        if (std::optional<Sighting> sighting = Look(object))
+    if ((name.empty() || (object.Name().starts_with(lastPart) && EndsLike(object.Path(), name))) &&
+        (!wanted.onlyTappable || AnswersTaps(object)))
+        if (std::optional<Sighting> sighting = Look(object); sighting && (!wanted.onlyTappable || sighting->tappable))
             found.push_back(std::move(*sighting));
     for (const SceneObject* child : object.Children())
-        Collect(*child, name, found);
+        Collect(*child, wanted, found);
 }
 
-std::vector<Sighting> Collect(std::string_view name) {
+std::vector<Sighting> Collect(const Wanted& wanted) {
     std::vector<Sighting> found;
     for (const Scene* scene : Scenes::Loaded())
         for (const SceneObject* root : scene->Roots())
-            Collect(*root, name, found);
+            Collect(*root, wanted, found);
     for (const DebugGui::Control& control : DebugGui::ShownControls())
-        if (const std::string path = "DebugGui/" + control.name; name.empty() || EndsLike(path, name))
+        if (const std::string path = "DebugGui/" + control.name;
+            (wanted.name.empty() || EndsLike(path, wanted.name)) && (!wanted.onlyTappable || control.interactive))
             found.push_back({path, control.screenRect, control.text, control.interactive, control.interactive});
     return found;
 }
@@ -150,11 +159,15 @@ std::vector<Sighting> Collect(std::string_view name) {
 } // namespace
 
 std::vector<Sighting> LookAround() {
-    return Collect({});
+    return Collect(Wanted{});
+}
+
+std::vector<Sighting> LookForTappable() {
+    return Collect(Wanted{.onlyTappable = true});
 }
 
 std::optional<Sighting> LookFor(std::string_view name) {
-    const std::vector<Sighting> found = Collect(name);
+    const std::vector<Sighting> found = Collect(Wanted{name});
     if (found.empty())
         return std::nullopt;
     // Of equals, `max` gives the first.

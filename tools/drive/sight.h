@@ -21,6 +21,8 @@ struct Sighting {
 
 /// Everything in sight, in hierarchy order.
 std::vector<Sighting> LookAround();
+/// What a tap would reach and what answers it, in hierarchy order.
+std::vector<Sighting> LookForTappable();
 /// What has this name, or a path that ends like this; of several, the first that a tap can reach.
 std::optional<Sighting> LookFor(std::string_view name);
 
