@@ -110,6 +110,13 @@ TEST_F(WelcomeBackTest, PaysWhatItShowsAndHandsOverToAPendingLevel) {
     EXPECT_TRUE(RunToLevel(city, "2"));
 }
 
+TEST_F(WelcomeBackTest, AnAbsenceShorterThanATurnSaysThatNothingWasMade) {
+    city.RelaunchToSplash(1);
+    city.RunToFirstMenu();
+    city.Step(2);
+    EXPECT_THAT(Reward(), testing::HasSubstr("Nothing to collect yet"));
+}
+
 TEST_F(WelcomeBackTest, AVideoDoublesItOnce) {
     ComeBack();
     ASSERT_TRUE(city.RunUntil([&] { return city.Find("DoubleButton/Body/Content").IsActiveSelf(); }));

@@ -3,6 +3,7 @@
 #include "city/screens/kit/video_button.h"
 #include "city/simulation/away/game_away_service.h"
 #include "city/simulation/resources/resource.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/text/strings.h"
 #include "engine/ui/label.h"
@@ -59,7 +60,9 @@ void WelcomeBackMenu::Refresh() {
     _awayProgress->SetValue(_model.AwayProgress());
     _awayProgressLabel->SetText(_model.AwayProgressLabel());
     _awayMaxLabel->SetText(WelcomeBackMenuModel::AwayMaxLabel());
-    _rewardLabel->SetText(_model.Reward());
+    // Away for less than a turn, nothing was made: the box says so rather than stand empty.
+    const std::string reward = _model.Reward();
+    _rewardLabel->SetText(reward.empty() ? Localization::Get("UI_WELCOME_BACK_NOTHING", "UI") : reward);
     _x2Button->Refresh();
 }
 
