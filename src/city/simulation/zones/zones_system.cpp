@@ -5,11 +5,6 @@
 
 namespace Velkaro::Kelm {
 
-int IZonesSystem::Count(std::string_view templateId) const {
-    return static_cast<int>(std::ranges::count_if(
-        Zones(), [&](const Ref<ZoneController>& zone) { return zone && zone->TemplateId() == templateId; }));
-}
-
 void ZonesSystem::Describe(Type<ZonesSystem>& type) {
     type.Inject<&ZonesSystem::_factory>();
     type.Inject<&ZonesSystem::_emitter>();
@@ -19,6 +14,7 @@ void ZonesSystem::Describe(Type<ZonesSystem>& type) {
 
 void ZonesSystem::Initialize() {
     _zones.clear();
+    _zonesByTemplate.clear();
     _emitter->Initialize();
     _staticModelsProvider->Initialize();
 }
@@ -27,8 +23,27 @@ void ZonesSystem::Dispose() {
     for (const Ref<ZoneController>& zone : std::exchange(_zones, {}))
         if (zone)
             zone->Dispose();
+    _zonesByTemplate.clear();
     _emitter->Dispose();
     _staticModelsProvider->Dispose();
+}
+
+void ZonesSystem::Add(ZoneController& zone) {
+    _zones.emplace_back(&zone);
+    const std::string& templateId = zone.TemplateId();
+    auto group = std::ranges::find(_zonesByTemplate, templateId, &decltype(_zonesByTemplate)::value_type::first);
+    if (group == _zonesByTemplate.end())
+        group = _zonesByTemplate.insert(group, {templateId, {}});
+    group->second.emplace_back(&zone);
+}
+
+int ZonesSystem::Count(std::string_view templateId) const {
+    const auto group = std::ranges::find(_zonesByTemplate, templateId, &decltype(_zonesByTemplate)::value_type::first);
+    if (group == _zonesByTemplate.end())
+        return 0;
+    // A zone that is gone is no longer counted.
+    return static_cast<int>(
+        std::ranges::count_if(group->second, [](const Ref<ZoneController>& zone) { return bool(zone); }));
 }
 
 void ZonesSystem::Tick(float deltaTime) {

@@ -64,7 +64,8 @@ public:
         return FindAll<T>() |
                std::views::filter([id = std::move(templateId)](const T* zone) { return zone->TemplateId() == id; });
     }
-    int Count(std::string_view templateId) const;
+    /// Of the zones that are still there.
+    virtual int Count(std::string_view templateId) const = 0;
     /// Null when there is none.
     template <class T = ZoneController>
     T* Find(std::string_view zoneUniqueId) const {
@@ -98,7 +99,8 @@ public:
     void Tick(float deltaTime) override;
 
     const std::vector<Ref<ZoneController>>& Zones() const override { return _zones; }
-    void Add(ZoneController& zone) override { _zones.emplace_back(&zone); }
+    void Add(ZoneController& zone) override;
+    int Count(std::string_view templateId) const override;
     std::shared_ptr<const ZoneStaticModel> FindStaticModel(std::string_view zoneTemplateId) const override;
     std::shared_ptr<ZoneModel> CreateModel(std::string_view zoneTemplateId, std::string uniqueId = {}) const override;
 
@@ -114,6 +116,8 @@ private:
     Injected<IZonesStaticModelsProvider> _staticModelsProvider;
     Injected<IZonesPersistenceLoadService> _persistenceLoadService;
     std::vector<Ref<ZoneController>> _zones;
+    /// The same zones by template, which the price and the locks of each build count again.
+    std::vector<std::pair<std::string, std::vector<Ref<ZoneController>>>> _zonesByTemplate;
 };
 
 /// Binds `IZonesSystem`, for a game that needs no zones system of its own.
