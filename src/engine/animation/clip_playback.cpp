@@ -51,6 +51,8 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track) cons
     Channel channel{.track = &track, .object = _root.Find(track.path)};
     if (!channel.object)
         throw missing("object");
+    for (const AnimationClip::Key& key : track.keys)
+        channel.times.push_back(key.time);
     if (track.member == "active") {
         channel.target = Channel::Target::Active;
         return channel;
@@ -130,7 +132,7 @@ void ClipPlayback::ApplyPose() {
 
 void ClipPlayback::Apply(Channel& channel, float time) const {
     const std::vector<AnimationClip::Key>& keys = channel.track->keys;
-    const std::size_t next = std::ranges::upper_bound(keys, time, {}, &AnimationClip::Key::time) - keys.begin();
+    const std::size_t next = std::ranges::upper_bound(channel.times, time) - channel.times.begin();
     const std::size_t key = next == 0 ? 0 : next - 1;
 
     if (channel.numbers.empty()) {

@@ -35,6 +35,8 @@ private:
         enum class Target { Active, Position, Rotation, Scale, Member };
 
         const AnimationClip::Track* track;
+        /// Of the keys, side by side, for the search in each frame.
+        std::vector<float> times;
         Target target = Target::Member;
         Ref<SceneObject> object;
         Ref<Component> component;

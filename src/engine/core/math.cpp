@@ -71,10 +71,6 @@ std::optional<float> Plane::Raycast(const Ray& ray) const {
     return along >= 0 ? std::optional(along) : std::nullopt;
 }
 
-float Clamp01(float value) {
-    return value > 0 ? std::min(value, 1.0f) : 0;
-}
-
 Color LerpUnclamped(const Color& from, const Color& to, float t) {
     return {LerpUnclamped(from.r, to.r, t), LerpUnclamped(from.g, to.g, t), LerpUnclamped(from.b, to.b, t),
             LerpUnclamped(from.a, to.a, t)};
@@ -138,8 +134,10 @@ float Angle(Vec3 from, Vec3 to) {
     return glm::degrees(std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to) + 0.0f));
 }
 
+// The axes are whole already, which spares animated rotations three square roots.
 Quat FromEuler(Vec3 degrees) {
-    return AngleAxis(degrees.y, AxisUp) * AngleAxis(degrees.x, AxisRight) * AngleAxis(degrees.z, AxisForward);
+    return glm::angleAxis(glm::radians(degrees.y), AxisUp) * glm::angleAxis(glm::radians(degrees.x), AxisRight) *
+           glm::angleAxis(glm::radians(degrees.z), AxisForward);
 }
 
 Vec3 ToEuler(const Quat& rotation) {

@@ -2,6 +2,7 @@
 
 #include "engine/fwd.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -82,7 +83,9 @@ struct Plane {
 };
 
 /// NaN gives 0.
-float Clamp01(float value);
+inline float Clamp01(float value) {
+    return value > 0 ? std::min(value, 1.0f) : 0;
+}
 /// Unlike `std::clamp`, harmless when the limits cross: the lower one is tested first.
 template <class T>
 constexpr T Clamp(T value, T min, T max) {

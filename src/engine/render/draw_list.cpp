@@ -30,12 +30,15 @@ void DrawList::Clear() {
     ++_version;
 }
 
+// A handle is only made anew when the texture changes: it counts references.
 void DrawList::SetImage(const Texture& texture) {
-    _next.image = &texture;
+    if (_next.image != &texture)
+        _next.image = &texture;
 }
 
 void DrawList::SetGlyphs(const Texture& texture) {
-    _next.glyphs = &texture;
+    if (_next.glyphs != &texture)
+        _next.glyphs = &texture;
 }
 
 void DrawList::SetClip(const std::optional<Rect>& clip) {
@@ -61,10 +64,9 @@ void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<cons
 
 void DrawList::AddList(const DrawList& other, const Mat4& transform) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    for (DrawVertex vertex : other._vertices) {
+    _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
+    for (DrawVertex& vertex : std::span(_vertices).subspan(first))
         vertex.position = transform * Vec4(vertex.position, 1);
-        _vertices.push_back(vertex);
-    }
     for (const DrawBatch& batch : other._batches) {
         if (batch.clip)
             throw Error("A list with clips cannot move into another");
@@ -92,8 +94,10 @@ DrawBatch& DrawList::OpenBatch() {
         _batches.push_back({.clip = _next.clip, .firstIndex = static_cast<std::uint32_t>(_indices.size())});
 
     DrawBatch& batch = _batches.back();
-    batch.image = _next.image;
-    batch.glyphs = _next.glyphs;
+    if (batch.image != _next.image)
+        batch.image = _next.image;
+    if (batch.glyphs != _next.glyphs)
+        batch.glyphs = _next.glyphs;
     return batch;
 }
 

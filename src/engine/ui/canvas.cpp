@@ -58,9 +58,14 @@ void Canvas::Fit() {
         rect.SetLocalScale(Vec3(1));
         rect.Resolve();
     } else if (const Camera* camera = isRoot && _faceCamera ? Camera::Main() : nullptr) {
+        // Unless the camera has turned or the canvas has moved, it faces the camera as it did.
         const Quat rotation = camera->GetTransform().Rotation();
+        if (rotation == _facedRotation && rect.Version() == _facedVersion)
+            return;
         if (!Approximately(std::abs(glm::dot(rotation, rect.Rotation())), 1))
             rect.SetRotation(rotation);
+        _facedRotation = rotation;
+        _facedVersion = rect.Version();
     }
 }
 

@@ -44,6 +44,9 @@ private:
     bool _overrideSorting = false;
     std::string _sortingLayer = "Default";
     int _sortingOrder = 0;
+    /// The camera's rotation and the canvas's pose when it last faced the camera.
+    Quat _facedRotation{0, 0, 0, 0};
+    std::uint32_t _facedVersion = 0;
 };
 
 /// Scales a screen canvas from the size it was designed at. Without one, a unit is a pixel.

@@ -91,19 +91,24 @@ void CanvasSystem::UpdateLayout() {
 void CanvasSystem::Sort() {
     _layers.clear();
     const Camera* camera = Camera::Main();
+    const Mat4 worldToView = camera ? camera->ViewMatrix() : Mat4(1);
     for (Canvas* canvas : _canvases) {
         Canvas* root = Canvas::RootOf(canvas->Owner());
         const bool onScreen = IsOnScreen(*root);
         if ((canvas != root && !canvas->OverridesSorting()) || (!onScreen && !camera))
             continue;
-        const float distance = onScreen ? 0 : camera->WorldToViewportPoint(root->GetTransform().Position()).z;
-        const Layer layer{canvas,
-                          root,
-                          canvas->GetRectTransform().PictureStamp(),
-                          {onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance}};
+        const float distance = onScreen ? 0 : (worldToView * Vec4(root->GetTransform().Position(), 1)).z;
         if (distance >= 0)
-            _layers.insert(std::ranges::upper_bound(_layers, layer.rank, {}, &Layer::rank), layer);
+            _layers.push_back(
+                {canvas,
+                 root,
+                 canvas->GetRectTransform().PictureStamp(),
+                 {onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance},
+                 _layers.size()});
     }
+    // Those of one rank keep the order in which they were enabled.
+    std::ranges::sort(
+        _layers, [](const Layer& a, const Layer& b) { return std::tie(a.rank, a.order) < std::tie(b.rank, b.order); });
 }
 
 std::vector<SceneObject*> CanvasSystem::HitTest(Vec2 screenPoint) {

@@ -35,6 +35,8 @@ private:
         Canvas* root;
         std::uint64_t stamp;
         std::tuple<bool, int, int, float> rank;
+        /// Among the enabled canvases.
+        std::size_t order;
         /// World canvases only.
         Picture* picture = nullptr;
     };

@@ -18,6 +18,9 @@ Corners CornersOf(const Rect& rect) {
     return {rect.Min(), Vec2(rect.x, rect.y + rect.height), rect.Max(), Vec2(rect.x + rect.width, rect.y)};
 }
 
+Painter::Painter(DrawList& list, float pixelsPerUnit)
+    : _list(list), _sprites(Runtime::Get<SpriteAtlas>()), _pixelsPerUnit(pixelsPerUnit) {}
+
 bool Painter::Begin(const RectTransform& element, const PaintState& state) {
     _toList = *state.worldToList * element.WorldMatrix();
     _alpha = state.alpha;
@@ -34,7 +37,7 @@ bool Painter::Begin(const RectTransform& element, const PaintState& state) {
 Brush Painter::BrushFor(const Sprite* sprite, float scale, Color color) const {
     if (!sprite)
         return {.color = color};
-    return {Runtime::Get<SpriteAtlas>().Place(*sprite, scale * _pixelsPerUnit), color};
+    return {_sprites.Place(*sprite, scale * _pixelsPerUnit), color};
 }
 
 void Painter::DrawQuad(const Corners& corners, const Corners& parts, const Brush& brush) {
@@ -46,7 +49,7 @@ void Painter::DrawQuad(const Corners& corners, const Corners& parts, const Brush
     Corners uvs;
     for (std::size_t i = 0; i < uvs.size(); ++i)
         uvs[i] = brush.region->Min() + Vec2(parts[i].x, 1 - parts[i].y) * brush.region->Size();
-    _list.SetImage(Runtime::Get<SpriteAtlas>().GetTexture());
+    _list.SetImage(_sprites.GetTexture());
     Emit(corners, uvs,
          {.paint = Paint::Image, .saturation = static_cast<std::uint8_t>(Clamp01(brush.saturation) * 255)},
          brush.color);
@@ -68,7 +71,7 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& box, Color color, flo
 }
 
 void Painter::DrawGlyph(Glyph& glyph, Vec2 origin, float size, Color color, float weight, float slant) {
-    Font& font = Runtime::Get<Font>();
+    Font& font = _font ? *_font : *(_font = &Runtime::Get<Font>());
     const GlyphImage& image = font.ImageOf(glyph);
     if (image.region.width <= 0)
         return;

@@ -6,8 +6,10 @@
 
 namespace Velkaro::Engine {
 
+class Font;
 class RectTransform;
 class Sprite;
+class SpriteAtlas;
 struct Glyph;
 
 /// What an element inherits from those above it.
@@ -34,7 +36,7 @@ struct Brush {
 /// Adds the quads of one element after another to a draw list. Positions are in the element's own space.
 class Painter {
 public:
-    Painter(DrawList& list, float pixelsPerUnit) : _list(list), _pixelsPerUnit(pixelsPerUnit) {}
+    Painter(DrawList& list, float pixelsPerUnit);
 
     /// False when a mask hides the element.
     bool Begin(const RectTransform& element, const PaintState& state);
@@ -52,6 +54,9 @@ private:
     void Emit(const Corners& corners, const Corners& uvs, DrawVertex vertex, Color color);
 
     DrawList& _list;
+    SpriteAtlas& _sprites;
+    /// Made when the first letter is drawn.
+    Font* _font = nullptr;
     float _pixelsPerUnit;
     Mat4 _toList{1};
     float _alpha = 1;
