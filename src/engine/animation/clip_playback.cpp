@@ -52,7 +52,7 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track) cons
     if (!channel.object)
         throw missing("object");
     for (const AnimationClip::Key& key : track.keys)
-        channel.times.push_back(key.time);
+        channel.points.push_back({key.time, key.ease});
     if (track.member == "active") {
         channel.target = Channel::Target::Active;
         return channel;
@@ -72,14 +72,14 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track) cons
         throw missing("member");
 
     std::size_t width = 1;
-    for (const AnimationClip::Key& key : track.keys) {
-        const auto numbers = AsNumbers(key.value);
-        if (!numbers) {
-            channel.numbers.clear();
-            break;
+    channel.mixes = true;
+    for (std::size_t i = 0; i < track.keys.size() && channel.mixes; ++i) {
+        const auto numbers = AsNumbers(track.keys[i].value);
+        channel.mixes = numbers.has_value();
+        if (numbers) {
+            channel.points[i].numbers = numbers->first;
+            width = std::max(width, numbers->second);
         }
-        channel.numbers.push_back(numbers->first);
-        width = std::max(width, numbers->second);
     }
     channel.isInteger = member && *member.info->value->type == typeid(int);
     channel.change[name] = width == 1 ? Json(0) : Json::MakeArray();
@@ -131,20 +131,20 @@ void ClipPlayback::ApplyPose() {
 }
 
 void ClipPlayback::Apply(Channel& channel, float time) const {
-    const std::vector<AnimationClip::Key>& keys = channel.track->keys;
-    const std::size_t next = std::ranges::upper_bound(channel.times, time) - channel.times.begin();
+    const std::vector<Point>& points = channel.points;
+    const std::size_t next = std::ranges::upper_bound(points, time, {}, &Point::time) - points.begin();
     const std::size_t key = next == 0 ? 0 : next - 1;
 
-    if (channel.numbers.empty()) {
+    if (!channel.mixes) {
         if (std::exchange(channel.appliedKey, key) != key)
-            WriteValue(channel, keys[key].value);
+            WriteValue(channel, channel.track->keys[key].value);
         return;
     }
 
-    Vec4 numbers = channel.numbers[key];
-    if (next > 0 && next < keys.size()) {
-        const float progress = Evaluate(keys[next].ease, InverseLerp(keys[key].time, keys[next].time, time));
-        numbers = LerpUnclamped(numbers, channel.numbers[next], progress);
+    Vec4 numbers = points[key].numbers;
+    if (next > 0 && next < points.size()) {
+        const float progress = Evaluate(points[next].ease, InverseLerp(points[key].time, points[next].time, time));
+        numbers = LerpUnclamped(numbers, points[next].numbers, progress);
     }
     if (channel.blendFrom && _blended < _blendSeconds)
         numbers = LerpUnclamped(*channel.blendFrom, numbers, _blended / _blendSeconds);

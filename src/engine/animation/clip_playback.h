@@ -31,17 +31,25 @@ public:
     void Advance(float seconds);
 
 private:
+    struct Point {
+        float time;
+        /// Of the way to this key.
+        Ease ease;
+        /// Only where the values can be mixed.
+        Vec4 numbers{0};
+    };
+
     struct Channel {
         enum class Target { Active, Position, Rotation, Scale, Member };
 
         const AnimationClip::Track* track;
-        /// Of the keys, side by side, for the search in each frame.
-        std::vector<float> times;
         Target target = Target::Member;
         Ref<SceneObject> object;
         Ref<Component> component;
-        /// The keys as numbers; none for values that cannot be mixed, which change at their keys.
-        std::vector<Vec4> numbers;
+        /// The keys side by side, as each frame reads them.
+        std::vector<Point> points;
+        /// Values that cannot be mixed change at their keys.
+        bool mixes = false;
         bool isInteger = false;
         /// `{member: value}`, kept so that no frame allocates.
         Json change;
