@@ -3,6 +3,35 @@
 #include "engine/reflect/type.h"
 
 namespace Velkaro::Engine {
+namespace {
+
+/// A key's value as up to four numbers, and how many; a single one stands for all.
+std::optional<std::pair<Vec4, std::size_t>> AsNumbers(const Json& value) {
+    if (value.IsNumber())
+        return std::pair(Vec4(value.AsFloat()), 1);
+    if (value.IsText() && value.AsText().starts_with('#')) {
+        if (const std::optional<Color> color = Color::FromHex(value.AsText()))
+            return std::pair(Vec4(color->r, color->g, color->b, color->a), 4);
+    }
+    if (!value.IsArray() || value.Size() > 4 || !std::ranges::all_of(value.Items(), &Json::IsNumber))
+        return std::nullopt;
+    Vec4 numbers(0);
+    for (std::size_t i = 0; i < value.Size(); ++i)
+        numbers[static_cast<int>(i)] = value.Items()[i].AsFloat();
+    return std::pair(numbers, value.Size());
+}
+
+void TakePoints(AnimationClip::Track& track) {
+    track.points.clear();
+    track.width = 1;
+    for (const AnimationClip::Key& key : track.keys) {
+        const auto numbers = AsNumbers(key.value);
+        track.points.push_back({key.time, key.ease, numbers ? numbers->first : Vec4(0)});
+        track.width = numbers && track.width > 0 ? std::max(track.width, numbers->second) : 0;
+    }
+}
+
+} // namespace
 
 void AnimationClip::Key::Describe(Type<Key>& type) {
     type.Field<&Key::time>("time");
@@ -33,12 +62,13 @@ void AnimationClip::Describe(Type<AnimationClip>& type) {
 void AnimationClip::Check() {
     std::ranges::stable_sort(_events, {}, &Event::time);
     float last = _events.empty() ? 0 : _events.back().time;
-    for (const Track& track : _tracks) {
+    for (Track& track : _tracks) {
         if (track.member != "active" && track.member.find('.') == std::string::npos)
             throw ParseError("a track's member is \"Class.member\" or \"active\", not \"{}\"", track.member);
         if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &Key::time))
             throw ParseError("the track of {} needs keys, in the order of their times", track.member);
         last = std::max(last, track.keys.back().time);
+        TakePoints(track);
     }
     if (!(_length > 0))
         _length = std::max(last, 0.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/core/math.h"
 #include "engine/json/json.h"
 #include "engine/tween/ease.h"
 
@@ -28,6 +29,18 @@ public:
         /// "Class.member", or "active".
         std::string member;
         std::vector<Key> keys;
+
+        /// A key as each frame reads it, side by side with the others. Worked out once the clip is read, so that all
+        /// that play the clip share them.
+        struct Point {
+            float time;
+            Ease ease;
+            /// Only where the values can be mixed.
+            Vec4 numbers{0};
+        };
+        std::vector<Point> points;
+        /// How many numbers a key's value has, up to four; 0 where the values cannot be mixed.
+        std::size_t width = 0;
     };
 
     struct Event {

@@ -9,22 +9,6 @@
 namespace Velkaro::Engine {
 namespace {
 
-/// A key's value as up to four numbers, and how many; a single one stands for all.
-std::optional<std::pair<Vec4, std::size_t>> AsNumbers(const Json& value) {
-    if (value.IsNumber())
-        return std::pair(Vec4(value.AsFloat()), 1);
-    if (value.IsText() && value.AsText().starts_with('#')) {
-        if (const std::optional<Color> color = Color::FromHex(value.AsText()))
-            return std::pair(Vec4(color->r, color->g, color->b, color->a), 4);
-    }
-    if (!value.IsArray() || value.Size() > 4 || !std::ranges::all_of(value.Items(), &Json::IsNumber))
-        return std::nullopt;
-    Vec4 numbers(0);
-    for (std::size_t i = 0; i < value.Size(); ++i)
-        numbers[static_cast<int>(i)] = value.Items()[i].AsFloat();
-    return std::pair(numbers, value.Size());
-}
-
 bool IsNamed(const TypeInfo& type, std::string_view name) {
     return type.name == name || type.qualifiedName == name ||
            std::ranges::any_of(type.bases, [&](const TypeInfo::Base& base) { return IsNamed(*base.type, name); });
@@ -51,8 +35,6 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track) cons
     Channel channel{.track = &track, .object = _root.Find(track.path)};
     if (!channel.object)
         throw missing("object");
-    for (const AnimationClip::Key& key : track.keys)
-        channel.points.push_back({key.time, key.ease});
     if (track.member == "active") {
         channel.target = Channel::Target::Active;
         return channel;
@@ -71,20 +53,11 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track) cons
     if (!member && name != "enabled")
         throw missing("member");
 
-    std::size_t width = 1;
-    channel.mixes = true;
-    for (std::size_t i = 0; i < track.keys.size() && channel.mixes; ++i) {
-        const auto numbers = AsNumbers(track.keys[i].value);
-        channel.mixes = numbers.has_value();
-        if (numbers) {
-            channel.points[i].numbers = numbers->first;
-            width = std::max(width, numbers->second);
-        }
-    }
+    channel.mixes = track.width > 0;
     channel.isInteger = member && *member.info->value->type == typeid(int);
-    channel.change[name] = width == 1 ? Json(0) : Json::MakeArray();
-    if (width > 1)
-        channel.change[name].Items().resize(width);
+    channel.change[name] = track.width > 1 ? Json::MakeArray() : Json(0);
+    if (track.width > 1)
+        channel.change[name].Items().resize(track.width);
 
     // Most tracks move something, so those go the direct way.
     if (track.member == "Transform.position")
@@ -120,7 +93,9 @@ void ClipPlayback::ApplyPose() {
         static_cast<float>(_clip->Loops() ? std::fmod(_position, Length()) : std::min<double>(_position, Length()));
     for (Channel& channel : _channels) {
         try {
-            if (channel.object && (channel.component || channel.target == Channel::Target::Active))
+            // The others move the object's transform, which lasts as long as the object.
+            const bool bound = channel.target != Channel::Target::Member || channel.component;
+            if (bound && channel.object)
                 Apply(channel, time);
         } catch (...) {
             // Once is enough: the same value would be refused on every frame.
@@ -131,7 +106,8 @@ void ClipPlayback::ApplyPose() {
 }
 
 void ClipPlayback::Apply(Channel& channel, float time) const {
-    const std::vector<Point>& points = channel.points;
+    using Point = AnimationClip::Track::Point;
+    const std::vector<Point>& points = channel.track->points;
     const std::size_t next = std::ranges::upper_bound(points, time, {}, &Point::time) - points.begin();
     const std::size_t key = next == 0 ? 0 : next - 1;
 

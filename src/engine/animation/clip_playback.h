@@ -31,14 +31,6 @@ public:
     void Advance(float seconds);
 
 private:
-    struct Point {
-        float time;
-        /// Of the way to this key.
-        Ease ease;
-        /// Only where the values can be mixed.
-        Vec4 numbers{0};
-    };
-
     struct Channel {
         enum class Target { Active, Position, Rotation, Scale, Member };
 
@@ -46,8 +38,6 @@ private:
         Target target = Target::Member;
         Ref<SceneObject> object;
         Ref<Component> component;
-        /// The keys side by side, as each frame reads them.
-        std::vector<Point> points;
         /// Values that cannot be mixed change at their keys.
         bool mixes = false;
         bool isInteger = false;

@@ -5,6 +5,13 @@
 
 namespace Velkaro::Engine {
 
+Bounds Transformed(const Bounds& bounds, const Mat4& matrix) {
+    Bounds carried{matrix * Vec4(bounds.center, 1)};
+    for (int axis = 0; axis < 3; ++axis)
+        carried.size += glm::abs(Vec3(matrix[axis])) * bounds.size[axis];
+    return carried;
+}
+
 void Mesh::Describe(Type<Mesh>& type) {
     type.Property<nullptr, &Mesh::SetShapes>("shapes");
 }

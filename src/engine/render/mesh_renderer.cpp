@@ -38,12 +38,7 @@ void MeshRenderer::SetCastsShadows(bool casts) {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    const Mat4& world = GetTransform().WorldMatrix();
-    const Bounds local = _mesh ? _mesh->GetBounds() : Bounds();
-    Bounds bounds{world * Vec4(local.center, 1)};
-    for (int axis = 0; axis < 3; ++axis)
-        bounds.size += glm::abs(Vec3(world[axis])) * local.size[axis];
-    return bounds;
+    return Transformed(_mesh ? _mesh->GetBounds() : Bounds(), GetTransform().WorldMatrix());
 }
 
 void MeshRenderer::OnEnable() {

@@ -5,15 +5,26 @@
 namespace Velkaro::Engine {
 
 MeshInstance::MeshInstance(const Mat4& toWorld, const Color& color) : tint(Pack(color)) {
+    Place(toWorld);
+}
+
+void MeshInstance::Place(const Mat4& toWorld) {
     for (int row = 0; row < 3; ++row)
         rows[row] = {toWorld[0][row], toWorld[1][row], toWorld[2][row], toWorld[3][row]};
 }
 
 MeshGroup::Member::Member(MeshRenderer& source)
-    : renderer(&source), transform(&source.GetTransform()), version(transform->Version()),
-      castsShadows(source.CastsShadows()), mirrored(glm::determinant(glm::mat3(transform->WorldMatrix())) < 0),
+    : renderer(&source), transform(&source.GetTransform()), castsShadows(source.CastsShadows()),
       instance(transform->WorldMatrix(), source.Tint()) {
-    const Bounds bounds = source.WorldBounds();
+    Place(source.GetMesh()->GetBounds());
+}
+
+void MeshGroup::Member::Place(const Bounds& meshBounds) {
+    const Mat4& toWorld = transform->WorldMatrix();
+    version = transform->Version();
+    mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
+    instance.Place(toWorld);
+    const Bounds bounds = Transformed(meshBounds, toWorld);
     center = bounds.center;
     radius = glm::length(bounds.size) / 2;
     top = bounds.Max().y;
@@ -58,7 +69,7 @@ void RenderWorld::Refresh() {
     for (const auto& group : _groups)
         for (MeshGroup::Member& member : group->members)
             if (member.version != member.transform->Version())
-                member = MeshGroup::Member(*member.renderer);
+                member.Place(group->mesh->GetBounds());
 }
 
 } // namespace Velkaro::Engine

@@ -13,6 +13,7 @@ class ParticleSystem;
 struct MeshInstance {
     MeshInstance(const Mat4& toWorld, const Color& color);
 
+    void Place(const Mat4& toWorld);
     Vec3 Position() const { return {rows[0].w, rows[1].w, rows[2].w}; }
 
     std::array<Vec4, 3> rows;
@@ -23,6 +24,9 @@ struct MeshInstance {
 struct MeshGroup {
     struct Member {
         explicit Member(MeshRenderer& source);
+
+        /// Catches up with a move of the transform; the renderer itself is listed anew at each change.
+        void Place(const Bounds& meshBounds);
 
         MeshRenderer* renderer;
         const Transform* transform;
