@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/files.h"
 #include "engine/types.h"
 #include "engine/window/screen.h"
 #include "kernel/settings/core_server_settings.h"
@@ -24,9 +25,7 @@
 #include "systems/types.h"
 #include "template_game/types.h"
 
-#include <fstream>
 #include <ranges>
-#include <sstream>
 
 namespace Velkaro::App {
 
@@ -88,9 +87,7 @@ void Application::MountOverlays() {
         for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(overlay)) {
             if (!entry.is_regular_file())
                 continue;
-            std::ostringstream bytes;
-            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-            Assets::Mount(entry.path().lexically_relative(overlay).generic_string(), std::move(bytes).str());
+            Assets::Mount(entry.path().lexically_relative(overlay).generic_string(), Files::Read(entry.path()));
         }
     }
 }
