@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/reflect/reader.h"
 #include "engine/scene/transform.h"
 
@@ -35,6 +36,7 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track) cons
     Channel channel{.track = &track, .object = _root.Find(track.path)};
     if (!channel.object)
         throw missing("object");
+    channel.transform = &channel.object->GetTransform();
     if (track.member == "active") {
         channel.target = Channel::Target::Active;
         return channel;
@@ -141,7 +143,7 @@ void ClipPlayback::WriteValue(Channel& channel, const Json& value) const {
 }
 
 void ClipPlayback::WriteNumbers(Channel& channel) const {
-    Transform& transform = channel.object->GetTransform();
+    Transform& transform = *channel.transform;
     if (channel.target == Channel::Target::Position)
         return transform.SetLocalPosition(Vec3(channel.latest));
     if (channel.target == Channel::Target::Rotation)
@@ -166,6 +168,10 @@ void ClipPlayback::Advance(float seconds) {
     }
     ApplyPose();
     SendEvents(from, includeFrom);
+}
+
+void ClipPlayback::Prefetch() const {
+    Engine::Prefetch(_channels.data(), _channels.size());
 }
 
 void ClipPlayback::SendEvents(double from, bool includeFrom) {

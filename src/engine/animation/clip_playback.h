@@ -29,6 +29,8 @@ public:
     void ApplyPose();
     /// Applies the new pose, and then sends the events that were passed.
     void Advance(float seconds);
+    /// Fetches what the next advance reads.
+    void Prefetch() const;
 
 private:
     struct Channel {
@@ -37,6 +39,8 @@ private:
         const AnimationClip::Track* track;
         Target target = Target::Member;
         Ref<SceneObject> object;
+        /// The object's, which lasts as long as the object: read without going through it.
+        Transform* transform = nullptr;
         Ref<Component> component;
         /// Values that cannot be mixed change at their keys.
         bool mixes = false;

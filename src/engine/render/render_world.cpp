@@ -1,5 +1,6 @@
 #include "engine/render/render_world.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/runtime/runtime.h"
 
 namespace Velkaro::Engine {
@@ -66,10 +67,27 @@ void RenderWorld::Unlist(MeshRenderer& renderer) {
 }
 
 void RenderWorld::Refresh() {
-    for (const auto& group : _groups)
-        for (MeshGroup::Member& member : group->members)
+    // Nearly all the time goes in waiting for the scattered transforms and the parents that their world matrices are
+    // worked out from, so each is fetched a few members before it is read: first the member's own, then its parent
+    // and grandparent once the one below has come in.
+    constexpr std::size_t Ahead = 8;
+    for (const auto& group : _groups) {
+        std::vector<MeshGroup::Member>& members = group->members;
+        const std::size_t count = members.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + Ahead < count)
+                Prefetch(members[i + Ahead].transform);
+            if (i + Ahead / 2 < count)
+                if (const Transform* parent = members[i + Ahead / 2].transform->Parent())
+                    Prefetch(parent);
+            if (i + Ahead / 4 < count)
+                if (const Transform* parent = members[i + Ahead / 4].transform->Parent(); parent && parent->Parent())
+                    Prefetch(parent->Parent());
+            MeshGroup::Member& member = members[i];
             if (member.version != member.transform->Version())
                 member.Place(group->mesh->GetBounds());
+        }
+    }
 }
 
 } // namespace Velkaro::Engine
