@@ -3,7 +3,6 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip_playback.h"
 #include "engine/core/log.h"
-#include "engine/core/prefetch.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
 
@@ -22,18 +21,9 @@ public:
 private:
     void Update() {
         // By index, as the list may grow: what is enabled in here gets its first pose before it is drawn.
-        // The animated lie all over memory, and waiting for them takes longer than their work: each is fetched a
-        // few entries ahead, and then fetches what its advance reads.
-        constexpr std::size_t Ahead = 8;
-        for (std::size_t i = 0; i < _animated.size(); ++i) {
-            if (i + Ahead < _animated.size())
-                Prefetch(_animated[i + Ahead].Get());
-            if (i + Ahead / 2 < _animated.size())
-                if (const Animated* ahead = _animated[i + Ahead / 2].Get())
-                    ahead->Prefetch();
+        for (std::size_t i = 0; i < _animated.size(); ++i)
             if (Animated* animated = _animated[i].Get(); animated && animated->IsActiveAndEnabled())
                 Guarded([animated] { animated->Advance(); });
-        }
         std::erase_if(_animated, [](const Ref<Animated>& animated) {
             return !animated || !(animated->_listed = animated->IsActiveAndEnabled());
         });
@@ -144,13 +134,6 @@ void Animator::Advance() {
     const AnimatorController::State& state = _controller->StateAt(*_state);
     const float factor = state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter);
     PlaybackOf(*_state).Advance(FrameStep(_unscaled) * _speed * state.speed * factor);
-}
-
-void Animator::Prefetch() const {
-    Engine::Prefetch(this);
-    Engine::Prefetch(_values.data(), _values.size());
-    if (_state && *_state < std::ssize(_playbacks) && _playbacks[*_state])
-        _playbacks[*_state]->Prefetch();
 }
 
 void Animator::Reset() {

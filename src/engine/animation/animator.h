@@ -19,8 +19,6 @@ private:
     friend class AnimationRunner;
 
     virtual void Advance() = 0;
-    /// Fetches what `Advance` reads, a few entries before the runner comes to it.
-    virtual void Prefetch() const {}
 
     bool _listed = false;
 };
@@ -63,7 +61,6 @@ private:
 
     void OnDisable() override { Reset(); }
     void Advance() override;
-    void Prefetch() const override;
     void Reset();
     float* FindValue(std::string_view name) const;
     std::vector<float>& Values() const;

@@ -3,7 +3,6 @@
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
-#include "engine/core/prefetch.h"
 #include "engine/reflect/reader.h"
 #include "engine/scene/transform.h"
 
@@ -168,10 +167,6 @@ void ClipPlayback::Advance(float seconds) {
     }
     ApplyPose();
     SendEvents(from, includeFrom);
-}
-
-void ClipPlayback::Prefetch() const {
-    Engine::Prefetch(_channels.data(), _channels.size());
 }
 
 void ClipPlayback::SendEvents(double from, bool includeFrom) {

@@ -29,8 +29,6 @@ public:
     void ApplyPose();
     /// Applies the new pose, and then sends the events that were passed.
     void Advance(float seconds);
-    /// Fetches what the next advance reads.
-    void Prefetch() const;
 
 private:
     struct Channel {

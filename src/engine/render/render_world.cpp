@@ -31,6 +31,25 @@ void MeshGroup::Member::Place(const Bounds& meshBounds) {
     top = bounds.Max().y;
 }
 
+namespace {
+
+// A member that moved is mostly one of many that do, and nearly all of their time goes in waiting for their scattered
+// transforms and the parents that their world matrices are worked out from. So those of the members a little ahead
+// are asked for now: the transforms, and the parents of the transforms that were asked for on the way here.
+void FetchAhead(const std::vector<MeshGroup::Member>& members, std::size_t i) {
+    constexpr std::size_t Ahead = 8;
+    if (i + Ahead < members.size())
+        Prefetch(members[i + Ahead].transform);
+    if (i + Ahead / 2 < members.size())
+        if (const Transform* parent = members[i + Ahead / 2].transform->Parent())
+            Prefetch(parent);
+    if (i + Ahead / 4 < members.size())
+        if (const Transform* parent = members[i + Ahead / 4].transform->Parent(); parent && parent->Parent())
+            Prefetch(parent->Parent());
+}
+
+} // namespace
+
 RenderWorld& RenderWorld::Current() {
     return Runtime::Get<RenderWorld>();
 }
@@ -67,25 +86,14 @@ void RenderWorld::Unlist(MeshRenderer& renderer) {
 }
 
 void RenderWorld::Refresh() {
-    // Nearly all the time goes in waiting for the scattered transforms and the parents that their world matrices are
-    // worked out from, so each is fetched a few members before it is read: first the member's own, then its parent
-    // and grandparent once the one below has come in.
-    constexpr std::size_t Ahead = 8;
     for (const auto& group : _groups) {
         std::vector<MeshGroup::Member>& members = group->members;
-        const std::size_t count = members.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + Ahead < count)
-                Prefetch(members[i + Ahead].transform);
-            if (i + Ahead / 2 < count)
-                if (const Transform* parent = members[i + Ahead / 2].transform->Parent())
-                    Prefetch(parent);
-            if (i + Ahead / 4 < count)
-                if (const Transform* parent = members[i + Ahead / 4].transform->Parent(); parent && parent->Parent())
-                    Prefetch(parent->Parent());
+        for (std::size_t i = 0; i < members.size(); ++i) {
             MeshGroup::Member& member = members[i];
-            if (member.version != member.transform->Version())
-                member.Place(group->mesh->GetBounds());
+            if (member.version == member.transform->Version())
+                continue;
+            FetchAhead(members, i);
+            member.Place(group->mesh->GetBounds());
         }
     }
 }
