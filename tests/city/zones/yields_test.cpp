@@ -144,6 +144,20 @@ TEST(Yields, EachKindOfBonusCountsItsOwnThing) {
     }
 }
 
+TEST(Yields, ABonusThatCountsAnAmountFollowsIt) {
+    const std::pair<std::string, eResource> cases[] = {
+        {Bonus("GENERAL", "RESOURCE", "supplies", "[2]"), SUPPLIES},
+        {Bonus("GENERAL", "POPULATION", "", "[2]"), POPULATION},
+    };
+    for (const auto& [bonus, counted] : cases) {
+        CityEngine city(With(bonus));
+        const KelmZoneController& market = city.Build("MARKET", Here);
+        const double before = MoneyOf(&market);
+        city.Resource(counted).Add(1);
+        EXPECT_EQ(MoneyOf(&market), before + 2) << bonus;
+    }
+}
+
 TEST(Yields, AFeatureServesTheFirstZoneThatClaimsItAndTheZoneThatStandsOnIt) {
     CityEngine city(
         With(Bonus("ADJACENT", "FEATURE", "FOREST", "[4]"),

@@ -1,7 +1,11 @@
 #include "city/simulation/attributes/attribute.h"
 
+#include "city/simulation/attributes/attribute_inputs.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "kernel/utils/array_utils.h"
+
+#include <cassert>
+#include <cmath>
 
 namespace Velkaro::Kelm {
 
@@ -22,9 +26,33 @@ double Apply(eAttributeModifierType type, double amount, double base, double val
     return value;
 }
 
+[[maybe_unused]] bool SameValue(double kept, double fresh) {
+    return kept == fresh || (std::isnan(kept) && std::isnan(fresh));
+}
+
 } // namespace
 
+void Attribute::SetBaseValue(double value) {
+    _baseValue = value;
+    _valueRevision = 0;
+}
+
 double Attribute::Value() const {
+    const std::uint64_t revision = AttributeInputs::Revision();
+    if (_valueRevision == revision) {
+        assert(SameValue(_value, WorkOutValue()) &&
+               "an input of an attribute changed with its revision standing still");
+        return _value;
+    }
+    const double value = WorkOutValue();
+    if (!_readsUnfollowedInputs) {
+        _value = value;
+        _valueRevision = revision;
+    }
+    return value;
+}
+
+double Attribute::WorkOutValue() const {
     return Evaluate(BaseValue(), &IAttributeModifier::Value);
 }
 
@@ -52,6 +80,8 @@ void Attribute::RemoveModifier(std::string_view sourceId) {
 
 void Attribute::Dispose() {
     _inOrderOfApplication.clear();
+    _readsUnfollowedInputs = false;
+    _valueRevision = 0;
     for (const std::shared_ptr<IAttributeModifier>& modifier : std::exchange(_modifiers, {}))
         modifier->Dispose();
 }
@@ -68,6 +98,8 @@ void Attribute::SortModifiers() {
     for (const std::shared_ptr<IAttributeModifier>& modifier : _modifiers)
         _inOrderOfApplication.push_back(modifier.get());
     std::ranges::stable_sort(_inOrderOfApplication, {}, &IAttributeModifier::Type);
+    _readsUnfollowedInputs = std::ranges::any_of(_modifiers, &IAttributeModifier::ReadsUnfollowedInputs);
+    _valueRevision = 0;
 }
 
 AttributeList ToList(const AttributeMap& attributes) {
@@ -81,8 +113,8 @@ AttributeList ToList(const AttributeMap& attributes) {
 ZoneAttribute::ZoneAttribute(std::string id, double baseValue, const KelmZoneController& zone)
     : Attribute(std::move(id), baseValue), _zone(&zone) {}
 
-double ZoneAttribute::Value() const {
-    return _zone->Model().IsBuilt() ? Attribute::Value() : 0;
+double ZoneAttribute::WorkOutValue() const {
+    return _zone->Model().IsBuilt() ? Attribute::WorkOutValue() : 0;
 }
 
 ZoneTierAttribute::ZoneTierAttribute(std::string id, double baseValue, const KelmZoneController& zone,

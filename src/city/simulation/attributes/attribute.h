@@ -5,13 +5,14 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace Velkaro::Kelm {
 
-/// A named number with modifiers on top. It is worked out at each read, so nothing has to tell it of a change.
-/// A copy shares the modifiers.
+/// A named number with modifiers on top. It is worked out at a read and kept while `AttributeInputs` stands still,
+/// unless a modifier reads something that it does not follow. A copy shares the modifiers.
 class Attribute {
 public:
     using ModifierList = std::vector<std::shared_ptr<IAttributeModifier>>;
@@ -21,8 +22,8 @@ public:
 
     const std::string& Id() const { return _id; }
     virtual double BaseValue() const { return _baseValue; }
-    void SetBaseValue(double value) { _baseValue = value; }
-    virtual double Value() const;
+    void SetBaseValue(double value);
+    double Value() const;
     /// After the zone's next level or tier.
     virtual double NextValue() const;
 
@@ -36,6 +37,8 @@ public:
     void Dispose();
 
 protected:
+    /// The value afresh, of which `Value` keeps the last.
+    virtual double WorkOutValue() const;
     double Evaluate(double base, double (IAttributeModifier::*valueOf)() const) const;
 
 private:
@@ -45,6 +48,10 @@ private:
     double _baseValue;
     ModifierList _modifiers;
     std::vector<const IAttributeModifier*> _inOrderOfApplication;
+    bool _readsUnfollowedInputs = false;
+    mutable double _value = 0;
+    /// 0 for none kept: the inputs' revision starts at 1.
+    mutable std::uint64_t _valueRevision = 0;
 };
 
 using AttributeList = std::vector<std::shared_ptr<Attribute>>;
@@ -58,7 +65,9 @@ public:
     ZoneAttribute(std::string id, double baseValue, const KelmZoneController& zone);
 
     const KelmZoneController& Zone() const { return *_zone; }
-    double Value() const override;
+
+protected:
+    double WorkOutValue() const override;
 
 private:
     Ref<const KelmZoneController> _zone;

@@ -26,6 +26,8 @@ public:
     virtual double BaseValue() const = 0;
     /// After the zone's next level or tier.
     virtual double NextValue() const = 0;
+    /// Whether its value can change while `AttributeInputs` stands still, as one that counts a resource's amount does.
+    virtual bool ReadsUnfollowedInputs() const { return false; }
     /// Ends whatever it observes or has claimed.
     virtual void Dispose() = 0;
 };

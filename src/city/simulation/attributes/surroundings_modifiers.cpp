@@ -1,5 +1,6 @@
 #include "city/simulation/attributes/surroundings_modifiers.h"
 
+#include "city/simulation/attributes/attribute_inputs.h"
 #include "city/simulation/features/feature_controller.h"
 #include "city/simulation/grid/cell_controller.h"
 #include "city/simulation/grid/grid_system.h"
@@ -13,10 +14,14 @@ namespace Velkaro::Kelm {
 namespace {
 
 void SetListed(std::vector<Vec2Int>& cells, Vec2Int index, bool listed) {
-    if (!listed)
-        std::erase(cells, index);
-    else if (std::ranges::find(cells, index) == cells.end())
+    const auto found = std::ranges::find(cells, index);
+    if (listed == (found != cells.end()))
+        return;
+    if (listed)
         cells.push_back(index);
+    else
+        cells.erase(found);
+    AttributeInputs::Changed();
 }
 
 } // namespace
@@ -83,10 +88,9 @@ void ZoneModifier::CheckZone(const ZoneController& other) {
     // ranking up counts as before, so that a load in the meantime changes no yield.
     const auto* cityZone = dynamic_cast<const KelmZoneController*>(&other);
     const CellController* cell = cityZone ? cityZone->CurrentCell() : nullptr;
-    if (cell && other.Model().IsBuilt() && cell->IsUnlocked() && IsInScope(*cell))
-        _zonesApplyingBonus.insert(other.UniqueId());
-    else
-        _zonesApplyingBonus.erase(other.UniqueId());
+    const bool applies = cell && other.Model().IsBuilt() && cell->IsUnlocked() && IsInScope(*cell);
+    if (applies ? _zonesApplyingBonus.insert(other.UniqueId()).second : _zonesApplyingBonus.erase(other.UniqueId()) > 0)
+        AttributeInputs::Changed();
 }
 
 EmptyCellModifier::EmptyCellModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
@@ -130,6 +134,7 @@ void FeatureModifier::Dispose() {
     for (const Vec2Int& index : std::exchange(_currentCellsWithBonuses, {}))
         if (FeatureController* feature = GridSystem::Instance()->GetCell(index)->Feature())
             feature->UnbindZone();
+    AttributeInputs::Changed();
     GridUseCases::Instance().RemoveObserver(this);
 }
 

@@ -76,6 +76,7 @@ public:
                      eAttributeModifierType type, Ref<Prototype::IResourceController> resource);
 
     double Count() const override;
+    bool ReadsUnfollowedInputs() const override { return true; }
 
 private:
     Ref<Prototype::IResourceController> _resourceController;
@@ -87,6 +88,7 @@ public:
     using CountingModifier::CountingModifier;
 
     double Count() const override;
+    bool ReadsUnfollowedInputs() const override { return true; }
 };
 
 } // namespace Velkaro::Kelm

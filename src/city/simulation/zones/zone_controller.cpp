@@ -1,5 +1,6 @@
 #include "city/simulation/zones/zone_controller.h"
 
+#include "city/simulation/attributes/attribute_inputs.h"
 #include "city/simulation/zones/zone_persistent_model.h"
 #include "city/simulation/zones/zone_view.h"
 #include "city/simulation/zones/zones_events.h"
@@ -18,6 +19,11 @@ constexpr float LeastSavedBuildingTime = 0.001f;
 void ZoneController::Describe(Type<ZoneController>& type) {
     type.Inject<&ZoneController::_eventsEmitter>();
     type.Field<&ZoneController::_templateId>("templateId");
+}
+
+void ZoneController::SetModel(std::shared_ptr<ZoneModel> model) {
+    _model = std::move(model);
+    AttributeInputs::Changed();
 }
 
 void ZoneController::Initialize() {

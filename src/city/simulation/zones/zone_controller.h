@@ -16,7 +16,7 @@ public:
 
     static constexpr std::string_view BUILDING_SUFFIX = "building";
 
-    virtual void SetModel(std::shared_ptr<ZoneModel> model) { _model = std::move(model); }
+    virtual void SetModel(std::shared_ptr<ZoneModel> model);
     virtual void Initialize();
     virtual void Dispose() {}
     virtual void Tick(float deltaTime);

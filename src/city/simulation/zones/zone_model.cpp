@@ -1,5 +1,6 @@
 #include "city/simulation/zones/zone_model.h"
 
+#include "city/simulation/attributes/attribute_inputs.h"
 #include "kernel/utils/array_utils.h"
 
 namespace Velkaro::Kelm {
@@ -8,6 +9,11 @@ using Core::ArrayUtils::SafeGet;
 
 ZoneModel::ZoneModel(std::shared_ptr<const ZoneStaticModel> staticModel, int instanceIndex, std::string uniqueId)
     : _staticModel(std::move(staticModel)), _uniqueId(std::move(uniqueId)), _instanceIndex(instanceIndex) {}
+
+void ZoneModel::SetLevel(int level) {
+    _level = level;
+    AttributeInputs::Changed();
+}
 
 int ZoneModel::Tier() const {
     const std::vector<int>& lastLevels = _staticModel->maxLevelByTier;

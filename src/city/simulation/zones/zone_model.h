@@ -22,7 +22,7 @@ public:
     int InstanceIndex() const { return _instanceIndex; }
     void SetInstanceIndex(int index) { _instanceIndex = index; }
     int Level() const { return _level; }
-    void SetLevel(int level) { _level = level; }
+    void SetLevel(int level);
     bool IsBuilding() const { return _isBuilding; }
     void SetIsBuilding(bool isBuilding) { _isBuilding = isBuilding; }
     /// The seconds that the running build has taken so far.
