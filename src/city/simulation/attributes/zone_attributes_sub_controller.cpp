@@ -22,8 +22,14 @@ void ZoneAttributesSubController::Describe(Type<ZoneAttributesSubController>& ty
     type.Inject<&ZoneAttributesSubController::_resourcesSystem>();
 }
 
+ZoneAttributesSubController::~ZoneAttributesSubController() {
+    for (const std::shared_ptr<ZoneResourceDeltaElement>& element : _elements)
+        element->SetYield(nullptr);
+}
+
 void ZoneAttributesSubController::InitializeAttributes() {
-    _yields.clear();
+    for (const std::shared_ptr<ZoneResourceDeltaElement>& element : _elements)
+        element->SetYield(nullptr);
     for (const auto& [id, attribute] : std::exchange(_attributes, {}))
         attribute->Dispose();
 
@@ -54,11 +60,6 @@ void ZoneAttributesSubController::Refresh() {
             attribute->AddModifier(tier);
         }
     }
-}
-
-const Attribute* ZoneAttributesSubController::YieldAttribute(eResource resource) const {
-    const auto found = std::ranges::find(_yields, resource, &std::pair<eResource, const Attribute*>::first);
-    return found != _yields.end() ? found->second : nullptr;
 }
 
 std::shared_ptr<Attribute> ZoneAttributesSubController::GetAttribute(const std::string& id) const {
@@ -105,13 +106,16 @@ int ZoneAttributesSubController::GetCellCountWithFeatureBonus(eFeatureType featu
 }
 
 void ZoneAttributesSubController::Store(std::shared_ptr<Attribute> attribute) {
-    // Every element of a resource would read the same attribute, so there is one at most.
     const eResource resource = ResourcesUtils::ToResourceFromAttributeId(attribute->Id());
-    if (resource != eResource::NONE && _generatedResources.insert(resource).second)
-        ResourcesGenerationSystem::Instance().AddElement(std::make_shared<ZoneResourceDeltaElement>(_zone, resource));
-    if (resource != eResource::NONE && attribute->Id() == ResourcesUtils::ToAttributeGenerationID(resource)) {
-        std::erase_if(_yields, [resource](const auto& yield) { return yield.first == resource; });
-        _yields.emplace_back(resource, attribute.get());
+    if (resource != eResource::NONE) {
+        auto element = std::ranges::find(_elements, resource, &ZoneResourceDeltaElement::Resource);
+        if (element == _elements.end()) {
+            element = _elements.insert(_elements.end(), std::make_shared<ZoneResourceDeltaElement>(_zone, resource));
+            ResourcesGenerationSystem::Instance().AddElement(*element);
+        }
+        // Every element of a resource would read the same attribute, so there is one at most.
+        if (attribute->Id() == (*element)->AttributeId())
+            (*element)->SetYield(attribute.get());
     }
     _attributes.insert_or_assign(attribute->Id(), attribute);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "city/simulation/attributes/attribute.h"
+#include "city/simulation/generation/resource_delta_element.h"
 #include "engine/container/injected.h"
-
-#include <set>
 
 namespace Velkaro::Prototype {
 class IResourcesSystem;
@@ -23,6 +22,10 @@ public:
     static constexpr std::string_view ATTRIBUTE_MODIFIER_ID_FORMAT = "{0}_{1}_MODIFIER";
 
     explicit ZoneAttributesSubController(KelmZoneController& zone) : _zone(zone) {}
+    ZoneAttributesSubController(const ZoneAttributesSubController&) = delete;
+    ZoneAttributesSubController& operator=(const ZoneAttributesSubController&) = delete;
+    /// Its yields leave the elements that read them, which may outlive the zone.
+    ~ZoneAttributesSubController();
 
     void InitializeAttributes();
     /// Makes those modifiers anew, so each bonus counts again.
@@ -32,9 +35,6 @@ public:
     bool HasAttribute(const std::string& id) const { return _attributes.count(id) > 0; }
     /// For an id that the zone lacks, one worth 0 that is not kept.
     std::shared_ptr<Attribute> GetAttribute(const std::string& id) const;
-    /// The attribute of what the zone yields of a resource each turn, or null. It is found without a search: each turn
-    /// sums the yields of every zone, and the header sums them again to show them.
-    const Attribute* YieldAttribute(eResource resource) const;
     /// Ignores an id that is empty or taken.
     void AddAttribute(const std::string& id, double baseValue);
 
@@ -59,9 +59,8 @@ private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     KelmZoneController& _zone;
     AttributeMap _attributes;
-    /// Those of `_attributes` that hold a yield, kept up by `Store`.
-    std::vector<std::pair<eResource, const Attribute*>> _yields;
-    std::set<eResource> _generatedResources;
+    /// One for each resource of `_attributes`, holding that resource's yield, kept up by `Store`.
+    std::vector<std::shared_ptr<ZoneResourceDeltaElement>> _elements;
 };
 
 } // namespace Velkaro::Kelm

@@ -1,5 +1,6 @@
 #include "city/simulation/generation/resource_delta_element.h"
 
+#include "city/simulation/attributes/attribute.h"
 #include "city/simulation/resources/resource.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "city/simulation/zones/kelm_zone_view.h"
@@ -14,10 +15,7 @@ std::string ZoneResourceDeltaElement::OwnerId() const {
 }
 
 double ZoneResourceDeltaElement::DeltaValue() const {
-    const ZoneAttributesSubController& attributes = _zone->Attributes();
-    if (const Attribute* yield = attributes.YieldAttribute(_resource))
-        return yield->Value();
-    return attributes.GetAttribute(_attributeId)->Value();
+    return _yield ? _yield->Value() : 0;
 }
 
 Transform* ZoneResourceDeltaElement::GetTransform() const {

@@ -11,6 +11,7 @@
 
 namespace Velkaro::Kelm {
 
+class Attribute;
 enum class eResource;
 
 VELKARO_ENUM(eResourceDeltaElementType, ZONE, TOTAL_POPULATION, MISSION_EFFECT);
@@ -34,12 +35,15 @@ public:
 
 using ResourceDeltaElements = std::vector<std::shared_ptr<IResourceDeltaElement>>;
 
-/// What a built zone yields of one resource: its attribute "<RESOURCE>_GENERATION".
+/// What a built zone yields of one resource: its attribute "<RESOURCE>_GENERATION", which the zone's attributes hand
+/// it, or nothing while it has none. Each turn sums the yields of every zone, and the header sums them again.
 class ZoneResourceDeltaElement : public IResourceDeltaElement {
 public:
     ZoneResourceDeltaElement(KelmZoneController& zone, eResource resource);
 
     KelmZoneController& Zone() const { return *_zone; }
+    const Attribute* Yield() const { return _yield; }
+    void SetYield(const Attribute* yield) { _yield = yield; }
 
     std::string OwnerId() const override;
     std::string Id() const override { return _attributeId; }
@@ -53,6 +57,7 @@ private:
     Ref<KelmZoneController> _zone;
     eResource _resource;
     std::string _attributeId;
+    const Attribute* _yield = nullptr;
 };
 
 } // namespace Velkaro::Kelm
