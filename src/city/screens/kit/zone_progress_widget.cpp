@@ -46,7 +46,7 @@ void ZoneProgressWidget::TickInternal(float) {
 void ZoneProgressWidget::RefreshInternal() {
     const KelmZoneModel& zone = Model()->KelmModel();
     const bool isAtMax = zone.IsAtMaxLevel();
-    const double price = ValueOr(zone.LevelUpPrices(), eResource::MONEY);
+    const double price = zone.LevelUpPrice();
 
     _title->SetText(zone.TemplateId());
     _unbuiltTab->SetActive(!zone.IsBuilt());

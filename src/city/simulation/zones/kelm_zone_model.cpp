@@ -27,24 +27,27 @@ double KelmZoneModel::ProsperityReward() const {
     return SafeGet(KelmStaticModel().prosperityRewardPerTier, Tier());
 }
 
-const ZonePrices& KelmZoneModel::LevelUpPrices() const {
-    if (!_levelUpPrices || _levelUpPrices->level != Level() || _levelUpPrices->instanceIndex != InstanceIndex())
-        _levelUpPrices = {.level = Level(), .instanceIndex = InstanceIndex(), .prices = WorkOutLevelUpPrices()};
-    return _levelUpPrices->prices;
+double KelmZoneModel::LevelUpPrice() const {
+    if (!_levelUpPrice || _levelUpPrice->level != Level() || _levelUpPrice->instanceIndex != InstanceIndex())
+        _levelUpPrice = {.level = Level(), .instanceIndex = InstanceIndex(), .price = WorkOutLevelUpPrice()};
+    return _levelUpPrice->price;
 }
 
-ZonePrices KelmZoneModel::WorkOutLevelUpPrices() const {
+ZonePrices KelmZoneModel::LevelUpPrices() const {
+    return {{eResource::MONEY, LevelUpPrice()}};
+}
+
+double KelmZoneModel::WorkOutLevelUpPrice() const {
     const ZoneStaticModel& data = StaticModel();
     if (NextLevelNeedsBuilding()) {
         const float multiplier = InstanceMultiplier(data.priceLinearAdd, data.priceExponentialGrowth,
                                                     data.priceExponentialRamp, InstanceIndex());
-        const double price = SafeGet(data.pricePerTier, NextTier()) * multiplier;
-        return {{eResource::MONEY, Core::PrettifierService::Prettify(price, 1)}};
+        return Core::PrettifierService::Prettify(SafeGet(data.pricePerTier, NextTier()) * multiplier, 1);
     }
     const float multiplier = InstanceMultiplier(data.levelUpPriceLinearAdd, data.levelUpPriceExponentialGrowth,
                                                 data.levelUpPriceExponentialRamp, InstanceIndex());
     const float price = data.levelUpBase * std::pow(data.levelUpGrowth, static_cast<float>(Level()));
-    return {{eResource::MONEY, static_cast<double>(multiplier) * price}};
+    return static_cast<double>(multiplier) * price;
 }
 
 int KelmZoneModel::RequiredPopulationByNextTier() const {

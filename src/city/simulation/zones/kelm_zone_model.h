@@ -30,25 +30,27 @@ public:
     double ProsperityReward() const;
 
     /// Of the next step, in money. Only the price of a timed build is rounded. Every zone asks at each change of a
-    /// resource, so the prices are worked out again only when the level or the instance index has changed.
-    const ZonePrices& LevelUpPrices() const;
+    /// resource, so the price is worked out again only when the level or the instance index has changed.
+    double LevelUpPrice() const;
+    /// The same, as prices to pay.
+    ZonePrices LevelUpPrices() const;
     int RequiredPopulationByNextTier() const;
     int RequiredTownhallTierByNextTier() const;
     FeatureCounts RequiredFeaturesByNextTier() const;
 
 private:
-    /// The prices and what they were worked out from.
-    struct LevelUpPricesCache {
+    /// The price and what it was worked out from.
+    struct LevelUpPriceCache {
         int level = 0;
         int instanceIndex = 0;
-        ZonePrices prices;
+        double price = 0;
     };
 
-    ZonePrices WorkOutLevelUpPrices() const;
+    double WorkOutLevelUpPrice() const;
 
     int _cachedTier = -1;
     double _prosperityToClaim = 0;
-    mutable std::optional<LevelUpPricesCache> _levelUpPrices;
+    mutable std::optional<LevelUpPriceCache> _levelUpPrice;
 };
 
 } // namespace Velkaro::Kelm

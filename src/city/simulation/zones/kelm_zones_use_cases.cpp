@@ -206,7 +206,7 @@ bool KelmZonesUseCases::CanLevelUp(const std::string& zoneUniqueId) const {
 
 bool KelmZonesUseCases::CanLevelUp(const KelmZoneController& zone) const {
     const KelmZoneModel& model = zone.KelmModel();
-    if (!zone.CanLevelUp() || !CanAfford(model.LevelUpPrices()) ||
+    if (!zone.CanLevelUp() || !Resource(eResource::MONEY).HasEnough(model.LevelUpPrice()) ||
         InnovationsUseCases::Instance().IsZoneLevelLockedByInnovation(model.TemplateId(), model.Level() + 1))
         return false;
     return !model.NextLevelIsTierUp() ||
@@ -218,8 +218,7 @@ void KelmZonesUseCases::LevelUp(const std::string& zoneUniqueId) {
     // Paying for a running build again would buy nothing, and lose a builder for good.
     if (zone.Model().IsBuilding() || !CanLevelUp(zone))
         return;
-    // A copy: paying tells every zone of the change, and this one may move on meanwhile.
-    Pay(ZonePrices(zone.KelmModel().LevelUpPrices()));
+    Pay(zone.KelmModel().LevelUpPrices());
     zone.StartBuilding();
 }
 
