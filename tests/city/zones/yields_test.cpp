@@ -1,6 +1,7 @@
 #include "city/progression/innovations/innovations_use_cases.h"
 #include "city/simulation/attributes/attribute_use_cases.h"
 #include "city/simulation/attributes/cell_modifiers.h"
+#include "city/simulation/builders/buildings_events_emitter.h"
 #include "city/simulation/features/feature_controller.h"
 #include "city/simulation/generation/resources_generation_system.h"
 #include "city/simulation/grid/cell_controller.h"
@@ -155,6 +156,26 @@ TEST(Yields, ABonusThatCountsAnAmountFollowsIt) {
         const double before = MoneyOf(&market);
         city.Resource(counted).Add(1);
         EXPECT_EQ(MoneyOf(&market), before + 2) << bonus;
+    }
+}
+
+TEST(Yields, ABonusThatCountsAgainChangesAYieldReadSinceTheLastChange) {
+    const std::pair<std::string, double> cases[] = {
+        {Bonus("ADJACENT", "ZONE", "FARM", "[3]"), 3},
+        {Bonus("ADJACENT", "CELL", "plain", "[1]"), -1},
+    };
+    for (const auto& [bonus, change] : cases) {
+        CityEngine city(With(bonus));
+        const KelmZoneController& market = city.Build("MARKET", Here);
+        // A built farm that the market's bonus has not been told of yet.
+        KelmZoneController& farm = city.Resolve<KelmZonesUseCases>().ForceCreateZone("FARM", "FARM_UNTOLD");
+        CellController& cell = *GridSystem::Instance()->GetCell(Beside);
+        cell.AddZoneToCell(farm);
+        farm.Model().SetLevel(1);
+        const double before = MoneyOf(&market);
+
+        BuildingsEventsEmitter::Instance().OnBuildingAdded(farm, cell);
+        EXPECT_EQ(MoneyOf(&market), before + change) << bonus;
     }
 }
 
