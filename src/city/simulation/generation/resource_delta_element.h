@@ -42,7 +42,6 @@ public:
     ZoneResourceDeltaElement(KelmZoneController& zone, eResource resource);
 
     KelmZoneController& Zone() const { return *_zone; }
-    const Attribute* Yield() const { return _yield; }
     void SetYield(const Attribute* yield) { _yield = yield; }
 
     std::string OwnerId() const override;
