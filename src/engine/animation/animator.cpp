@@ -18,18 +18,27 @@ public:
             _animated.push_back(&animated);
     }
 
+    /// One on the list stopped, so the next update sweeps the list.
+    void Leave() { _anyLeft = true; }
+
 private:
     void Update() {
         // By index, as the list may grow: what is enabled in here gets its first pose before it is drawn.
-        for (std::size_t i = 0; i < _animated.size(); ++i)
+        for (std::size_t i = 0; i < _animated.size(); ++i) {
             if (Animated* animated = _animated[i].Get(); animated && animated->IsActiveAndEnabled())
                 Guarded([animated] { animated->Advance(); });
-        std::erase_if(_animated, [](const Ref<Animated>& animated) {
-            return !animated || !(animated->_listed = animated->IsActiveAndEnabled());
-        });
+            else
+                _anyLeft = true;
+        }
+        // Mostly nobody has left, and a sweep would visit every one of them again.
+        if (std::exchange(_anyLeft, false))
+            std::erase_if(_animated, [](const Ref<Animated>& animated) {
+                return !animated || !(animated->_listed = animated->IsActiveAndEnabled());
+            });
     }
 
     std::vector<Ref<Animated>> _animated;
+    bool _anyLeft = false;
 };
 
 namespace {
@@ -53,6 +62,11 @@ bool Holds(const AnimatorController::Condition& condition, float value) {
 
 void Animated::OnEnable() {
     Runtime::Get<AnimationRunner>().Add(*this);
+}
+
+void Animated::OnDisable() {
+    if (_listed)
+        Runtime::Get<AnimationRunner>().Leave();
 }
 
 void Animator::Describe(Type<Animator>& type) {

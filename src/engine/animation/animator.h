@@ -14,6 +14,7 @@ class ClipPlayback;
 class Animated : public Component {
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class AnimationRunner;
@@ -59,7 +60,10 @@ private:
         float normalizedTime;
     };
 
-    void OnDisable() override { Reset(); }
+    void OnDisable() override {
+        Animated::OnDisable();
+        Reset();
+    }
     void Advance() override;
     void Reset();
     float* FindValue(std::string_view name) const;

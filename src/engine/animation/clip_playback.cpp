@@ -22,11 +22,18 @@ Instance InstanceOf(Component& component) {
 
 ClipPlayback::ClipPlayback(std::shared_ptr<const AnimationClip> clip, SceneObject& root)
     : _clip(clip ? std::move(clip) : std::make_shared<AnimationClip>()), _root(root) {
+    _channels.reserve(_clip->Tracks().size());
+    _bindings.reserve(_clip->Tracks().size());
     for (const AnimationClip::Track& track : _clip->Tracks())
-        Guarded([&] { _channels.push_back(Bind(track)); });
+        Guarded([&] {
+            Binding binding;
+            Channel channel = Bind(track, binding);
+            channel.binding = &_bindings.emplace_back(std::move(binding));
+            _channels.push_back(std::move(channel));
+        });
 }
 
-ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track) const {
+ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track, Binding& binding) const {
     const auto missing = [&](std::string_view what) {
         return Error("A clip on {} animates {} of \"{}\", but there is no such {}", _root.Path(), track.member,
                      track.path, what);
@@ -49,16 +56,16 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track) cons
     });
     if (found == components.end())
         throw missing("component");
-    channel.component = *found;
+    binding.component = *found;
     const BoundMember member = FindMember(InstanceOf(**found), name);
     if (!member && name != "enabled")
         throw missing("member");
 
     channel.mixes = track.width > 0;
-    channel.isInteger = member && *member.info->value->type == typeid(int);
-    channel.change[name] = track.width > 1 ? Json::MakeArray() : Json(0);
+    binding.isInteger = member && *member.info->value->type == typeid(int);
+    binding.change[name] = track.width > 1 ? Json::MakeArray() : Json(0);
     if (track.width > 1)
-        channel.change[name].Items().resize(track.width);
+        binding.change[name].Items().resize(track.width);
 
     // Most tracks move something, so those go the direct way.
     if (track.member == "Transform.position")
@@ -95,7 +102,7 @@ void ClipPlayback::ApplyPose() {
     for (Channel& channel : _channels) {
         try {
             // The others move the object's transform, which lasts as long as the object.
-            const bool bound = channel.target != Channel::Target::Member || channel.component;
+            const bool bound = channel.target != Channel::Target::Member || channel.binding->component;
             if (bound && channel.object)
                 Apply(channel, time);
         } catch (...) {
@@ -113,7 +120,7 @@ void ClipPlayback::Apply(Channel& channel, float time) const {
     const std::size_t key = next == 0 ? 0 : next - 1;
 
     if (!channel.mixes) {
-        if (std::exchange(channel.appliedKey, key) != key)
+        if (std::exchange(channel.appliedKey, static_cast<std::uint32_t>(key)) != key)
             WriteValue(channel, channel.track->keys[key].value);
         return;
     }
@@ -126,7 +133,7 @@ void ClipPlayback::Apply(Channel& channel, float time) const {
     if (channel.blendFrom && _blended < _blendSeconds)
         numbers = LerpUnclamped(*channel.blendFrom, numbers, _blended / _blendSeconds);
     // A pose that stands still is not written again, or an idle screen would be laid out on every frame.
-    const bool isFirst = !std::exchange(channel.appliedKey, key);
+    const bool isFirst = !std::exchange(channel.appliedKey, static_cast<std::uint32_t>(key));
     if (std::exchange(channel.latest, numbers) != numbers || isFirst)
         WriteNumbers(channel);
 }
@@ -134,11 +141,12 @@ void ClipPlayback::Apply(Channel& channel, float time) const {
 void ClipPlayback::WriteValue(Channel& channel, const Json& value) const {
     if (channel.target == Channel::Target::Active)
         return channel.object->SetActive(value.AsBool());
-    Json::Member& member = channel.change.Members().front();
+    Binding& binding = *channel.binding;
+    Json::Member& member = binding.change.Members().front();
     if (member.first == "enabled")
-        return channel.component->SetEnabled(value.AsBool());
+        return binding.component->SetEnabled(value.AsBool());
     member.second = value;
-    Assets::ReadContent(InstanceOf(*channel.component), channel.change, _clip->Path());
+    Assets::ReadContent(InstanceOf(*binding.component), binding.change, _clip->Path());
 }
 
 void ClipPlayback::WriteNumbers(Channel& channel) const {
@@ -150,12 +158,13 @@ void ClipPlayback::WriteNumbers(Channel& channel) const {
     if (channel.target == Channel::Target::Scale)
         return transform.SetLocalScale(Vec3(channel.latest));
 
-    Json& value = channel.change.Members().front().second;
+    Binding& binding = *channel.binding;
+    Json& value = binding.change.Members().front().second;
     if (!value.IsArray())
-        value = channel.isInteger ? Json(RoundToInt(channel.latest.x)) : Json(double(channel.latest.x));
+        value = binding.isInteger ? Json(RoundToInt(channel.latest.x)) : Json(double(channel.latest.x));
     for (std::size_t i = 0; i < value.Size(); ++i)
         value.Items()[i] = double(channel.latest[static_cast<int>(i)]);
-    Reader().Read(InstanceOf(*channel.component), channel.change);
+    Reader().Read(InstanceOf(*binding.component), binding.change);
 }
 
 void ClipPlayback::Advance(float seconds) {

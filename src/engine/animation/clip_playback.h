@@ -14,6 +14,8 @@ class ClipPlayback {
 public:
     /// No clip plays like an empty one.
     ClipPlayback(std::shared_ptr<const AnimationClip> clip, SceneObject& root);
+    ClipPlayback(const ClipPlayback&) = delete;
+    ClipPlayback& operator=(const ClipPlayback&) = delete;
 
     float Length() const { return _clip->Length(); }
     /// Seconds since the start, over all loops.
@@ -31,27 +33,32 @@ public:
     void Advance(float seconds);
 
 private:
-    struct Channel {
-        enum class Target { Active, Position, Rotation, Scale, Member };
-
-        const AnimationClip::Track* track;
-        Target target = Target::Member;
-        Ref<SceneObject> object;
-        /// The object's, which lasts as long as the object: read without going through it.
-        Transform* transform = nullptr;
+    /// How a track writes through a component, which each frame's pose rarely needs.
+    struct Binding {
         Ref<Component> component;
-        /// Values that cannot be mixed change at their keys.
-        bool mixes = false;
         bool isInteger = false;
         /// `{member: value}`, kept so that no frame allocates.
         Json change;
-
-        Vec4 latest{0};
-        std::optional<Vec4> blendFrom;
-        std::optional<std::size_t> appliedKey;
     };
 
-    Channel Bind(const AnimationClip::Track& track) const;
+    /// What each frame's pose reads of a track, side by side with the other tracks'.
+    struct Channel {
+        enum class Target : std::uint8_t { Active, Position, Rotation, Scale, Member };
+
+        const AnimationClip::Track* track;
+        /// The object's, which lasts as long as the object: read without going through it.
+        Transform* transform = nullptr;
+        Ref<SceneObject> object;
+        Binding* binding = nullptr;
+        Vec4 latest{0};
+        std::optional<Vec4> blendFrom;
+        std::optional<std::uint32_t> appliedKey;
+        Target target = Target::Member;
+        /// Values that cannot be mixed change at their keys.
+        bool mixes = false;
+    };
+
+    Channel Bind(const AnimationClip::Track& track, Binding& binding) const;
     void Apply(Channel& channel, float time) const;
     void WriteValue(Channel& channel, const Json& value) const;
     void WriteNumbers(Channel& channel) const;
@@ -60,6 +67,8 @@ private:
     std::shared_ptr<const AnimationClip> _clip;
     SceneObject& _root;
     std::vector<Channel> _channels;
+    /// Never grows once it is filled, as each channel points to its own.
+    std::vector<Binding> _bindings;
     double _position = 0;
     float _blendSeconds = 0;
     float _blended = 0;

@@ -35,6 +35,18 @@ struct PuppetInformer : StateBehaviour {
     }
 };
 
+/// Puts another object away when a clip calls it.
+struct Hider : Component {
+    static void Describe(Type<Hider>& type) {
+        type.Field<&Hider::other>("other");
+        type.Operation<&Hider::Hide>("Hide");
+    }
+
+    void Hide() { other->SetActive(false); }
+
+    Ref<SceneObject> other;
+};
+
 namespace {
 
 struct AnimatorTest : testing::Test {
@@ -68,7 +80,7 @@ struct AnimatorTest : testing::Test {
     float Scale() { return engine.Find("Doll").GetTransform().LocalScale().y; }
     Puppet& Doll() { return engine.Find<Puppet>("Doll"); }
 
-    TestEngine engine{[](TypeRegistry& types) { types.Add<Puppet, PuppetInformer>(); }};
+    TestEngine engine{[](TypeRegistry& types) { types.Add<Puppet, PuppetInformer, Hider>(); }};
 };
 
 TEST_F(AnimatorTest, FollowsItsParametersThroughTheStates) {
@@ -133,6 +145,32 @@ TEST_F(AnimatorTest, AClipDrivesAnyListedMemberAndMissesNoEvent) {
     EXPECT_FALSE(engine.Find("Hat").IsActiveSelf());
     EXPECT_EQ(Doll().trace, "ababa");
     EXPECT_THAT(engine.log.Take(LogLevel::Exception), testing::ElementsAre(testing::HasSubstr("Shoe")));
+}
+
+// Both move the mark, so whichever is animated last has its way.
+TEST_F(AnimatorTest, OnePutAwayDuringTheStepAndBroughtBackIsAnimatedAfterTheOthers) {
+    engine.LoadScene(R"(
+- name: Stage
+  children:
+    - name: Mark
+    - name: Early
+      AnimationPlayer:
+        clip: {tracks: [{path: ../Mark, member: Transform.position, keys: [{value: 1}, {time: 9, value: 10, ease: Linear}]}]}
+    - name: Late
+      Hider: {other: ../Early}
+      AnimationPlayer:
+        clip:
+          tracks: [{path: ../Mark, member: Transform.position, keys: [{value: -1}, {time: 9, value: -10, ease: Linear}]}]
+          events: [{time: 0.1, call: Hide}]
+)");
+    const auto mark = [&] { return engine.Find("Mark").GetTransform().LocalPosition().x; };
+    engine.Step();
+    EXPECT_LT(mark(), 0);
+    SceneObject& early = engine.Find("Early");
+    ASSERT_TRUE(engine.RunUntil([&] { return !early.IsActiveSelf(); }, 1));
+    early.SetActive(true);
+    engine.Step();
+    EXPECT_GT(mark(), 0);
 }
 
 TEST_F(AnimatorTest, ABadControllerDoesNotLoad) {
