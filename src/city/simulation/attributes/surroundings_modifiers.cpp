@@ -89,7 +89,9 @@ void ZoneModifier::CheckZone(const ZoneController& other) {
     const auto* cityZone = dynamic_cast<const KelmZoneController*>(&other);
     const CellController* cell = cityZone ? cityZone->CurrentCell() : nullptr;
     const bool applies = cell && other.Model().IsBuilt() && cell->IsUnlocked() && IsInScope(*cell);
-    if (applies ? _zonesApplyingBonus.insert(other.UniqueId()).second : _zonesApplyingBonus.erase(other.UniqueId()) > 0)
+    const bool changed =
+        applies ? _zonesApplyingBonus.insert(other.UniqueId()).second : _zonesApplyingBonus.erase(other.UniqueId()) > 0;
+    if (changed)
         AttributeInputs::Changed();
 }
 

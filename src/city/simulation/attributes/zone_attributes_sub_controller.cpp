@@ -23,13 +23,11 @@ void ZoneAttributesSubController::Describe(Type<ZoneAttributesSubController>& ty
 }
 
 ZoneAttributesSubController::~ZoneAttributesSubController() {
-    for (const std::shared_ptr<ZoneResourceDeltaElement>& element : _elements)
-        element->SetYield(nullptr);
+    ClearYields();
 }
 
 void ZoneAttributesSubController::InitializeAttributes() {
-    for (const std::shared_ptr<ZoneResourceDeltaElement>& element : _elements)
-        element->SetYield(nullptr);
+    ClearYields();
     for (const auto& [id, attribute] : std::exchange(_attributes, {}))
         attribute->Dispose();
 
@@ -103,6 +101,11 @@ int ZoneAttributesSubController::GetCellCountWithFeatureBonus(eFeatureType featu
         }
     }
     return static_cast<int>(cells.size());
+}
+
+void ZoneAttributesSubController::ClearYields() {
+    for (const std::shared_ptr<ZoneResourceDeltaElement>& element : _elements)
+        element->SetYield(nullptr);
 }
 
 void ZoneAttributesSubController::Store(std::shared_ptr<Attribute> attribute) {

@@ -50,6 +50,8 @@ public:
     int GetCellCountWithFeatureBonus(eFeatureType featureType) const;
 
 private:
+    /// Before the attributes that the elements read go.
+    void ClearYields();
     void Store(std::shared_ptr<Attribute> attribute);
     void RefreshBonus(const std::shared_ptr<const ZoneBonusStaticModel>& bonus);
     std::shared_ptr<IAttributeModifier> CreateBonusModifier(const std::shared_ptr<const ZoneBonusStaticModel>& bonus,
