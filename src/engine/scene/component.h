@@ -2,6 +2,7 @@
 
 #include "engine/container/injected.h"
 #include "engine/core/ref.h"
+#include "engine/core/slabs.h"
 #include "engine/reflect/type_info.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +17,11 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    /// Side by side with others of their size: see `Slabs`.
+    static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
+    static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
     SceneObject& Owner() const { return *_owner; }
     const std::string& Name() const { return _owner->Name(); }

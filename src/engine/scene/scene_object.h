@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/core/slabs.h"
 #include "engine/reflect/type_info.h"
 
 #include <memory>
@@ -26,6 +27,11 @@ public:
 
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;
+
+    /// Side by side with others of their size: see `Slabs`.
+    static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
+    static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
