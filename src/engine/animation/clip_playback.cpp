@@ -97,8 +97,7 @@ void ClipPlayback::BlendFrom(const ClipPlayback& previous, float seconds) {
 }
 
 void ClipPlayback::ApplyPose() {
-    const auto time =
-        static_cast<float>(_clip->Loops() ? std::fmod(_position, Length()) : std::min<double>(_position, Length()));
+    const auto time = static_cast<float>(_clip->Loops() ? TimeInLap() : std::min<double>(_position, Length()));
     for (Channel& channel : _channels) {
         try {
             // The others move the object's transform, which lasts as long as the object.
@@ -111,6 +110,28 @@ void ClipPlayback::ApplyPose() {
             channel.object = nullptr;
         }
     }
+}
+
+// What `std::fmod` gives, which takes the longer the more laps the position holds. The lap is kept from the frame
+// before. A whole number of laps below 2^29 times a float's length needs no more than a double's 53 bits, and what is
+// left of the position after it is a double too, so the difference is exact.
+double ClipPlayback::TimeInLap() {
+    constexpr double MostLaps = 1 << 29;
+    const double length = Length();
+    if (!(length > 0))
+        return std::fmod(_position, length);
+    double left = _position - _lap * length;
+    if (left < 0 || left >= 2 * length) {
+        _lap = std::floor(_position / length);
+        left = _position - _lap * length;
+    }
+    // A lap too many leaves less than nothing, and one too few leaves a length or more, as the difference of two
+    // doubles is only 0 when they are equal.
+    for (; left < 0; left = _position - _lap * length)
+        --_lap;
+    for (; left >= length; left = _position - _lap * length)
+        ++_lap;
+    return _lap < MostLaps ? left : std::fmod(_position, length);
 }
 
 void ClipPlayback::Apply(Channel& channel, float time) const {

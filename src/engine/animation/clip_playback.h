@@ -59,6 +59,8 @@ private:
     };
 
     Channel Bind(const AnimationClip::Track& track, Binding& binding) const;
+    /// Seconds into the lap of a looping clip.
+    double TimeInLap();
     void Apply(Channel& channel, float time) const;
     void WriteValue(Channel& channel, const Json& value) const;
     void WriteNumbers(Channel& channel) const;
@@ -70,6 +72,8 @@ private:
     /// Never grows once it is filled, as each channel points to its own.
     std::vector<Binding> _bindings;
     double _position = 0;
+    /// The last that `TimeInLap` found.
+    double _lap = 0;
     float _blendSeconds = 0;
     float _blended = 0;
     bool _justSought = true;

@@ -147,6 +147,28 @@ TEST_F(AnimatorTest, AClipDrivesAnyListedMemberAndMissesNoEvent) {
     EXPECT_THAT(engine.log.Take(LogLevel::Exception), testing::ElementsAre(testing::HasSubstr("Shoe")));
 }
 
+TEST_F(AnimatorTest, ALoopingClipPlaysFromTheSamePlaceOfEveryLap) {
+    engine.LoadScene(R"(
+- name: Doll
+  AnimationPlayer:
+    speed: 0
+    clip:
+      loop: true
+      length: 0.7
+      tracks: [{member: Transform.position, keys: [{value: 0}, {time: 0.7, value: 7, ease: Linear}]}]
+)");
+    AnimationPlayer& player = engine.Find<AnimationPlayer>("Doll");
+    const auto at = [&](double seconds) {
+        player.SetPlaybackTime(static_cast<float>(seconds));
+        engine.Step();
+        return engine.Find("Doll").GetTransform().LocalPosition().x;
+    };
+    const double length = 0.7f;
+    // Forwards and back, by a little and by many laps, and next to a lap's end.
+    for (const double seconds : {0.3, 0.9, 1.3, 700.35, 699.9, length * 1000, length * 1000 - 0.001, 1e6 + 0.2, 0.1})
+        EXPECT_EQ(at(seconds), at(std::fmod(static_cast<float>(seconds), length))) << seconds;
+}
+
 // Both move the mark, so whichever is animated last has its way.
 TEST_F(AnimatorTest, OnePutAwayDuringTheStepAndBroughtBackIsAnimatedAfterTheOthers) {
     engine.LoadScene(R"(
