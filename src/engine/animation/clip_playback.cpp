@@ -113,25 +113,25 @@ void ClipPlayback::ApplyPose() {
 }
 
 // What `std::fmod` gives, which takes the longer the more laps the position holds. The lap is kept from the frame
-// before. A whole number of laps below 2^29 times a float's length needs no more than a double's 53 bits, and what is
-// left of the position after it is a double too, so the difference is exact.
+// before. A whole number of laps below 2^29 times a float's length needs no more than a double's 53 bits, so it is
+// exact, and so is what is left of the position after it. Further on, a lap more or less may not even change the count
+// as a double holds it, and `std::fmod` is asked.
 double ClipPlayback::TimeInLap() {
     constexpr double MostLaps = 1 << 29;
     const double length = Length();
-    if (!(length > 0))
+    if (!(length > 0) || !(_position < MostLaps * length))
         return std::fmod(_position, length);
     double left = _position - _lap * length;
     if (left < 0 || left >= 2 * length) {
         _lap = std::floor(_position / length);
         left = _position - _lap * length;
     }
-    // A lap too many leaves less than nothing, and one too few leaves a length or more, as the difference of two
-    // doubles is only 0 when they are equal.
+    // The quotient may be a lap off either way.
     for (; left < 0; left = _position - _lap * length)
         --_lap;
     for (; left >= length; left = _position - _lap * length)
         ++_lap;
-    return _lap < MostLaps ? left : std::fmod(_position, length);
+    return left;
 }
 
 void ClipPlayback::Apply(Channel& channel, float time) const {

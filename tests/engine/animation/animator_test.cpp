@@ -164,8 +164,10 @@ TEST_F(AnimatorTest, ALoopingClipPlaysFromTheSamePlaceOfEveryLap) {
         return engine.Find("Doll").GetTransform().LocalPosition().x;
     };
     const double length = 0.7f;
-    // Forwards and back, by a little and by many laps, and next to a lap's end.
-    for (const double seconds : {0.3, 0.9, 1.3, 700.35, 699.9, length * 1000, length * 1000 - 0.001, 1e6 + 0.2, 0.1})
+    // Forwards and back, by a little and by many laps, and next to a lap's end; and so far on that a lap more or less
+    // no longer changes the count of laps as a double holds it.
+    for (const double seconds :
+         {0.3, 0.9, 1.3, 700.35, 699.9, length * 1000, length * 1000 - 0.001, 1e6 + 0.2, 0.1, 1e17, 3e38, 0.2})
         EXPECT_EQ(at(seconds), at(std::fmod(static_cast<float>(seconds), length))) << seconds;
 }
 
