@@ -10,12 +10,6 @@
 namespace Velkaro::Engine::Slabs {
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool InSlabs = false;
-#else
-constexpr bool InSlabs = true;
-#endif
-
 // Sizes are rounded up to a step, which keeps every place aligned as the heap would.
 constexpr std::size_t Step = alignof(std::max_align_t);
 constexpr std::size_t Largest = 1024;
@@ -92,7 +86,7 @@ Store& TheStore() {
 } // namespace
 
 void* Allocate(std::size_t size) {
-    if (!InSlabs || size > Largest)
+    if (!InUse || size > Largest)
         return ::operator new(size);
     const std::size_t placeBytes = RoundedUp(std::max<std::size_t>(size, 1), Step);
     Store& store = TheStore();
@@ -108,7 +102,7 @@ void* Allocate(std::size_t size) {
 void Free(void* memory, std::size_t size) noexcept {
     if (!memory)
         return;
-    if (!InSlabs || size > Largest)
+    if (!InUse || size > Largest)
         return ::operator delete(memory);
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);

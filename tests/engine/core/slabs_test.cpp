@@ -13,14 +13,8 @@ namespace {
 
 using namespace Engine;
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool InSlabs = false;
-#else
-constexpr bool InSlabs = true;
-#endif
-
 TEST(Slabs, HandsOutTheLowestFreePlaceSoThatWhatIsMadeInTurnLiesSideBySide) {
-    if (!InSlabs)
+    if (!Slabs::InUse)
         GTEST_SKIP() << "each goes to the heap under the address sanitizer";
     // A size that nothing else in this program allocates from the slabs.
     constexpr std::size_t Size = 1000;
