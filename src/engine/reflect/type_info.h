@@ -155,7 +155,8 @@ template <class T>
 void FillTypeInfo(TypeInfo& info) {
     if constexpr (requires { new T(); }) {
         info.create = []() -> void* { return new T(); };
-        info.destroy = [](void* object) { std::destroy_at(static_cast<T*>(object)), ::operator delete(object); };
+        // Through the class's own `operator delete`, where it has one.
+        info.destroy = [](void* object) { delete static_cast<T*>(object); };
     }
     if constexpr (std::is_base_of_v<Object, T>)
         info.asObject = [](void* object) -> Object* { return static_cast<T*>(object); };

@@ -1,4 +1,6 @@
 #include "engine/core/slabs.h"
+#include "engine/reflect/codec.h"
+#include "engine/scene/component.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +79,19 @@ TEST(Slabs, PlacesOfManySizesMadeOnManyThreadsNeverOverlap) {
     std::vector<std::jthread> threads;
     for (unsigned seed = 1; seed <= 4; ++seed)
         threads.emplace_back(work, seed);
+}
+
+struct Sample : Component {
+    int value = 0;
+};
+
+TEST(Slabs, WhatReflectionMakesGoesBackWhereItCameFrom) {
+    const TypeInfo& type = TypeOf<Sample>();
+    void* first = Detail::CreateShared(type, type).get();
+    const std::shared_ptr<void> again = Detail::CreateShared(type, type);
+    if (Slabs::InUse) {
+        EXPECT_EQ(again.get(), first);
+    }
 }
 
 } // namespace
