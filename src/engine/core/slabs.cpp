@@ -102,8 +102,9 @@ void* Allocate(std::size_t size) {
 void Free(void* memory, std::size_t size) noexcept {
     if (!memory)
         return;
+    // With its size, which the address sanitizer holds against the size that was allocated.
     if (!InUse || size > Largest)
-        return ::operator delete(memory);
+        return ::operator delete(memory, size);
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);
     Slab& slab = SlabOf(memory);
