@@ -147,6 +147,18 @@ TEST_F(AnimatorTest, AClipDrivesAnyListedMemberAndMissesNoEvent) {
     EXPECT_THAT(engine.log.Take(LogLevel::Exception), testing::ElementsAre(testing::HasSubstr("Shoe")));
 }
 
+// A step calls the events of its last laps only, once there are more than it can call in time.
+TEST_F(AnimatorTest, AClipFarShorterThanAFrameCallsItsEventsAFewTimesAStep) {
+    engine.LoadScene(R"(
+- name: Doll
+  Puppet: {}
+  AnimationPlayer: {clip: {loop: true, length: 1e-12, events: [{time: 0, call: Note, with: x}]}}
+)");
+    engine.Step(2);
+    EXPECT_GT(Doll().trace.size(), 60u);
+    EXPECT_LT(Doll().trace.size(), 200u);
+}
+
 TEST_F(AnimatorTest, ALoopingClipPlaysFromTheSamePlaceOfEveryLap) {
     engine.LoadScene(R"(
 - name: Doll
