@@ -204,11 +204,11 @@ void ClipPlayback::SendEvents(double from, bool includeFrom) {
         return;
     // Of the laps that one step passes, the last few: a clip far shorter than a frame would otherwise call its events
     // without end, and so would one that has played so long that a lap more does not change the count.
-    constexpr int MostLaps = 64;
+    constexpr int MostLapsAStep = 64;
     const auto lapAt = [this](double position) { return _clip->Loops() ? std::floor(position / Length()) : 0; };
     const double lastLap = lapAt(_position);
-    const double firstLap = std::max(lapAt(from), lastLap - MostLaps);
-    for (int step = 0; step <= MostLaps && firstLap + step <= lastLap; ++step) {
+    const double firstLap = std::max(lapAt(from), lastLap - MostLapsAStep);
+    for (int step = 0; step <= MostLapsAStep && firstLap + step <= lastLap; ++step) {
         const double lap = firstLap + step;
         for (const AnimationClip::Event& event : _clip->Events()) {
             const double at = lap * Length() + event.time;

@@ -1,18 +1,14 @@
 #include "engine/core/slabs.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
-#include <mutex>
-#include <vector>
 
 namespace Velkaro::Engine::Slabs {
 namespace {
 
 // Sizes are rounded up to a step, which keeps every place aligned as the heap would.
 constexpr std::size_t Step = alignof(std::max_align_t);
-constexpr std::size_t Largest = 1024;
 // A slab lies on a multiple of its size, so that a place finds its slab from its address.
 constexpr std::size_t SlabBytes = 64 * 1024;
 constexpr std::size_t Line = 64;
@@ -21,8 +17,10 @@ constexpr std::size_t RoundedUp(std::size_t size, std::size_t step) {
     return (size + step - 1) / step * step;
 }
 
+} // namespace
+
 /// What heads a slab: which of its places are free.
-struct Slab {
+struct Store::Slab {
     std::size_t placeBytes;
     /// Among the slabs of its size, in the order they were made.
     std::size_t index;
@@ -32,6 +30,10 @@ struct Slab {
     /// A bit for each place, set while it is free.
     std::array<std::uint64_t, SlabBytes / Step / 64> free{};
 };
+
+namespace {
+
+using Slab = Store::Slab;
 
 constexpr std::size_t FirstPlace = RoundedUp(sizeof(Slab), Line);
 
@@ -65,17 +67,34 @@ void Give(Slab& slab, void* memory) {
     ++slab.freeCount;
 }
 
-/// The slabs of one size.
-struct Size {
-    std::vector<Slab*> slabs;
-    /// No slab before this has a free place.
-    std::size_t firstWithFree = 0;
-};
+} // namespace
 
-struct Store {
-    std::mutex mutex;
-    std::array<Size, Largest / Step + 1> sizes;
-};
+Store::~Store() {
+    for (const Size& size : _sizes)
+        for (Slab* slab : size.slabs)
+            ::operator delete(slab, std::align_val_t(SlabBytes));
+}
+
+void* Store::Allocate(std::size_t size) {
+    const std::size_t placeBytes = RoundedUp(std::max<std::size_t>(size, 1), Step);
+    const std::lock_guard lock(_mutex);
+    Size& slabs = _sizes[placeBytes / Step];
+    while (slabs.firstWithFree < slabs.slabs.size() && slabs.slabs[slabs.firstWithFree]->freeCount == 0)
+        ++slabs.firstWithFree;
+    if (slabs.firstWithFree == slabs.slabs.size())
+        slabs.slabs.push_back(&MakeSlab(placeBytes, slabs.slabs.size()));
+    return Take(*slabs.slabs[slabs.firstWithFree]);
+}
+
+void Store::Free(void* memory) noexcept {
+    const std::lock_guard lock(_mutex);
+    Slab& slab = SlabOf(memory);
+    Give(slab, memory);
+    Size& slabs = _sizes[slab.placeBytes / Step];
+    slabs.firstWithFree = std::min(slabs.firstWithFree, slab.index);
+}
+
+namespace {
 
 // Never destroyed, as objects may still be freed while the program ends.
 Store& TheStore() {
@@ -86,31 +105,18 @@ Store& TheStore() {
 } // namespace
 
 void* Allocate(std::size_t size) {
-    if (!InUse || size > Largest)
+    if (!InUse || size > Store::Largest)
         return ::operator new(size);
-    const std::size_t placeBytes = RoundedUp(std::max<std::size_t>(size, 1), Step);
-    Store& store = TheStore();
-    const std::lock_guard lock(store.mutex);
-    Size& slabs = store.sizes[placeBytes / Step];
-    while (slabs.firstWithFree < slabs.slabs.size() && slabs.slabs[slabs.firstWithFree]->freeCount == 0)
-        ++slabs.firstWithFree;
-    if (slabs.firstWithFree == slabs.slabs.size())
-        slabs.slabs.push_back(&MakeSlab(placeBytes, slabs.slabs.size()));
-    return Take(*slabs.slabs[slabs.firstWithFree]);
+    return TheStore().Allocate(size);
 }
 
 void Free(void* memory, std::size_t size) noexcept {
     if (!memory)
         return;
     // With its size, which the address sanitizer holds against the size that was allocated.
-    if (!InUse || size > Largest)
+    if (!InUse || size > Store::Largest)
         return ::operator delete(memory, size);
-    Store& store = TheStore();
-    const std::lock_guard lock(store.mutex);
-    Slab& slab = SlabOf(memory);
-    Give(slab, memory);
-    Size& slabs = store.sizes[slab.placeBytes / Step];
-    slabs.firstWithFree = std::min(slabs.firstWithFree, slab.index);
+    TheStore().Free(memory);
 }
 
 } // namespace Velkaro::Engine::Slabs

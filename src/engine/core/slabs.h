@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <mutex>
 #include <new>
+#include <vector>
 
 // GCC names the address sanitizer with a macro of its own, Clang only through `__has_feature`.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_HWADDRESS__)
@@ -14,20 +17,60 @@
 
 namespace Velkaro::Engine::Slabs {
 
-/// Memory for the objects and components of scenes, in slabs that each hold objects of one size. The lowest free place
-/// of the oldest slab that has one is handed out first, so what is made one after the other lies side by side, even
-/// where a scene was torn down before: a crowd's transforms, say, rather than each between everything else that was
-/// allocated on the way. A frame that walks over them then waits far less for memory. The slabs are never given back.
-/// Safe from any thread.
-void* Allocate(std::size_t size);
-/// With the size that it was allocated with.
-void Free(void* memory, std::size_t size) noexcept;
-
-/// False under the address sanitizer, where each goes to the heap on its own, so that a use after free is still caught.
+/// False under the address sanitizer, where each object goes to the heap on its own, so that a use after free is still
+/// caught.
 #ifdef VELKARO_HEAP_IS_CHECKED
 inline constexpr bool InUse = false;
 #else
 inline constexpr bool InUse = true;
 #endif
+
+/// Memory in slabs that each hold places of one size. The lowest free place of the oldest slab that has one is handed
+/// out first, so what is made one after the other lies side by side, even where much was freed before: a crowd's
+/// transforms, say, rather than each between everything else that was allocated on the way. A frame that walks over
+/// them then waits far less for memory. Safe from any thread. The slabs go back to the heap with the store, so
+/// everything it handed out must have been freed by then.
+class Store {
+public:
+    /// The largest size that a store holds.
+    static constexpr std::size_t Largest = 1024;
+
+    /// What heads each slab.
+    struct Slab;
+
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
+
+    /// Of 0 to `Largest` bytes.
+    void* Allocate(std::size_t size);
+    /// What this store handed out.
+    void Free(void* memory) noexcept;
+
+private:
+    /// The slabs of one size, in the order they were made.
+    struct Size {
+        std::vector<Slab*> slabs;
+        /// No slab before this has a free place.
+        std::size_t firstWithFree = 0;
+    };
+
+    std::mutex _mutex;
+    std::array<Size, Largest / alignof(std::max_align_t) + 1> _sizes;
+};
+
+/// Memory for the objects and components of scenes: from one store that lasts as long as the program, and from the heap
+/// for what is larger, or when the store is not `InUse`.
+void* Allocate(std::size_t size);
+/// With the size that it was allocated with.
+void Free(void* memory, std::size_t size) noexcept;
+
+/// The base of a class whose objects take their memory from `Allocate`, as scene objects and components do.
+struct Allocated {
+    static void* operator new(std::size_t size) { return Allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
+    static void operator delete(void* memory, std::size_t size) noexcept { Free(memory, size); }
+};
 
 } // namespace Velkaro::Engine::Slabs

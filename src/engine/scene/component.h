@@ -12,16 +12,11 @@
 namespace Velkaro::Engine {
 
 /// A behaviour on a scene object. Its listed members are set before any hook runs.
-class Component : public Object {
+class Component : public Object, public Slabs::Allocated {
 public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-
-    /// Side by side with others of their size: see `Slabs`.
-    static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
-    static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
-    static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
     SceneObject& Owner() const { return *_owner; }
     const std::string& Name() const { return _owner->Name(); }

@@ -18,7 +18,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 /// A node of a scene: a name, a transform, components and children.
 /// Searches give plain pointers for use on the spot; whoever keeps one keeps a `Ref`.
-class SceneObject final : public Object {
+class SceneObject final : public Object, public Slabs::Allocated {
 public:
     /// A new, active object: under `parent` and with its kind of transform, or else in the active scene.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -27,11 +27,6 @@ public:
 
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;
-
-    /// Side by side with others of their size: see `Slabs`.
-    static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
-    static void* operator new(std::size_t size, std::align_val_t alignment) = delete;
-    static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

@@ -16,38 +16,37 @@ namespace {
 using namespace Engine;
 
 TEST(Slabs, HandsOutTheLowestFreePlaceSoThatWhatIsMadeInTurnLiesSideBySide) {
-    if (!Slabs::InUse)
-        GTEST_SKIP() << "each goes to the heap under the address sanitizer";
-    // A size that nothing else in this program allocates from the slabs.
+    Slabs::Store store;
     constexpr std::size_t Size = 1000;
     std::vector<void*> places;
     for (int i = 0; i < 200; ++i)
-        places.push_back(Slabs::Allocate(Size));
+        places.push_back(store.Allocate(Size));
     // A slab holds 64 of them, and the next slab may lie anywhere.
     const auto isNext = [&](int i) {
         return static_cast<char*>(places[i]) - static_cast<char*>(places[i - 1]) == 1008;
     };
-    EXPECT_GE(std::ranges::count_if(std::views::iota(1, 200), isNext), 195);
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(1, 200), isNext), 196);
 
     // Torn down in any order, the next that are made take the same places in the same order.
     std::vector<void*> freed = places;
     std::ranges::shuffle(freed, std::mt19937(7));
     for (void* place : freed)
-        Slabs::Free(place, Size);
+        store.Free(place);
     for (void* place : places)
-        EXPECT_EQ(Slabs::Allocate(Size), place);
+        EXPECT_EQ(store.Allocate(Size), place);
 
     // A place freed among others is the next one handed out.
-    Slabs::Free(places[150], Size);
-    Slabs::Free(places[20], Size);
-    EXPECT_EQ(Slabs::Allocate(Size), places[20]);
-    EXPECT_EQ(Slabs::Allocate(Size), places[150]);
+    store.Free(places[150]);
+    store.Free(places[20]);
+    EXPECT_EQ(store.Allocate(Size), places[20]);
+    EXPECT_EQ(store.Allocate(Size), places[150]);
     for (void* place : places)
-        Slabs::Free(place, Size);
+        store.Free(place);
 }
 
 TEST(Slabs, PlacesOfManySizesMadeOnManyThreadsNeverOverlap) {
-    const auto work = [](unsigned seed) {
+    Slabs::Store store;
+    const auto work = [&store](unsigned seed) {
         std::mt19937 random(seed);
         struct Place {
             unsigned char* memory;
@@ -57,10 +56,9 @@ TEST(Slabs, PlacesOfManySizesMadeOnManyThreadsNeverOverlap) {
         std::vector<Place> live;
         for (int step = 0; step < 20000; ++step) {
             if (live.empty() || random() % 3 != 0) {
-                // Beyond the slabs' largest size too.
-                const std::size_t size = 1 + random() % 1100;
+                const std::size_t size = random() % (Slabs::Store::Largest + 1);
                 const auto mark = static_cast<unsigned char>(random());
-                auto* memory = static_cast<unsigned char*>(Slabs::Allocate(size));
+                auto* memory = static_cast<unsigned char*>(store.Allocate(size));
                 std::memset(memory, mark, size);
                 live.push_back({memory, size, mark});
                 continue;
@@ -69,16 +67,18 @@ TEST(Slabs, PlacesOfManySizesMadeOnManyThreadsNeverOverlap) {
             const Place place = live[at];
             EXPECT_TRUE(std::all_of(place.memory, place.memory + place.size,
                                     [&](unsigned char byte) { return byte == place.mark; }));
-            Slabs::Free(place.memory, place.size);
+            store.Free(place.memory);
             live[at] = live.back();
             live.pop_back();
         }
         for (const Place& place : live)
-            Slabs::Free(place.memory, place.size);
+            store.Free(place.memory);
     };
-    std::vector<std::jthread> threads;
-    for (unsigned seed = 1; seed <= 4; ++seed)
-        threads.emplace_back(work, seed);
+    {
+        std::vector<std::jthread> threads;
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            threads.emplace_back(work, seed);
+    }
 }
 
 struct Sample : Component {
