@@ -19,6 +19,9 @@ Canvas* CanvasOn(const SceneObject& object) {
     return nullptr;
 }
 
+/// Counts the changes that may put a canvas into another tree.
+std::uint64_t treesVersion = 1;
+
 } // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
@@ -38,9 +41,42 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
     return root;
 }
 
+Canvas::Canvas() {
+    TreesChanged();
+}
+
+Canvas::~Canvas() {
+    TreesChanged();
+}
+
+void Canvas::TreesChanged() {
+    ++treesVersion;
+}
+
+const Canvas::Placing& Canvas::Place() const {
+    if (_placing.treesVersion == treesVersion)
+        return _placing;
+    _placing = {RootOf(Owner()), &GetRectTransform(), treesVersion};
+    while (RectTransform* parent = _placing.top->ParentRect())
+        _placing.top = parent;
+    return _placing;
+}
+
+void Canvas::RebuildLayout() const {
+    Place().top->Arrange(AxisX);
+    Place().top->Arrange(AxisY);
+}
+
+std::uint64_t Canvas::PictureStamp() const {
+    return Place().top->_pictureStamp;
+}
+
+RectTransform* Canvas::ParentRect() const {
+    return Place().top == &GetRectTransform() ? nullptr : GetRectTransform().ParentRect();
+}
+
 float Canvas::ScaleFactor() const {
-    const Canvas* root = RootOf(Owner());
-    const CanvasScaler* scaler = root ? root->GetComponent<CanvasScaler>() : nullptr;
+    const CanvasScaler* scaler = Root().GetComponent<CanvasScaler>();
     return scaler ? scaler->ScaleFor(Screen::Size()) : 1;
 }
 

@@ -15,7 +15,12 @@ public:
     /// The outermost canvas that an object is in; null when it is in none.
     static Canvas* RootOf(const SceneObject& object);
 
-    bool IsRoot() const { return RootOf(Owner()) == this; }
+    Canvas();
+    ~Canvas() override;
+
+    /// The outermost canvas that this one is in: itself, unless it lies inside another.
+    Canvas& Root() const { return *Place().root; }
+    bool IsRoot() const { return &Root() == this; }
     CanvasSpace Space() const { return _space; }
     void SetSpace(CanvasSpace space) { SetPictureMember(_space, space); }
     /// Pixels for one unit of the root canvas.
@@ -32,12 +37,34 @@ public:
     /// Makes a root canvas cover the screen, or face the camera, now rather than at the next layout.
     void Fit();
 
+    /// Brings the layouts of the whole tree of rectangles that it hangs in up to date.
+    void RebuildLayout() const;
+    /// Differs after each change to the picture of that tree.
+    std::uint64_t PictureStamp() const;
+    /// The rectangle that its own hangs from; null at the top of the tree.
+    RectTransform* ParentRect() const;
+
     void Inherit(PaintState& state) const override;
 
 private:
+    friend class RectTransform;
+
+    /// Where a canvas hangs, as it was when nothing had yet changed that could move it into another tree.
+    struct Placing {
+        Canvas* root = nullptr;
+        RectTransform* top = nullptr;
+        std::uint64_t treesVersion = 0;
+    };
+
+    /// Each rectangle that moves to another parent, and each canvas that comes to an object or leaves it, may change
+    /// where any canvas hangs.
+    static void TreesChanged();
+    const Placing& Place() const;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override { TreesChanged(); }
 
     CanvasSpace _space = CanvasSpace::Screen;
     bool _faceCamera = true;
@@ -47,6 +74,7 @@ private:
     /// The camera's rotation and the canvas's pose when it last faced the camera.
     Quat _facedRotation{0, 0, 0, 0};
     std::uint32_t _facedVersion = 0;
+    mutable Placing _placing;
 };
 
 /// Scales a screen canvas from the size it was designed at. Without one, a unit is a pixel.

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_system.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
@@ -28,8 +29,18 @@ bool IsHidden(const RectTransform& rect) {
            rect.LocalScale().x == 0 || rect.LocalScale().y == 0;
 }
 
-Mat4 WorldToList(const Canvas& root) {
-    return IsOnScreen(root) ? Mat4(1) : glm::inverse(root.GetTransform().WorldMatrix());
+Mat4 WorldToList(const Canvas& root, const Mat4& rootToWorld) {
+    return IsOnScreen(root) ? Mat4(1) : glm::inverse(rootToWorld);
+}
+
+Bounds BoundsOf(std::span<const DrawVertex> vertices) {
+    Vec3 min = vertices.empty() ? Vec3(0) : vertices.front().position;
+    Vec3 max = min;
+    for (const DrawVertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    return {(min + max) / 2.0f, max - min};
 }
 
 /// Takes in everything from the root down to `rect`. False when some of that is hidden.
@@ -61,7 +72,7 @@ void Walk(const RectTransform& rect, PaintState state, const Visit& visit) {
 template <class Visit>
 void WalkCanvas(const Canvas& canvas, const Mat4& worldToList, const Visit& visit) {
     PaintState state{.worldToList = &worldToList};
-    if (InheritDownTo(canvas.GetRectTransform().ParentRect(), state))
+    if (InheritDownTo(canvas.ParentRect(), state))
         Walk(canvas.GetRectTransform(), state, visit);
 }
 
@@ -73,38 +84,47 @@ CanvasSystem::CanvasSystem() {
 }
 
 void CanvasSystem::Add(Canvas& canvas) {
-    _canvases.push_back(&canvas);
+    _canvases.push_back({&canvas, nullptr});
 }
 
 void CanvasSystem::Remove(Canvas& canvas) {
-    std::erase(_canvases, &canvas);
-    _pictures.erase(&canvas);
+    std::erase_if(_canvases, [&](const Enabled& enabled) { return enabled.canvas == &canvas; });
 }
 
 void CanvasSystem::UpdateLayout() {
-    for (Canvas* canvas : _canvases)
-        canvas->Fit();
-    for (const Canvas* canvas : _canvases)
-        canvas->GetRectTransform().RebuildLayout();
+    for (const Enabled& enabled : _canvases)
+        enabled.canvas->Fit();
+    for (const Enabled& enabled : _canvases)
+        enabled.canvas->RebuildLayout();
 }
 
 void CanvasSystem::Sort() {
     _layers.clear();
     const Camera* camera = Camera::Main();
     const Mat4 worldToView = camera ? camera->ViewMatrix() : Mat4(1);
-    for (Canvas* canvas : _canvases) {
-        Canvas* root = Canvas::RootOf(canvas->Owner());
+    for (Enabled& enabled : _canvases) {
+        Canvas* canvas = enabled.canvas;
+        Canvas* root = &canvas->Root();
         const bool onScreen = IsOnScreen(*root);
         if ((canvas != root && !canvas->OverridesSorting()) || (!onScreen && !camera))
             continue;
-        const float distance = onScreen ? 0 : (worldToView * Vec4(root->GetTransform().Position(), 1)).z;
-        if (distance >= 0)
-            _layers.push_back(
-                {canvas,
-                 root,
-                 canvas->GetRectTransform().PictureStamp(),
-                 {onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance},
-                 _layers.size()});
+        const RectTransform& rootRect = root->GetRectTransform();
+        const float distance = onScreen ? 0 : (worldToView * Vec4(rootRect.Position(), 1)).z;
+        if (distance < 0)
+            continue;
+        Layer& layer = _layers.emplace_back(
+            Layer{canvas,
+                  root,
+                  canvas->PictureStamp(),
+                  {onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance},
+                  _layers.size()});
+        if (onScreen)
+            continue;
+        if (!enabled.picture)
+            enabled.picture = std::make_unique<Picture>();
+        layer.picture = enabled.picture.get();
+        layer.rootToWorld = rootRect.WorldMatrix();
+        layer.sceneLayer = root->Owner().Layer();
     }
     // Those of one rank keep the order in which they were enabled.
     std::ranges::sort(
@@ -120,7 +140,8 @@ std::vector<SceneObject*> CanvasSystem::HitTest(Vec2 screenPoint) {
         const Vec2 listPoint = IsOnScreen(*layer.root) ? screenPoint : root.ScreenToLocal(screenPoint);
         const Vec3 worldPoint = IsOnScreen(*layer.root) ? Vec3(listPoint, 0) : root.TransformPoint({listPoint, 0});
 
-        WalkCanvas(*layer.canvas, WorldToList(*layer.root), [&](const RectTransform& rect, const PaintState& state) {
+        const Mat4 worldToList = WorldToList(*layer.root, layer.rootToWorld);
+        WalkCanvas(*layer.canvas, worldToList, [&](const RectTransform& rect, const PaintState& state) {
             if (!state.blocksRaycasts || (state.clip && !state.clip->Contains(listPoint)))
                 return false;
             const auto isHit = [&](const UIComponent* component) {
@@ -143,62 +164,62 @@ void CanvasSystem::Draw(DrawQueue& queue) {
         FillLists(true);
 
     queue.AddToScreen(_screenList);
+    // A world canvas is only sorted with a camera to see it through, and only drawn where that camera sees it.
+    const auto isWorld = [this](std::size_t i) { return i < _layers.size() && !IsOnScreen(*_layers[i].root); };
+    if (isWorld(0)) {
+        const Frustum sight = Camera::Main()->GetFrustum();
+        for (std::size_t i = 0; isWorld(i); ++i) {
+            Layer& layer = _layers[i];
+            layer.seen = !layer.picture->list.Batches().empty() &&
+                         sight.Intersects(Transformed(layer.picture->bounds, layer.rootToWorld));
+        }
+    }
+
     // Neighbours in the order on one layer share a list, and so a draw call, unless one of them clips.
     const auto clips = [](const DrawList& list) {
         return std::ranges::any_of(list.Batches(), [](const DrawBatch& batch) { return batch.clip.has_value(); });
     };
-    const auto layerOf = [this](std::size_t i) { return _layers[i].root->Owner().Layer(); };
-    const auto isWorld = [this](std::size_t i) { return i < _layers.size() && !IsOnScreen(*_layers[i].root); };
     std::size_t shared = 0;
     for (std::size_t i = 0; isWorld(i);) {
-        const DrawList& list = _layers[i].picture->list;
-        if (list.Batches().empty()) {
+        const Layer& layer = _layers[i];
+        if (!layer.seen) {
             ++i;
             continue;
         }
-        if (clips(list)) {
-            queue.AddToWorld(list, _layers[i].root->GetTransform().WorldMatrix(), layerOf(i));
+        if (clips(layer.picture->list)) {
+            queue.AddToWorld(layer.picture->list, layer.rootToWorld, layer.sceneLayer);
             ++i;
             continue;
         }
         std::size_t end = i + 1;
         for (; isWorld(end); ++end) {
-            const DrawList& next = _layers[end].picture->list;
-            if (!next.Batches().empty() && (layerOf(end) != layerOf(i) || clips(next)))
+            const Layer& next = _layers[end];
+            if (next.seen && (next.sceneLayer != layer.sceneLayer || clips(next.picture->list)))
                 break;
         }
         if (shared == _sharedLists.size())
             _sharedLists.emplace_back();
         SharedList& run = _sharedLists[shared++];
         Merge(run, i, end);
-        queue.AddToWorld(run.list, Mat4(1), layerOf(i));
+        queue.AddToWorld(run.list, Mat4(1), layer.sceneLayer);
         i = end;
     }
 }
 
 void CanvasSystem::Merge(SharedList& shared, std::size_t first, std::size_t end) {
-    bool unchanged = true;
-    std::size_t count = 0;
-    for (std::size_t i = first; i < end && unchanged; ++i) {
-        const Picture& picture = *_layers[i].picture;
-        if (picture.list.Batches().empty())
-            continue;
-        const SharedList::Part part{&picture.list, *picture.stamp, picture.list.Version(),
-                                    _layers[i].root->GetTransform().WorldMatrix()};
-        unchanged = count < shared.parts.size() && shared.parts[count++] == part;
-    }
-    if (unchanged && count == shared.parts.size())
+    auto seen = std::span(_layers).subspan(first, end - first) | std::views::filter(&Layer::seen);
+    const auto part = [](const Layer& layer) {
+        return SharedList::Part{&layer.picture->list, *layer.picture->stamp, layer.picture->list.Version(),
+                                layer.rootToWorld};
+    };
+    if (std::ranges::equal(seen | std::views::transform(part), shared.parts))
         return;
 
     shared.list.Clear();
     shared.parts.clear();
-    for (std::size_t i = first; i < end; ++i) {
-        const Picture& picture = *_layers[i].picture;
-        if (picture.list.Batches().empty())
-            continue;
-        const Mat4& toWorld = _layers[i].root->GetTransform().WorldMatrix();
-        shared.list.AddList(picture.list, toWorld);
-        shared.parts.push_back({&picture.list, *picture.stamp, picture.list.Version(), toWorld});
+    for (const Layer& layer : seen) {
+        shared.list.AddList(layer.picture->list, layer.rootToWorld);
+        shared.parts.push_back(part(layer));
     }
 }
 
@@ -208,22 +229,19 @@ void CanvasSystem::FillLists(bool all) {
     // The sprites of every picture, in sight or not, are then out of date.
     all = all || std::exchange(_paintedScreenSize, Screen::Size()) != Screen::Size();
     if (all)
-        for (auto& [canvas, picture] : _pictures)
-            picture->stamp.reset();
+        for (const Enabled& enabled : _canvases)
+            if (enabled.picture)
+                enabled.picture->stamp.reset();
 
     auto screenLayers = _layers | std::views::filter([](const Layer& layer) { return IsOnScreen(*layer.root); });
-    for (Layer& layer : _layers) {
-        if (IsOnScreen(*layer.root))
+    for (const Layer& layer : _layers) {
+        Picture* picture = layer.picture;
+        if (!picture || picture->stamp == layer.stamp)
             continue;
-        std::unique_ptr<Picture>& picture = _pictures[layer.canvas];
-        if (!picture)
-            picture = std::make_unique<Picture>();
-        layer.picture = picture.get();
-        if (picture->stamp != layer.stamp) {
-            picture->list.Clear();
-            Paint(layer, picture->list);
-            picture->stamp = layer.stamp;
-        }
+        picture->list.Clear();
+        Paint(layer, picture->list);
+        picture->stamp = layer.stamp;
+        picture->bounds = BoundsOf(picture->list.Vertices());
     }
 
     const auto painted = [](const Layer& layer) {
@@ -242,7 +260,8 @@ void CanvasSystem::FillLists(bool all) {
 void CanvasSystem::Paint(const Layer& layer, DrawList& list) {
     const bool onScreen = IsOnScreen(*layer.root);
     Painter painter(list, onScreen ? layer.root->ScaleFactor() : Screen::Height() / DesignHeight);
-    WalkCanvas(*layer.canvas, WorldToList(*layer.root), [&](const RectTransform& rect, const PaintState& state) {
+    const Mat4 worldToList = WorldToList(*layer.root, layer.rootToWorld);
+    WalkCanvas(*layer.canvas, worldToList, [&](const RectTransform& rect, const PaintState& state) {
         if (state.alpha <= 0)
             return false;
         if (!rect.UIComponents().empty() && painter.Begin(rect, state))

@@ -4,7 +4,6 @@
 #include "engine/render/draw_list.h"
 
 #include <deque>
-#include <unordered_map>
 
 namespace Velkaro::Engine {
 
@@ -27,6 +26,14 @@ private:
     struct Picture {
         DrawList list;
         std::optional<std::uint64_t> stamp;
+        /// Around every vertex of the list.
+        Bounds bounds;
+    };
+
+    struct Enabled {
+        Canvas* canvas;
+        /// Made when a world canvas is first sorted.
+        std::unique_ptr<Picture> picture;
     };
 
     /// A canvas that is sorted by itself.
@@ -37,8 +44,12 @@ private:
         std::tuple<bool, int, int, float> rank;
         /// Among the enabled canvases.
         std::size_t order;
-        /// World canvases only.
+        // World canvases only.
         Picture* picture = nullptr;
+        Mat4 rootToWorld{1};
+        std::string_view sceneLayer;
+        /// Its picture holds something, in the camera's sight.
+        bool seen = false;
     };
 
     /// One list of what a run of world canvases holds, moved into the world.
@@ -65,14 +76,14 @@ private:
     /// The layers from `first` up to `end` that hold anything, merged unless they are what the list already holds.
     void Merge(SharedList& shared, std::size_t first, std::size_t end);
 
-    std::vector<Canvas*> _canvases;
+    /// In the order in which they were enabled.
+    std::vector<Enabled> _canvases;
     /// Back to front.
     std::vector<Layer> _layers;
     DrawList _screenList;
     /// The screen canvases and their stamps, back to front, as they were painted into the screen's list.
     std::vector<std::pair<const Canvas*, std::uint64_t>> _screenPainted;
     Vec2Int _paintedScreenSize{0};
-    std::unordered_map<const Canvas*, std::unique_ptr<Picture>> _pictures;
     std::deque<SharedList> _sharedLists;
 };
 

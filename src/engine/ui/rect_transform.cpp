@@ -229,6 +229,7 @@ void RectTransform::Arrange(LayoutAxis axis) {
 }
 
 void RectTransform::OnParentChanged() {
+    Canvas::TreesChanged();
     if (_canvas)
         _canvas->Fit();
     Resolve();

@@ -2,6 +2,11 @@
 
 namespace Velkaro::Engine {
 
+RectTransform& UIComponent::FindRectTransform() const {
+    _rect = &RectTransform::Of(*this);
+    return *_rect;
+}
+
 void UIComponent::OnEnable() {
     GetRectTransform()._uiComponents.push_back(this);
     MarkLayoutDirty();

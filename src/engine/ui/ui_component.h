@@ -11,7 +11,7 @@ struct PaintState;
 /// Whoever overrides `OnEnable` or `OnDisable` calls these too.
 class UIComponent : public Component {
 public:
-    RectTransform& GetRectTransform() const { return RectTransform::Of(*this); }
+    RectTransform& GetRectTransform() const { return _rect ? *_rect : FindRectTransform(); }
 
     /// Widths are settled before any height is asked for.
     virtual void Measure(LayoutAxis, LayoutSize&) const {}
@@ -55,6 +55,13 @@ protected:
         member = value;
         MarkPictureChanged();
     }
+
+private:
+    /// Throws when the object has a plain transform.
+    RectTransform& FindRectTransform() const;
+
+    /// Found once, as an object keeps the transform that it was made with.
+    mutable RectTransform* _rect = nullptr;
 };
 
 } // namespace Velkaro::Engine

@@ -152,6 +152,28 @@ TEST_F(DrawingTest, AWorldCanvasThatDoesNotChangeKeepsItsList) {
     EXPECT_NEAR(lists[0].list->Vertices()[4].position.y, 0.5f, 1e-4);
 }
 
+TEST_F(DrawingTest, AWorldCanvasIsDrawnOnlyWhereTheCameraSeesIt) {
+    engine.LoadScene("- {name: Camera, Transform: {position: [0, 0, -10]}, Camera: {}}\n" +
+                     WorldCanvas("Seen", {1, 0, 0}) + WorldCanvas("Aside", {100, 0, 0}) +
+                     // It stands far aside, but its image is in sight.
+                     WorldCanvas("Reaching", {-100, 0, 0},
+                                 "children: [{RectTransform: {position: [10000, 0], size: 100}, Image: {}}]"));
+    engine.Step();
+    std::vector<DrawQueue::Entry> lists = WorldLists();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_NEAR(AreaOf(*lists[0].list), 2, 1e-3);
+
+    engine.Find("Aside").GetTransform().SetPosition({-1, 0, 0});
+    engine.Step();
+    lists = WorldLists();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_NEAR(AreaOf(*lists[0].list), 3, 1e-3);
+
+    engine.Find("Camera").GetTransform().SetPosition({0, 100, -10});
+    engine.Step();
+    EXPECT_TRUE(WorldLists().empty());
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsALoadingError) {
     EXPECT_THROW(Load("{name: Picture, Image: {sprite: no_such_sprite}}"), ParseError);
 }

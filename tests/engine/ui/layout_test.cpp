@@ -76,6 +76,8 @@ TEST_F(LayoutTest, AScreenCanvasPutInsideAnotherGoesByItsAnchors) {
     EXPECT_THAT(BoxOf("Popup"), ElementsAre(0, 0, 1000, 1000));
     engine.Find("Popup").SetParent(&engine.Find("Holder"), Keep::LocalPose);
     EXPECT_THAT(BoxOf("Popup"), ElementsAre(300, 300, 400, 400));
+    engine.Find("Popup").SetParent(nullptr, Keep::LocalPose);
+    EXPECT_THAT(BoxOf("Popup"), ElementsAre(0, 0, 1000, 1000));
 }
 
 } // namespace
