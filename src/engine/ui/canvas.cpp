@@ -54,7 +54,7 @@ void Canvas::TreesChanged() {
 }
 
 const Canvas::Placing& Canvas::Place() const {
-    if (_placing.treesVersion == treesVersion)
+    if (_placing.treesVersion == treesVersion && _placing.root)
         return _placing;
     _placing = {RootOf(Owner()), &GetRectTransform(), treesVersion};
     while (RectTransform* parent = _placing.top->ParentRect())

@@ -19,7 +19,7 @@ public:
     ~Canvas() override;
 
     /// The outermost canvas that this one is in: itself, unless it lies inside another.
-    Canvas& Root() const { return *Place().root; }
+    Canvas& Root() const { return *Place().root.Get(); }
     bool IsRoot() const { return &Root() == this; }
     CanvasSpace Space() const { return _space; }
     void SetSpace(CanvasSpace space) { SetPictureMember(_space, space); }
@@ -51,7 +51,9 @@ private:
 
     /// Where a canvas hangs, as it was when nothing had yet changed that could move it into another tree.
     struct Placing {
-        Canvas* root = nullptr;
+        /// Looked for again once it has gone: a canvas destroyed before it was ever created leaves without a change
+        /// to the count.
+        Ref<Canvas> root;
         RectTransform* top = nullptr;
         std::uint64_t treesVersion = 0;
     };

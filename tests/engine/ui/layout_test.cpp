@@ -80,5 +80,15 @@ TEST_F(LayoutTest, AScreenCanvasPutInsideAnotherGoesByItsAnchors) {
     EXPECT_THAT(BoxOf("Popup"), ElementsAre(0, 0, 1000, 1000));
 }
 
+TEST_F(LayoutTest, ACanvasTakenFromAnInactiveHolderLeavesTheOneInsideOutermost) {
+    engine.LoadScene("- template: ui/popup", LoadMode::Additive, "Other");
+    engine.LoadScene("- {name: Shelf, active: false, RectTransform: {size: 400}, Canvas: {}}", LoadMode::Additive,
+                     "Shelf");
+    engine.Find("Popup").SetParent(&engine.Find("Shelf"), Keep::LocalPose);
+    DestroyImmediate(&engine.Find<Canvas>("Shelf"));
+    engine.Find("Shelf").SetActive(true);
+    EXPECT_THAT(BoxOf("Popup"), ElementsAre(0, 0, 1000, 1000));
+}
+
 } // namespace
 } // namespace Velkaro::Testing
