@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/painter.h"
@@ -164,14 +165,20 @@ void CanvasSystem::Draw(DrawQueue& queue) {
         FillLists(true);
 
     queue.AddToScreen(_screenList);
-    // A world canvas is only sorted with a camera to see it through, and only drawn where that camera sees it.
+    // A world canvas is only sorted with the main camera to see it through, but it is drawn by every camera that
+    // shows its layer, so it is left out only where none of them sees it.
     const auto isWorld = [this](std::size_t i) { return i < _layers.size() && !IsOnScreen(*_layers[i].root); };
     if (isWorld(0)) {
-        const Frustum sight = Camera::Main()->GetFrustum();
+        _sights.clear();
+        for (const Camera* camera : RenderWorld::Current().cameras)
+            _sights.emplace_back(camera, camera->GetFrustum());
         for (std::size_t i = 0; isWorld(i); ++i) {
             Layer& layer = _layers[i];
+            const Bounds bounds = Transformed(layer.picture->bounds, layer.rootToWorld);
             layer.seen = !layer.picture->list.Batches().empty() &&
-                         sight.Intersects(Transformed(layer.picture->bounds, layer.rootToWorld));
+                         std::ranges::any_of(_sights, [&](const std::pair<const Camera*, Frustum>& sight) {
+                             return sight.first->Sees(layer.sceneLayer) && sight.second.Intersects(bounds);
+                         });
         }
     }
 

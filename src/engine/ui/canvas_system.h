@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 
 #include <deque>
@@ -85,6 +86,8 @@ private:
     std::vector<std::pair<const Canvas*, std::uint64_t>> _screenPainted;
     Vec2Int _paintedScreenSize{0};
     std::deque<SharedList> _sharedLists;
+    /// The cameras of this frame with what each of them sees.
+    std::vector<std::pair<const Camera*, Frustum>> _sights;
 };
 
 } // namespace Velkaro::Engine

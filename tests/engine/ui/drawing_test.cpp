@@ -174,6 +174,21 @@ TEST_F(DrawingTest, AWorldCanvasIsDrawnOnlyWhereTheCameraSeesIt) {
     EXPECT_TRUE(WorldLists().empty());
 }
 
+TEST_F(DrawingTest, AWorldCanvasIsDrawnWhereAnyCameraThatShowsItsLayerSeesIt) {
+    // The main camera's near plane lies beyond the two canvases in front of it. A second camera shows only the layer
+    // Front, and a third stands aside.
+    engine.LoadScene("- {name: Main, tag: MainCamera, Transform: {position: [0, 0, -10]}, Camera: {nearClip: 5}}\n"
+                     "- {name: Close, Transform: {position: [0, 0, -10]}, Camera: {cullingMask: [Front]}}\n"
+                     "- {name: Side, Transform: {position: [100, 0, -10]}, Camera: {}}\n" +
+                     WorldCanvas("Front", {0, 0, -8}, "layer: Front, Image: {}") + WorldCanvas("Shy", {0, 0, -8}) +
+                     WorldCanvas("Aside", {100, 0, 0}));
+    engine.Step();
+    float area = 0;
+    for (const DrawQueue::Entry& entry : WorldLists())
+        area += AreaOf(*entry.list);
+    EXPECT_NEAR(area, 2, 1e-3);
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsALoadingError) {
     EXPECT_THROW(Load("{name: Picture, Image: {sprite: no_such_sprite}}"), ParseError);
 }
