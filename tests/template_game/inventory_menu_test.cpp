@@ -78,6 +78,8 @@ protected:
             finger.MoveBy((point - start) / 10.0f);
         finger.Release();
         engine.Step();
+        // The server's answer to a move brings its inventory, which may only come a few frames later.
+        engine.Settle();
     }
 
     Testing::SystemsEngine engine;
