@@ -55,6 +55,13 @@ std::string Color::ToHex(bool withAlpha) const {
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a)).substr(0, withAlpha ? 8 : 6);
 }
 
+Bounds Transformed(const Bounds& bounds, const Mat4& matrix) {
+    Bounds carried{matrix * Vec4(bounds.center, 1)};
+    for (int axis = 0; axis < 3; ++axis)
+        carried.size += glm::abs(Vec3(matrix[axis])) * bounds.size[axis];
+    return carried;
+}
+
 bool Bounds::Contains(Vec3 point) const {
     return Intersects({point, Vec3(0)});
 }

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -58,12 +59,28 @@ struct Bounds {
     Vec3 center{0};
     Vec3 size{0};
 
+    /// The smallest box around the points; around none, a box of no size at the origin.
+    template <std::ranges::forward_range Points>
+    static Bounds Around(Points&& points) {
+        const auto first = std::ranges::begin(points);
+        Vec3 min = first == std::ranges::end(points) ? Vec3(0) : Vec3(*first);
+        Vec3 max = min;
+        for (const Vec3& point : points) {
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        return {(min + max) / 2.0f, max - min};
+    }
+
     Vec3 Min() const { return center - size / 2.0f; }
     Vec3 Max() const { return center + size / 2.0f; }
     bool Contains(Vec3 point) const;
     bool Intersects(const Bounds& other) const;
     bool operator==(const Bounds&) const = default;
 };
+
+/// The box around a box once it is carried by a matrix.
+Bounds Transformed(const Bounds& bounds, const Mat4& matrix);
 
 struct Ray {
     Vec3 origin{0};

@@ -15,9 +15,6 @@ struct MeshVertex {
     glm::u8vec4 color{255, 255, 255, 0};
 };
 
-/// The box around a box once it is carried by a matrix.
-Bounds Transformed(const Bounds& bounds, const Mat4& matrix);
-
 /// A model: triangles with coloured vertices, clockwise from outside. Its file is a list of shapes, which is baked on
 /// load; see docs/content/models.md. It never changes once it has been drawn.
 class Mesh : public Asset {

@@ -63,8 +63,7 @@ const Canvas::Placing& Canvas::Place() const {
 }
 
 void Canvas::RebuildLayout() const {
-    Place().top->Arrange(AxisX);
-    Place().top->Arrange(AxisY);
+    Place().top->LayOutTree();
 }
 
 std::uint64_t Canvas::PictureStamp() const {

@@ -1,7 +1,6 @@
 #include "engine/ui/canvas_system.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
 #include "engine/render/render_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
@@ -32,16 +31,6 @@ bool IsHidden(const RectTransform& rect) {
 
 Mat4 WorldToList(const Canvas& root, const Mat4& rootToWorld) {
     return IsOnScreen(root) ? Mat4(1) : glm::inverse(rootToWorld);
-}
-
-Bounds BoundsOf(std::span<const DrawVertex> vertices) {
-    Vec3 min = vertices.empty() ? Vec3(0) : vertices.front().position;
-    Vec3 max = min;
-    for (const DrawVertex& vertex : vertices) {
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
-    }
-    return {(min + max) / 2.0f, max - min};
 }
 
 /// Takes in everything from the root down to `rect`. False when some of that is hidden.
@@ -248,7 +237,7 @@ void CanvasSystem::FillLists(bool all) {
         picture->list.Clear();
         Paint(layer, picture->list);
         picture->stamp = layer.stamp;
-        picture->bounds = BoundsOf(picture->list.Vertices());
+        picture->bounds = Bounds::Around(picture->list.Vertices() | std::views::transform(&DrawVertex::position));
     }
 
     const auto painted = [](const Layer& layer) {

@@ -211,6 +211,10 @@ std::uint64_t RectTransform::PictureStamp() const {
 void RectTransform::RebuildLayout() {
     if (RectTransform* parent = ParentRect())
         return parent->RebuildLayout();
+    LayOutTree();
+}
+
+void RectTransform::LayOutTree() {
     Arrange(AxisX);
     Arrange(AxisY);
 }

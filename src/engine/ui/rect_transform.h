@@ -132,6 +132,8 @@ private:
     void Change(Vec2& member, Vec2 value);
     Rect AnchorRect() const;
     void Resolve();
+    /// At the top of a tree: widths first, then heights.
+    void LayOutTree();
     void Arrange(LayoutAxis axis);
 
     Vec2 _anchorMin{0.5f};
