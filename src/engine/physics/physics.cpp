@@ -71,6 +71,25 @@ bool PhysicsWorld::IsNear(const Collider& collider, Vec3 center, float halfHeigh
     return !apart || result.distance <= radius + body.shape->getMargin();
 }
 
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers) {
+    const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, mask, triggers);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers) {
+    const Ray unit{ray.origin, Normalized(ray.direction)};
+    std::vector<RaycastHit> hits;
+    if (unit.direction == Vec3(0))
+        return hits;
+    for (Collider* collider :
+         Runtime::Get<PhysicsWorld>().Colliders({.includeTriggers = triggers == QueryTriggers::Include}))
+        if (mask.Contains(Layers::Bit(collider->Owner().Layer())))
+            if (const std::optional<RaycastHit> hit = PhysicsWorld::Raycast(*collider, unit, maxDistance))
+                hits.push_back(*hit);
+    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    return hits;
+}
+
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, const PhysicsFilter& filter) {
     const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, filter);
     return hits.empty() ? std::nullopt : std::optional(hits.front());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/physics/layers.h"
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,17 @@ struct RaycastHit {
     float distance = 0;
 };
 
+/// A body that began to touch another, told to both.
+struct Collision {
+    /// The other's.
+    Collider* collider = nullptr;
+    Vec3 point{0};
+    Vec3 normal{0};
+    Vec3 relativeVelocity{0};
+};
+
+enum class QueryTriggers { Include, Ignore };
+
 /// Which colliders a query sees: `{.layers = {"Gameplay"}}`.
 struct PhysicsFilter {
     /// Every layer when empty.
@@ -26,15 +39,34 @@ struct PhysicsFilter {
     bool includeTriggers = true;
 };
 
-/// Queries see each change of a transform or collider at once. A ray misses a collider that it starts inside.
+/// Queries run on the one physics world of the run, through its broadphase, and see each change of a transform or
+/// collider at once. A ray misses a collider that it starts inside. Disabled colliders are never found.
 namespace Physics {
 
 inline constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
 /// The nearest hit.
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Unlimited, const PhysicsFilter& filter = {});
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Unlimited,
+                                  LayerMask mask = LayerMask::Everything(),
+                                  QueryTriggers triggers = QueryTriggers::Include);
 /// Nearest first.
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited, const PhysicsFilter& filter = {});
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited,
+                                   LayerMask mask = LayerMask::Everything(),
+                                   QueryTriggers triggers = QueryTriggers::Include);
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, const PhysicsFilter& filter);
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, const PhysicsFilter& filter);
+
+/// The colliders that touch or lie within the sphere, in the order they were enabled, into a fixed buffer: how many
+/// were written, never more than the buffer holds.
+int OverlapSphere(Vec3 center, float radius, LayerMask mask, std::span<Collider*> buffer,
+                  QueryTriggers triggers = QueryTriggers::Include);
+/// The same into a list that grows; the list is cleared first.
+void OverlapSphere(Vec3 center, float radius, LayerMask mask, std::vector<Collider*>& found,
+                   QueryTriggers triggers = QueryTriggers::Include);
+
+/// Of the bodies that use gravity, in units per second squared.
+Vec3 Gravity();
+void SetGravity(Vec3 gravity);
 
 } // namespace Physics
 

@@ -11,6 +11,9 @@
 
 namespace Velkaro::Engine {
 
+class Collider;
+struct Collision;
+
 /// A behaviour on a scene object. Its listed members are set before any hook runs.
 class Component : public Object, public Slabs::Allocated {
 public:
@@ -56,6 +59,12 @@ protected:
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
+
+    // Physics tells these to the enabled components of both objects, after the fixed step in which it happened.
+    // A trigger's exit is not told when a collider is disabled, or either object deactivated or destroyed.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
 private:
     friend class Container;
