@@ -41,7 +41,8 @@ velkaro_tests(services ON presentation)
 velkaro_tests(modules ON services)
 velkaro_tests(city ON modules)
 velkaro_tests(template_game ON modules)
-velkaro_tests(app ON city template_game)
+velkaro_tests(survival ON modules)
+velkaro_tests(app ON city template_game survival)
 
 velkaro_program(velkaro-bench "bench/*.cpp" velkaro_app_support benchmark::benchmark_main)
 
