@@ -207,9 +207,9 @@ TEST(ProgressReset, OnlyAnOlderVersionIsReset) {
     const auto loader = container.Create<KelmPersistentModelLoadService>();
 
     const std::tuple<std::optional<std::string>, const char*, bool> cases[] = {
-        {"1.2.0", "1.3", true},  {"1.2.0", "1.1.9", false},   {"1.10.0", "1.9.5", false},
-        {"1.3.0", "1.3", false}, {"2.0.1", "2", false},       {"1.3", "1.3.1", true},
-        {"0.1.0", "", false},    {"1.beta.2", "1.5.3", true}, {std::nullopt, "9", false}};
+        {"1.2.0", "1.3", true},   {"1.2.0", "1.1.9", false}, {"1.10.0", "1.9.5", false},  {"1.3.0", "1.3", false},
+        {"2.0.1", "2", false},    {"1.2.9", "1.3", true},    {"1", "1.5", false},         {"1.3", "1.3.1", false},
+        {"1.x.2", "1.5.3", true}, {"0.1.0", "", false},      {"1.beta.2", "1.5.3", true}, {std::nullopt, "9", false}};
     for (const auto& [saved, required, resets] : cases) {
         container.Resolve<FixedResetVersion>().version = required;
         EXPECT_EQ(loader->ShouldReset(saved), resets) << saved.value_or("none") << " against " << required;
@@ -236,6 +236,25 @@ TEST(ProgressReset, StartsANewCityAndGivesTheGiftOnce) {
     city.Build("FARM", Farm);
     city.Relaunch(5);
     EXPECT_TRUE(city.ZoneAt(Farm));
+    EXPECT_EQ(city.Amount(eResource::GEMS), 75);
+}
+
+TEST(ProgressReset, AGiftLeftOpenAtQuitIsPaidAtTheNextStart) {
+    CityEngine city({.gameData = R"({"globals": {"reset-user-progress-version":
+                                        {"id": "reset-user-progress-version", "value": "0.0.2"}}})"});
+    Json save = ToJson(*city.Snapshot());
+    save["gameVersion"] = "0.0.1";
+    RelaunchOn(city, save);
+    city.RunToFirstMenu();
+    ASSERT_TRUE(UISystem::Instance()->genericMenu->IsVisible());
+
+    // The quit saves the new city, so the next start is no reset and shows no notice.
+    city.RelaunchToSplash(3600);
+    city.RunToGame();
+    ASSERT_TRUE(city.RunUntil([&] { return city.Amount(eResource::GEMS) == 75; }));
+
+    city.Relaunch(3600);
+    city.Step(120);
     EXPECT_EQ(city.Amount(eResource::GEMS), 75);
 }
 

@@ -110,11 +110,12 @@ TEST_F(WelcomeBackTest, PaysWhatItShowsAndHandsOverToAPendingLevel) {
     EXPECT_TRUE(RunToLevel(city, "2"));
 }
 
-TEST_F(WelcomeBackTest, AnAbsenceShorterThanATurnSaysThatNothingWasMade) {
+TEST_F(WelcomeBackTest, AnAbsenceShorterThanATurnSaysThatNothingWasMadeAndOffersNoDoubling) {
     city.RelaunchToSplash(1);
     city.RunToFirstMenu();
-    city.Step(2);
+    city.Run(1);
     EXPECT_THAT(Reward(), testing::HasSubstr("Nothing to collect yet"));
+    EXPECT_FALSE(city.Find("DoubleButton").IsActiveSelf());
 }
 
 TEST_F(WelcomeBackTest, AVideoDoublesItOnce) {

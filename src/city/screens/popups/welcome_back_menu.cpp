@@ -63,6 +63,9 @@ void WelcomeBackMenu::Refresh() {
     // Away for less than a turn, nothing was made: the box says so rather than stand empty.
     const std::string reward = _model.Reward();
     _rewardLabel->SetText(reward.empty() ? Localization::Get("UI_WELCOME_BACK_NOTHING", "UI") : reward);
+    // Nothing doubles nothing: a video is offered only where there is something to double.
+    if (reward.empty())
+        _x2Button->Owner().SetActive(false);
     _x2Button->Refresh();
 }
 

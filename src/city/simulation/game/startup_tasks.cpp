@@ -85,6 +85,10 @@ void TaskSimulateAway::DoStart() {
     auto result = _awayService->SimulateAway();
     if (Core::PreferencesX::GetBool(USER_PROGRESS_RESET))
         return ShowResetNotice();
+    // A quit with the notice open has saved the new city already, so this start is no reset; the gift it
+    // announced is paid now.
+    if (Core::PreferencesX::GetBool(RESET_GIFT_OWED))
+        PayResetGift();
     if (!result)
         return Complete();
 
@@ -97,15 +101,21 @@ void TaskSimulateAway::ShowResetNotice() {
     const Action<> onClosed{this, &TaskSimulateAway::OnResetNoticeClosed};
     const std::string description = FormatPattern(Localization::Get("UI_RESET_USER_PROGRESS_DESCRIPTION", "UI"),
                                                   _globalsSystem->GetInt(GEMS_GIFT_KEY));
+    Core::PreferencesX::SetBool(RESET_GIFT_OWED, true);
     UISystem::Instance()->ShowGenericMenu(description, Localization::Get("UI_RESET_USER_PROGRESS_TITLE", "UI"),
                                           onClosed, onClosed);
 }
 
 void TaskSimulateAway::OnResetNoticeClosed() {
     Core::PreferencesX::SetBool(USER_PROGRESS_RESET, false);
+    PayResetGift();
+    Complete();
+}
+
+void TaskSimulateAway::PayResetGift() {
+    Core::PreferencesX::SetBool(RESET_GIFT_OWED, false);
     FlyingRewardsService::Instance()->SendRewardFlyingFromUI(eResource::GEMS, _globalsSystem->GetInt(GEMS_GIFT_KEY),
                                                              Vec2(0));
-    Complete();
 }
 
 void TaskCheckShowProsperityRewardMenu::DoStart() {

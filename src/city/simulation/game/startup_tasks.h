@@ -76,11 +76,14 @@ public:
     static void Describe(Type<TaskSimulateAway>& type);
 
     static constexpr std::string_view GEMS_GIFT_KEY = "reset-user-gems-gift";
+    /// Set while the notice of a reset has announced its gift and the gift has not been paid.
+    static constexpr std::string_view RESET_GIFT_OWED = "USER_PROGRESS_RESET_GIFT_OWED";
 
 private:
     void DoStart() override;
     void ShowResetNotice();
     void OnResetNoticeClosed();
+    void PayResetGift();
 
     Injected<IGameAwayService> _awayService;
     Injected<Prototype::IGlobalsSystem> _globalsSystem;

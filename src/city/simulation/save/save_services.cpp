@@ -80,15 +80,17 @@ Routine KelmPersistentModelLoadService::Load(std::shared_ptr<Core::GamePersisten
 bool KelmPersistentModelLoadService::ShouldReset(const std::optional<std::string>& savedVersion) const {
     if (!savedVersion || savedVersion->empty())
         return false;
-    std::vector<std::string> saved = Strings::Split(*savedVersion, '.');
-    std::vector<std::string> required = Strings::Split(_globalsSystem->GetString(RESET_VERSION_KEY), '.');
-    const std::size_t parts = std::max(saved.size(), required.size());
-    saved.resize(parts, "0");
-    required.resize(parts, "0");
+    const std::vector<std::string> saved = Strings::Split(*savedVersion, '.');
+    const std::string resetVersion = _globalsSystem->GetString(RESET_VERSION_KEY);
+    if (resetVersion.empty())
+        return false;
+    const std::vector<std::string> required = Strings::Split(resetVersion, '.');
 
-    for (std::size_t i = 0; i < parts; ++i) {
+    // Only the saved version's own parts are compared. A part the reset version lacks counts as 0, so that a
+    // save of 1.3.0 is never taken for older than a reset version written "1.3".
+    for (std::size_t i = 0; i < saved.size(); ++i) {
         const std::optional<double> have = TryParseDouble(saved[i]);
-        const std::optional<double> need = TryParseDouble(required[i]);
+        const std::optional<double> need = i < required.size() ? TryParseDouble(required[i]) : 0.0;
         if (have && need && *have != *need)
             return *have < *need;
     }
