@@ -3,11 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input_actions.h"
+#include "engine/input/on_screen_stick.h"
 #include "engine/navigation/hex_grid.h"
 #include "engine/navigation/path_requester.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_rig.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -27,6 +30,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<HexGrid, PathGrid, PathRequester>();
     RegisterInterfaceTypes(types);
     types.Add<Camera, Light, MeshRenderer, ParticleSystem, Mesh, Material>();
+    types.Add<FollowCamera, CameraStack>();
+    types.Add<PlayerInput, OnScreenControl, OnScreenStick>();
 }
 
 } // namespace Velkaro::Engine

@@ -9,9 +9,11 @@
 
 namespace Velkaro::Engine {
 
-/// Four keys read as one 2D value: up is +y, right is +x.
+/// Four keys read as one 2D value: up is +y, right is +x. Two keys held together give a diagonal of length 1.
 struct KeyComposite {
     static void Describe(Type<KeyComposite>& type);
+
+    Vec2 ReadValue() const;
 
     Key up = Key::W;
     Key down = Key::S;
@@ -19,7 +21,7 @@ struct KeyComposite {
     Key right = Key::D;
 };
 
-/// A named action with a 2D value (a button reads as (1, 0) while held): the larger of what its keys and its virtual
+/// A named action with a 2D value (a button reads as (1, 0) while held): the longest of what its keys and its virtual
 /// controls say. It is read in the frame it changes, also at time scale 0, and is zero once released.
 struct InputAction {
     static void Describe(Type<InputAction>& type);
@@ -47,6 +49,7 @@ public:
 
     /// Seen by actions at once; a released control writes zero.
     void SetVirtualControl(std::string_view control, Vec2 value);
+    /// Zero for one that was never written.
     Vec2 VirtualControl(std::string_view control) const;
 
 private:
@@ -54,12 +57,12 @@ private:
     std::vector<std::pair<std::string, Vec2>> _controls;
 };
 
-/// Declares actions in a scene file, adds them while enabled, and takes them away when disabled.
+/// Declares actions in a scene file, adds them to the run's while enabled, and takes them away when disabled.
 class PlayerInput : public Component {
 public:
     static void Describe(Type<PlayerInput>& type);
 
-    /// Zero when it has no action of that name.
+    /// Zero when it has no action of that name; works while disabled too.
     Vec2 ReadValue(std::string_view action) const;
 
     std::vector<InputAction> actions;

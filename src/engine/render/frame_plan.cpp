@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json.h"
+#include "engine/render/camera_rig.h"
 #include "engine/render/model_baker.h"
 #include "engine/render/particle_system.h"
 
@@ -43,10 +44,7 @@ void FramePlan::Build() {
     _lighting = light ? Lighting(*light) : Lighting();
     _sunRotation = light ? light->GetTransform().Rotation() : FromEuler(DefaultSunAngles);
 
-    const auto rank = [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); };
-    _cameras.clear();
-    for (const Camera* camera : world.cameras)
-        _cameras.insert(std::ranges::upper_bound(_cameras, rank(camera), {}, rank), camera);
+    OrderCameras(world);
 
     _instances.clear();
     _viewCount = _cameras.size();
@@ -54,6 +52,29 @@ void FramePlan::Build() {
     for (std::size_t i = 0; i < _viewCount; ++i) {
         _views[i].camera = _cameras[i];
         Plan(_views[i], world);
+    }
+}
+
+// Bases by depth, each followed by the overlays of its stack in their order.
+void FramePlan::OrderCameras(const RenderWorld& world) {
+    const auto isOverlay = [&](const Camera* camera) {
+        return std::ranges::any_of(world.cameraStacks,
+                                   [&](const CameraStack* stack) { return stack->Contains(*camera); });
+    };
+    const auto rank = [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); };
+    _cameras.clear();
+    for (const Camera* camera : world.cameras)
+        if (!isOverlay(camera))
+            _cameras.insert(std::ranges::upper_bound(_cameras, rank(camera), {}, rank), camera);
+
+    const auto isRunning = [&](const Camera* camera) { return std::ranges::count(world.cameras, camera) > 0; };
+    for (std::size_t i = 0; i < _cameras.size(); ++i) {
+        const auto* stack = _cameras[i]->GetComponent<CameraStack>();
+        if (!stack || !stack->IsActiveAndEnabled())
+            continue;
+        for (const Ref<Camera>& overlay : stack->Overlays())
+            if (isRunning(overlay.Get()))
+                _cameras.insert(_cameras.begin() + static_cast<std::ptrdiff_t>(++i), overlay.Get());
     }
 }
 

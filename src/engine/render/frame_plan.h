@@ -53,6 +53,7 @@ public:
     int DrawCalls() const;
 
 private:
+    void OrderCameras(const RenderWorld& world);
     void Plan(ViewPlan& view, const RenderWorld& world);
     /// Returns the height of the highest thing that casts a shadow.
     float AddGroups(ViewPlan& view, const RenderWorld& world);

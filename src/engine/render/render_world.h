@@ -6,6 +6,7 @@
 namespace Velkaro::Engine {
 
 class Camera;
+class CameraStack;
 class Light;
 class ParticleSystem;
 
@@ -58,6 +59,8 @@ public:
     const std::vector<std::unique_ptr<MeshGroup>>& Groups() const { return _groups; }
 
     std::vector<Camera*> cameras;
+    /// Their overlays draw right after their base camera, and nowhere else.
+    std::vector<const CameraStack*> cameraStacks;
     std::vector<const Light*> lights;
     std::vector<const ParticleSystem*> particleSystems;
 
