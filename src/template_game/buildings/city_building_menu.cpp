@@ -4,8 +4,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
+#include "kernel/bus/message_bus.h"
 #include "model/game_static_model.h"
 #include "rules/error_codes.h"
+#include "server/calls/call_events.h"
 #include "systems/buildings/building_system.h"
 #include "systems/objects/building.h"
 #include "systems/user/user_controller.h"
@@ -58,6 +60,7 @@ void CityBuildingMenu::Describe(Type<CityBuildingMenu>& type) {
     type.Inject<&CityBuildingMenu::_gameStaticModel>();
     type.Inject<&CityBuildingMenu::_userController>();
     type.Inject<&CityBuildingMenu::_userView>();
+    type.Inject<&CityBuildingMenu::_messageBus>();
     type.Operation<&CityBuildingMenu::OnCreateButtonClick>("OnCreateButtonClick");
     type.Operation<&CityBuildingMenu::OnCreateInstantlyButtonClick>("OnCreateInstantlyButtonClick");
     type.Operation<&CityBuildingMenu::OnBuildButtonClick>("OnBuildButtonClick");
@@ -78,6 +81,18 @@ void CityBuildingMenu::InitializeInternal() {
     resultLabel->SetText("");
     statsLabel->SetText(NoSelection);
     RefreshResourcesLabel();
+    _messageBus->Subscribe<Core::OnCallBaseOk>({this, &CityBuildingMenu::OnReplyMerged});
+}
+
+void CityBuildingMenu::DisposeInternal() {
+    _messageBus->UnSubscribe<Core::OnCallBaseOk>({this, &CityBuildingMenu::OnReplyMerged});
+}
+
+void CityBuildingMenu::OnReplyMerged(const Core::OnCallBaseOk&) {
+    // The server's reply brings what an operation collected or finished; the labels show the player's state once it
+    // has been merged, not what it was at the tap.
+    RefreshResourcesLabel();
+    RefreshStatsLabel();
 }
 
 int CityBuildingMenu::GetNumberOfCells(RecyclingList&) {

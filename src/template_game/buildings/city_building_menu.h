@@ -13,6 +13,8 @@ namespace Velkaro::Core {
 class Building;
 class BuildingSystem;
 class IGameStaticModel;
+class IMessageBus;
+struct OnCallBaseOk;
 class UserController;
 class UserView;
 } // namespace Velkaro::Core
@@ -61,7 +63,9 @@ public:
 
 private:
     void InitializeInternal() override;
+    void DisposeInternal() override;
     void OnUpdate() override;
+    void OnReplyMerged(const Core::OnCallBaseOk& event);
     Sequence ShowInternal() override { return Tweens::NewSequence(); }
     Sequence HideInternal() override { return Tweens::NewSequence(); }
 
@@ -84,6 +88,7 @@ private:
     Injected<Core::IGameStaticModel> _gameStaticModel;
     Injected<Core::UserController> _userController;
     Injected<Core::UserView> _userView;
+    Injected<Core::IMessageBus> _messageBus;
     std::shared_ptr<Core::Building> _selectedBuilding;
 };
 

@@ -122,9 +122,11 @@ void ExampleGachaMenu::OpenChest() {
     const auto chests = _gameDynamicModel->PlayerChests();
     if (chests.empty())
         return Log::Warning("The player has no chest to open");
+    // A chest is kept in the inventory under its own id, which is also the index that it is removed by once open.
     // The prizes arrive through the bus, as those of any chest do.
+    const std::string& chosen = chests.front();
     Scenes::Active().GetContainer().Resolve<Core::ChestSystem>().OpenInstantly(
-        chests.front(), "0", [](const std::vector<Core::GachaPrizesModel>&) {},
+        chosen, chosen, [](const std::vector<Core::GachaPrizesModel>&) {},
         [](int code) { Log::Warning("The chest did not open: {}", code); });
 }
 
