@@ -7,14 +7,12 @@
 namespace Velkaro::Drovane {
 namespace {
 
-using Testing::LogCapture;
-using Testing::TestEngine;
 using testing::ElementsAre;
+using Testing::TestEngine;
 
 TEST(DebugData, AnErrorWithDebugDataLogsThePathOfItsObjectFromTheRoot) {
     TestEngine engine;
     engine.LoadScene("- {name: A, children: [{name: B, children: [{name: C}]}]}");
-    LogCapture log;
     auto debugData = std::make_shared<DebugDataTransform>(engine.Find<Transform>("C"));
 
     const PellmoorBaseException error("The price area is taken", debugData);
@@ -22,7 +20,7 @@ TEST(DebugData, AnErrorWithDebugDataLogsThePathOfItsObjectFromTheRoot) {
 
     EXPECT_STREQ(error.what(), "The price area is taken");
     EXPECT_EQ(debugData->GetTransformPath(), "/A/B/C");
-    EXPECT_THAT(log.Lines(LogLevel::Error), ElementsAre("DebugData info: Transform path /A/B/C"));
+    EXPECT_THAT(engine.log.Take(LogLevel::Error), ElementsAre("DebugData info: Transform path /A/B/C"));
 }
 
 } // namespace

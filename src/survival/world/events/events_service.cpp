@@ -1,0 +1,52 @@
+#include "survival/world/events/events_service.h"
+
+#include "engine/core/class_name.h"
+#include "engine/core/log.h"
+
+namespace Velkaro::Drovane {
+
+void EventsService::Subscribe(const std::string& eventName, Listener listener) {
+    if (listener)
+        _eventListeners[eventName].AddOnce(std::move(listener));
+}
+
+void EventsService::Unsubscribe(const std::string& eventName, const Listener& listener) {
+    const auto found = _eventListeners.find(eventName);
+    if (found == _eventListeners.end())
+        return;
+    found->second.Remove(listener);
+    if (found->second.IsEmpty())
+        _eventListeners.erase(found);
+}
+
+void EventsService::UnsubscribeAll(const Object& owner) {
+    for (auto entry = _eventListeners.begin(); entry != _eventListeners.end();) {
+        entry->second.RemoveAllOf(owner);
+        entry = entry->second.IsEmpty() ? _eventListeners.erase(entry) : std::next(entry);
+    }
+}
+
+bool EventsService::HasListeners(const std::string& eventName) const {
+    const auto found = _eventListeners.find(eventName);
+    return found != _eventListeners.end() && !found->second.IsEmpty();
+}
+
+void EventsService::Publish(const std::string& eventName, const std::any& payload) {
+    Log::Message("#Events# Publishing event {} with extra data: {}", eventName,
+                 payload.has_value() ? ClassName(payload.type()) : "");
+    const auto found = _eventListeners.find(eventName);
+    if (found == _eventListeners.end())
+        return;
+    // A copy, so that a listener may end the name's last subscription, and with it this entry.
+    const Signal<const std::any&> listeners = found->second;
+    listeners.ForEach([&](const Listener& listener) {
+        try {
+            listener(payload);
+        } catch (const std::exception& error) {
+            Log::Error("Error procesando evento '{}': {}", eventName, error.what());
+            Log::Exception(error);
+        }
+    });
+}
+
+} // namespace Velkaro::Drovane
