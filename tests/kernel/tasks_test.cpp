@@ -1,8 +1,10 @@
+#include "engine/core/class_name.h"
 #include "engine/core/error.h"
 #include "engine/reflect/type.h"
 #include "kernel/bus/message_bus.h"
 #include "kernel/singletons/singleton.h"
 #include "kernel/singletons/singleton_behaviour.h"
+#include "kernel/singletons/system_orders.h"
 #include "kernel/tasks/micro_task.h"
 #include "kernel/tasks/task.h"
 #include "kernel/tasks/task_manager.h"
@@ -168,6 +170,71 @@ TEST(SingletonBehaviour, ASecondOneDestroysItsObject) {
     EXPECT_EQ(DIContainerFinder::Instance()->Name(), "First");
     EXPECT_FALSE(scene.Find("Second"));
     EXPECT_TRUE(engine.log.Contains("Another object of type DIContainerFinder has been created"));
+}
+
+std::vector<std::string> calls;
+
+/// Writes down what a root asks of it.
+template <class Self>
+struct Recorded {
+    void Initialize() { calls.push_back(ClassName<Self>() + " initialize"); }
+    void Tick(float deltaTime) { calls.push_back(fmt::format("{} tick {}", ClassName<Self>(), deltaTime)); }
+    void FixedTick(float deltaTime) { calls.push_back(fmt::format("{} fixed {}", ClassName<Self>(), deltaTime)); }
+    void Dispose() { calls.push_back(ClassName<Self>() + " dispose"); }
+};
+
+struct Crane : Object, Recorded<Crane> {};
+struct Dock : Singleton<Dock>, Recorded<Dock> {
+    void Initialize() { Recorded::Initialize(); }
+    void Tick(float deltaTime) override { Recorded::Tick(deltaTime); }
+    void Dispose() { Recorded::Dispose(); }
+};
+template <class Self>
+struct RecordedBehaviour : SingletonBehaviour<Self>, Recorded<Self> {
+    void Initialize() override { Recorded<Self>::Initialize(); }
+    void Tick(float deltaTime) override { Recorded<Self>::Tick(deltaTime); }
+    void Dispose() override { Recorded<Self>::Dispose(); }
+};
+struct Beacon : RecordedBehaviour<Beacon> {};
+struct Buoy : RecordedBehaviour<Buoy> {};
+
+struct Port : Object {
+    static void Describe(Type<Port>& type) { type.Inject<&Port::crane>(); }
+    Injected<Crane> crane;
+};
+
+TEST(SystemOrders, MakeOneCallToEachSystemFirstToLastAndPassOverAMissingOptionalOne) {
+    KernelEngine engine{[](TypeRegistry& types) { types.Add<Beacon, Buoy>(); }};
+    engine.LoadScene("- {name: Beacon, Beacon: {}}");
+    engine.GetContainer().Bind<Crane>();
+    Port port;
+    engine.GetContainer().Inject(port);
+    calls.clear();
+
+    const SystemOrders<Port> orders{
+        .initialize{System<&Port::crane>, System<&Dock::Instance>, SystemIfAny<&Buoy::Instance>,
+                    System<&Beacon::Instance>},
+        .tick{System<&Beacon::Instance>, System<&Dock::Instance>},
+        .fixedTick{System<&Port::crane>},
+        .dispose{SystemIfAny<&Beacon::Instance>, System<&Dock::Instance>, System<&Port::crane>},
+    };
+    orders.initialize.Run(port);
+    orders.tick.Run(port, 0.5f);
+    orders.fixedTick.Run(port, 0.02f);
+    orders.dispose.Run(port);
+    EXPECT_THAT(calls, testing::ElementsAre("Crane initialize", "Dock initialize", "Beacon initialize",
+                                            "Beacon tick 0.5", "Dock tick 0.5", "Crane fixed 0.02", "Beacon dispose",
+                                            "Dock dispose", "Crane dispose"));
+
+    std::vector<std::string> names;
+    for (const auto& step : orders.initialize.Steps())
+        names.push_back(ClassName(step.System()));
+    EXPECT_THAT(names, testing::ElementsAre("Crane", "Dock", "Buoy", "Beacon"));
+
+    const SystemOrder<Port, SystemCall::Tick> missing{System<&Beacon::Instance>, System<&Buoy::Instance>};
+    calls.clear();
+    EXPECT_ANY_THROW(missing.Run(port, 1));
+    EXPECT_THAT(calls, testing::ElementsAre("Beacon tick 1")) << "A missing system stops the order where it stands";
 }
 
 } // namespace

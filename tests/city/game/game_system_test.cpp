@@ -6,6 +6,7 @@
 #include "city/simulation/turns/turn_system.h"
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "city/simulation/zones/kelm_zones_use_cases.h"
+#include "engine/core/class_name.h"
 #include "engine/input/input.h"
 #include "modules/resources/resources_system.h"
 #include "tests/city/support/city_engine.h"
@@ -72,6 +73,41 @@ TEST(CityRoot, WorksAsBeforeAfterEachRestart) {
     city.Run(4.1);
     city.Build("FARM", {7, 2});
     EXPECT_THAT(city.log.Lines(LogLevel::Error), testing::IsEmpty());
+}
+
+template <class Order>
+std::vector<std::string> SystemsOf(const Order& order) {
+    std::vector<std::string> names;
+    for (const auto& step : order.Steps())
+        names.push_back(ClassName(step.System()));
+    return names;
+}
+
+TEST(CityRoot, DrivesItsSystemsInTheOrdersThatTheyRelyOn) {
+    EXPECT_THAT(SystemsOf(GameSystem::Orders.initialize),
+                testing::ElementsAre(
+                    "ISaveService", "CameraService", "GlobalPoolSystem", "IGlobalsSystem", "MapsSystem",
+                    "IResourcesSystem", "TurnSystem", "ImprovementsSystem", "IKelmZonesSystem",
+                    "BuildingsEventsEmitter", "FlyingRewardsService", "RegionsSystem", "ILocalQuestsSystem", "UISystem",
+                    "SelectSystem", "ProsperitySystem", "PlaceholderSystem", "ResourcesGenerationSystem",
+                    "PopulationSystem", "BuildRestrictionsService", "FeaturesUseCases", "IStatisticsSystem",
+                    "InnovationsSystem", "BuildersSystem", "ValueCacheSystem", "IVipsSystem", "IGameAwayService",
+                    "IVideoSystem", "ITutorialsSystem", "IDialogService", "PathfindingService", "IVillagersSystem"));
+    EXPECT_THAT(SystemsOf(GameSystem::Orders.tick),
+                testing::ElementsAre("TurnSystem", "IKelmZonesSystem", "PathfindingService", "UISystem", "SelectSystem",
+                                     "PlaceholderSystem", "PopulationSystem", "RegionsSystem", "InnovationsSystem",
+                                     "CameraService", "ValueCacheSystem", "IVillagersSystem", "IVideoSystem",
+                                     "IDialogService", "IVipsSystem"));
+    EXPECT_THAT(SystemsOf(GameSystem::Orders.fixedTick), testing::IsEmpty());
+    EXPECT_THAT(SystemsOf(GameSystem::Orders.dispose),
+                testing::ElementsAre(
+                    "IVillagersSystem", "PathfindingService", "BuildersSystem", "GlobalPoolSystem", "UISystem",
+                    "IGlobalsSystem", "IResourcesSystem", "TurnSystem", "ImprovementsSystem", "IKelmZonesSystem",
+                    "BuildingsEventsEmitter", "FlyingRewardsService", "RegionsSystem", "GridSystem", "SelectSystem",
+                    "ProsperitySystem", "PlaceholderSystem", "ResourcesGenerationSystem", "PopulationSystem",
+                    "BuildRestrictionsService", "FeaturesUseCases", "MapsSystem", "IStatisticsSystem",
+                    "InnovationsSystem", "CameraService", "ILocalQuestsSystem", "IGameAwayService", "ISaveService",
+                    "ITutorialsSystem", "IVideoSystem", "IDialogService", "IVipsSystem"));
 }
 
 TEST(CityRoot, CanBeDisposedWhileItRuns) {

@@ -41,6 +41,8 @@
 namespace Velkaro::Kelm {
 
 using Core::GlobalPoolSystem;
+using Core::System;
+using Core::SystemIfAny;
 using Prototype::CameraService;
 using Prototype::ValueCacheSystem;
 
@@ -59,41 +61,84 @@ void GameSystem::Describe(Type<GameSystem>& type) {
     type.Inject<&GameSystem::_globalsSystem>();
 }
 
-// The grid is not among these: it starts when its map has loaded.
-void GameSystem::Initialize() {
-    _saveService->Initialize();
-    CameraService::Instance()->Initialize();
-    GlobalPoolSystem::Instance()->Initialize();
-    _globalsSystem->Initialize();
-    MapsSystem::Instance().Initialize();
-    _resourcesSystem->Initialize();
-    TurnSystem::Instance().Initialize();
-    ImprovementsSystem::Instance().Initialize();
-    zonesSystem->Initialize();
-    BuildingsEventsEmitter::Instance().Initialize();
-    FlyingRewardsService::Instance()->Initialize();
-    RegionsSystem::Instance().Initialize();
-    _localQuestsSystem->Initialize();
-    UISystem::Instance()->Initialize();
-    SelectSystem::Instance()->Initialize();
-    ProsperitySystem::Instance().Initialize();
-    PlaceholderSystem::Instance().Initialize();
-    ResourcesGenerationSystem::Instance().Initialize();
-    PopulationSystem::Instance().Initialize();
-    BuildRestrictionsService::Instance().Initialize();
-    FeaturesUseCases::Instance().Initialize();
-    _statisticsSystem->Initialize();
-    InnovationsSystem::Instance().Initialize();
-    BuildersSystem::Instance().Initialize();
-    ValueCacheSystem::Instance()->Initialize();
-    _vipsSystem->Initialize();
-    _awayService->Initialize();
-    _videoSystem->Initialize();
-    _tutorialsSystem->Initialize();
-    _dialogService->Initialize();
-    PathfindingService::Instance().Initialize();
-    _villagersSystem->Initialize();
+// The systems rely on these orders: the turn drops its listeners when it starts, so whatever hears turns starts after
+// it, and the globals are ready before the turn reads its duration. The grid is not initialised here: it starts when
+// its map has loaded.
+const Core::SystemOrders<GameSystem> GameSystem::Orders{
+    .initialize{
+        System<&GameSystem::_saveService>,       System<&CameraService::Instance>,
+        System<&GlobalPoolSystem::Instance>,     System<&GameSystem::_globalsSystem>,
+        System<&MapsSystem::Instance>,           System<&GameSystem::_resourcesSystem>,
+        System<&TurnSystem::Instance>,           System<&ImprovementsSystem::Instance>,
+        System<&GameSystem::zonesSystem>,        System<&BuildingsEventsEmitter::Instance>,
+        System<&FlyingRewardsService::Instance>, System<&RegionsSystem::Instance>,
+        System<&GameSystem::_localQuestsSystem>, System<&UISystem::Instance>,
+        System<&SelectSystem::Instance>,         System<&ProsperitySystem::Instance>,
+        System<&PlaceholderSystem::Instance>,    System<&ResourcesGenerationSystem::Instance>,
+        System<&PopulationSystem::Instance>,     System<&BuildRestrictionsService::Instance>,
+        System<&FeaturesUseCases::Instance>,     System<&GameSystem::_statisticsSystem>,
+        System<&InnovationsSystem::Instance>,    System<&BuildersSystem::Instance>,
+        System<&ValueCacheSystem::Instance>,     System<&GameSystem::_vipsSystem>,
+        System<&GameSystem::_awayService>,       System<&GameSystem::_videoSystem>,
+        System<&GameSystem::_tutorialsSystem>,   System<&GameSystem::_dialogService>,
+        System<&PathfindingService::Instance>,   System<&GameSystem::_villagersSystem>,
+    },
+    .tick{
+        System<&TurnSystem::Instance>,
+        System<&GameSystem::zonesSystem>,
+        System<&PathfindingService::Instance>,
+        System<&UISystem::Instance>,
+        System<&SelectSystem::Instance>,
+        System<&PlaceholderSystem::Instance>,
+        System<&PopulationSystem::Instance>,
+        System<&RegionsSystem::Instance>,
+        System<&InnovationsSystem::Instance>,
+        System<&CameraService::Instance>,
+        System<&ValueCacheSystem::Instance>,
+        System<&GameSystem::_villagersSystem>,
+        System<&GameSystem::_videoSystem>,
+        System<&GameSystem::_dialogService>,
+        System<&GameSystem::_vipsSystem>,
+    },
+    .fixedTick{},
+    .dispose{
+        System<&GameSystem::_villagersSystem>,
+        System<&PathfindingService::Instance>,
+        System<&BuildersSystem::Instance>,
+        System<&GlobalPoolSystem::Instance>,
+        System<&UISystem::Instance>,
+        System<&GameSystem::_globalsSystem>,
+        System<&GameSystem::_resourcesSystem>,
+        System<&TurnSystem::Instance>,
+        System<&ImprovementsSystem::Instance>,
+        System<&GameSystem::zonesSystem>,
+        System<&BuildingsEventsEmitter::Instance>,
+        System<&FlyingRewardsService::Instance>,
+        System<&RegionsSystem::Instance>,
+        SystemIfAny<&GridSystem::Instance>,
+        System<&SelectSystem::Instance>,
+        System<&ProsperitySystem::Instance>,
+        System<&PlaceholderSystem::Instance>,
+        System<&ResourcesGenerationSystem::Instance>,
+        System<&PopulationSystem::Instance>,
+        System<&BuildRestrictionsService::Instance>,
+        System<&FeaturesUseCases::Instance>,
+        System<&MapsSystem::Instance>,
+        System<&GameSystem::_statisticsSystem>,
+        System<&InnovationsSystem::Instance>,
+        System<&CameraService::Instance>,
+        System<&GameSystem::_localQuestsSystem>,
+        System<&GameSystem::_awayService>,
+        System<&GameSystem::_saveService>,
+        System<&GameSystem::_tutorialsSystem>,
+        System<&GameSystem::_videoSystem>,
+        System<&GameSystem::_dialogService>,
+        System<&GameSystem::_vipsSystem>,
+    },
+};
 
+void GameSystem::Initialize() {
+    Orders.initialize.Run(*this);
     _initialized = true;
     _isPaused = true;
 }
@@ -101,23 +146,7 @@ void GameSystem::Initialize() {
 void GameSystem::Tick(float deltaTime) {
     if (!_initialized || _isPaused)
         return;
-
-    TurnSystem::Instance().Tick(deltaTime);
-    zonesSystem->Tick(deltaTime);
-    PathfindingService::Instance().Tick(deltaTime);
-    UISystem::Instance()->Tick(deltaTime);
-    SelectSystem::Instance()->Tick(deltaTime);
-    PlaceholderSystem::Instance().Tick(deltaTime);
-    PopulationSystem::Instance().Tick(deltaTime);
-    RegionsSystem::Instance().Tick(deltaTime);
-    InnovationsSystem::Instance().Tick(deltaTime);
-    CameraService::Instance()->Tick(deltaTime);
-    ValueCacheSystem::Instance()->Tick(deltaTime);
-    _villagersSystem->Tick(deltaTime);
-    _videoSystem->Tick(deltaTime);
-    _dialogService->Tick(deltaTime);
-    _vipsSystem->Tick(deltaTime);
-
+    Orders.tick.Run(*this, deltaTime);
     if (!NavigationUseCases::IsNavigating())
         _tutorialsSystem->TryStartAnyTutorial();
 }
@@ -125,40 +154,7 @@ void GameSystem::Tick(float deltaTime) {
 void GameSystem::Dispose() {
     SingletonBehaviour::Dispose();
     _initialized = false;
-
-    _villagersSystem->Dispose();
-    PathfindingService::Instance().Dispose();
-    BuildersSystem::Instance().Dispose();
-    GlobalPoolSystem::Instance()->Dispose();
-    UISystem::Instance()->Dispose();
-    _globalsSystem->Dispose();
-    _resourcesSystem->Dispose();
-    TurnSystem::Instance().Dispose();
-    ImprovementsSystem::Instance().Dispose();
-    zonesSystem->Dispose();
-    BuildingsEventsEmitter::Instance().Dispose();
-    FlyingRewardsService::Instance()->Dispose();
-    RegionsSystem::Instance().Dispose();
-    if (const Ref<GridSystem> grid = GridSystem::Instance())
-        grid->Dispose();
-    SelectSystem::Instance()->Dispose();
-    ProsperitySystem::Instance().Dispose();
-    PlaceholderSystem::Instance().Dispose();
-    ResourcesGenerationSystem::Instance().Dispose();
-    PopulationSystem::Instance().Dispose();
-    BuildRestrictionsService::Instance().Dispose();
-    FeaturesUseCases::Instance().Dispose();
-    MapsSystem::Instance().Dispose();
-    _statisticsSystem->Dispose();
-    InnovationsSystem::Instance().Dispose();
-    CameraService::Instance()->Dispose();
-    _localQuestsSystem->Dispose();
-    _awayService->Dispose();
-    _saveService->Dispose();
-    _tutorialsSystem->Dispose();
-    _videoSystem->Dispose();
-    _dialogService->Dispose();
-    _vipsSystem->Dispose();
+    Orders.dispose.Run(*this);
 }
 
 void GameSystem::OnUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/singletons/singleton_behaviour.h"
+#include "kernel/singletons/system_orders.h"
 
 namespace Velkaro::Core {
 class IDialogService;
@@ -28,6 +29,9 @@ class IVipsSystem;
 class GameSystem : public Core::SingletonBehaviour<GameSystem> {
 public:
     static void Describe(Type<GameSystem>& type);
+
+    /// The systems that the root drives, in the order of each call.
+    static const Core::SystemOrders<GameSystem> Orders;
 
     /// Leaves the city paused. The save is loaded after this.
     void Initialize() override;
