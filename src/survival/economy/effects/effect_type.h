@@ -2,6 +2,9 @@
 
 #include "engine/core/enum.h"
 
+#include <memory>
+#include <vector>
+
 namespace Velkaro::Drovane {
 
 /// The names double as the effect texts of the consumables' data.
@@ -15,6 +18,36 @@ struct EffectParams {
     float EffectValue = 0;
     /// Seconds.
     float EffectTime = 0;
+};
+
+/// One effect on one entity, running on scaled time.
+class IEffectController {
+public:
+    virtual ~IEffectController() = default;
+
+    virtual eEffectType Type() const = 0;
+    virtual int EntityId() const = 0;
+    virtual float Value() const = 0;
+    virtual float RemainingTime() const = 0;
+    virtual float TotalTime() const = 0;
+    virtual void Tick(float deltaTime) = 0;
+    virtual void ApplyEffect() = 0;
+    virtual void RemoveEffect() = 0;
+    virtual void ResetRemainingTime() = 0;
+};
+
+/// The timed effects on the entities of a level; an entity is a character's id.
+class IEffectsSystem {
+public:
+    virtual ~IEffectsSystem() = default;
+
+    virtual void Initialize() = 0;
+    virtual void Tick(float deltaTime) = 0;
+    virtual void Dispose() = 0;
+    virtual std::shared_ptr<IEffectController> Create(EffectParams effectParams) = 0;
+    virtual void RemoveEffect(int entityId, const std::shared_ptr<IEffectController>& effect) = 0;
+    virtual bool HasEffectOfType(int entityId, eEffectType effectType) const = 0;
+    virtual const std::vector<std::shared_ptr<IEffectController>>& GetEntityEffects(int entityId) const = 0;
 };
 
 } // namespace Velkaro::Drovane
