@@ -1,6 +1,7 @@
 #include "devserver/game_service.h"
 
 #include "engine/core/log.h"
+#include "engine/crypto/encoding.h"
 #include "engine/crypto/hashes.h"
 #include "engine/text/strings.h"
 #include "kernel/security/security_signer.h"
@@ -71,13 +72,39 @@ Json GameService::Serve(const std::string& command, const FormFields& form) {
     // An anonymous report comes without the common parameters, and is welcome from any version.
     if (command != Commands::AnonymousEvents && request.parameters.Int("protocol_version") < ProtocolVersion)
         throw Refusal(ErrorCodes::ClientVersionRequireUpdate);
-    request.reply = Outcome(ErrorCodes::ResultOK, ErrorCodes::None);
+
+    // A client sends a call again, unchanged, when it could not read the reply, which may have come after the command
+    // acted. A login only opens a session, and its body may well come again from another run of the same client.
+    const bool remembered = command != "User/Login";
+    const std::string digest = ToHex(Sha256(command + '\n' + FieldOf(form, "data") + '\n' + FieldOf(form, "data2")));
 
     Database::Transaction transaction(_store.GetDatabase());
+    if (std::optional<Store::Remembered> earlier = remembered ? _store.FindReply(digest) : std::nullopt) {
+        if (earlier->hadSession)
+            earlier->reply["session"] = _store.OpenSession(earlier->playerId);
+        transaction.Commit();
+        return std::move(earlier->reply);
+    }
+
+    request.reply = Outcome(ErrorCodes::ResultOK, ErrorCodes::None);
     _commands.Run(command, request);
     request.SavePlayers();
+    if (remembered)
+        Remember(digest, request);
     transaction.Commit();
     return std::move(request.reply);
+}
+
+void GameService::Remember(const std::string& digest, const Request& request) {
+    Store::Remembered remembered{request.reply, request.CallerId()};
+    const Json& registered = std::as_const(remembered.reply)["player"]["id_user"];
+    if (remembered.playerId.empty() && registered.IsText())
+        remembered.playerId = registered.AsText();
+    if (remembered.reply.Contains("session")) {
+        remembered.reply.Remove("session");
+        remembered.hadSession = true;
+    }
+    _store.RememberReply(digest, remembered);
 }
 
 std::optional<std::string> GameService::StaticFile(const std::string& path) {

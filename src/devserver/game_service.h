@@ -22,6 +22,7 @@ public:
 private:
     Json ReadParameters(const FormFields& form) const;
     Json Serve(const std::string& command, const FormFields& form);
+    void Remember(const std::string& digest, const Request& request);
     std::optional<std::string> SaveCopy(const std::string& path);
 
     std::mutex _mutex;

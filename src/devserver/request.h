@@ -70,6 +70,8 @@ public:
 
     /// Whoever the session belongs to; refuses a session that is unknown or has been replaced.
     PlayerState& Caller();
+    /// Empty until `Caller` has found one.
+    std::string CallerId() const { return _caller ? _caller->Id() : std::string(); }
     /// Null when there is no such player.
     PlayerState* FindPlayer(const std::string& id);
     PlayerState& AddPlayer(const std::string& id, Json document);

@@ -9,6 +9,8 @@ namespace {
 /// How many of a player's ended sessions are still told apart from ones that never were.
 constexpr int RememberedSessions = 16;
 constexpr int KeptEvents = 10'000;
+/// Far more than a client sends again: it repeats only the call under way.
+constexpr int RememberedReplies = 32;
 
 std::string DigestOf(const std::string& session) {
     return ToHex(Sha256(session));
@@ -25,6 +27,8 @@ Store::Store(const std::filesystem::path& folder) : _database(folder / "server.s
                   "(player TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (player, name))");
     _database.Run("CREATE TABLE IF NOT EXISTS receipts (digest TEXT PRIMARY KEY)");
     _database.Run("CREATE TABLE IF NOT EXISTS links (identity TEXT PRIMARY KEY, player TEXT NOT NULL)");
+    _database.Run("CREATE TABLE IF NOT EXISTS replies (request TEXT PRIMARY KEY, player TEXT NOT NULL, "
+                  "reply TEXT NOT NULL, session INTEGER NOT NULL)");
     _database.Run(
         "CREATE TABLE IF NOT EXISTS events (number INTEGER PRIMARY KEY, player TEXT NOT NULL, event TEXT NOT NULL)");
     transaction.Commit();
@@ -65,6 +69,22 @@ std::optional<std::string> Store::ReadSave(const std::string& playerId, const st
     if (rows.empty())
         return std::nullopt;
     return rows[0][0].AsText();
+}
+
+std::optional<Store::Remembered> Store::FindReply(const std::string& request) {
+    const auto rows = _database.Run("SELECT reply, player, session FROM replies WHERE request = ?", {request});
+    if (rows.empty())
+        return std::nullopt;
+    return Remembered{Json::Parse(rows[0][0].AsText()), rows[0][1].AsText(), rows[0][2].AsInt() != 0};
+}
+
+void Store::RememberReply(const std::string& request, const Remembered& remembered) {
+    const std::string& player = remembered.playerId;
+    _database.Run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?)",
+                  {request, player, remembered.reply.Dump(), remembered.hadSession ? 1 : 0});
+    _database.Run("DELETE FROM replies WHERE player = ? AND rowid NOT IN "
+                  "(SELECT rowid FROM replies WHERE player = ? ORDER BY rowid DESC LIMIT ?)",
+                  {player, player, RememberedReplies});
 }
 
 bool Store::RedeemReceipt(const std::string& receipt) {

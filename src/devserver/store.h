@@ -36,6 +36,19 @@ public:
     void WriteSave(const std::string& playerId, const std::string& name, const std::string& body);
     std::optional<std::string> ReadSave(const std::string& playerId, const std::string& name);
 
+    /// A reply that the server gave, kept so that a request sent again is answered alike without acting again.
+    struct Remembered {
+        Json reply;
+        /// Whose it was; empty for a request of no player.
+        std::string playerId;
+        /// The reply carried a session, which is never stored: a new one stands in for it.
+        bool hadSession = false;
+    };
+
+    /// `request` is a digest of the whole signed request. The latest replies of each player are kept.
+    std::optional<Remembered> FindReply(const std::string& request);
+    void RememberReply(const std::string& request, const Remembered& remembered);
+
     /// Marks a store's receipt as used. False when it was already.
     bool RedeemReceipt(const std::string& receipt);
 

@@ -47,8 +47,9 @@ protected:
         return Post(command, {{"data", data}, {"data2", Core::CallSignature(data, settings.ServerHash())}});
     }
 
+    /// Each is a new request, as the client's own "ts" makes it, unless the members give their own.
     Json Call(const std::string& command, std::string_view members = "{}") const {
-        Json parameters = Json::MakeObject({{"protocol_version", 2}, {"session", account["session"]}});
+        Json parameters = Json::MakeObject({{"protocol_version", 2}, {"session", account["session"]}, {"ts", ++sent}});
         const Json given = Json::Parse(members);
         for (const auto& [name, value] : given.Members())
             parameters[name] = value;
@@ -64,6 +65,7 @@ protected:
     const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(Testing::TestEngine::StartUtc);
     std::optional<Server> server;
     Json account;
+    mutable int sent = 0;
 };
 
 TEST_F(ServerTest, RefusesWhatItMustAndKeepsNothingOfIt) {
@@ -114,6 +116,35 @@ TEST_F(ServerTest, ALoginEndsTheOlderSessionAndAccountsOutlastARestart) {
 
     server.reset();
     EXPECT_EQ(Files::Read(folder.Path() / "store/server.sqlite").find(nextDay["session"].AsText()), std::string::npos);
+}
+
+TEST_F(ServerTest, ARequestSentAgainIsAnsweredAsTheFirstTimeWithoutActingAgainEvenAfterARestart) {
+    const auto spend = [this] {
+        return Call("User/UsePremiumName", R"({"currency": "gems", "amount": "10", "ts": 7})");
+    };
+    const Json first = spend();
+    EXPECT_EQ(first["player"]["resources"]["gems"].AsInt(), 40);
+    EXPECT_EQ(spend().Dump(), first.Dump());
+    Start();
+    EXPECT_EQ(spend().Dump(), first.Dump());
+    EXPECT_EQ(Call("User/UsePremiumName", R"({"currency": "gems", "amount": "10"})")["player"]["resources"]["gems"],
+              30);
+
+    // A registration sent again is the same account, under a session of its own that works.
+    const std::string body = R"({"device": "twice", "protocol_version": 2, "ts": 0.5})";
+    const Json registered = PostSigned("User/Register", body), again = PostSigned("User/Register", body);
+    EXPECT_EQ(again["player"].Dump(), registered["player"].Dump());
+    EXPECT_NE(again["session"], registered["session"]);
+    account = again;
+    EXPECT_EQ(Call("GameData/Refresh")["result"].AsInt(), 1);
+    EXPECT_NE(
+        PostSigned("User/Register", R"({"device": "twice", "protocol_version": 2, "ts": 1.5})")["player"]["id_user"],
+        registered["player"]["id_user"]);
+
+    server.reset();
+    const std::string store = Files::Read(folder.Path() / "store/server.sqlite");
+    for (const Json* reply : {&registered, &again})
+        EXPECT_EQ(store.find((*reply)["session"].AsText()), std::string::npos);
 }
 
 TEST_F(ServerTest, TheStaticHostHasBundleFilesAndSavesAndNothingElse) {

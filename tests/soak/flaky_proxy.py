@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """flaky_proxy.py UPSTREAM SEED: passes HTTP requests on to UPSTREAM (http://host:port), but one reply in five is
-dropped, delayed by up to six seconds, or garbled. Prints the port it listens on, then a line for each fault."""
+dropped before the request reaches UPSTREAM, delayed by up to six seconds, garbled, or, after UPSTREAM has acted on the
+request, lost, cut short or replaced by an error page. Prints the port it listens on, then a line for each fault."""
 import http.client
 import http.server
 import random
@@ -16,7 +17,7 @@ lock = threading.Lock()
 
 def draw():
     with lock:
-        return chance.choice(["drop", "delay", "garble"]) if chance.random() < 0.2 else None, chance.random()
+        return chance.choice(["drop", "delay", "garble", "lose", "cut", "page"]) if chance.random() < 0.2 else None, chance.random()
 
 
 class Flaky(http.server.BaseHTTPRequestHandler):
@@ -35,12 +36,20 @@ class Flaky(http.server.BaseHTTPRequestHandler):
         connection.request(self.command, self.path, body, headers)
         reply = connection.getresponse()
         payload = reply.read()
+        status = reply.status
+        if fault == "lose":
+            self.close_connection = True
+            return
+        if fault == "cut":
+            payload = payload[: int(len(payload) * amount)]
+        if fault == "page":
+            status, payload = 502, b"<html><body><h1>502 Bad Gateway</h1></body></html>"
         if fault == "garble" and payload:
             payload = bytearray(payload[: max(1, int(len(payload) * amount))])
             for _ in range(1 + len(payload) // 16):
                 payload[chance.randrange(len(payload))] = chance.randrange(256)
             payload = bytes(payload)
-        self.send_response(reply.status)
+        self.send_response(status)
         for key, value in reply.getheaders():
             if key.lower() not in ("content-length", "connection", "transfer-encoding", "date", "server"):
                 self.send_header(key, value)

@@ -67,6 +67,9 @@ public:
     const std::string& Command() const { return _command; }
     void SetCommand(std::string command) { _command = std::move(command); }
     ePriority Priority() const { return _priority; }
+    /// Whether the server acts on the call. Then a reply that cannot be read leaves its outcome unknown, and the call
+    /// is sent again as it was, which the server answers as it did the first time.
+    virtual bool ChangesServerState() const { return true; }
     int LeftTries() const { return _leftTries; }
     void SetLeftTries(int tries) { _leftTries = tries; }
 

@@ -11,6 +11,7 @@ public:
 
     CallEcho() : CallBase("echo") {}
     void SetVoice(std::string voice) { AddParameterOnce("voice", std::move(voice)); }
+    bool ChangesServerState() const override { return false; }
 
     std::string message;
 };

@@ -18,6 +18,9 @@ namespace Velkaro::Core {
 namespace {
 
 constexpr int MaxTries = 3;
+/// A call that changes the server's state must not end unheard while the server may have acted on it, as the game
+/// would then part from the server. Its repeats are safe: the server answers them with its first reply.
+constexpr int MaxTriesOfAChange = 6;
 
 bool IsValidReply(std::string_view text) {
     return Strings::TrimStart(text).starts_with('{');
@@ -25,6 +28,16 @@ bool IsValidReply(std::string_view text) {
 
 bool IsProxyError(std::string_view text) {
     return Strings::Contains(text, "<html") || Strings::Contains(text, "<HTML");
+}
+
+/// Whether the text is JSON at all: a reply that was cut, garbled or replaced on the way is not.
+bool IsReadable(std::string_view text) {
+    try {
+        Json::Parse(text);
+        return true;
+    } catch (const ParseError&) {
+        return false;
+    }
 }
 
 bool IsServerReplyError(const CallBase& call) {
@@ -64,7 +77,7 @@ void WebCallJsonEngine::Describe(Type<WebCallJsonEngine>& type) {
 }
 
 void WebCallJsonEngine::AddNewCall(CallPtr newCall) {
-    newCall->SetLeftTries(MaxTries);
+    newCall->SetLeftTries(newCall->ChangesServerState() ? MaxTriesOfAChange : MaxTries);
     DoProcessCall(std::move(newCall));
 }
 
@@ -140,8 +153,13 @@ void WebCallJsonEngine::OnReply(const CallPtr& call, std::string text) {
             text = _settings->Decrypt(text);
         _json->PopulateObject(text, *call);
     } catch (const ParseError& error) {
+        if (call->ChangesServerState() && !IsReadable(text))
+            return OnNetworkError(call, text);
         return OnUnreadableReply(call, error, text);
     } catch (const std::exception& error) {
+        // A garbled cipher text does not decipher.
+        if (call->ChangesServerState())
+            return OnNetworkError(call, text);
         return OnClientError(call, error, text);
     }
     Conclude(call, text);

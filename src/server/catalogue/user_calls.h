@@ -43,6 +43,7 @@ class CallGameDataRefresh : public CallWithSession {
 public:
     CallGameDataRefresh() : CallWithSession("GameData/Refresh", GameData) {}
     void SetIdUser(std::string id) { AddParameter("id_user", std::move(id)); }
+    bool ChangesServerState() const override { return false; }
 };
 
 } // namespace Velkaro::Core

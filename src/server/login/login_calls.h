@@ -66,6 +66,7 @@ public:
 
     CallUserLogin() : CallUserRegisterLoginBase("User/Login") {}
     void SetIdUser(std::string id) { AddParameter("id_user", std::move(id)); }
+    bool ChangesServerState() const override { return false; }
 
     bool first_session_of_day = false;
 

@@ -20,6 +20,7 @@ public:
 
     CallLoadData() : CallWithSession("/Save/LoadData") {}
     void SetDataName(std::string name) { AddParameter("data_name", std::move(name)); }
+    bool ChangesServerState() const override { return false; }
 
     std::string body;
 };

@@ -108,6 +108,41 @@ TEST(CallEngine, EachKindOfReplyEndsTheCallInItsOwnWay) {
     }
 }
 
+TEST(CallEngine, AReplyThatCannotBeReadToACallThatChangesTheServerIsAskedForAgain) {
+    const HttpPeer::Reply lost{.body = R"({"result": 1})", .dropped = true};
+    const struct {
+        std::vector<HttpPeer::Reply> replies;
+        const char* story;
+        int result, errorCode;
+    } cases[] = {
+        {{{R"({"result": 1, "mess)"}, {"<html>Bad gateway</html>", 502}, {"", 500}, {"AAAA"}, {R"({"result": 1})"}},
+         "ok Success ",
+         1,
+         -1},
+        {{{R"({"result": 2, "errorCode": 201})", 500}}, "fail ServerError ", 2, 201},
+        {{{R"({"result": "yes"})"}}, "ClientError fail ", 0, -1},
+        {{lost, lost, lost, lost, lost, lost}, "fail ServerError ", 0, 4},
+    };
+    for (const char* settings : {"{}", "{encryptedCalls: true}"}) {
+        ScriptedEngine engine({.settings = settings});
+        Witness witness(engine);
+        for (const auto& [replies, story, result, errorCode] : cases) {
+            SCOPED_TRACE(settings + replies.front().body);
+            const std::size_t before = engine.Commands().size();
+            for (const HttpPeer::Reply& reply : replies)
+                engine.peer.Enqueue(reply);
+            const auto call = engine.GetContainer().Create<NamedCall>("change", PRIORITY_NORMAL);
+            call->Call(witness.Note("ok"), witness.Note("fail"));
+            EXPECT_EQ(witness.Await(), story);
+            EXPECT_EQ(std::pair(call->result, call->errorCode), std::pair(result, errorCode));
+            EXPECT_EQ(engine.Commands().size() - before, replies.size());
+            const auto bodies = engine.peer.Requests();
+            for (std::size_t sent = before + 1; sent < bodies.size(); ++sent)
+                EXPECT_EQ(bodies[sent].body, bodies[before].body);
+        }
+    }
+}
+
 TEST(CallEngine, ARefusedConnectionAndAnUndecipherableReplyFail) {
     ScriptedEngine engine({.settings = "{encryptedCalls: true}"});
     Witness witness(engine);
@@ -270,13 +305,18 @@ TEST(CallFactory, ReportsMissingAndDoubledClassesAndTakesAReplacementQuietly) {
     EXPECT_THAT(engine.log.Take(LogLevel::Error), IsEmpty());
 }
 
+/// The unreadable replies below end a call only when it asks the server for something, without changing it.
+struct ReadingNick : CallUpdateNick {
+    bool ChangesServerState() const override { return false; }
+};
+
 TEST(CallAnalytics, NamesEachStageAndNeverShowsASession) {
     ScriptedEngine engine;
     for (const char* reply : {R"({"session": "secret", "result": 1})", R"({"result": 2, "errorCode": 201})",
                               R"({"result": 2, "errorCode": 4242})", R"({"result": 2, "errorCode": 1901})",
                               R"({"session" : "secret", "res)", R"({"result": 1, "session":"secre)", "<html>"}) {
         engine.Reply(reply);
-        engine.Send(*engine.NewCall<CallUpdateNick>());
+        engine.Send(*engine.GetContainer().Create<ReadingNick>());
     }
 
     std::vector<std::string> outcomes;

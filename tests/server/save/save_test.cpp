@@ -197,7 +197,11 @@ TEST_F(SaveTest, FailuresAreReportedAndHarmNoCopy) {
     fs::remove(file.parent_path());
     engine.StopServer();
     engine.StepBy(500);
-    EXPECT_THAT(Save("local only"), ElementsAre("saved", "not saved"));
+    // A save is tried more often than the echo that follows it.
+    keeper->diary.entry = "local only";
+    Service().Save(keeper.get());
+    EXPECT_TRUE(engine.RunUntil([this] { return keeper->heard.size() == 2; }));
+    EXPECT_THAT(keeper->heard, ElementsAre("saved", "not saved"));
 }
 
 TEST_F(SaveTest, TheOpensslCommandDeciphersTheFile) {

@@ -100,7 +100,7 @@ void LoggedInEngine::StartServerAndClient() {
         DevServer::GameContent{Json::Parse(setup.gameData), Json::Parse(setup.variables), Json::Parse(setup.newPlayer)},
         *SharedSettings(setup),
         DevServer::ServerOptions{.storeFolder = DataFolder() / "server", .clock = GetRuntime().Options().clock});
-    Launch(_server->Url());
+    Launch(setup.route ? setup.route(_server->Url()) : _server->Url());
 }
 
 ScriptedEngine::ScriptedEngine(ClientSetup clientSetup) : ClientEngine(std::move(clientSetup)) {

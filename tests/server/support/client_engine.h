@@ -22,6 +22,8 @@ struct ClientSetup {
     /// Adds to the project's container at each launch. It may bind a game's own static and dynamic model.
     std::function<void(Container&)> bind;
     RuntimeOptions options;
+    /// Given the local server's address, the one that the client is to use: that of a proxy, say.
+    std::function<std::string(const std::string&)> route;
 };
 
 /// A `KernelEngine` whose project also holds the connection to a server and the three models.
