@@ -6,6 +6,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/input/on_screen_stick.h"
 #include "engine/navigation/hex_grid.h"
+#include "engine/navigation/path_follower.h"
 #include "engine/navigation/path_requester.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_registry.h"
@@ -27,7 +28,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Animator, AnimationPlayer, FeedbackPlayer>();
     types.Add<AudioSource, AudioListener>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider>();
-    types.Add<HexGrid, PathGrid, PathRequester>();
+    types.Add<HexGrid, PathGrid, PathRequester, PathFollower>();
     RegisterInterfaceTypes(types);
     types.Add<Camera, Light, MeshRenderer, ParticleSystem, Mesh, Material>();
     types.Add<FollowCamera, CameraStack>();

@@ -1,24 +1,38 @@
 #pragma once
 
-#include "engine/navigation/path_requester.h"
+#include "engine/navigation/path_grid.h"
 
 #include <deque>
 
 namespace Velkaro::Engine {
 
-/// Knows the enabled grids, and answers the requests. Only the navigation code itself includes this.
+/// Answers the paths that requesters and followers ask of their grids: on a later frame than the one they were asked
+/// in, in order, a few each frame. Only the navigation code itself includes this.
 class Navigation : public Object {
 public:
+    using RequestId = std::uint64_t;
+
     Navigation();
 
-    void Enqueue(PathRequester& requester);
-
-    std::vector<Ref<PathGrid>> grids;
+    /// The answer is an error when the grid is gone or disabled by then. `onDone` does not run once its owner is gone.
+    RequestId Request(Ref<PathGrid> grid, Vec3 from, Vec3 to, Action<const PathResult&> onDone);
+    /// Its callback will not run. An answered or unknown request is harmless.
+    void Cancel(RequestId request);
 
 private:
+    struct Waiting {
+        RequestId id;
+        Ref<PathGrid> grid;
+        Vec3 from;
+        Vec3 to;
+        Action<const PathResult&> onDone;
+        std::int64_t frame;
+    };
+
     void AnswerRequests();
 
-    std::deque<Ref<PathRequester>> _waiting;
+    std::deque<Waiting> _waiting;
+    RequestId _lastId = 0;
 };
 
 } // namespace Velkaro::Engine

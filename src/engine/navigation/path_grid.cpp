@@ -1,9 +1,9 @@
 #include "engine/navigation/path_grid.h"
 
-#include "engine/navigation/navigation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 
 #include <numbers>
@@ -14,6 +14,8 @@ namespace {
 
 constexpr int MaxSide = 2048;
 constexpr float Diagonal = std::numbers::sqrt2_v<float>;
+/// How far off the walkable area a point still counts as on it.
+constexpr float WalkableReach = 0.01f;
 
 /// In nodes, by straight and diagonal steps over open ground.
 float StepsBetween(Vec2Int from, Vec2Int to) {
@@ -33,9 +35,14 @@ void PathGrid::Describe(Type<PathGrid>& type) {
     type.AfterRead<&PathGrid::Check>();
 }
 
-PathGrid* PathGrid::Active() {
-    const std::vector<Ref<PathGrid>>& grids = Runtime::Get<Navigation>().grids;
-    return grids.empty() ? nullptr : grids.back().Get();
+PathGrid* PathGrid::Of(Container& container) {
+    PathGrid* grid = container.TryResolve<PathGrid>();
+    return grid && grid->IsActiveAndEnabled() ? grid : nullptr;
+}
+
+void PathGrid::InstallBindings(Container& container) {
+    container.BindInstance(Ref(this));
+    _bound = true;
 }
 
 void PathGrid::Scan() {
@@ -54,14 +61,29 @@ void PathGrid::Scan(const Bounds& area) {
 
 bool PathGrid::IsWalkable(Vec3 position) {
     EnsureScanned();
-    const Vec3 offset = glm::abs(position - CenterOf(NodeAt(position)));
-    return IsOpen(NodeAt(position)) && std::max(offset.x, offset.z) <= _nodeSize * 0.501f;
+    const Vec2 at = Vec2(position.x - _corner.x, position.z - _corner.z);
+    const auto nodeOf = [&](float offset) {
+        return Vec2Int(FloorToInt((at.x + offset) / _nodeSize), FloorToInt((at.y + offset) / _nodeSize));
+    };
+    const Vec2Int low = nodeOf(-WalkableReach);
+    const Vec2Int high = nodeOf(WalkableReach);
+    for (Vec2Int node = low; node.y <= high.y; ++node.y) {
+        for (node.x = low.x; node.x <= high.x; ++node.x) {
+            if (!IsOpen(node))
+                continue;
+            const Vec2 corner = Vec2(node) * _nodeSize;
+            const Vec2 outside = glm::max(glm::max(corner - at, at - corner - _nodeSize), Vec2(0));
+            if (glm::dot(outside, outside) < WalkableReach * WalkableReach)
+                return true;
+        }
+    }
+    return false;
 }
 
-std::optional<Vec3> PathGrid::NearestWalkable(Vec3 position) {
+std::optional<PathNode> PathGrid::NearestNode(Vec3 position) {
     EnsureScanned();
     const std::optional<Vec2Int> node = NearestOpen(position);
-    return node ? std::optional(CenterOf(*node)) : std::nullopt;
+    return node ? std::optional(PathNode{PositionOf(*node)}) : std::nullopt;
 }
 
 PathResult PathGrid::FindPath(Vec3 from, Vec3 to) {
@@ -85,12 +107,10 @@ PathResult PathGrid::FindPath(Vec3 from, Vec3 to) {
     return path;
 }
 
-void PathGrid::OnEnable() {
-    Runtime::Get<Navigation>().grids.push_back(this);
-}
-
-void PathGrid::OnDisable() {
-    std::erase(Runtime::Get<Navigation>().grids, Ref<PathGrid>(this));
+// A grid made after its scene loaded binds itself here.
+void PathGrid::OnCreate() {
+    if (!std::exchange(_bound, true))
+        Owner().GetScene().GetContainer().BindInstance(Ref(this));
 }
 
 void PathGrid::Check() {
@@ -132,8 +152,9 @@ Vec2Int PathGrid::NodeAt(Vec3 position) const {
     return glm::clamp(Vec2Int(FloorToInt(nodes.x), FloorToInt(nodes.z)), Vec2Int(0), _size - 1);
 }
 
-Vec3 PathGrid::CenterOf(Vec2Int node) const {
-    return _corner + Vec3(node.x + 0.5f, 0, node.y + 0.5f) * _nodeSize;
+Vec3Int PathGrid::PositionOf(Vec2Int node) const {
+    const Vec3 center = _corner + Vec3(node.x + 0.5f, 0, node.y + 0.5f) * _nodeSize;
+    return {RoundToInt(center.x * 1000), RoundToInt(center.y * 1000), RoundToInt(center.z * 1000)};
 }
 
 bool PathGrid::IsOpen(Vec2Int node) const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/installer.h"
 
 #include <optional>
 
@@ -16,26 +16,40 @@ struct PathResult {
     bool Failed() const { return !error.empty(); }
 };
 
-/// Where one can walk: a level grid of nodes centred on this object, scanned from the enabled colliders.
+/// A node of a grid.
+struct PathNode {
+    /// Its centre, in whole thousandths of a unit, as the grid keeps it.
+    Vec3Int position{0};
+
+    Vec3 Position() const { return Vec3(position) / 1000.0f; }
+};
+
+/// Where one can walk: a level grid of nodes centred on this object, scanned from the enabled colliders. It is a
+/// service of its scene: bound in the scene's container when that loads (or when it is first active, if it came
+/// later), so that whatever belongs to the scene, or to a scene loaded on top of it, reaches it there.
 /// Its members are `size` (nodes along x and z), `nodeSize`, `obstacleLayers`, `groundLayers`, `clearance` and
-/// `height`.
-class PathGrid : public Component {
+/// `height`. Heights do not count in its queries: the grid is flat.
+class PathGrid : public Installer {
 public:
     static void Describe(Type<PathGrid>& type);
 
-    /// The one enabled last, or null.
-    static PathGrid* Active();
+    /// The grid bound in this container, or else in the nearest one that it stands on (a scene's is
+    /// `scene.GetContainer()`); null when that grid is disabled or there is none.
+    static PathGrid* Of(Container& container);
 
     /// The first query scans by itself.
     void Scan();
-    /// Only the nodes that something inside these bounds can block.
+    /// Only the nodes that something inside these bounds can block, as the colliders are now.
     void Scan(const Bounds& area);
 
+    /// On the walkable area, or within 0.01 of it.
     bool IsWalkable(Vec3 position);
-    /// The centre of the nearest walkable node.
-    std::optional<Vec3> NearestWalkable(Vec3 position);
+    /// The nearest walkable node; none when no node is walkable.
+    std::optional<PathNode> NearestNode(Vec3 position);
     /// At once. An end that is not on a walkable node moves to the nearest one.
     PathResult FindPath(Vec3 from, Vec3 to);
+
+    void InstallBindings(Container& container) override;
 
 private:
     struct Visit {
@@ -46,8 +60,7 @@ private:
         bool closed = false;
     };
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void Check();
     void EnsureScanned();
     void ScanNodes(Vec2Int first, Vec2Int last);
@@ -55,7 +68,8 @@ private:
     int IndexOf(Vec2Int node) const { return node.y * _size.x + node.x; }
     Vec2Int NodeOf(int index) const { return {index % _size.x, index / _size.x}; }
     Vec2Int NodeAt(Vec3 position) const;
-    Vec3 CenterOf(Vec2Int node) const;
+    Vec3Int PositionOf(Vec2Int node) const;
+    Vec3 CenterOf(Vec2Int node) const { return Vec3(PositionOf(node)) / 1000.0f; }
     bool IsOpen(Vec2Int node) const;
     std::optional<Vec2Int> NearestOpen(Vec3 position) const;
     bool IsInSight(Vec2Int from, Vec2Int to) const;
@@ -75,6 +89,7 @@ private:
     std::vector<bool> _walkable;
     std::vector<Visit> _visits;
     std::uint32_t _search = 0;
+    bool _bound = false;
 };
 
 } // namespace Velkaro::Engine

@@ -4,27 +4,25 @@
 
 namespace Velkaro::Engine {
 
-/// Asks the active grid for one path at a time. Requests are answered on a later frame, in order, a few each frame.
+/// Asks a grid for one path at a time: its `grid`, or else that of its scene. Requests are answered on a later frame,
+/// in order, a few each frame, and not at all once the requester is gone.
 class PathRequester : public Component {
 public:
+    static void Describe(Type<PathRequester>& type);
+
     /// Takes the place of a request that is still waiting. With no grid, the answer is an error.
     void StartPath(Vec3 from, Vec3 to, Action<const PathResult&> onDone);
     /// The callback will not run.
-    void CancelRequest() { _request.reset(); }
-    bool IsPending() const { return _request.has_value(); }
+    void CancelRequest();
+    bool IsPending() const { return _request != 0; }
+
+    const Ref<PathGrid>& Grid() const { return _grid; }
+    /// For a grid in another scene than the requester's; none goes back to the scene's.
+    void SetGrid(Ref<PathGrid> grid) { _grid = std::move(grid); }
 
 private:
-    friend class Navigation;
-
-    struct Request {
-        Vec3 from;
-        Vec3 to;
-        Action<const PathResult&> onDone;
-        std::int64_t frame;
-    };
-
-    std::optional<Request> _request;
-    bool _queued = false;
+    Ref<PathGrid> _grid;
+    std::uint64_t _request = 0;
 };
 
 } // namespace Velkaro::Engine

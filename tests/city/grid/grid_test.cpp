@@ -85,14 +85,14 @@ TEST(Grid, ALockedRegionIsVeiledAndClosedUntilItOpens) {
     EXPECT_FALSE(cell.View()->Owner().IsActiveSelf());
     EXPECT_TRUE(city.Find("Region_2").Children().front()->IsActiveSelf());
     EXPECT_FALSE(GridUseCases::Instance().IsZoneAllowed({6, 2}, "FARM"));
-    EXPECT_FALSE(PathGrid::Active()->IsWalkable(cell.WorldPosition()));
+    EXPECT_FALSE(city.Find<PathGrid>("Paths").IsWalkable(cell.WorldPosition()));
 
     RegionsUseCases::Instance().UnlockRegion(2);
     city.Run(4.5);
     EXPECT_TRUE(cell.View()->Owner().IsActiveSelf());
     EXPECT_FALSE(city.Find("Region_2").Children().front()->IsActiveSelf());
     EXPECT_TRUE(GridUseCases::Instance().IsZoneAllowed({6, 2}, "FARM"));
-    EXPECT_TRUE(PathGrid::Active()->IsWalkable(cell.WorldPosition()));
+    EXPECT_TRUE(city.Find<PathGrid>("Paths").IsWalkable(cell.WorldPosition()));
 }
 
 TEST(Grid, EntriesOfARestrictionAreAlternativesAndRowsAddUp) {
@@ -198,8 +198,8 @@ TEST(Placement, AMoveCanBeCancelledAcceptedOrQuit) {
     city.Run(0.1);
     EXPECT_TRUE(city.ZoneAt({4, 4}));
     EXPECT_TRUE(ShowsFeature({0, 4}));
-    EXPECT_TRUE(PathGrid::Active()->IsWalkable(CellAt({0, 4}).WorldPosition()));
-    EXPECT_FALSE(PathGrid::Active()->IsWalkable(CellAt({4, 4}).WorldPosition()));
+    EXPECT_TRUE(city.Find<PathGrid>("Paths").IsWalkable(CellAt({0, 4}).WorldPosition()));
+    EXPECT_FALSE(city.Find<PathGrid>("Paths").IsWalkable(CellAt({4, 4}).WorldPosition()));
 }
 
 TEST(Placement, MarkersShowWhoDrawsOnAFeature) {

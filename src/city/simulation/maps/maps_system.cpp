@@ -4,8 +4,10 @@
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/navigation/path_grid.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
+#include "kernel/singletons/singleton_behaviour.h"
 #include "modules/resources/resources_system.h"
 
 namespace Velkaro::Kelm {
@@ -63,8 +65,12 @@ Routine MapsSystem::LoadPersistentModel(std::optional<MapsPersistentModel> model
 Routine MapsSystem::LoadSceneMap(std::string scene) {
     const SceneLoading loading = Scenes::LoadAsync(scene, LoadMode::Additive);
     co_await loading;
-    if (!Scenes::FindLoaded(scene))
+    Scene* map = Scenes::FindLoaded(scene);
+    if (!map)
         throw Error("The map \"{}\" could not be loaded", scene);
+    // The villagers and the rescans belong to the city's scene, and walk on the map's grid.
+    if (PathGrid* grid = PathGrid::Of(map->GetContainer()))
+        Core::DIContainerFinder::Current().BindInstance(Ref(grid));
     _currentScene = std::move(scene);
     MapsEventsEmitter::Instance().OnMapSceneLoaded();
 }

@@ -8,6 +8,7 @@
 namespace Velkaro::Kelm {
 
 void PathfindingService::Describe(Type<PathfindingService>& type) {
+    type.Inject<&PathfindingService::_container>();
     type.Inject<&PathfindingService::_zonesSystem>();
 }
 
@@ -24,12 +25,12 @@ void PathfindingService::DisposeInternal() {
 void PathfindingService::Tick(float) {
     if (!std::exchange(_scanQueued, false))
         return;
-    if (PathGrid* grid = PathGrid::Active())
+    if (PathGrid* grid = PathGrid::Of(*_container))
         grid->Scan();
 }
 
 void PathfindingService::ScanLocalized(const Collider& collider) {
-    if (PathGrid* grid = PathGrid::Active())
+    if (PathGrid* grid = PathGrid::Of(*_container))
         grid->Scan(collider.WorldBounds());
 }
 

@@ -9,7 +9,8 @@ class Collider;
 
 namespace Velkaro::Kelm {
 
-/// Rescans where villagers can walk when the city has changed, at most once a tick.
+/// Rescans where villagers can walk when the city has changed, at most once a tick: the grid that the city's scene
+/// has from its map.
 class PathfindingService : public Core::Singleton<PathfindingService>,
                            public IZonesObserver,
                            public IBuildingsObserver {
@@ -31,6 +32,7 @@ private:
     void InitializeInternal() override;
     void DisposeInternal() override;
 
+    Injected<Container> _container;
     Injected<IKelmZonesSystem> _zonesSystem;
     bool _scanQueued = false;
 };
