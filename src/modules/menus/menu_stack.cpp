@@ -210,8 +210,12 @@ void MainMenuStack::Tick(float deltaTime) {
 }
 
 void MainMenuStack::ShowMainMenu() {
-    GetMainMenu().Show();
-    GetMainMenu().GainFocus();
+    // The last stacked menu to close shows the main menu, and the start-up shows it once more when it resumes the game
+    // after a welcome-back: a menu in sight is left as it is.
+    Menu& mainMenu = GetMainMenu();
+    if (!mainMenu.IsVisible())
+        mainMenu.Show();
+    mainMenu.GainFocus();
 }
 
 void MainMenuStack::HideMainMenu() {

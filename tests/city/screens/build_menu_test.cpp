@@ -1,3 +1,4 @@
+#include "city/progression/navigation/navigation_use_cases.h"
 #include "city/screens/build/build_menu.h"
 #include "city/simulation/placement/placeholder_system.h"
 #include "modules/resources/resource_controller.h"
@@ -48,6 +49,38 @@ TEST(BuildMenu, TabsSortTheCardsAndCallWhileOneCanBeBought) {
     UISystem::Instance()->buildMenu->SetOnTabForZone("FARM");
     UISystem::Instance()->buildMenu->SetOnTabForZone("PALACE");
     EXPECT_THAT(ShownCards(), ElementsAre("FARM"));
+}
+
+TEST(BuildMenu, AShortcutLightsTheTabThatItShowsAndBringsTheCardIntoSight) {
+    // Enough cards of one tab to fill more than the list's height, the sought one last.
+    std::string zones = R"("FARM": {"category": "Advanced"})";
+    for (const char* id : {"TABERN", "GRANARY", "SAWMILL", "CAMP", "MINE", "PLANTATION", "WATERMILL"})
+        zones += fmt::format(R"(, "{}": {{"templateId": "{}", "category": "Basic", "buildProduction": [10],
+            "maxLevelByTier": [3], "multiplierByTier": [1], "levelUpBase": 10, "levelUpGrowth": 1,
+            "pricePerTier": [20], "priceExponentialGrowth": 1, "levelUpPriceExponentialGrowth": 1,
+            "maxPerTownhallTier": [200], "requiredPopulationByTier": [0], "requiredTownhallTierByTier": [0],
+            "attributes": [], "attributeBaseValues": [], "prosperityRewardPerTier": [0]}})",
+                             id, id);
+    CityPlayer city({.gameData = fmt::format(R"({{"zones": {{{}}}}})", zones)});
+
+    NavigationUseCases::GoToBuildZone("FARM");
+    city.Settle();
+    EXPECT_THAT(ShownCards(), ElementsAre("FARM"));
+    EXPECT_TRUE(city.Sees("Toggle_Advanced/Body/Selected"));
+    EXPECT_FALSE(city.Sees("Toggle_Basic/Body/Selected"));
+    UISystem::Instance()->HideTopMostMenu();
+    city.Settle();
+
+    NavigationUseCases::GoToBuildZone("WATERMILL");
+    city.Settle();
+    EXPECT_TRUE(city.Sees("Toggle_Basic/Body/Selected"));
+    const Rect list = city.Find<RectTransform>("BuildMenu/Panel/Content/List/Viewport").ScreenRect();
+    const Rect card = city.Find<RectTransform>("ZoneBuildWidget_WATERMILL").ScreenRect();
+    EXPECT_TRUE(list.Contains(card.Min()) && list.Contains(card.Max()))
+        << "the card at " << card.y << ".." << card.y + card.height << ", the list at " << list.y << ".."
+        << list.y + list.height;
+    const Rect first = city.Find<RectTransform>("ZoneBuildWidget_MARKET").ScreenRect();
+    EXPECT_FALSE(list.Contains(first.Center())) << "the list is longer than its view";
 }
 
 TEST(BuildMenu, ACardShowsItsTermsAndTakesATapOnceItIsAffordable) {

@@ -130,6 +130,9 @@ TEST_F(WelcomeBackTest, AVideoDoublesItOnce) {
     finger.Tap("CollectButton");
     EXPECT_EQ(city.Amount(eResource::MONEY), 1200);
     EXPECT_TRUE(city.RunUntil([&] { return city.IsRunning() && UI().IsOnMainMenu(); }));
+    // The menu's close has shown the main menu already when the city resumes, which shows it too.
+    city.Run(1);
+    EXPECT_FALSE(city.log.Contains("already visible"));
 }
 
 TEST(GenericMenu, RunsTheChosenActionOnceItHasHidden) {

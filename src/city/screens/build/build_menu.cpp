@@ -10,6 +10,7 @@
 #include "engine/container/container.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "modules/widgets/alert_widget.h"
 
@@ -32,8 +33,28 @@ void BuildMenu::Refresh() {
 
 void BuildMenu::SetOnTabForZone(std::string_view zoneTemplateId) {
     for (const auto& [key, zone] : _gameStaticModel->zones)
-        if (zone->templateId == zoneTemplateId)
-            return FilterWidgetsByCategory(zone->category);
+        if (zone->templateId == zoneTemplateId) {
+            // The tab lit is the tab shown, and the card sought is in sight.
+            const std::string tabName = "Toggle_" + std::string(EnumName(zone->category));
+            for (Toggle* tab : Tabs())
+                if (tab->Owner().Name() == tabName)
+                    tab->SetIsOn(true);
+            FilterWidgetsByCategory(zone->category);
+            return ScrollToCard(zoneTemplateId);
+        }
+}
+
+void BuildMenu::ScrollToCard(std::string_view zoneTemplateId) {
+    for (ZoneBuildWidget* card : _buildWidgetPool->Widgets()) {
+        if (card->Model()->TemplateId() != zoneTemplateId)
+            continue;
+        ScrollView* list = card->Owner().GetComponentInParent<ScrollView>();
+        if (!list)
+            return;
+        list->StopMovement();
+        list->SetNormalizedPosition(list->NormalizedPositionOf(RectTransform::Of(card->Owner())));
+        return;
+    }
 }
 
 std::vector<std::shared_ptr<ZoneBuildWidgetModel>> BuildMenu::GetUIModels(bool ignorePlaceholder) const {

@@ -24,7 +24,7 @@ public:
 
     /// Redraws the cards in place, and the tabs' alerts.
     void Refresh() override;
-    /// Shows the cards of that template's category, and leaves the toggles as they are.
+    /// Lights the tab of that template's category, shows its cards and brings the template's card into sight.
     void SetOnTabForZone(std::string_view zoneTemplateId);
     /// New models, in the order of the game data. While a ghost stands on the map, only for what may go on its cell.
     std::vector<std::shared_ptr<ZoneBuildWidgetModel>> GetUIModels(bool ignorePlaceholder) const;
@@ -41,6 +41,7 @@ private:
 
     /// Each is named "Toggle_<category>".
     std::vector<Toggle*> Tabs() const;
+    void ScrollToCard(std::string_view zoneTemplateId);
     void OnTabSwitched(bool isOn);
     void OnToggleActivated(const Toggle& toggle);
     void FilterWidgetsByCategory(eZoneCategory category);
