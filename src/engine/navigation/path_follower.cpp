@@ -172,11 +172,12 @@ void PathFollower::OnPathFound(const PathResult& path) {
     const Vec3 wasHeading = _nextPoint < _path.size() ? Heading(at, _path[_nextPoint]) : Vec3(0);
     _path = path.points;
     _nextPoint = std::min<std::size_t>(1, _path.size());
-    _reachedEndOfPath = false;
     float length = 0;
     for (std::size_t i = _nextPoint; i < _path.size(); ++i)
         length += glm::distance(Vec2(i == _nextPoint ? Vec2(at.x, at.z) : Vec2(_path[i - 1].x, _path[i - 1].z)),
                                 Vec2(_path[i].x, _path[i].z));
+    // One that stands at its end and gets the same way again does not seem to set off for a frame.
+    _reachedEndOfPath = _reachedEndOfPath && length <= endReachedDistance;
     if (length > endReachedDistance)
         _completedTold = false;
 

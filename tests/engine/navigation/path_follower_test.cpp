@@ -104,6 +104,13 @@ TEST_F(PathFollowerTest, ATeleportForgetsThePathAndWalksOnFromThere) {
     EXPECT_TRUE(follower.ReachedDestination());
     EXPECT_NEAR(follower.Position().x, -5, 1e-4f);
     EXPECT_EQ(events, "(0.0 -1.0) (1.0 0.0) done ");
+
+    // Standing there, it is given the same way again and again, and stays arrived.
+    for (int frame = 0; frame < 90; ++frame) {
+        engine.Step();
+        ASSERT_TRUE(follower.ReachedEndOfPath()) << frame;
+    }
+    EXPECT_EQ(events, "(0.0 -1.0) (1.0 0.0) done ");
 }
 
 TEST_F(PathFollowerTest, AFollowerChasesAMovingTargetAndStopsWhereADestroyedOneWas) {
