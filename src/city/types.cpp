@@ -1,22 +1,35 @@
 #include "city/types.h"
 
-#include "city/progression/progression_types.h"
-#include "city/screens/build/building_screen_types.h"
-#include "city/screens/hud/hud_types.h"
-#include "city/simulation/game/game_types.h"
-#include "city/simulation/grid/grid_types.h"
-#include "city/simulation/zones/zones_types.h"
-
 namespace Velkaro::Kelm {
 
 void RegisterCityTypes(TypeRegistry& types) {
+    RegisterAnalyticsTypes(types);
+    RegisterBuildersTypes(types);
+    RegisterEffectsTypes(types);
+    RegisterFeaturesTypes(types);
     RegisterGameTypes(types);
     RegisterGridTypes(types);
+    RegisterImprovementsTypes(types);
+    RegisterPlacementTypes(types);
+    RegisterRegionsTypes(types);
+    RegisterSelectionTypes(types);
+    RegisterVillagersTypes(types);
     RegisterZonesTypes(types);
-    RegisterProgressionTypes(types);
-    RegisterHudTypes(types);
-    RegisterInnovationTypes(types);
-    RegisterBuildingScreenTypes(types);
+    RegisterInnovationsTypes(types);
+    RegisterMissionsTypes(types);
+    RegisterNavigationTypes(types);
+    RegisterTutorialsTypes(types);
+    RegisterBuildScreenTypes(types);
+    RegisterHudScreenTypes(types);
+    RegisterInnovationsScreenTypes(types);
+    RegisterKitScreenTypes(types);
+    RegisterMissionsScreenTypes(types);
+    RegisterPlacementScreenTypes(types);
+    RegisterPopupsScreenTypes(types);
+    RegisterQuestsScreenTypes(types);
+    RegisterRewardsScreenTypes(types);
+    RegisterVipsScreenTypes(types);
+    RegisterZoneScreenTypes(types);
 }
 
 } // namespace Velkaro::Kelm
