@@ -1,6 +1,7 @@
 #include "engine/types.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_actions.h"
@@ -25,7 +26,7 @@ namespace Velkaro::Engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform, DevelopmentOnly>();
     types.Add<StateGraph>();
-    types.Add<Animator, AnimationPlayer, FeedbackPlayer>();
+    types.Add<Animator, AnimationPlayer, FeedbackPlayer, AnimatorOverride>();
     types.Add<AudioSource, AudioListener>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider>();
     types.Add<HexGrid, PathGrid, PathRequester, PathFollower>();

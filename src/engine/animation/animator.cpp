@@ -3,6 +3,8 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip_playback.h"
 #include "engine/core/log.h"
+#include "engine/reflect/codec.h"
+#include "engine/reflect/reader.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
 
@@ -73,6 +75,7 @@ void Animator::Describe(Type<Animator>& type) {
     type.Field<&Animator::_controller>("controller");
     type.Field<&Animator::_speed>("speed");
     type.Field<&Animator::_unscaled>("unscaled");
+    type.Field<&Animator::_override>("override");
     type.Operation<&Animator::SetTrigger>("SetTrigger");
 }
 
@@ -132,7 +135,78 @@ float Animator::NormalizedTime() const {
     return _state ? _playbacks[*_state]->NormalizedPosition() : 0;
 }
 
+AnimatorStateInfo Animator::GetCurrentStateInfo() const {
+    return _controller ? InfoOf(_state.value_or(0)) : AnimatorStateInfo{};
+}
+
+AnimatorStateInfo Animator::InfoOf(int state) const {
+    const AnimatorController::State& setup = _controller->StateAt(state);
+    const ClipPlayback* playback = state < std::ssize(_playbacks) ? _playbacks[state].get() : nullptr;
+    const AnimationClip* clip = playback ? nullptr : setup.clip.get();
+    if (_override && !playback)
+        if (const std::shared_ptr<AnimationClip> replacement = _override->ClipFor(_controller->StateName(state)))
+            clip = replacement.get();
+    return {.name = _controller->StateName(state),
+            .index = state,
+            .normalizedTime = _state == state && playback ? playback->NormalizedPosition() : 0,
+            .length = playback ? playback->Length()
+                      : clip   ? clip->Length()
+                               : 0,
+            .speed = setup.speed * (setup.speedParameter.empty() ? 1 : GetFloat(setup.speedParameter)),
+            .loops = playback ? playback->Loops() : clip && clip->Loops()};
+}
+
+void Animator::ApplyOverride(std::shared_ptr<AnimatorOverride> clips) {
+    _override = std::move(clips);
+    if (!_controller)
+        return;
+    if (_override)
+        for (const auto& [state, clip] : _override->clips)
+            if (!_controller->FindState(state))
+                Log::Warning("The animator of {} has no state \"{}\" to override", Owner().Path(), state);
+    const std::optional<float> played = _state ? std::optional(NormalizedTime()) : std::nullopt;
+    for (std::unique_ptr<ClipPlayback>& playback : _playbacks)
+        if (playback)
+            _replaced.push_back(std::move(playback));
+    _playbacks.clear();
+    if (played) {
+        ClipPlayback& playback = PlaybackOf(*_state);
+        playback.Seek(*played * playback.Length());
+    }
+}
+
+std::vector<StateBehaviour*> Animator::OwnBehaviours() {
+    std::vector<StateBehaviour*> all;
+    for (int state = 0; _controller && state < _controller->StateCount(); ++state)
+        for (const std::shared_ptr<StateBehaviour>& behaviour : BehavioursOf(state))
+            all.push_back(behaviour.get());
+    return all;
+}
+
+std::vector<std::shared_ptr<StateBehaviour>>& Animator::BehavioursOf(int state) {
+    if (std::ssize(_behaviours) != _controller->StateCount()) {
+        _behaviours.resize(_controller->StateCount());
+        for (int i = 0; i < _controller->StateCount(); ++i)
+            CopyValue(_behaviours[i], _controller->StateAt(i).behaviours, Copier());
+    }
+    return _behaviours[state];
+}
+
+void Animator::Tell(int state, StateHook hook) {
+    if (BehavioursOf(state).empty())
+        return;
+    const AnimatorStateInfo info = InfoOf(state);
+    // A hook may change the list, as a behaviour may disable and enable its animator.
+    const std::vector<std::shared_ptr<StateBehaviour>> behaviours = BehavioursOf(state);
+    for (const std::shared_ptr<StateBehaviour>& behaviour : behaviours) {
+        if (!_state)
+            return;
+        Guarded([&] { ((*behaviour).*hook)(*this, info); });
+    }
+}
+
 void Animator::Advance() {
+    _replaced.clear();
     if (!_controller)
         return;
     if (_request || !_state) {
@@ -148,6 +222,8 @@ void Animator::Advance() {
     const AnimatorController::State& state = _controller->StateAt(*_state);
     const float factor = state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter);
     PlaybackOf(*_state).Advance(FrameStep(_unscaled) * _speed * state.speed * factor);
+    if (_state)
+        Tell(*_state, &StateBehaviour::OnStateUpdate);
 }
 
 void Animator::Reset() {
@@ -174,8 +250,10 @@ std::vector<float>& Animator::Values() const {
 
 ClipPlayback& Animator::PlaybackOf(int state) {
     _playbacks.resize(_controller->StateCount());
-    if (!_playbacks[state])
-        _playbacks[state] = std::make_unique<ClipPlayback>(_controller->StateAt(state).clip, Owner());
+    if (!_playbacks[state]) {
+        std::shared_ptr<AnimationClip> clip = _override ? _override->ClipFor(_controller->StateName(state)) : nullptr;
+        _playbacks[state] = std::make_unique<ClipPlayback>(clip ? clip : _controller->StateAt(state).clip, Owner());
+    }
     return *_playbacks[state];
 }
 
@@ -212,8 +290,7 @@ void Animator::TakeTransition() {
 void Animator::Enter(int state, float normalizedTime, float blendSeconds) {
     const std::optional<int> previous = _state;
     if (previous) {
-        for (const std::shared_ptr<StateBehaviour>& behaviour : _controller->StateAt(*previous).behaviours)
-            Guarded([&] { behaviour->OnStateExit(*this); });
+        Tell(*previous, &StateBehaviour::OnStateExit);
         if (!_state)
             return;
     }
@@ -224,9 +301,7 @@ void Animator::Enter(int state, float normalizedTime, float blendSeconds) {
     if (previous)
         playback.BlendFrom(PlaybackOf(*previous), blendSeconds);
     playback.ApplyPose();
-    for (const std::shared_ptr<StateBehaviour>& behaviour : _controller->StateAt(state).behaviours)
-        if (_state)
-            Guarded([&] { behaviour->OnStateEnter(*this); });
+    Tell(state, &StateBehaviour::OnStateEnter);
 }
 
 void AnimationPlayer::Describe(Type<AnimationPlayer>& type) {

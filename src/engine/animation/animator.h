@@ -8,7 +8,10 @@ namespace Velkaro::Engine {
 
 class AnimationClip;
 class AnimatorController;
+class AnimatorOverride;
 class ClipPlayback;
+class StateBehaviour;
+struct AnimatorStateInfo;
 
 /// What moves in the frame's animation step while it is enabled.
 class Animated : public Component {
@@ -51,8 +54,25 @@ public:
     std::string_view StateName() const;
     /// How often the state's clip has played: 0.5 is halfway through the first time.
     float NormalizedTime() const;
+    /// Of the state that it is in, or else of the default state; nothing is known of either without a controller.
+    AnimatorStateInfo GetCurrentStateInfo() const;
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+
+    /// Plays the override's clips in its states from now on. The state, the parameters and the share of the state's
+    /// clip that has played stay as they are, and the new clip's events come from there on. Null goes back to the
+    /// controller's own clips.
+    void ApplyOverride(std::shared_ptr<AnimatorOverride> clips);
+    const std::shared_ptr<AnimatorOverride>& Override() const { return _override; }
+
+    /// The first of this animator's own behaviours of that class, in any state; null when there is none.
+    template <class T>
+    T* GetBehaviour() {
+        for (StateBehaviour* behaviour : OwnBehaviours())
+            if (T* found = dynamic_cast<T*>(behaviour))
+                return found;
+        return nullptr;
+    }
 
 private:
     struct Request {
@@ -69,15 +89,26 @@ private:
     float* FindValue(std::string_view name) const;
     std::vector<float>& Values() const;
     ClipPlayback& PlaybackOf(int state);
+    AnimatorStateInfo InfoOf(int state) const;
+    std::vector<StateBehaviour*> OwnBehaviours();
+    std::vector<std::shared_ptr<StateBehaviour>>& BehavioursOf(int state);
+    using StateHook = void (StateBehaviour::*)(Animator&, const AnimatorStateInfo&);
+    /// Each hook may disable the animator, which ends the round.
+    void Tell(int state, StateHook hook);
     void TakeTransition();
     void Enter(int state, float normalizedTime, float blendSeconds);
 
     std::shared_ptr<AnimatorController> _controller;
+    std::shared_ptr<AnimatorOverride> _override;
     float _speed = 1;
     bool _unscaled = false;
 
     mutable std::vector<float> _values;
     std::vector<std::unique_ptr<ClipPlayback>> _playbacks;
+    /// Those that an override replaced in a step, which may be sending their events still.
+    std::vector<std::unique_ptr<ClipPlayback>> _replaced;
+    /// The copies of the controller's behaviours, by state.
+    std::vector<std::vector<std::shared_ptr<StateBehaviour>>> _behaviours;
     std::optional<int> _state;
     std::optional<Request> _request;
 };

@@ -96,4 +96,13 @@ AnimatorController::Condition AnimatorController::ParseCondition(std::string_vie
     throw ParseError("\"{}\" is no condition", text);
 }
 
+void AnimatorOverride::Describe(Type<AnimatorOverride>& type) {
+    type.Field<&AnimatorOverride::clips>("clips");
+}
+
+std::shared_ptr<AnimationClip> AnimatorOverride::ClipFor(std::string_view state) const {
+    const auto found = clips.find(std::string(state));
+    return found == clips.end() ? nullptr : found->second;
+}
+
 } // namespace Velkaro::Engine

@@ -9,14 +9,34 @@ namespace Velkaro::Engine {
 
 class Animator;
 
-/// Hears an animator enter and leave the state that lists it. All animators of a controller share it.
+/// Where an animator stands in one of its states.
+struct AnimatorStateInfo {
+    bool IsName(std::string_view state) const { return name == state; }
+
+    /// The controller's own, which lasts as long as the controller.
+    std::string_view name;
+    int index = 0;
+    /// How often the clip has played: 1.5 is halfway through the second time.
+    float normalizedTime = 0;
+    /// Of the clip playing in the state, in seconds.
+    float length = 0;
+    /// The state's speed with its parameter, without the animator's own.
+    float speed = 1;
+    bool loops = false;
+};
+
+/// Hears an animator enter a state that lists it, stay in it and leave it. A controller lists the templates: each
+/// animator works with copies of its own, made when it first needs them, so a behaviour may keep state of its own.
 class StateBehaviour {
 public:
     static void Describe(Type<StateBehaviour>&) {}
 
     virtual ~StateBehaviour() = default;
-    virtual void OnStateEnter(Animator& /*animator*/) {}
-    virtual void OnStateExit(Animator& /*animator*/) {}
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+    /// In every animation step while the state lasts, after its clip has moved on; from the step that enters it.
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+    /// While the animator still reports the state that it leaves.
+    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
 };
 
 /// The states, parameters and transitions that animators run (docs/content/animation.md). The first state is the
@@ -84,6 +104,19 @@ private:
     std::vector<Parameter> _parameters;
     OrderedMap<std::string, State> _states;
     std::vector<Transition> _anyState;
+};
+
+/// Clips that some states of a controller play in place of their own, such as a weapon's attack: states, transitions
+/// and parameters stay the controller's (docs/content/animation.md).
+class AnimatorOverride : public Asset {
+public:
+    static void Describe(Type<AnimatorOverride>& type);
+
+    /// Null when the state keeps its own.
+    std::shared_ptr<AnimationClip> ClipFor(std::string_view state) const;
+
+    /// By state name.
+    OrderedMap<std::string, std::shared_ptr<AnimationClip>> clips;
 };
 
 } // namespace Velkaro::Engine

@@ -18,6 +18,7 @@ public:
     ClipPlayback& operator=(const ClipPlayback&) = delete;
 
     float Length() const { return _clip->Length(); }
+    bool Loops() const { return _clip->Loops(); }
     /// Seconds since the start, over all loops.
     double Position() const { return _position; }
     /// 1 for a clip of no length.

@@ -5,6 +5,7 @@
 #include "engine/tween/tween_state.h"
 
 #include <numbers>
+#include <unordered_map>
 
 namespace Velkaro::Engine {
 namespace {
@@ -45,6 +46,61 @@ private:
 
     std::vector<std::shared_ptr<TweenState>> _tweens;
 };
+
+/// Which look-at of each transform is the newest. A claim lasts as long as the look-ats that hold it.
+class LookAtClaims : public Object {
+public:
+    using Claim = std::shared_ptr<std::uint64_t>;
+
+    Claim Of(const Transform& transform) {
+        std::weak_ptr<std::uint64_t>& slot = _claims[&transform];
+        Claim claim = slot.lock();
+        if (!claim) {
+            slot = claim = std::make_shared<std::uint64_t>(0);
+            // Transforms come and go; the slots of those without a look-at go once they outnumber the rest.
+            if (_claims.size() > 2 * _sweptAt) {
+                std::erase_if(_claims, [](const auto& entry) { return entry.second.expired(); });
+                _sweptAt = std::max<std::size_t>(_claims.size(), 16);
+            }
+        }
+        return claim;
+    }
+
+    std::uint64_t NextTicket() { return ++_tickets; }
+
+private:
+    std::unordered_map<const Transform*, std::weak_ptr<std::uint64_t>> _claims;
+    std::size_t _sweptAt = 16;
+    std::uint64_t _tickets = 0;
+};
+
+/// Where a look-at wants to face, keeping the tilt that it starts with when it turns about the vertical axis only.
+Quat FacingRotation(const Quat& start, Vec3 direction, bool verticalOnly) {
+    if (verticalOnly)
+        direction.y = 0;
+    if (Normalized(direction) == Vec3(0))
+        return start;
+    if (!verticalOnly)
+        return LookRotation(direction);
+    const Vec3 tilt = ToEuler(start);
+    return FromEuler({tilt.x, ToEuler(LookRotation(direction)).y, tilt.z});
+}
+
+/// `point` gives where to face at each step.
+Tween LookAtPoint(Transform& transform, std::function<Vec3()> point, float seconds, bool verticalOnly) {
+    LookAtClaims& claims = Runtime::Get<LookAtClaims>();
+    const auto begin = [&transform, claim = claims.Of(transform), ticket = claims.NextTicket(),
+                        point = std::move(point), verticalOnly]() -> Tweens::Writer {
+        *claim = ticket;
+        return [&transform, claim, ticket, point, verticalOnly, start = transform.Rotation()](float progress) {
+            if (*claim != ticket)
+                return;
+            const Quat end = FacingRotation(start, point() - transform.Position(), verticalOnly);
+            transform.SetRotation(Tweens::Blend(start, end, progress));
+        };
+    };
+    return Tweens::Custom(transform, seconds, begin);
+}
 
 /// Negative and NaN spans are none.
 double Span(float seconds) {
@@ -239,6 +295,35 @@ Tween PunchScale(Transform& transform, Vec3 punch, float seconds, int swings) {
         };
     };
     return Custom(transform, seconds, begin).SetEase(Ease::Linear);
+}
+
+Tween LookAt(Transform& transform, const Transform& target, float seconds, bool verticalOnly) {
+    const auto point = [target = Ref<const Transform>(&target), last = target.Position()]() mutable {
+        if (target)
+            last = target->Position();
+        return last;
+    };
+    return LookAtPoint(transform, point, seconds, verticalOnly);
+}
+
+Tween LookAt(Transform& transform, Vec3 point, float seconds, bool verticalOnly) {
+    return LookAtPoint(
+        transform, [point] { return point; }, seconds, verticalOnly);
+}
+
+Tween Jump(Transform& transform, Vec3 position, float height, int jumps, float seconds) {
+    const float hops = static_cast<float>(std::max(jumps, 1));
+    const auto begin = [&transform, position, height, hops]() -> Writer {
+        return [&transform, position, height, hops, start = transform.Position()](float progress) {
+            Vec3 at = Blend(start, position, progress);
+            if (progress != 1) {
+                const float hop = progress * hops - std::floor(progress * hops);
+                at.y += height * 4 * hop * (1 - hop);
+            }
+            transform.SetPosition(at);
+        };
+    };
+    return Custom(transform, seconds, begin);
 }
 
 void Kill(const Object& target) {

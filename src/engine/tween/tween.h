@@ -147,6 +147,14 @@ Tween Rotate(Transform& transform, Quat rotation, float seconds);
 Tween LocalRotate(Transform& transform, Quat rotation, float seconds);
 /// Swells by `punch`, a share of the scale that it starts with, and wobbles back to that scale.
 Tween PunchScale(Transform& transform, Vec3 punch, float seconds, int swings = 3);
+/// Turns to face the target where it is at each step, also while it moves; a destroyed target is faced where it was
+/// last seen. `verticalOnly` turns about the vertical axis alone and keeps the tilt. The newest look-at of a transform
+/// is the one that turns it: the older ones run on to their ends, and their callbacks, without writing, so one started
+/// every frame costs no more than one.
+Tween LookAt(Transform& transform, const Transform& target, float seconds, bool verticalOnly = false);
+Tween LookAt(Transform& transform, Vec3 point, float seconds, bool verticalOnly = false);
+/// Moves to `position` along the straight line, hopping `jumps` times up to `height` over it, and lands exactly there.
+Tween Jump(Transform& transform, Vec3 position, float height, int jumps, float seconds);
 
 // These reach only tweens that are not nested: a sequence answers for its parts.
 void Kill(const Object& target);

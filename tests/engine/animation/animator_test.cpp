@@ -1,6 +1,8 @@
+#include "engine/animation/animation_curve.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/feedback_player.h"
+#include "engine/reflect/reader.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "tests/engine/support/test_engine.h"
@@ -27,12 +29,37 @@ struct Puppet : Component {
 };
 
 struct PuppetInformer : StateBehaviour {
-    void OnStateEnter(Animator& animator) override { animator.GetComponent<Puppet>()->Note("("); }
-    void OnStateExit(Animator& animator) override {
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override {
+        animator.GetComponent<Puppet>()->Note("(");
+    }
+    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override {
         Puppet& puppet = *animator.GetComponent<Puppet>();
         puppet.Note(")");
         puppet.Owner().SetActive(!puppet.hidesOnExit);
     }
+};
+
+/// Counts what one animator's copy of it hears.
+struct StateCounter : StateBehaviour {
+    static void Describe(Type<StateCounter>& type) {
+        type.Base<StateBehaviour>();
+        type.Field<&StateCounter::tag>("tag");
+    }
+
+    void OnStateEnter(Animator&, const AnimatorStateInfo& state) override { Note("enter", state); }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& state) override {
+        ++updates;
+        lastTime = state.normalizedTime;
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo& state) override { Note("exit", state); }
+    void Note(std::string_view what, const AnimatorStateInfo& state) {
+        heard.push_back(fmt::format("{} {} {:.2f} {}", what, state.name, state.normalizedTime, state.length));
+    }
+
+    std::string tag;
+    std::vector<std::string> heard;
+    int updates = 0;
+    float lastTime = 0;
 };
 
 /// Puts another object away when a clip calls it.
@@ -80,7 +107,7 @@ struct AnimatorTest : testing::Test {
     float Scale() { return engine.Find("Doll").GetTransform().LocalScale().y; }
     Puppet& Doll() { return engine.Find<Puppet>("Doll"); }
 
-    TestEngine engine{[](TypeRegistry& types) { types.Add<Puppet, PuppetInformer, Hider>(); }};
+    TestEngine engine{[](TypeRegistry& types) { types.Add<Puppet, PuppetInformer, Hider, StateCounter>(); }};
 };
 
 TEST_F(AnimatorTest, FollowsItsParametersThroughTheStates) {
@@ -227,6 +254,111 @@ TEST_F(AnimatorTest, FeedbackPlayedInQuickSuccessionComesBackToRest) {
     engine.Run(0.5);
     EXPECT_EQ(Scale(), 1);
     EXPECT_EQ(Doll().trace, "xxx");
+}
+
+TEST_F(AnimatorTest, AnOverrideInMidAttackKeepsTheStateAndCallsTheNewClipsEvents) {
+    engine.LoadScene(R"(
+- name: Doll
+  Puppet: {}
+  Animator:
+    controller:
+      parameters: {Attack: trigger, Speed: 1}
+      states:
+        Idle:
+          transitions: [{to: Attack, when: [Attack]}]
+        Attack:
+          clip: {length: 1, events: [{time: 0.8, call: Note, with: sword}]}
+          speedParameter: Speed
+          transitions: [{to: Idle}]
+)");
+    Animator& animator = engine.Find<Animator>("Doll");
+    auto bow = std::make_shared<AnimatorOverride>();
+    Reader().Read(Reflect(*bow), Json::ParseYaml(R"(
+clips:
+  Attack:
+    length: 2
+    tracks: [{member: Transform.scale, keys: [{value: 0}, {time: 2, value: 2, ease: Linear}]}]
+    events: [{time: 0.2, call: Note, with: early}, {time: 1.4, call: Note, with: bow}]
+)"));
+    engine.Step();
+    animator.SetFloat("Speed", 0.5f);
+    animator.SetTrigger("Attack");
+    engine.Run(0.8);
+    ASSERT_EQ(animator.StateName(), "Attack");
+    const float played = animator.NormalizedTime();
+    EXPECT_NEAR(played, 0.4f, 0.02f);
+
+    animator.ApplyOverride(bow);
+    EXPECT_EQ(animator.StateName(), "Attack");
+    EXPECT_NEAR(animator.NormalizedTime(), played, 1e-5);
+    EXPECT_EQ(animator.GetFloat("Speed"), 0.5f);
+    EXPECT_EQ(animator.GetCurrentStateInfo().length, 2);
+    engine.Step();
+    EXPECT_NEAR(Scale(), 2 * played, 0.02f);
+    engine.Run(2.5);
+    EXPECT_EQ(Doll().trace, "bow");
+    EXPECT_EQ(animator.StateName(), "Idle");
+
+    animator.ApplyOverride(nullptr);
+    animator.SetFloat("Speed", 1);
+    animator.SetTrigger("Attack");
+    engine.Run(1.2);
+    EXPECT_EQ(Doll().trace, "bowsword");
+}
+
+TEST_F(AnimatorTest, EachAnimatorHasBehavioursOfItsOwnThatHearTheStatesInformation) {
+    engine.LoadScene(R"(
+- name: Doll
+  Animator:
+    controller:
+      parameters: {Go: trigger}
+      states:
+        Wait:
+          clip: {length: 2, loop: true}
+          behaviours: [{$type: StateCounter, tag: w}]
+          transitions: [{to: Done, when: [Go]}]
+        Done: {}
+)");
+    Animator& animator = engine.Find<Animator>("Doll");
+    Animator& copy = *Instantiate(animator.Owner()).GetComponent<Animator>();
+    engine.Step();
+    StateCounter& own = *animator.GetBehaviour<StateCounter>();
+    StateCounter& copies = *copy.GetBehaviour<StateCounter>();
+    ASSERT_NE(&own, &copies);
+    EXPECT_EQ(copies.tag, "w");
+
+    engine.Run(3);
+    animator.SetTrigger("Go");
+    engine.Step();
+    EXPECT_EQ(animator.StateName(), "Done");
+    EXPECT_THAT(own.heard, testing::ElementsAre("enter Wait 0.00 2", "exit Wait 1.51 2"));
+    EXPECT_THAT(copies.heard, testing::ElementsAre("enter Wait 0.00 2"));
+    EXPECT_EQ(own.updates, 181);
+    EXPECT_EQ(copies.updates, 182);
+    EXPECT_NEAR(copies.lastTime, 182 / 120.0f, 1e-3);
+    EXPECT_EQ(copy.GetCurrentStateInfo().name, "Wait");
+    EXPECT_TRUE(copy.GetCurrentStateInfo().loops);
+}
+
+TEST(AnimationCurves, AreSmoothThroughTheirKeysAndFlatOutsideThem) {
+    const AnimationCurve line = AnimationCurve::Linear(0, 0, 1, 1);
+    AnimationCurve hill;
+    Reader().Read(Reflect(hill), Json::ParseYaml(R"(
+keys: [{time: 2, value: 0, inTangent: 0}, {time: 0, value: 0, outTangent: 0}, {time: 1, value: 2, inTangent: 0, outTangent: 0}]
+)"));
+    const AnimationCurve none;
+    for (const auto& [curve, time, expected] :
+         std::vector<std::tuple<const AnimationCurve*, float, float>>{{&line, -1, 0},
+                                                                      {&line, 0.25f, 0.25f},
+                                                                      {&line, 1, 1},
+                                                                      {&line, 7, 1},
+                                                                      {&hill, -5, 0},
+                                                                      {&hill, 0.5f, 1},
+                                                                      {&hill, 1, 2},
+                                                                      {&hill, 1.5f, 1},
+                                                                      {&hill, 9, 0},
+                                                                      {&none, 3, 0}})
+        EXPECT_NEAR(curve->Evaluate(time), expected, 1e-5) << time;
 }
 
 } // namespace

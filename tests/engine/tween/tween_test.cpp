@@ -1,4 +1,5 @@
 #include "engine/core/error.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "tests/engine/support/test_engine.h"
@@ -194,6 +195,68 @@ TEST_F(TweenTest, LoopsAndPauses) {
     swing.Complete();
     EXPECT_EQ(value, 0);
     EXPECT_FALSE(swing.IsActive());
+}
+
+float Yaw(const Transform& transform) {
+    return ToEuler(transform.Rotation()).y;
+}
+
+TEST_F(TweenTest, ALookAtFollowsAMovingTargetAndTheNewestOfManyWins) {
+    Transform& turret = SceneObject::Create("Turret").GetTransform();
+    Transform& target = SceneObject::Create("Target").GetTransform();
+    turret.SetEulerAngles({10, 0, 0});
+    target.SetPosition({0, 5, 10});
+
+    // A slow one first, which would turn the turret back to +z after the others, were it not the oldest.
+    Tweens::LookAt(turret, Vec3(0, 0, 10), 3, true).OnComplete(Note('o'));
+    for (int frame = 0; frame < 30; ++frame) {
+        target.SetPosition({10 * std::sin(frame * 0.05f), 5, 10 * std::cos(frame * 0.05f)});
+        Tweens::LookAt(turret, target, 0.5f, true).SetUnscaled().OnComplete(Note('c'));
+        engine.Step();
+    }
+    target.SetPosition({10, 20, 0});
+    Time::SetScale(0);
+    engine.Run(0.55);
+    EXPECT_NEAR(Yaw(turret), 90, 1e-3);
+    EXPECT_NEAR(ToEuler(turret.Rotation()).x, 10, 1e-3);
+    EXPECT_EQ(trace, std::string(30, 'c'));
+
+    Time::SetScale(1);
+    engine.Run(3);
+    EXPECT_EQ(trace, std::string(30, 'c') + "o");
+    EXPECT_NEAR(Yaw(turret), 90, 1e-3);
+
+    // Facing all round and straight up never gives NaN.
+    Tweens::LookAt(turret, Vec3(0, 0, -1) + turret.Position(), 0.1f);
+    engine.Run(0.2);
+    EXPECT_NEAR(std::abs(Yaw(turret)), 180, 1e-3);
+    Tweens::LookAt(turret, turret.Position() + AxisUp, 0.1f, true);
+    engine.Run(0.2);
+    EXPECT_NEAR(std::abs(Yaw(turret)), 180, 1e-3);
+}
+
+TEST_F(TweenTest, AJumpArcsOverTheLineAndLandsExactly) {
+    Transform& pickup = SceneObject::Create("Pickup").GetTransform();
+    pickup.SetPosition({0, 1, 0});
+    Tweens::Jump(pickup, {4, 0, 2}, 3, 1, 0.8f).OnComplete(Note('l'));
+    float highest = 0;
+    for (int frame = 0; frame < 48; ++frame) {
+        engine.Step();
+        highest = std::max(highest, pickup.Position().y);
+        EXPECT_LE(pickup.Position().x, 4);
+    }
+    EXPECT_GT(highest, 3.4f);
+    EXPECT_LE(highest, 4);
+    EXPECT_EQ(pickup.Position(), Vec3(4, 0, 2));
+    EXPECT_EQ(trace, "l");
+
+    // Two hops touch the line between them.
+    Tweens::Jump(pickup, {0, 0, 2}, 1, 2, 1).SetEase(Ease::Linear);
+    engine.Run(0.5);
+    EXPECT_NEAR(pickup.Position().y, 0, 1e-3);
+    EXPECT_NEAR(pickup.Position().x, 2, 1e-3);
+    engine.Run(0.25);
+    EXPECT_NEAR(pickup.Position().y, 1, 1e-3);
 }
 
 TEST(Eases, MeetTheirEndsWithoutAJump) {

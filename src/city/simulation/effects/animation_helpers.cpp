@@ -27,11 +27,11 @@ void AnimationStateInformer::Describe(Type<AnimationStateInformer>& type) {
     type.Base<StateBehaviour>();
 }
 
-void AnimationStateInformer::OnStateEnter(Animator& animator) {
+void AnimationStateInformer::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
     Inform(animator, &IAnimationStartedListener::OnAnimationStarted);
 }
 
-void AnimationStateInformer::OnStateExit(Animator& animator) {
+void AnimationStateInformer::OnStateExit(Animator& animator, const AnimatorStateInfo&) {
     Inform(animator, &IAnimationFinishedListener::OnAnimationFinished);
 }
 

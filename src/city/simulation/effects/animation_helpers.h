@@ -23,8 +23,8 @@ class AnimationStateInformer : public StateBehaviour {
 public:
     static void Describe(Type<AnimationStateInformer>& type);
 
-    void OnStateEnter(Animator& animator) override;
-    void OnStateExit(Animator& animator) override;
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override;
+    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override;
 };
 
 /// Keeps copies of one looping animation out of step.
