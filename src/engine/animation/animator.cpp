@@ -141,19 +141,19 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
 
 AnimatorStateInfo Animator::InfoOf(int state) const {
     const AnimatorController::State& setup = _controller->StateAt(state);
-    const ClipPlayback* playback = state < std::ssize(_playbacks) ? _playbacks[state].get() : nullptr;
-    const AnimationClip* clip = playback ? nullptr : setup.clip.get();
-    if (_override && !playback)
-        if (const std::shared_ptr<AnimationClip> replacement = _override->ClipFor(_controller->StateName(state)))
-            clip = replacement.get();
+    const std::shared_ptr<AnimationClip> clip = ClipOf(state);
+    const bool playing = _state == state && state < std::ssize(_playbacks) && _playbacks[state];
     return {.name = _controller->StateName(state),
             .index = state,
-            .normalizedTime = _state == state && playback ? playback->NormalizedPosition() : 0,
-            .length = playback ? playback->Length()
-                      : clip   ? clip->Length()
-                               : 0,
+            .normalizedTime = playing ? _playbacks[state]->NormalizedPosition() : 0,
+            .length = clip ? clip->Length() : 0,
             .speed = setup.speed * (setup.speedParameter.empty() ? 1 : GetFloat(setup.speedParameter)),
-            .loops = playback ? playback->Loops() : clip && clip->Loops()};
+            .loops = clip && clip->Loops()};
+}
+
+std::shared_ptr<AnimationClip> Animator::ClipOf(int state) const {
+    std::shared_ptr<AnimationClip> clip = _override ? _override->ClipFor(_controller->StateName(state)) : nullptr;
+    return clip ? clip : _controller->StateAt(state).clip;
 }
 
 void Animator::ApplyOverride(std::shared_ptr<AnimatorOverride> clips) {
@@ -250,10 +250,8 @@ std::vector<float>& Animator::Values() const {
 
 ClipPlayback& Animator::PlaybackOf(int state) {
     _playbacks.resize(_controller->StateCount());
-    if (!_playbacks[state]) {
-        std::shared_ptr<AnimationClip> clip = _override ? _override->ClipFor(_controller->StateName(state)) : nullptr;
-        _playbacks[state] = std::make_unique<ClipPlayback>(clip ? clip : _controller->StateAt(state).clip, Owner());
-    }
+    if (!_playbacks[state])
+        _playbacks[state] = std::make_unique<ClipPlayback>(ClipOf(state), Owner());
     return *_playbacks[state];
 }
 

@@ -89,6 +89,8 @@ private:
     float* FindValue(std::string_view name) const;
     std::vector<float>& Values() const;
     ClipPlayback& PlaybackOf(int state);
+    /// The override's, or else the controller's.
+    std::shared_ptr<AnimationClip> ClipOf(int state) const;
     AnimatorStateInfo InfoOf(int state) const;
     std::vector<StateBehaviour*> OwnBehaviours();
     std::vector<std::shared_ptr<StateBehaviour>>& BehavioursOf(int state);

@@ -45,19 +45,19 @@ float OnScreenStick::Radius() const {
 
 void OnScreenStick::OnCreate() {
     if (_base)
-        _rest = _base->LocalPosition();
+        _rest = _base->AnchoredPosition();
 }
 
 void OnScreenStick::OnPointerDown(PointerEvent& event) {
     if (_finger || !_base)
         return;
     const Vec2 point = GetRectTransform().ScreenToLocal(event.position);
-    if (!_floating && glm::distance(point, Vec2(_rest) + _base->GetRect().Center()) > Radius())
+    if (!_floating && glm::distance(point, Vec2(_base->LocalPosition()) + _base->GetRect().Center()) > Radius())
         return;
     _finger = event.pointerId;
     // The middle of the base goes under the finger, wherever its pivot is.
     if (_floating)
-        _base->SetLocalPosition(Vec3(point - _base->GetRect().Center(), _rest.z));
+        _base->SetLocalPosition(Vec3(point - _base->GetRect().Center(), _base->LocalPosition().z));
     _pressPoint = _floating ? _base->ScreenToLocal(event.position) : _base->GetRect().Center();
     if (!_floating)
         OnDrag(event);
@@ -89,7 +89,7 @@ void OnScreenStick::OnDisable() {
 void OnScreenStick::Release() {
     _finger.reset();
     if (_base)
-        _base->SetLocalPosition(_rest);
+        _base->SetAnchoredPosition(_rest);
     Show(Vec2(0));
 }
 

@@ -53,7 +53,7 @@ private:
     void Release();
     void Show(Vec2 value);
 
-    /// The ring that sits under the finger; a child of this object. Its position when the scene loads is where it
+    /// The ring that sits under the finger; a child of this object. Where it is when the object is created is where it
     /// rests.
     Ref<RectTransform> _base;
     /// The knob; a child of the base.
@@ -62,7 +62,8 @@ private:
     bool _floating = true;
     float _radius = 0;
 
-    Vec3 _rest{0};
+    /// Kept as an anchored position, which stays right when the screen changes size.
+    Vec2 _rest{0};
     /// Where the press landed, in the base's space.
     Vec2 _pressPoint{0};
     Vec2 _value{0};

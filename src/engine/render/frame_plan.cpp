@@ -58,8 +58,9 @@ void FramePlan::Build() {
 // Bases by depth, each followed by the overlays of its stack in their order.
 void FramePlan::OrderCameras(const RenderWorld& world) {
     const auto isOverlay = [&](const Camera* camera) {
-        return std::ranges::any_of(world.cameraStacks,
-                                   [&](const CameraStack* stack) { return stack->Contains(*camera); });
+        return std::ranges::any_of(world.cameraStacks, [&](const CameraStack* stack) {
+            return stack->Base() != camera && stack->Contains(*camera);
+        });
     };
     const auto rank = [](const Camera* camera) { return std::pair(!camera->targetTexture, camera->depth); };
     _cameras.clear();
@@ -73,7 +74,7 @@ void FramePlan::OrderCameras(const RenderWorld& world) {
         if (!stack || !stack->IsActiveAndEnabled())
             continue;
         for (const Ref<Camera>& overlay : stack->Overlays())
-            if (isRunning(overlay.Get()))
+            if (overlay != stack->Base() && isRunning(overlay.Get()))
                 _cameras.insert(_cameras.begin() + static_cast<std::ptrdiff_t>(++i), overlay.Get());
     }
 }
