@@ -11,6 +11,7 @@
 #include "tests/engine/support/test_finger.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace Velkaro::Kelm {
 namespace {
@@ -147,6 +148,23 @@ TEST_F(InnovationsTest, AnUnreachedTiersBannerStandsBeforeItsRowAtEveryShow) {
     }
 }
 
+TEST(InnovationTitles, TheTitlesOfARowShareOneSizeThatIsNeverBelowTheLeast) {
+    Testing::CityEngine city(
+        {.gameData = Tree,
+         .files = {{"city/texts/hud/INNOVATIONS.csv",
+                    "key,EN\nFIRE_NAME,Fire\nTOOLS_NAME,Toolmaking by hand\nTRADE_NAME,Trade\n"}}});
+    Testing::TestFinger(city).Tap("InnovationsButton");
+    city.Run(0.6);
+    for (const char* row : {"InnovationCategoryWidget_FIRE", "InnovationCategoryWidget_TRADE"}) {
+        std::set<float> sizes;
+        for (const Label* label : city.Find(row).Parent()->GetComponentsInChildren<Label>())
+            if (label->Owner().Name() == "Title")
+                sizes.insert(label->FittedFontSize());
+        EXPECT_EQ(sizes.size(), 1) << row;
+        EXPECT_GE(*sizes.begin(), 30) << row;
+    }
+}
+
 TEST_F(InnovationsTest, ScrollToBringsARowIntoView) {
     TapAndSettle("InnovationsButton");
     const ScrollView& view = city.Find<ScrollView>("Tree");
@@ -162,7 +180,7 @@ TEST_F(InnovationsTest, ANodeTellsItsRowAndWhatItUnlocks) {
     EXPECT_EQ(InnovationCategoryWidgetModel("TRADE").Row(), 1);
     EXPECT_EQ(InnovationCategoryWidgetModel("LAW").Row(), 2);
     EXPECT_THAT(InnovationCategoryWidgetModel("TOOLS").GetDescription(),
-                testing::AllOf(HasSubstr("<sprite name=\"feature_deer\">"), testing::EndsWith("\n- ")));
+                testing::AllOf(HasSubstr("<sprite name=\"feature_deer\">"), testing::EndsWith(" can reach level 5")));
 }
 
 TEST_F(InnovationsTest, TheCategoryMenuSellsOneInnovationAfterAnother) {

@@ -119,6 +119,13 @@ TEST(BonusTexts, APercentageIsNotCutShortByItsBinaryError) {
     }
 }
 
+TEST(BonusTexts, ALineForTheCellsNearbyNamesThem) {
+    CityPlayer city;
+    const ZoneAdjacencyBonusModel river(*Bonus("A FISHERY ADJACENT CELL River FOOD ADD_FLAT 1"),
+                                        city.Resolve<IKelmZonesSystem>());
+    EXPECT_EQ(river.GetDescription(), "+1 <sprite name=\"food\"> for each nearby river");
+}
+
 TEST(BonusTexts, ALineTakesInTheBonusesThatBuildOnIt) {
     CityPlayer city;
     // Not built until its first construction ends, so it counts for no bonus yet.

@@ -67,6 +67,9 @@ std::string InnovationUIModel::GenerateBonusDescription(const InnovationStaticMo
                                 fmt::format("<sprite name=\"feature_{}\">", Strings::ToLower(entry.value)));
     if (entry.type == InnovationUnlock::BONUS)
         return BonusesUIService::Instance().GetBonusDescription(entry.id, 0);
+    // Said in words too, so that the card never ends in a bullet with nothing after it.
+    if (entry.type == InnovationUnlock::ZONE_MAX_LEVEL)
+        return Strings::Replace(aboutZone("ZONE_MAX_LEVEL_DESC"), "{level}", entry.value);
     return {};
 }
 

@@ -15,6 +15,8 @@ namespace Velkaro::Kelm {
 namespace {
 
 constexpr float ScrollSeconds = 0.2f;
+/// The size of a node's title when the longest title of its row fits it.
+constexpr float TitleSize = 38;
 
 } // namespace
 
@@ -64,6 +66,25 @@ void InnovationsMenu::PreShow() {
     _treeWidget->GenerateTree(model.nodes);
     _tiersPool->SpawnWidgets(model.tiers);
     Refresh();
+    MatchTitlesOfEachRow();
+}
+
+void InnovationsMenu::MatchTitlesOfEachRow() {
+    // Each title shrinks by itself to fit its card; a row reads as one when all of its titles take the smallest size.
+    RectTransform::Of(*_treeWidget).RebuildLayout();
+    for (Prototype::TreeRowWidgetPool* row : _treeWidget->Widgets()) {
+        std::vector<Label*> titles;
+        for (Label* label : row->Owner().GetComponentsInChildren<Label>(Search::IncludeInactive))
+            if (label->Owner().Name() == "Title")
+                titles.push_back(label);
+        float size = TitleSize;
+        for (Label* title : titles) {
+            title->SetFontSize(TitleSize);
+            size = std::min(size, title->FittedFontSize());
+        }
+        for (Label* title : titles)
+            title->SetFontSize(size);
+    }
 }
 
 void InnovationsMenu::Refresh() {

@@ -36,6 +36,7 @@ protected:
     void InitializeInternal() override;
     void DisposeInternal() override;
     void PreShow() override;
+    void MatchTitlesOfEachRow();
     void TickInternal(float deltaTime) override;
 
 private:

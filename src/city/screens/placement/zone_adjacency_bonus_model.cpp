@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "engine/text/pattern.h"
+#include "engine/text/strings.h"
 #include "kernel/format/prettifier_service.h"
 #include "kernel/utils/array_utils.h"
 
@@ -108,6 +109,9 @@ std::string ZoneAdjacencyBonusModel::ElementText() const {
         return LocalizationUtils::GetZoneName(adjacencyElementSubtype);
     if (adjacencyElementType == Bonus::FEATURE_BONUS_TYPE)
         return LocalizationUtils::GetFeatureNameWithIcon(FeatureUtils::ToFeatureType(adjacencyElementSubtype));
+    // Named as the innovations name it, so that the line does not end in "for each nearby" with nothing after it.
+    if (adjacencyElementType == Bonus::CELL_BONUS_TYPE)
+        return Localization::Get(Strings::ToUpper(adjacencyElementSubtype), "CELLS");
     return {};
 }
 
