@@ -116,6 +116,23 @@ TEST_F(InputActionsTest, OnlyTheFirstFingerSteersAndDisablingLetsGo) {
     ExpectNear(Seen(), {-0.5f, 0});
 }
 
+TEST_F(InputActionsTest, AFixedStickTakesOnlyPressesOnItsBase) {
+    Load(std::string(Stick).replace(Stick.find("base: Base"), 0, "floating: false, "));
+    engine.Find("Player").AddComponent<MoveReader>();
+    finger.Press({700, 400});
+    finger.MoveBy({10, 0});
+    EXPECT_EQ(Seen(), Vec2(0));
+    finger.Release();
+
+    finger.Press({225, 200});
+    ExpectNear(Seen(), {0.5f, 0});
+    ExpectNear(Centre("Base"), {200, 200});
+    finger.MoveBy({0, -100});
+    ExpectNear(Seen(), Normalized(Vec2(1, -4)));
+    finger.Release();
+    EXPECT_EQ(Seen(), Vec2(0));
+}
+
 TEST_F(InputActionsTest, PlayerInputLendsItsActionsToTheRunWhileEnabled) {
     LoadStick();
     PlayerInput& input = engine.Find<PlayerInput>("Player");
