@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Velkaro::Engine {
-class AnimatorOverrideController;
+class AnimatorOverride;
 class Rigidbody;
 class SceneObject;
 class Transform;
@@ -113,7 +113,7 @@ public:
 
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;
-    virtual void ApplyOverride(const std::shared_ptr<Engine::AnimatorOverrideController>& overrides) = 0;
+    virtual void ApplyOverride(const std::shared_ptr<Engine::AnimatorOverride>& overrides) = 0;
     virtual void SetAnimatorState(const std::string& animatorStateId) = 0;
     virtual bool IsInAnimatorState(const std::string& searchStateId) const = 0;
     virtual void SetIdle() = 0;
