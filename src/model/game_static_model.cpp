@@ -44,11 +44,11 @@ void GameStaticModel::SendMissingDefinitionError(std::string_view elementType, s
 }
 
 std::string GameStaticModel::LocalUserId() const {
-    return Preferences::GetString(LocalUserIdKey);
+    return Preferences::GetVitalString(LocalUserIdKey);
 }
 
 void GameStaticModel::SetLocalUserId(std::string_view id) {
-    Preferences::SetString(LocalUserIdKey, id);
+    Preferences::SetVitalString(LocalUserIdKey, id);
 }
 
 bool GameStaticModel::UseBundleInCache(Instance target, const std::string& bundleName, const std::string& crc) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/files.h"
 
@@ -13,6 +14,10 @@ namespace Velkaro::Engine::Preferences {
 namespace {
 
 using Value = std::variant<int, float, std::string>;
+
+constexpr const char* VitalCopyName = "preferences.vital.json";
+/// Set in a store that replaced a damaged one, when nothing vital could be recovered.
+constexpr std::string_view LostKey = "#preferences-lost";
 using Values = std::map<std::string, Value, std::less<>>;
 
 class DamagedStore : public Error {
@@ -117,11 +122,20 @@ public:
         if (Files::DataFolder().empty())
             return;
         try {
-            OpenOrReplace(Files::DataFolder() / "preferences.db");
+            const bool replaced = OpenOrReplace(Files::DataFolder() / "preferences.db");
+            RecoverVitalValues(replaced);
         } catch (const std::exception& error) {
             _database.reset();
-            Log::Error("The preferences cannot be opened, and will not outlast this run: {}", error.what());
+            Tell(LogLevel::Error,
+                 fmt::format("The preferences cannot be opened, and will not outlast this run: {}", error.what()));
         }
+    }
+
+    /// Logs what the opening found. A log line may well read the preferences, which must be in place by then.
+    void FlushLog() {
+        _opening = false;
+        for (auto& [level, message] : std::exchange(_untold, {}))
+            Log::Write(level, message);
     }
 
     const Value* Find(std::string_view key) const {
@@ -142,6 +156,31 @@ public:
     void DeleteAll() {
         _values.clear();
         Persist([&] { _database->DeleteAll(); });
+        if (!_vitalFile.empty() && !_vital.Members().empty()) {
+            _vital = Json::MakeObject();
+            WriteVitalCopy();
+        }
+    }
+
+    void SetVital(std::string_view key, std::string value) {
+        Set(key, value);
+        KeepVital(key, std::move(value));
+    }
+
+    std::string GetVital(std::string_view key) {
+        const std::string* value = std::get_if<std::string>(Find(key));
+        if (!value)
+            return {};
+        if (const Json& copy = std::as_const(_vital)[key]; !copy.IsText() || copy.AsText() != *value)
+            KeepVital(key, *value);
+        return *value;
+    }
+
+    void ForgetVital(const std::string& key) {
+        if (_vital.Contains(key)) {
+            _vital.Remove(key);
+            WriteVitalCopy();
+        }
     }
 
     void Sync() {
@@ -149,10 +188,12 @@ public:
     }
 
 private:
-    void OpenOrReplace(const std::filesystem::path& file) {
+    /// Whether the store was damaged, and replaced by an empty one.
+    bool OpenOrReplace(const std::filesystem::path& file) {
         std::filesystem::create_directories(file.parent_path());
         try {
             _values = _database.emplace(file).ReadAll();
+            return false;
         } catch (const DamagedStore& damage) {
             _database.reset();
             const std::string aside = Files::SetAside(file).string();
@@ -160,7 +201,53 @@ private:
             for (const char* companion : {"-wal", "-shm"})
                 std::filesystem::rename(file.string() + companion, aside + companion, absent);
             _database.emplace(file);
-            Log::Error("The preferences are damaged ({}) and were set aside as {}", damage.what(), aside);
+            Tell(LogLevel::Error,
+                 fmt::format("The preferences are damaged ({}) and were set aside as {}", damage.what(), aside));
+            return true;
+        }
+    }
+
+    /// Puts back what the second copy holds and the store lacks.
+    void RecoverVitalValues(bool storeReplaced) {
+        _vitalFile = Files::DataFolder() / VitalCopyName;
+        try {
+            if (const std::optional<std::string> text = Files::TryRead(_vitalFile); text && !text->empty())
+                _vital = Json::Parse(*text, _vitalFile.string());
+            if (!_vital.IsObject())
+                throw Error("it holds no object");
+        } catch (const std::exception& error) {
+            Tell(LogLevel::Error,
+                 fmt::format("The second copy of the vital preferences is damaged, and is written anew: {}",
+                             error.what()));
+            _vital = Json::MakeObject();
+        }
+        bool recovered = false;
+        for (const auto& [key, value] : _vital.Members())
+            if (value.IsText() && !Find(key)) {
+                Set(key, value.AsText());
+                recovered = true;
+            }
+        if (storeReplaced && recovered)
+            Tell(LogLevel::Warning, "The vital preferences were taken from their second copy");
+        else if (storeReplaced)
+            Set(LostKey, 1);
+    }
+
+    void KeepVital(std::string_view key, std::string value) {
+        if (_vitalFile.empty())
+            return;
+        _vital[key] = std::move(value);
+        WriteVitalCopy();
+    }
+
+    void WriteVitalCopy() {
+        try {
+            Files::Replace(_vitalFile, _vital.Dump());
+            _vitalCopyFailed = false;
+        } catch (const Error& error) {
+            if (!std::exchange(_vitalCopyFailed, true))
+                Tell(LogLevel::Error,
+                     fmt::format("The second copy of the vital preferences cannot be written: {}", error.what()));
         }
     }
 
@@ -170,17 +257,37 @@ private:
             if (_database)
                 work();
         } catch (const Error& error) {
-            Log::Error("The preferences cannot be written: {}", error.what());
+            Tell(LogLevel::Error, fmt::format("The preferences cannot be written: {}", error.what()));
         }
+    }
+
+    /// While the store opens, the line waits for `FlushLog`.
+    void Tell(LogLevel level, std::string message) {
+        if (_opening)
+            _untold.emplace_back(level, std::move(message));
+        else
+            Log::Write(level, message);
     }
 
     std::optional<Database> _database;
     Values _values;
+    std::vector<std::pair<LogLevel, std::string>> _untold;
+    bool _opening = true;
+    /// The second copy of the vital values, by key; no file when the run keeps no data.
+    Json _vital = Json::MakeObject();
+    std::filesystem::path _vitalFile;
+    bool _vitalCopyFailed = false;
 };
+
+Store& TheStore() {
+    Store& store = Runtime::Get<Store>();
+    store.FlushLog();
+    return store;
+}
 
 template <class T>
 T Get(std::string_view key, T fallback) {
-    const T* value = std::get_if<T>(Runtime::Get<Store>().Find(key));
+    const T* value = std::get_if<T>(TheStore().Find(key));
     return value ? *value : fallback;
 }
 
@@ -199,31 +306,49 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 
 void SetInt(std::string_view key, int value) {
-    Runtime::Get<Store>().Set(key, value);
+    TheStore().Set(key, value);
 }
 
 void SetFloat(std::string_view key, float value) {
-    Runtime::Get<Store>().Set(key, value);
+    TheStore().Set(key, value);
 }
 
 void SetString(std::string_view key, std::string_view value) {
-    Runtime::Get<Store>().Set(key, std::string(value));
+    TheStore().Set(key, std::string(value));
+}
+
+void SetVitalString(std::string_view key, std::string_view value) {
+    TheStore().SetVital(key, std::string(value));
+}
+
+std::string GetVitalString(std::string_view key) {
+    return TheStore().GetVital(key);
+}
+
+bool WasLost() {
+    return HasKey(LostKey);
+}
+
+void ForgetLoss() {
+    DeleteKey(LostKey);
 }
 
 bool HasKey(std::string_view key) {
-    return Runtime::Get<Store>().Find(key) != nullptr;
+    return TheStore().Find(key) != nullptr;
 }
 
 void DeleteKey(std::string_view key) {
-    Runtime::Get<Store>().Delete(std::string(key));
+    Store& store = TheStore();
+    store.Delete(std::string(key));
+    store.ForgetVital(std::string(key));
 }
 
 void DeleteAll() {
-    Runtime::Get<Store>().DeleteAll();
+    TheStore().DeleteAll();
 }
 
 void Save() {
-    Runtime::Get<Store>().Sync();
+    TheStore().Sync();
 }
 
 } // namespace Velkaro::Engine::Preferences

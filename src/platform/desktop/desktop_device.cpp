@@ -21,11 +21,11 @@ std::string DesktopDeviceInfo::DeviceModel() const {
 }
 
 std::string DesktopDeviceInfo::DeviceUniqueIdentifier() const {
-    std::string identifier = Preferences::GetString(IdentifierKey);
+    std::string identifier = Preferences::GetVitalString(IdentifierKey);
     if (identifier.empty()) {
         const std::uint64_t high = Random().NextBits();
         identifier = fmt::format("{:016x}{:016x}", high, Random().NextBits());
-        Preferences::SetString(IdentifierKey, identifier);
+        Preferences::SetVitalString(IdentifierKey, identifier);
     }
     return identifier;
 }

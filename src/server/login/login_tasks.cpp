@@ -1,6 +1,8 @@
 #include "server/login/login_tasks.h"
 
+#include "engine/core/log.h"
 #include "engine/reflect/type.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/strings.h"
 #include "kernel/bus/message_bus.h"
 #include "model/game_dynamic_model.h"
@@ -9,6 +11,8 @@
 #include "model/records/game_variable_model.h"
 #include "model/user_model.h"
 #include "platform/crash_reporter.h"
+#include "rules/error_codes.h"
+#include "server/calls/call_base.h"
 #include "server/calls/call_engine.h"
 #include "server/login/call_user_controller.h"
 #include "server/login/login_events.h"
@@ -27,10 +31,17 @@ void TaskLoginOrRegister::Describe(Type<TaskLoginOrRegister>& type) {
 void TaskLoginOrRegister::DoStart() {
     const Action<> onOk(this, &TaskLoginOrRegister::OnOk);
     const ICallUserController::Failed onFail(this, &TaskLoginOrRegister::OnFail);
-    if (_gameData->LocalUserId().empty())
+    if (_gameData->LocalUserId().empty() && Preferences::WasLost()) {
+        // A new account now would leave the old one out of reach unnoticed. The player hears of it first, and the next
+        // start opens a new one.
+        Log::Error("The account of this device was lost with its damaged preferences");
+        Preferences::ForgetLoss();
+        OnFail(CallBase::RESULT_FATAL_ERROR, ErrorCodes::UnableToLoadUser);
+    } else if (_gameData->LocalUserId().empty()) {
         _callUserController->Register(onOk, onFail);
-    else
+    } else {
         _callUserController->Login(onOk, onFail);
+    }
 }
 
 void TaskLoginOrRegister::OnOk() {

@@ -56,6 +56,42 @@ TEST(Preferences, ADamagedStoreIsSetAside) {
     EXPECT_EQ(Preferences::GetInt("count"), 2);
 }
 
+TEST(Preferences, AVitalValueOutlastsADamagedStoreOrCopyAndTheLossOfBothIsToldUntilForgotten) {
+    TestEngine engine;
+    std::vector<std::string> damaged;
+    engine.betweenRuns = [&] {
+        for (const std::string& name : std::exchange(damaged, {}))
+            Files::Replace(engine.DataFolder() / name, std::string(5000, '?'));
+    };
+    Preferences::SetVitalString("player", "17");
+    Preferences::SetInt("count", 2);
+    for (const char* file : {"preferences.db", "preferences.vital.json", "preferences.db"}) {
+        SCOPED_TRACE(file);
+        damaged = {file};
+        engine.Relaunch();
+        EXPECT_EQ(Preferences::GetVitalString("player"), "17");
+        EXPECT_FALSE(Preferences::WasLost());
+        EXPECT_EQ(engine.log.Take(LogLevel::Error).size(), 1u);
+    }
+    EXPECT_EQ(Preferences::GetInt("count"), 0);
+
+    damaged = {"preferences.db", "preferences.vital.json"};
+    engine.Relaunch();
+    EXPECT_EQ(Preferences::GetVitalString("player"), "");
+    EXPECT_TRUE(Preferences::WasLost());
+    engine.Relaunch();
+    EXPECT_TRUE(Preferences::WasLost());
+    Preferences::ForgetLoss();
+    engine.Relaunch();
+    EXPECT_FALSE(Preferences::WasLost());
+
+    Preferences::SetVitalString("player", "18");
+    Preferences::DeleteAll();
+    damaged = {"preferences.db"};
+    engine.Relaunch();
+    EXPECT_EQ(Preferences::GetVitalString("player"), "");
+}
+
 TEST(Files, AFailedReplaceLeavesTheOldBytes) {
     TempFolder folder;
     const std::filesystem::path file = folder.Path() / "Save" / "slot";

@@ -104,6 +104,8 @@ SceneObject& TestEngine::Find(std::string_view nameOrPath) {
 void TestEngine::Relaunch() {
     _runtime->Quit();
     _runtime.reset();
+    if (betweenRuns)
+        betweenRuns();
     _runtime = std::make_unique<Runtime>(_options);
 }
 

@@ -86,6 +86,8 @@ public:
 
     /// Quits, and starts a new engine on the same clock and data folder.
     void Relaunch();
+    /// Runs at each `Relaunch` while no engine runs, as another program would: to damage a file, say.
+    std::function<void()> betweenRuns;
 
     LogCapture log;
 

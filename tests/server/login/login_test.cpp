@@ -1,10 +1,12 @@
 #include "engine/reflect/codec.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "kernel/settings/core_server_settings.h"
 #include "model/game_dynamic_model.h"
 #include "model/game_static_model.h"
 #include "model/records/game_variable_model.h"
 #include "model/user_model.h"
+#include "rules/error_codes.h"
 #include "server/calls/call_echo.h"
 #include "server/catalogue/premium_calls.h"
 #include "server/clock/server_time_controller.h"
@@ -139,6 +141,47 @@ TEST(LoginTask, WithoutGameDataFromEitherSourceItStallsWithOneLine) {
     EXPECT_THAT(engine.log.Lines(LogLevel::Error).back(), HasSubstr("FATAL ERROR: Unable to download gameData bundle"));
     EXPECT_EQ(engine.LastParameters()["session"].AsText(), "new");
     EXPECT_EQ(engine.Resolve<ServerTimeController>().ServerReferenceTime(), 5000);
+}
+
+TEST(LoginTask, AReplyThatDoesNotFitTheModelIsALoggedFailure) {
+    for (const char* gems : {"2147483648", "-9223372036854775809"}) {
+        for (const bool registered : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", gems, registered));
+            ScriptedEngine engine;
+            if (registered)
+                Preferences::SetString("lpid", "index1");
+            engine.Reply(fmt::format(R"({{"result": 1, "errorCode": 99, "session": "new", "time_reference": 5000,
+                                         "player": {{"id_user": "index2", "resources": {{"gems": {}}}}}}})",
+                                     gems));
+            EXPECT_FALSE(engine.LogIn());
+            ASSERT_TRUE(engine.loginError);
+            EXPECT_NE(engine.loginError->errorCode, ErrorCodes::None);
+            EXPECT_TRUE(engine.log.Contains("The reply to User/"));
+            EXPECT_EQ(Preferences::GetString("lpid"), registered ? "index1" : "");
+        }
+    }
+}
+
+TEST(LoginTask, DamagedPreferencesKeepTheAccountAndTheirLossIsToldBeforeANewOneIsOpened) {
+    LoggedInEngine engine;
+    const std::string id = engine.Resolve<UserModel>().id_user;
+    std::vector<std::string> damaged;
+    engine.betweenRuns = [&] {
+        for (const std::string& name : std::exchange(damaged, {}))
+            Files::Replace(engine.DataFolder() / name, std::string(5000, '\0'));
+    };
+    damaged = {"preferences.db"};
+    engine.Relaunch();
+    EXPECT_EQ(engine.Resolve<UserModel>().id_user, id);
+
+    damaged = {"preferences.db", "preferences.vital.json"};
+    engine.RelaunchLoggedOut();
+    EXPECT_FALSE(engine.LogIn());
+    ASSERT_TRUE(engine.loginError);
+    EXPECT_EQ(engine.loginError->errorCode, ErrorCodes::UnableToLoadUser);
+    EXPECT_TRUE(engine.log.Contains("The account of this device was lost"));
+    engine.Relaunch();
+    EXPECT_NE(engine.Resolve<UserModel>().id_user, id);
 }
 
 TEST(LoginTask, APictureThatCannotBeHadIsSkipped) {
