@@ -148,15 +148,19 @@ void WebCallJsonEngine::OnNetworkError(const CallPtr& call, const std::string& t
 }
 
 void WebCallJsonEngine::OnReply(const CallPtr& call, std::string text) {
+    // What a reply that stops halfway has set is no answer: a success code from it would end a login in silence.
+    const int errorCodeBefore = call->errorCode;
     try {
         if (_settings->EncryptedCalls())
             text = _settings->Decrypt(text);
         _json->PopulateObject(text, *call);
     } catch (const ParseError& error) {
+        call->errorCode = errorCodeBefore;
         if (call->ChangesServerState() && !IsReadable(text))
             return OnNetworkError(call, text);
         return OnUnreadableReply(call, error, text);
     } catch (const std::exception& error) {
+        call->errorCode = errorCodeBefore;
         // A garbled cipher text does not decipher.
         if (call->ChangesServerState())
             return OnNetworkError(call, text);
@@ -180,6 +184,7 @@ void WebCallJsonEngine::OnUnreadableReply(const CallPtr& call, const std::except
 }
 
 void WebCallJsonEngine::OnClientError(const CallPtr& call, const std::exception& error, const std::string& text) {
+    Log::Error("#Network# The reply to {} cannot be read: {}", call->Command(), _settings->MaskSession(error.what()));
     _messageBus->Notify(CallClientErrorEvent{call, error.what(), text});
     Fail(*call);
 }
