@@ -25,9 +25,10 @@ struct SaveSettings {
     std::string localSaveFilePath = "/Save/LocalSave.json";
     /// The name of the copy on the server.
     std::string remoteSaveFilePath = "Save";
-    // Development values. A release sets its own, once: files written under other ones cannot be read.
-    std::string encodeKey = "DevelopmentSaveKey01";
-    std::string salt = "dev-salt1";
+    /// The pass phrase and the salt of the local file, which a game's settings give. A release sets its own, once:
+    /// files written under other ones cannot be read.
+    std::string encodeKey;
+    std::string salt;
 };
 
 /// Hears how a load or a save ended. It must be an `Object`.

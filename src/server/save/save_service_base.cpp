@@ -41,6 +41,8 @@ void SaveServiceBase::Describe(Type<SaveServiceBase>& type) {
 }
 
 void SaveServiceBase::Initialize() {
+    if (_settings->encodeKey.empty() || _settings->salt.empty())
+        throw Error("The save settings give no encodeKey or salt");
     _persistentModel = CreateNewModel();
     _saveController = _saveAdapter->GetSaveController(
         eSaveEncodeType::AESEncryption, _settings->minSecondsBetweenRemoteSaves, _settings->encodeKey, _settings->salt);

@@ -45,10 +45,18 @@ struct DiaryKeeper : Object, IPersistentModelGeneratorService<Diary>, ISaveDataE
     std::vector<std::string> heard;
 };
 
+/// As a game's settings give them.
+SaveSettings TheSettings() {
+    SaveSettings settings;
+    settings.encodeKey = "DevelopmentSaveKey01";
+    settings.salt = "dev-salt1";
+    return settings;
+}
+
 Testing::ClientSetup SetupWith(std::shared_ptr<DiaryKeeper>& keeper) {
     return {.bind = [&keeper](Container& container) {
         keeper = std::make_shared<DiaryKeeper>();
-        container.Bind<SaveSettings>();
+        container.BindInstance(std::make_shared<SaveSettings>(TheSettings()));
         container.BindInstance(keeper).As<IPersistentModelGeneratorService<Diary>>();
         SaveCoreInstaller<Diary>().InstallBindings(container);
     }};
@@ -206,7 +214,7 @@ TEST_F(SaveTest, FailuresAreReportedAndHarmNoCopy) {
 
 TEST_F(SaveTest, TheOpensslCommandDeciphersTheFile) {
     Save("open me");
-    const SaveSettings settings;
+    const SaveSettings settings = TheSettings();
     const fs::path script = engine.DataFolder() / "open.sh", plain = engine.DataFolder() / "plain";
     Files::Replace(script, R"(
         pass=$(printf %s "$1" | openssl dgst -sha256 -r | cut -c1-64)
