@@ -26,7 +26,7 @@ private:
 
     Rect Rasterize(const Sprite& sprite, float pixelsPerUnit);
 
-    Atlas _atlas{TextureFormat::Rgba, {2048, 4096}};
+    Atlas _atlas{TextureFormat::Rgba, {4096, 4096}};
     std::map<std::pair<const Sprite*, int>, Entry> _entries;
     bool _full = false;
 };

@@ -54,6 +54,21 @@ TEST_F(DrawingTest, AFullAtlasStartsOverWithinTheFrame) {
     }
 }
 
+TEST_F(DrawingTest, AScreenOfLargePicturesFindsRoomForAllOfThem) {
+    // A splash screen's picture, sky and sea at a phone's full size, with the screens behind it.
+    std::string pictures;
+    for (int i = 0; i < 4; ++i) {
+        Assets::Mount(fmt::format("shared/wide{}.svg", i), R"(<svg width="100" height="100"></svg>)");
+        pictures += fmt::format("{}{{name: P{}, RectTransform: {{size: 1500}}, Image: {{sprite: wide{}}}}}",
+                                i ? ", " : "", i, i);
+    }
+    Load(fmt::format("{{name: Screen, children: [{}]}}", pictures));
+    const DrawList& list = Draw();
+    ASSERT_EQ(list.Vertices().size(), 16u);
+    for (const auto& vertex : list.Vertices())
+        EXPECT_EQ(vertex.paint, Paint::Image);
+}
+
 /// A world canvas of 1 x 1 on an object at that place.
 std::string WorldCanvas(std::string_view name, Vec3 at, std::string_view more = "Image: {}") {
     return fmt::format("- {{name: {}, Transform: {{position: [{}, {}, {}]}}, children: [{{RectTransform: {{size: 100, "
