@@ -22,6 +22,7 @@
 #include "rules/types.h"
 #include "server/types.h"
 #include "services/types.h"
+#include "survival/types.h"
 #include "systems/types.h"
 #include "template_game/types.h"
 
@@ -41,6 +42,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     Core::RegisterServicesTypes(types);
     Prototype::RegisterModulesTypes(types);
     Kelm::RegisterCityTypes(types);
+    Drovane::RegisterSurvivalTypes(types);
     TemplateGame::RegisterTemplateGameTypes(types);
     DevServer::RegisterDevServerTypes(types);
     RegisterAppTypes(types);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/fwd.h"
+
+namespace Velkaro::Drovane {
+
+/// Makes this layer's classes known by name to scene files, settings assets and "$type".
+void RegisterSurvivalTypes(TypeRegistry& types);
+
+// Each module folder names its own classes, in the `<folder>_types.cpp` beside them; `RegisterSurvivalTypes` calls
+// them all.
+void RegisterComponentsTypes(TypeRegistry& types);
+void RegisterSharedTypes(TypeRegistry& types);
+
+} // namespace Velkaro::Drovane
