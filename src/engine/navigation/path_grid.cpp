@@ -153,7 +153,7 @@ Vec2Int PathGrid::NodeAt(Vec3 position) const {
 }
 
 Vec3Int PathGrid::PositionOf(Vec2Int node) const {
-    const Vec3 center = _corner + Vec3(node.x + 0.5f, 0, node.y + 0.5f) * _nodeSize;
+    const Vec3 center = CenterOf(node);
     return {RoundToInt(center.x * 1000), RoundToInt(center.y * 1000), RoundToInt(center.z * 1000)};
 }
 

@@ -18,7 +18,7 @@ struct PathResult {
 
 /// A node of a grid.
 struct PathNode {
-    /// Its centre, in whole thousandths of a unit, as the grid keeps it.
+    /// Its centre, rounded to whole thousandths of a unit.
     Vec3Int position{0};
 
     Vec3 Position() const { return Vec3(position) / 1000.0f; }
@@ -68,8 +68,9 @@ private:
     int IndexOf(Vec2Int node) const { return node.y * _size.x + node.x; }
     Vec2Int NodeOf(int index) const { return {index % _size.x, index / _size.x}; }
     Vec2Int NodeAt(Vec3 position) const;
+    Vec3 CenterOf(Vec2Int node) const { return _corner + Vec3(node.x + 0.5f, 0, node.y + 0.5f) * _nodeSize; }
+    /// The centre as a node reports it.
     Vec3Int PositionOf(Vec2Int node) const;
-    Vec3 CenterOf(Vec2Int node) const { return Vec3(PositionOf(node)) / 1000.0f; }
     bool IsOpen(Vec2Int node) const;
     std::optional<Vec2Int> NearestOpen(Vec3 position) const;
     bool IsInSight(Vec2Int from, Vec2Int to) const;
