@@ -32,7 +32,9 @@ void SaveController::Save(const std::string& content, const std::filesystem::pat
     SaveLocal(content, filePath);
 
     const std::int64_t now = _saveTimeReader->GetCurrentTimestamp();
-    if (forceRemoteSave || now - Preferences::GetInt(LastServerSaveTimeKey) > _minServerDelay)
+    const std::int64_t last = Preferences::GetInt(LastServerSaveTimeKey);
+    // A last save still to come was made under a clock that was ahead, and would hold back every save until then.
+    if (forceRemoteSave || now - last > _minServerDelay || last > now)
         _remoteSaveHandler->Save(dataName, content, {this, &SaveController::OnRemoteSaved},
                                  {_saveEventListener.Get(), &ISaveEventListener::OnRemoteSaveError});
 }

@@ -81,6 +81,10 @@ void SaveServiceBase::Write(Listener listener, bool forceRemoteSave) {
     const auto controller = Controller();
     _listener = std::move(listener);
     _lastModelSerialized = GenerateModel();
+    // A clock set back must not make the newest save look older than one before it, which would then win a load.
+    if (_lastModelSerialized)
+        _latestTimestamp = _lastModelSerialized->timestamp =
+            std::max(_lastModelSerialized->timestamp, _latestTimestamp);
     const auto content = _lastModelSerialized ? _serializer->Serialize(*_lastModelSerialized) : std::nullopt;
     if (!content)
         return Tell(&ISaveDataEventListener::OnSaveDataSaveFailed);
@@ -191,6 +195,11 @@ SaveServiceBase::Model SaveServiceBase::Consider(const std::string& text) {
     const Model model = CreateBlankModel();
     if (!_serializer->Deserialize(text, *model))
         return nullptr;
+    if (!model->IsWhole()) {
+        Log::Warning("#Save# A copy that lacks a part of every save is damaged, and is not used.");
+        return nullptr;
+    }
+    _latestTimestamp = std::max(_latestTimestamp, model->timestamp);
     if (!_persistentModel || model->timestamp > _persistentModel->timestamp)
         _persistentModel = model;
     return model;

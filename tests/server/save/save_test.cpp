@@ -178,6 +178,25 @@ TEST_F(SaveTest, ANewerSaveOnTheServerWinsAndIsNotOverwrittenWhileOutOfReach) {
     EXPECT_THAT(Save("newest"), ElementsAre("saved", "saved"));
 }
 
+TEST_F(SaveTest, AClockThatWasAheadForAWhileLosesNoPlay) {
+    ManualClock& clock = engine.GetClock();
+    const double now = clock.UtcSeconds();
+    clock.SetUtcSeconds(now + 2 * 3600);
+    Relaunch();
+    EXPECT_THAT(Save("ahead"), ElementsAre("saved", "saved"));
+    const int ahead = Service().GetLastSerializedModel<Diary>()->timestamp;
+
+    clock.SetUtcSeconds(now + 60);
+    Relaunch();
+    EXPECT_EQ(Load(), "ahead");
+    EXPECT_THAT(Save("after the clock went back"), ElementsAre("saved", "saved"));
+    engine.StepBy(10);
+    EXPECT_THAT(Save("later"), ElementsAre("saved"));
+    EXPECT_GE(Service().GetLastSerializedModel<Diary>()->timestamp, ahead);
+    Relaunch();
+    EXPECT_EQ(Load(), "later");
+}
+
 TEST_F(SaveTest, TheServerHearsOnlyAfterMoreThanTwoMinutesOrByForce) {
     for (const auto& [secondsSinceLast, callbacks] : {std::pair(120, 1u), std::pair(121, 2u)}) {
         Preferences::SetInt("LAST_SERVER_SAVE_TIME", engine.Resolve<ServerTimeController>().Time() - secondsSinceLast);
