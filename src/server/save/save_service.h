@@ -12,6 +12,8 @@ namespace Velkaro::Core {
 struct GamePersistentModelBase {
     static void Describe(Type<GamePersistentModelBase>& type);
     virtual ~GamePersistentModelBase() = default;
+    /// Whether the copy holds every part that each save of its game has. One that lacks one is damaged.
+    virtual bool IsWhole() const { return true; }
 
     /// When the snapshot was taken, in Unix seconds of server time; 0 in a fresh model.
     int timestamp = 0;

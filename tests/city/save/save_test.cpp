@@ -177,6 +177,28 @@ TEST(CitySave, ANewDeviceGetsTheCityFromTheServer) {
     EXPECT_EQ(Portrait(city), before);
 }
 
+TEST(CitySave, ASaveWithoutItsMapsIsDamagedAndNeverReachesTheServer) {
+    CityEngine city(NoTimeAway());
+    city.Build("MARKET", Market);
+    city.Resolve<Core::ISaveService>().ForceSaveInRemote();
+    const std::string before = Portrait(city);
+    city.Run(1);
+
+    Json save = ToJson(*city.Snapshot());
+    save["maps"] = nullptr;
+    RelaunchOn(city, save);
+    city.RunToFirstMenu();
+    EXPECT_EQ(Portrait(city), before);
+    EXPECT_TRUE(city.log.Contains("lacks a part of every save"));
+
+    city.Resolve<Core::ISaveService>().ForceSaveInRemote();
+    city.Run(1);
+    city.KillToSplash(5);
+    std::filesystem::remove(SaveFile(city));
+    city.RunToFirstMenu();
+    EXPECT_EQ(Portrait(city), before);
+}
+
 TEST(CitySave, ASceneThatIsNoListedMapAndRecordsThatAreNullLoadTheDefaults) {
     CityEngine city;
     city.Build("MARKET", Market);

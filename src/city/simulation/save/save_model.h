@@ -10,9 +10,11 @@
 
 namespace Velkaro::Kelm {
 
-/// The whole saved city. A new one holds an empty record for each module; a save may hold null in its place.
+/// The whole saved city. A new one holds an empty record for each module; a save may hold null in its place, but for
+/// the maps: without them it would load as a new city.
 struct KelmSavePersistentModel : Core::GamePersistentModelBase {
     static void Describe(Type<KelmSavePersistentModel>& type);
+    bool IsWhole() const override { return maps.has_value(); }
 
     std::optional<std::string> gameVersion;
     std::optional<MapsPersistentModel> maps{std::in_place};
