@@ -26,6 +26,7 @@ protected:
     static void Install(Container& container) {
         Core::BindCalls<Core::CallAddPremium, Core::CallUsePremium>(container);
         Testing::TestEconomy::Install(container, R"([{"resource": "money", "initial": 100},
+                                                     {"resource": "food", "initial": 100, "max_amount": 120},
                                                      {"resource": "gems", "premium": true}])");
     }
 
@@ -77,6 +78,13 @@ TEST_F(RewardsTest, TheCounterClimbsAFragmentAtATime) {
     EXPECT_THAT(shown, ElementsAre(100, 110, 120, 130, 140, 140));
     EXPECT_EQ(completed, 1);
     EXPECT_THAT(engine.Find("Flights").Children(), IsEmpty());
+}
+
+TEST_F(RewardsTest, AFullStoreClimbsOnlyByWhatItHasRoomFor) {
+    Reward("food", 40, 4);
+    engine.Run(3);
+    EXPECT_THAT(shown, ElementsAre(100, 105, 110, 115, 120, 120));
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(RewardsTest, OverlappingFlightsNeverOvershootAndEndOnTheExactTotal) {

@@ -31,7 +31,7 @@ void Fly(ValueCacheSystem& cache, const RewardFlight& flight) {
     reward.GetTransform().SetLocalPosition({flight.origin, 0});
 
     const auto landOne = [&cache, flight] {
-        cache.ReleaseValue(flight.valueId, flight.amount / flight.fragments);
+        cache.ReleaseValue(flight.valueId, flight.arriving / flight.fragments);
         RedrawCounters(flight);
     };
     const auto finish = [&cache, flight, object = Ref(&reward.Owner())] {
@@ -98,12 +98,15 @@ void LaunchRewardFlight(RewardFlight flight) {
     ValueCacheSystem& cache = *ValueCacheSystem::Instance();
     IResourceController& resource = *flight.resource;
     const double amount = flight.amount;
-    cache.AddValue(flight.valueId, amount);
+    // A store that is nearly full takes only what it has room for: the counter climbs by that much, and never reads
+    // less than it held before the flight.
+    flight.arriving = amount > 0 ? std::min(amount, std::max(0.0, resource.MaxAmount() - resource.Amount())) : amount;
+    cache.AddValue(flight.valueId, flight.arriving);
 
     const auto onAdded = [&cache, flight = std::move(flight)](bool added) {
         if (added && CanFly(flight))
             return Fly(cache, flight);
-        cache.ReleaseValue(flight.valueId, flight.amount);
+        cache.ReleaseValue(flight.valueId, flight.arriving);
         RedrawCounters(flight);
         if (added)
             flight.onComplete();

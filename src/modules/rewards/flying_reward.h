@@ -61,6 +61,8 @@ struct RewardFlight {
     Vec2 origin{0};
     /// After the last fragment.
     Action<> onComplete;
+    /// What the counters wait for: the amount, or less where the store has no room for all of it.
+    double arriving = 0;
 };
 
 /// Adds the amount at once, and lets the counter catch up as the fragments land. When the server refuses it, or the
