@@ -151,7 +151,7 @@ TEST_F(App, RestartsAgainAndAgainAndKeepsNothingOfTheOldScene) {
     const std::size_t projectRoots = Scenes::Project().Roots().size();
 
     for (int round = 0; round < 6; ++round) {
-        const Ref<Treasury> treasury = &Treasury::Instance();
+        const Ref<Treasury> treasury = Treasury::Instance();
         EXPECT_EQ(treasury->gold++, 0);
         const Ref<SceneObject> spark = GlobalPoolSystem::Instance()->Spawn(&Assets::LoadTemplate("spark"), "spark");
 

@@ -137,18 +137,18 @@ struct Harbour : Singleton<Harbour> {
 };
 
 struct Pier : Component {
-    void OnCreate() override { ++Harbour::Instance().ships; }
+    void OnCreate() override { ++Harbour::Instance()->ships; }
 };
 
 TEST(Singleton, ASceneThatReplacesAnotherGetsAFreshOneAtOnce) {
     KernelEngine engine{[](TypeRegistry& types) { types.Add<Pier>(); }};
     for (int round = 0; round < 2; ++round) {
         engine.LoadScene("- {name: Pier, Pier: {}}");
-        EXPECT_EQ(Harbour::Instance().ships, 1);
+        EXPECT_EQ(Harbour::Instance()->ships, 1);
     }
     engine.Step();
-    Harbour::Instance().Dispose();
-    EXPECT_EQ(Harbour::Instance().ships, 1);
+    Harbour::Instance()->Dispose();
+    EXPECT_EQ(Harbour::Instance()->ships, 1);
 }
 
 struct Ferry : Singleton<Ferry> {
@@ -156,11 +156,62 @@ struct Ferry : Singleton<Ferry> {
     Injected<Listener> timetable;
 };
 
-TEST(Singleton, NeedsNoSceneAndIsNotKeptWhenItCannotBeInjected) {
+TEST(Singleton, IsNoneWithoutAGameSceneAndIsNotKeptWhenItCannotBeInjected) {
     KernelEngine engine;
+    EXPECT_FALSE(Ferry::Instance());
+    engine.LoadScene("[]");
     EXPECT_ANY_THROW(Ferry::Instance());
     engine.GetContainer().Bind<Listener>();
-    EXPECT_EQ(Ferry::Instance().timetable.Get(), &engine.Resolve<Listener>());
+    EXPECT_EQ(Ferry::Instance()->timetable.Get(), &engine.Resolve<Listener>());
+}
+
+struct Ledger : Singleton<Ledger> {
+    int entries = 0;
+};
+
+struct Mint : SingletonBehaviour<Mint> {};
+
+/// Reaches both kinds of singleton through its members.
+struct Clerk : Component {
+    static void Describe(Type<Clerk>& type) {
+        type.Inject<&Clerk::ledger>();
+        type.Inject<&Clerk::mint>();
+    }
+    Injected<Ledger> ledger;
+    Injected<Mint> mint;
+};
+
+TEST(Singleton, EachGameSceneReachesItsOwnWhetherItReplacesAnotherOrStandsBesideIt) {
+    KernelEngine engine{[](TypeRegistry& types) { types.Add<Mint, Clerk>(); }};
+    constexpr std::string_view Office = "[{name: Mint, Mint: {}}, {name: Clerk, Clerk: {}}]";
+    const auto clerkOf = [](Scene& scene) -> Clerk& { return *scene.Find("Clerk")->GetComponent<Clerk>(); };
+
+    Clerk& first = clerkOf(engine.LoadScene(std::string(Office), LoadMode::Replace, "First"));
+    first.ledger->entries = 3;
+    const Ref<Ledger> firstLedger = first.ledger.Get();
+    const Ref<Mint> firstMint = first.mint.Get();
+    EXPECT_EQ(firstLedger, Ledger::Instance());
+    EXPECT_EQ(firstMint, Mint::Instance());
+    EXPECT_EQ(firstMint->Owner().GetScene().Name(), "First");
+
+    Clerk& second = clerkOf(engine.LoadScene(std::string(Office), LoadMode::Replace, "Second"));
+    EXPECT_FALSE(firstLedger);
+    EXPECT_FALSE(firstMint);
+    EXPECT_EQ(second.ledger->entries, 0);
+    EXPECT_EQ(second.mint->Owner().GetScene().Name(), "Second");
+    EXPECT_EQ(second.mint.Get(), Mint::Instance().Get());
+
+    // A scene beside the game scene has its own scene components, and shares the plain singletons of the scene it
+    // stands on, which its game root drives.
+    Clerk& beside = clerkOf(engine.LoadScene(std::string(Office), LoadMode::Additive, "Beside"));
+    EXPECT_EQ(beside.mint->Owner().GetScene().Name(), "Beside");
+    EXPECT_EQ(second.mint->Owner().GetScene().Name(), "Second");
+    EXPECT_EQ(beside.ledger.Get(), second.ledger.Get());
+    EXPECT_EQ(Mint::Instance().Get(), second.mint.Get());
+    EXPECT_FALSE(engine.log.Contains("Another object"));
+
+    Scenes::Unload(*Scenes::FindLoaded("Beside"));
+    EXPECT_EQ(second.mint->Owner().GetScene().Name(), "Second");
 }
 
 TEST(SingletonBehaviour, ASecondOneDestroysItsObject) {

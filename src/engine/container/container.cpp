@@ -89,6 +89,7 @@ struct Container::State {
     std::vector<Owned> owned;
     std::vector<Hooked<IInitializable>> initializables;
     std::vector<Hooked<ITickable>> tickables;
+    std::unordered_map<std::string_view, Resolved> kept;
     bool disposed = false;
 };
 
@@ -121,6 +122,24 @@ void Container::SetInstance(BindingInfo& info, std::shared_ptr<void> instance, c
 void Container::Adopt(std::shared_ptr<Object> object) {
     Object* address = object.get();
     _state->owned.push_back({std::move(object), address});
+}
+
+void Container::Keep(const std::type_info& type, Resolved object) {
+    _state->kept[type.name()] = std::move(object);
+}
+
+void Container::Forget(const std::type_info& type, const void* object) {
+    if (const auto found = _state->kept.find(type.name()); found != _state->kept.end() && found->second.Get() == object)
+        _state->kept.erase(found);
+}
+
+Resolved Container::Kept(const std::type_info& type) const {
+    const auto found = _state->kept.find(type.name());
+    return found != _state->kept.end() && found->second.Get() ? found->second : Resolved();
+}
+
+Container* Container::Parent() const {
+    return _state->parent.Get();
 }
 
 Resolved Container::Provide(BindingInfo& info, BindingInfo::Cast cast) {
@@ -261,8 +280,11 @@ void Container::Close() {
 }
 
 void* Resolved::Require(const std::type_info& pointerType) const {
-    if (!_lifetime.IsAlive())
-        throw Error("The {} {}", QualifiedClassName(pointerType), _service ? "is gone" : "has not been injected");
+    if (!_lifetime.IsAlive() && !Refind())
+        throw Error("The {} {}", QualifiedClassName(pointerType),
+                    _service ? "is gone"
+                    : _find  ? "cannot be found"
+                             : "has not been injected");
     return _service;
 }
 
@@ -271,6 +293,22 @@ void Resolved::Fill(Container& container, const std::type_info& pointerType, con
     *this = container.Find(pointerType, info.id);
     if (!Get() && !info.optional)
         throw Error("{} asks for {}, which is not bound", asker.qualifiedName, Describe(pointerType, info.id));
+}
+
+void Resolved::FindLater(Container& container, Finder find) {
+    *this = {};
+    _find = find;
+    _container = &container;
+}
+
+bool Resolved::Refind() const {
+    Container* container = _find ? _container.Get() : nullptr;
+    if (!container)
+        return false;
+    const Resolved found = _find(*container);
+    _service = found._service;
+    _lifetime = found._lifetime;
+    return _lifetime.IsAlive();
 }
 
 } // namespace Velkaro::Engine

@@ -176,6 +176,16 @@ public:
     /// Keeps an object alive as long as the services are.
     void Adopt(std::shared_ptr<Object> object);
 
+    /// An object that its own class finds here again by type, such as a scene's singleton. It is not offered to
+    /// injection: the class answers for itself (see `FindsItself`). Of two, the later holds.
+    void Keep(const std::type_info& type, Resolved object);
+    /// Only when `object` is the one kept.
+    void Forget(const std::type_info& type, const void* object);
+    /// In this container alone; none when nothing kept is still alive.
+    Resolved Kept(const std::type_info& type) const;
+    /// What it asks for what it lacks; none for the project's container.
+    Container* Parent() const;
+
     // The scene calls these.
     void CreateEager();
     void Initialize();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/core/ref.h"
 #include "engine/reflect/type_info.h"
+
+#include <memory>
+#include <typeinfo>
 
 namespace Velkaro::Core {
 
@@ -22,26 +26,39 @@ protected:
     virtual void InitializeInternal() {}
     virtual void DisposeInternal() {}
 
-    static void JoinCurrentScene(std::shared_ptr<SingletonBase> singleton, const TypeInfo& type);
+    struct Made {
+        std::shared_ptr<SingletonBase> owner;
+        /// The object as its own class.
+        void* address;
+    };
+
+    /// The container of the game scene that runs now; none while no such scene is loaded.
+    static Container* CurrentContainer();
+    /// The one that `asker` or a container it stands on keeps, else the one of the game scene that runs now, which
+    /// `make` gives the first time.
+    static Resolved Find(Container& asker, const std::type_info& type, const TypeInfo& info, Made (*make)());
 };
 
-/// The one `T` of the running scene, for the main thread. It is made at the first `Instance()`, then injected from the
-/// scene's container and owned by it, so that the next scene gets a fresh one. `T` has a public default constructor.
+/// The one `T` of the game scene that runs now, for the main thread. It is made at the first use, then injected from
+/// the scene's container and kept by it, so that the next scene gets a fresh one. `T` has a public default constructor.
+/// Code reaches it through an `Injected<T>` member, which finds it at its first use.
 template <class T>
 class Singleton : public SingletonBase {
 public:
-    static T& Instance() {
-        if (T* instance = _instance.Get())
-            return *instance;
-        auto made = std::make_shared<T>();
-        // Set before the injection, whose hooks may come back here.
-        _instance = made.get();
-        JoinCurrentScene(std::move(made), TypeOf<T>());
-        return *_instance;
+    /// For code that nothing injects. None while no game scene is loaded.
+    static Ref<T> Instance() {
+        Container* container = CurrentContainer();
+        return container ? static_cast<T*>(FindIn(*container).Get()) : nullptr;
     }
 
-private:
-    static inline Ref<T> _instance;
+    /// What an `Injected<T>` of an object of `asker` gives.
+    static Resolved FindIn(Container& asker) {
+        return Find(asker, typeid(T), TypeOf<T>(), [] {
+            auto made = std::make_shared<T>();
+            T* address = made.get();
+            return Made{std::move(made), address};
+        });
+    }
 };
 
 } // namespace Velkaro::Core

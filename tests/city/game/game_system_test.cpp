@@ -24,7 +24,7 @@ TEST(CityRoot, ANewCityRunsWithoutAMenuOrAnErrorAndPaysEachTurnUnlessPaused) {
     EXPECT_THAT(city.log.Lines(LogLevel::Error), testing::IsEmpty());
 
     city.Place("MARKET", {3, 2});
-    TurnSystem::Instance().SetTimePassedThisTurn(4);
+    TurnSystem::Instance()->SetTimePassedThisTurn(4);
     city.Run(17);
     EXPECT_EQ(city.Amount(eResource::MONEY), 900 + 2 * 10) << "Built after 10 s; turns at 11 s and 16 s";
 
@@ -48,7 +48,7 @@ TEST(CityRoot, WorksAsBeforeAfterEachRestart) {
         city.Place("HOUSING", {restart, 1});
         const double money = city.Amount(eResource::MONEY);
         const Ref<GameSystem> oldRoot = GameSystem::Instance();
-        const Ref<TurnSystem> oldClock = &TurnSystem::Instance();
+        const Ref<TurnSystem> oldClock = TurnSystem::Instance().Get();
 
         city.GetRuntime().SetPaused(true);
         city.GetClock().Advance(101);
@@ -69,7 +69,7 @@ TEST(CityRoot, WorksAsBeforeAfterEachRestart) {
         EXPECT_EQ(city.Amount(eResource::MONEY), money + 21 * 10) << "Each turn pays once";
     }
 
-    RegionsUseCases::Instance().UnlockRegion(2);
+    RegionsUseCases::Instance()->UnlockRegion(2);
     city.Run(4.1);
     city.Build("FARM", {7, 2});
     EXPECT_THAT(city.log.Lines(LogLevel::Error), testing::IsEmpty());
@@ -120,7 +120,7 @@ TEST(CityRoot, CanBeDisposedWhileItRuns) {
 
 TEST(TurnClock, PassesOneTurnATickAndCarriesTheRest) {
     CityEngine city;
-    TurnSystem& clock = TurnSystem::Instance();
+    TurnSystem& clock = *TurnSystem::Instance();
     Object listener;
     int turns = 0;
     clock.OnTurnPassed.Add({&listener, [&] { ++turns; }});
@@ -139,7 +139,7 @@ TEST(TurnClock, PassesOneTurnATickAndCarriesTheRest) {
 
 TEST(CityResources, AreCappedByTheirTemplateAndBuildersAlsoByTheExtraOnes) {
     CityEngine city({.gameData = R"({"resources": {"supplies": {"max_amount": 40}}})"});
-    BuildersSystem::Instance().SetAdditionalBuilders(2);
+    BuildersSystem::Instance()->SetAdditionalBuilders(2);
     for (const eResource resource : {eResource::MONEY, eResource::SUPPLIES, eResource::BUILDER})
         city.Resource(resource).Add(1e12);
 
@@ -157,8 +157,8 @@ TEST(Improvements, AreBoughtLevelByLevelAgainstAZone) {
     CityEngine city({.files = {{"city/ds_kelm_improvements.csv",
                                 "id;type;values;prices;caps\nAXE;TOOL;1.5, 2,4;300, ,600;2, 7\n"}}});
     const std::string zone = city.Build("MARKET", {3, 2}).UniqueId();
-    const ImprovementModel& axe = ImprovementsSystem::Instance().CreateImprovement("AXE").Model();
-    ImprovementsUseCases& useCases = ImprovementsUseCases::Instance();
+    const ImprovementModel& axe = ImprovementsSystem::Instance()->CreateImprovement("AXE").Model();
+    ImprovementsUseCases& useCases = *ImprovementsUseCases::Instance();
 
     useCases.LevelUp("NO_ZONE", "AXE");
     EXPECT_EQ(axe.Value(), 0);
@@ -170,7 +170,7 @@ TEST(Improvements, AreBoughtLevelByLevelAgainstAZone) {
     EXPECT_EQ(axe.CurrentParentLevelCap(), 7);
     EXPECT_EQ(city.Amount(eResource::MONEY), 0);
 
-    ImprovementsSystem::Instance().CreateImprovement("SAW");
+    ImprovementsSystem::Instance()->CreateImprovement("SAW");
     EXPECT_TRUE(city.log.Contains("#IMPROVEMENTS# Cannot find improvement with id SAW"));
     EXPECT_FALSE(useCases.CanLevelUp("SAW"));
 }

@@ -26,7 +26,7 @@ TEST(CityReporting, TheGoalFollowsTheRegionsAndTheSubGoalTheQuests) {
 
     city.Build("MARKET", {3, 2});
     city.Resolve<ILocalQuestsSystem>().FindQuest("ONE")->Claim(nullptr);
-    RegionsUseCases::Instance().UnlockRegion(2);
+    RegionsUseCases::Instance()->UnlockRegion(2);
     city.Run(4.1);
     EXPECT_EQ(event().current_goal, "MAP_01_REGION_02");
     EXPECT_THAT(event().current_subgoals, ElementsAre("TWO"));
@@ -38,7 +38,7 @@ TEST(CityReporting, PopulationIsReportedOnlyOnceTheWatchIsInitialised) {
     city.GetClock().Advance(2.5 * 3600);
     city.Analytics().Clear();
     city.Resource(eResource::POPULATION).Add(1);
-    GAAnalyticsUseCases::Instance().Initialize();
+    GAAnalyticsUseCases::Instance()->Initialize();
     city.Resource(eResource::POPULATION).Add(1);
     city.Resource(eResource::MONEY).Add(1);
 

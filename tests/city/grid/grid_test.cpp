@@ -49,7 +49,7 @@ bool ShowsFeature(Vec2Int index) {
 }
 
 const CellPerformanceModel& MarkerAt(Vec2Int index) {
-    for (const auto& model : CellsPerformanceService::Instance().CurrentCells())
+    for (const auto& model : CellsPerformanceService::Instance()->CurrentCells())
         if (model->Cell().Index() == index)
             return *model;
     throw std::out_of_range("No marker on " + GridUtils::ToText(index));
@@ -84,14 +84,14 @@ TEST(Grid, ALockedRegionIsVeiledAndClosedUntilItOpens) {
     const CellController& cell = CellAt({6, 2});
     EXPECT_FALSE(cell.View()->Owner().IsActiveSelf());
     EXPECT_TRUE(city.Find("Region_2").Children().front()->IsActiveSelf());
-    EXPECT_FALSE(GridUseCases::Instance().IsZoneAllowed({6, 2}, "FARM"));
+    EXPECT_FALSE(GridUseCases::Instance()->IsZoneAllowed({6, 2}, "FARM"));
     EXPECT_FALSE(city.Find<PathGrid>("Paths").IsWalkable(cell.WorldPosition()));
 
-    RegionsUseCases::Instance().UnlockRegion(2);
+    RegionsUseCases::Instance()->UnlockRegion(2);
     city.Run(4.5);
     EXPECT_TRUE(cell.View()->Owner().IsActiveSelf());
     EXPECT_FALSE(city.Find("Region_2").Children().front()->IsActiveSelf());
-    EXPECT_TRUE(GridUseCases::Instance().IsZoneAllowed({6, 2}, "FARM"));
+    EXPECT_TRUE(GridUseCases::Instance()->IsZoneAllowed({6, 2}, "FARM"));
     EXPECT_TRUE(city.Find<PathGrid>("Paths").IsWalkable(cell.WorldPosition()));
 }
 
@@ -101,7 +101,7 @@ TEST(Grid, EntriesOfARestrictionAreAlternativesAndRowsAddUp) {
         "b": {"id": "b", "zone": "MARKET", "adjacentBuildingTypes": ["TOWNHALL"]},
         "c": {"id": "c", "zone": "MARKET", "adjacentBuildingTypes": ["FARM"], "adjacentCellTypes": ["desert"]},
         "d": {"id": "d", "zone": "HOUSING"}}})"});
-    const auto valid = [](const char* zone) { return GridUseCases::Instance().GetValidCellsForZone(zone, {0, 0}); };
+    const auto valid = [](const char* zone) { return GridUseCases::Instance()->GetValidCellsForZone(zone, {0, 0}); };
     EXPECT_TRUE(city.log.Contains("unknown cell type \"plain\""));
     EXPECT_EQ(valid("FARM"), (Cells{{0, 3}, {0, 5}, {1, 4}, {5, 0}}));
     EXPECT_EQ(valid("MARKET"), Cells{});
@@ -146,8 +146,8 @@ TEST(Grid, FeatureLabelsLeaveNoneBehindWhenShownWhileFading) {
 TEST(Placement, TheGhostIsDraggedTappedAndPaidFor) {
     CityEngine city({.gameData = R"({"globals": {"PLACEHOLDER_PRO": {"id": "PLACEHOLDER_PRO", "value": "true"}}})"});
     TestFinger finger(city);
-    const PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
-    PlaceholderUseCases::Instance().StartAddOperation("MARKET");
+    const PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
+    PlaceholderUseCases::Instance()->StartAddOperation("MARKET");
     city.Run(1);
     const Vec2Int start = placeholder.CurrentIndex();
     ASSERT_TRUE(GridUtils::IsAdjacent({2, 2}, start, 1));
@@ -163,13 +163,13 @@ TEST(Placement, TheGhostIsDraggedTappedAndPaidFor) {
     EXPECT_TRUE(Prototype::CameraService::Instance()->WorldCamera().EnableMovement);
 
     finger.Tap(OnScreen({2, 4}));
-    PlaceholderSystem::Instance().MovePlaceholder({6, 4});
+    PlaceholderSystem::Instance()->MovePlaceholder({6, 4});
     EXPECT_EQ(placeholder.CurrentIndex(), Vec2Int(2, 4));
     finger.Tap("OkButton");
     ASSERT_TRUE(city.ZoneAt({2, 4}));
     EXPECT_EQ(city.Amount(eResource::MONEY), 900);
     EXPECT_FALSE(placeholder.IsActive());
-    EXPECT_FALSE(CellsPerformanceService::Instance().IsShowingPerformanceOnCells());
+    EXPECT_FALSE(CellsPerformanceService::Instance()->IsShowingPerformanceOnCells());
 }
 
 TEST(Placement, AMoveCanBeCancelledAcceptedOrQuit) {
@@ -177,8 +177,8 @@ TEST(Placement, AMoveCanBeCancelledAcceptedOrQuit) {
     const std::string id = city.Build("FARM", {0, 4}).UniqueId();
     const auto moveTo = [&](Vec2Int index) {
         city.Run(1);
-        PlaceholderUseCases::Instance().StartMoveOperation("FARM", id);
-        PlaceholderSystem::Instance().MovePlaceholder(index);
+        PlaceholderUseCases::Instance()->StartMoveOperation("FARM", id);
+        PlaceholderSystem::Instance()->MovePlaceholder(index);
         city.Run(1);
     };
     moveTo({1, 4});
@@ -207,24 +207,24 @@ TEST(Placement, MarkersShowWhoDrawsOnAFeature) {
     CityEngine city({.gameData = R"({"zoneBonuses": {"B": {"id": "B", "zone": "MARKET", "bonusScopeType": "ADJACENT",
         "bonusElementType": "FEATURE", "bonusElementSubtype": "FOREST", "attributeToModify": "MONEY_GENERATION",
         "attributeModifierType": "ADD_FLAT", "modifierValues": [3]}}})"});
-    EXPECT_EQ(GridUseCases::Instance().GetPreviewZoneAttributesInCell({1, 4}, "MARKET").at(0)->Value(), 13);
-    EXPECT_EQ(GridUseCases::Instance().GetPreviewZoneAttributesInCell({3, 4}, "MARKET").at(0)->Value(), 10);
+    EXPECT_EQ(GridUseCases::Instance()->GetPreviewZoneAttributesInCell({1, 4}, "MARKET").at(0)->Value(), 13);
+    EXPECT_EQ(GridUseCases::Instance()->GetPreviewZoneAttributesInCell({3, 4}, "MARKET").at(0)->Value(), 10);
 
-    PlaceholderUseCases::Instance().StartAddOperation("MARKET");
+    PlaceholderUseCases::Instance()->StartAddOperation("MARKET");
     EXPECT_EQ(MarkerAt({0, 4}).PerformanceState(), EXPLOITABLE);
-    PlaceholderSystem::Instance().MovePlaceholder({1, 4});
+    PlaceholderSystem::Instance()->MovePlaceholder({1, 4});
     EXPECT_EQ(MarkerAt({0, 4}).PerformanceState(), EXPLOITED_BY_SELF);
     EXPECT_NE(CellPerformanceView::GetText(MarkerAt({0, 4})).find("<color=#"), std::string::npos);
-    PlaceholderUseCases::Instance().CancelOperation();
+    PlaceholderUseCases::Instance()->CancelOperation();
 
     KelmZoneController& market = city.Build("MARKET", {1, 4});
-    CellsPerformanceService::Instance().DrawCellPerformanceCellsForPlacedZone(market);
-    EXPECT_EQ(CellsPerformanceService::Instance().CurrentCells().size(), 6u);
+    CellsPerformanceService::Instance()->DrawCellPerformanceCellsForPlacedZone(market);
+    EXPECT_EQ(CellsPerformanceService::Instance()->CurrentCells().size(), 6u);
     EXPECT_EQ(MarkerAt({0, 4}).ViewSate(), CellPerformanceModel::eCellViewState::VALID);
 
     // The forest is the first market's now: a second one beside it is told so, and nothing else.
-    PlaceholderUseCases::Instance().StartAddOperation("MARKET");
-    PlaceholderSystem::Instance().MovePlaceholder({0, 5});
+    PlaceholderUseCases::Instance()->StartAddOperation("MARKET");
+    PlaceholderSystem::Instance()->MovePlaceholder({0, 5});
     EXPECT_EQ(MarkerAt({0, 4}).PerformanceState(), EXPLOITED_BY_OTHER);
     EXPECT_EQ(CellPerformanceView::GetText(MarkerAt({0, 4})), "<sprite name=\"check_failure\">");
 }

@@ -21,13 +21,13 @@ TEST(Population, AFullStoreFeedsOneMoreWhoseRewardFollowsTheFlight) {
     CityEngine city({.gameData = R"({"population": {"P1": {"prosperity_reward": 7}}})"});
     city.Build("FARM", {3, 2});
     city.PassTurns(19);
-    EXPECT_EQ(PopulationSystem::Instance().CurrentPopulation(), 1);
+    EXPECT_EQ(PopulationSystem::Instance()->CurrentPopulation(), 1);
 
     city.PassTurns();
-    EXPECT_TRUE(PopulationUseCases::Instance().DoesItReachTargetPopulation(2));
+    EXPECT_TRUE(PopulationUseCases::Instance()->DoesItReachTargetPopulation(2));
     EXPECT_EQ(city.Amount(eResource::FOOD), 20);
     EXPECT_EQ(city.Amount(eResource::PROSPERITY), 0);
-    EXPECT_TRUE(city.RunUntil([] { return ProsperitySystem::Instance().CurrentProsperity() == 7; }));
+    EXPECT_TRUE(city.RunUntil([] { return ProsperitySystem::Instance()->CurrentProsperity() == 7; }));
     EXPECT_EQ(city.Amount(eResource::POPULATION), 2);
 }
 
@@ -52,13 +52,13 @@ bool ClaimOfferedLevel(CityEngine& city, int level) {
     return city.RunUntil([&] {
         if (menu.IsVisible() && !menu.IsTransitioning())
             menu.OnCloseButtonClicked();
-        return ProsperitySystem::Instance().LastClaimedRewardLevel() == level;
+        return ProsperitySystem::Instance()->LastClaimedRewardLevel() == level;
     });
 }
 
 TEST(Prosperity, CountsOnceLandedAndPaysEachLevelOnceAndInOrder) {
     CityEngine city;
-    const ProsperitySystem& prosperity = ProsperitySystem::Instance();
+    const ProsperitySystem& prosperity = *ProsperitySystem::Instance();
     EXPECT_EQ(prosperity.RequiredProsperityForNextLevel(), 1000);
 
     FlyingRewardsService::Instance()->SendRewardFlyingFromUI(eResource::PROSPERITY, 2000, {300, 300});
@@ -84,7 +84,7 @@ TEST(Prosperity, CountsOnceLandedAndPaysEachLevelOnceAndInOrder) {
 
     city.Relaunch();
     EXPECT_EQ(city.Amount(eResource::MONEY), 1200);
-    EXPECT_FALSE(ProsperityUseCases::Instance().CanClaimProsperityRewards());
+    EXPECT_FALSE(ProsperityUseCases::Instance()->CanClaimProsperityRewards());
 }
 
 TEST(Prosperity, LevelsLeftUnclaimedAreOfferedAtTheNextStart) {
@@ -92,34 +92,34 @@ TEST(Prosperity, LevelsLeftUnclaimedAreOfferedAtTheNextStart) {
     city.Build("MARKET", {3, 2});
     city.Resource(eResource::PROSPERITY).Add(2000);
     city.Relaunch(100);
-    EXPECT_EQ(ProsperitySystem::Instance().LastClaimedRewardLevel(), 3);
+    EXPECT_EQ(ProsperitySystem::Instance()->LastClaimedRewardLevel(), 3);
     EXPECT_EQ(city.Amount(eResource::MONEY), 900 + 200 + 200);
 }
 
 TEST(Prosperity, AGapInTheTableEndsTheClimb) {
     CityEngine city({.gameData = R"({"prosperity": {"L1": {"requiredProsperity": 5}, "L2": null}})"});
-    EXPECT_EQ(ProsperitySystem::Instance().Level(), 0);
-    EXPECT_EQ(ProsperitySystem::Instance().ProsperityFloor(), 0);
-    EXPECT_EQ(ProsperitySystem::Instance().GetProsperityLevelForProsperity(5000), 1);
+    EXPECT_EQ(ProsperitySystem::Instance()->Level(), 0);
+    EXPECT_EQ(ProsperitySystem::Instance()->ProsperityFloor(), 0);
+    EXPECT_EQ(ProsperitySystem::Instance()->GetProsperityLevelForProsperity(5000), 1);
 }
 
 bool HasObstacles(int region) {
-    return RegionsSystem::Instance().Find(region)->View()->Owner().GetComponentInChildren<Collider>() != nullptr;
+    return RegionsSystem::Instance()->Find(region)->View()->Owner().GetComponentInChildren<Collider>() != nullptr;
 }
 
 TEST(Regions, OpenAfterTheirTimerAndStayOpen) {
     CityEngine city;
     EXPECT_THROW(city.Place("FARM", {7, 2}), Error);
-    RegionsUseCases::Instance().UnlockRegion(9);
+    RegionsUseCases::Instance()->UnlockRegion(9);
 
-    RegionsUseCases::Instance().UnlockRegion(2);
+    RegionsUseCases::Instance()->UnlockRegion(2);
     city.Run(3);
-    RegionsUseCases::Instance().UnlockRegion(2);
-    EXPECT_EQ(RegionsSystem::Instance().GetLastRegionUnlocked(), 1);
+    RegionsUseCases::Instance()->UnlockRegion(2);
+    EXPECT_EQ(RegionsSystem::Instance()->GetLastRegionUnlocked(), 1);
     EXPECT_TRUE(HasObstacles(2));
 
     city.Run(1.1);
-    EXPECT_EQ(RegionsSystem::Instance().GetLastRegionUnlocked(), 2);
+    EXPECT_EQ(RegionsSystem::Instance()->GetLastRegionUnlocked(), 2);
     EXPECT_FALSE(HasObstacles(2));
 
     city.Relaunch();

@@ -42,12 +42,12 @@ constexpr const char* Tree = R"({
 
 class InnovationsTest : public testing::Test {
 protected:
-    static InnovationsUseCases& Rules() { return InnovationsUseCases::Instance(); }
+    static InnovationsUseCases& Rules() { return *InnovationsUseCases::Instance(); }
     static UISystem& UI() { return *UISystem::Instance(); }
 
     void Buy(std::initializer_list<const char*> ids) {
         for (const char* id : ids) {
-            city.Resource(eResource::INNOVATION).Add(InnovationsSystem::Instance().Find(id)->StaticModel().price);
+            city.Resource(eResource::INNOVATION).Add(InnovationsSystem::Instance()->Find(id)->StaticModel().price);
             ASSERT_TRUE(Rules().CanUnlockInnovation(id)) << id;
             Rules().UnlockInnovation(id);
         }
@@ -73,7 +73,7 @@ TEST_F(InnovationsTest, APurchaseNeedsPointsRequirementsOrderAndTier) {
     city.Resource(eResource::INNOVATION).Set(1);
     Rules().UnlockInnovation("FIRE");
     EXPECT_EQ(city.Amount(eResource::INNOVATION), 1);
-    EXPECT_EQ(InnovationsSystem::Instance().UnlockedCount(), 0);
+    EXPECT_EQ(InnovationsSystem::Instance()->UnlockedCount(), 0);
 
     city.Resource(eResource::INNOVATION).Set(10);
     Buy({"TOOLS"});
@@ -84,7 +84,7 @@ TEST_F(InnovationsTest, APurchaseNeedsPointsRequirementsOrderAndTier) {
     EXPECT_FALSE(Rules().CanUnlockInnovation("LAW"));
     EXPECT_FALSE(Rules().IsCategoryUnlocked("LAW"));
     Buy({"TOOLS_2", "LAW"});
-    EXPECT_EQ(InnovationsSystem::Instance().GetCurrentTier(), 1);
+    EXPECT_EQ(InnovationsSystem::Instance()->GetCurrentTier(), 1);
     EXPECT_EQ(city.Amount(eResource::INNOVATION), 10);
 }
 
@@ -111,7 +111,7 @@ TEST_F(InnovationsTest, ABoughtBonusReachesStandingZonesAndOutlivesACrash) {
 
     city.KillToSplash();
     city.RunToGame();
-    EXPECT_THAT(InnovationsSystem::Instance().GeneratePersistentModel().unlockedInnovations,
+    EXPECT_THAT(InnovationsSystem::Instance()->GeneratePersistentModel().unlockedInnovations,
                 ElementsAre("FIRE", "TOOLS", "TRADE", "TRADE_2"));
     EXPECT_EQ(yield(), before + 5);
 }
@@ -205,7 +205,7 @@ TEST(InnovationTree, ARequirementCycleIsReportedAndCut) {
         "B": {"id": "B", "category": "B", "requirements": ["A", "NOBODY"]}}})"});
     EXPECT_EQ(InnovationCategoryWidgetModel("A").Row(), 1);
     EXPECT_THAT(city.log.Take(LogLevel::Error), Contains(HasSubstr("closes a cycle")));
-    EXPECT_EQ(InnovationsSystem::Instance().GetCurrentTier(), -1);
+    EXPECT_EQ(InnovationsSystem::Instance()->GetCurrentTier(), -1);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ constexpr const char* OneMission = R"({
     "effects": ["NONE", "NOTHING"], "effectValues": [0.5]}}})";
 
 MissionsSystem& Missions() {
-    return MissionsSystem::Instance();
+    return *MissionsSystem::Instance();
 }
 
 /// The lines that a pool shows.

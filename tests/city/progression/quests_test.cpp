@@ -30,7 +30,7 @@ ILocalQuestsSystem& Quests(Testing::CityEngine& city) {
 }
 
 bool RegionOpen(int region) {
-    return RegionsSystem::Instance().Find(region)->IsUnlocked();
+    return RegionsSystem::Instance()->Find(region)->IsUnlocked();
 }
 
 class QuestsTest : public testing::Test {

@@ -37,7 +37,7 @@ std::string Portrait(CityEngine& city) {
         if (resource != eResource::NONE)
             text += fmt::format("{} {} of {} +{}\n", EnumName(resource), city.Amount(resource),
                                 city.Resource(resource).MaxAmount(),
-                                ResourcesGenerationSystem::Instance().GetTotalDelta(resource));
+                                ResourcesGenerationSystem::Instance()->GetTotalDelta(resource));
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 6; ++y)
             if (const KelmZoneController* zone = city.ZoneAt({x, y})) {
@@ -46,7 +46,7 @@ std::string Portrait(CityEngine& city) {
                     fmt::format("({}, {}) {} level {} building {} for {:.2f} prosperity {}\n", x, y, model.UniqueId(),
                                 model.Level(), model.IsBuilding(), model.BuildingTime(), model.ProsperityToClaim());
             }
-    return text + fmt::format("region {}", RegionsSystem::Instance().GetLastRegionUnlocked());
+    return text + fmt::format("region {}", RegionsSystem::Instance()->GetLastRegionUnlocked());
 }
 
 /// Starts again on this save, as a newer one than any on the server.
@@ -77,7 +77,7 @@ TEST_P(AnyMoment, LoadsAsTheSameCityAndGetsEveryBuilderBack) {
     CityEngine city(NoTimeAway(WithBonus));
     city.Build("MARKET", Market);
     city.Build("FARM", Farm);
-    ASSERT_EQ(ResourcesGenerationSystem::Instance().GetTotalDelta(eResource::MONEY), 15);
+    ASSERT_EQ(ResourcesGenerationSystem::Instance()->GetTotalDelta(eResource::MONEY), 15);
     GetParam().reach(city);
     const std::string before = Portrait(city);
 
@@ -96,7 +96,7 @@ const Moment Moments[] = {
     {"InTheFrameOfAPlacement", [](CityEngine& city) { city.Place("MARKET", Site); }},
     {"MidBuildWithAnExtraBuilder",
      [](CityEngine& city) {
-         BuildersSystem::Instance().AddAdditionalBuilder();
+         BuildersSystem::Instance()->AddAdditionalBuilder();
          city.Place("HOUSING", Site);
          city.Run(4);
      }},
@@ -107,12 +107,12 @@ const Moment Moments[] = {
      }},
     {"MidUnlock",
      [](CityEngine& city) {
-         RegionsUseCases::Instance().UnlockRegion(2);
+         RegionsUseCases::Instance()->UnlockRegion(2);
          city.Run(2);
      }},
     {"WithProsperityWaitingInANewRegion",
      [](CityEngine& city) {
-         RegionsUseCases::Instance().UnlockRegion(2);
+         RegionsUseCases::Instance()->UnlockRegion(2);
          city.Run(4.5);
          city.Build("HOUSING", {7, 2});
          city.PassTurns(3);
@@ -210,7 +210,7 @@ TEST(CitySave, ASceneThatIsNoListedMapAndRecordsThatAreNullLoadTheDefaults) {
         city.RunToGame();
 
         EXPECT_TRUE(city.log.Contains(fmt::format("unknown map \"{}\"", scene)));
-        EXPECT_EQ(MapsSystem::Instance().CurrentScene(), "Map_01");
+        EXPECT_EQ(MapsSystem::Instance()->CurrentScene(), "Map_01");
         EXPECT_TRUE(city.ZoneAt(Market));
     }
 }

@@ -101,7 +101,7 @@ TEST(BuildMenu, ACardShowsItsTermsAndTakesATapOnceItIsAffordable) {
     city.Step();
     city.Tap("ZoneBuildWidget_FARM");
     EXPECT_EQ(city.TopMenu(), "PlaceholderMenu");
-    EXPECT_EQ(PlaceholderSystem::Instance().CurrentZoneTemplateId(), "FARM");
+    EXPECT_EQ(PlaceholderSystem::Instance()->CurrentZoneTemplateId(), "FARM");
 }
 
 TEST(BuildMenu, ALockedCardNamesItsFirstLockAndAnUndiscoveredZoneHasNoCard) {
@@ -129,7 +129,7 @@ TEST(BuildMenu, WithoutAFreeBuilderItWarnsAndStaysOpen) {
     city.Tap("ZoneBuildWidget_MARKET");
     EXPECT_EQ(city.TopMenu(), "GenericMenu");
     EXPECT_TRUE(UISystem::Instance()->buildMenu->IsVisible());
-    EXPECT_FALSE(PlaceholderSystem::Instance().IsActive());
+    EXPECT_FALSE(PlaceholderSystem::Instance()->IsActive());
 }
 
 } // namespace

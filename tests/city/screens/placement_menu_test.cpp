@@ -41,13 +41,13 @@ void DragGhostTo(CityPlayer& city, Vec2Int cell) {
     const auto onScreen = [](Vec2Int index) {
         return Vec2(Camera::Main()->WorldToScreenPoint(GridSystem::Instance()->GetCell(index)->WorldPosition()));
     };
-    const Vec2 from = onScreen(PlaceholderSystem::Instance().CurrentIndex());
+    const Vec2 from = onScreen(PlaceholderSystem::Instance()->CurrentIndex());
     Testing::TestFinger finger(city);
     finger.Press(from);
     finger.MoveBy(onScreen(cell) - from, 10);
     finger.Release();
     city.Settle();
-    ASSERT_EQ(PlaceholderSystem::Instance().CurrentIndex(), cell);
+    ASSERT_EQ(PlaceholderSystem::Instance()->CurrentIndex(), cell);
 }
 
 TEST(PlacementMenu, RestrictionsFollowTheGhostAndDecideWhetherItCanBePlaced) {
@@ -90,7 +90,7 @@ TEST(PlacementMenu, BonusesAreListedOnceUnlockedAndScaledForAZoneThatMoves) {
     EXPECT_THAT(BonusLines(city), ElementsAre(AllOf(StartsWith("+4 <sprite"),
                                                     testing::EndsWith(LocalizationUtils::GetZoneName("FARM")))));
     city.Tap("PlaceholderMenu/Panel/Content/Buttons/CancelButton");
-    EXPECT_FALSE(PlaceholderSystem::Instance().IsActive());
+    EXPECT_FALSE(PlaceholderSystem::Instance()->IsActive());
     EXPECT_EQ(city.Amount(eResource::MONEY), 1000);
 
     KelmZoneController& market = city.Build("MARKET", {3, 2});
@@ -159,9 +159,9 @@ TEST(BonusTexts, EachKindOfBonusHasItsOwnSentence) {
         {"A MARKET GENERAL RESOURCE money MONEY ADD_FLAT 2", ""}};
     for (const auto& [row, text] : cases) {
         city.Resolve<GameStaticModel>().zoneBonuses["A"] = Bonus(row);
-        EXPECT_EQ(BonusesUIService::Instance().GetBonusDescription("A", 0), text);
+        EXPECT_EQ(BonusesUIService::Instance()->GetBonusDescription("A", 0), text);
     }
-    EXPECT_THROW(BonusesUIService::Instance().GetBonusDescription("GONE", 0), Error);
+    EXPECT_THROW(BonusesUIService::Instance()->GetBonusDescription("GONE", 0), Error);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(ProsperityRewards, AFlightThatOutlastsTheTimeLimitLeavesTheNextLevelOpen) {
     city.log.Clear();
     city.Run(4);
     EXPECT_FALSE(city.log.Contains("Removed menu"));
-    EXPECT_EQ(ProsperitySystem::Instance().LastClaimedRewardLevel(), 2);
+    EXPECT_EQ(ProsperitySystem::Instance()->LastClaimedRewardLevel(), 2);
 }
 
 TEST(ProsperityRewards, ALevelReachedDuringAClaimWaitsItsTurn) {
@@ -79,7 +79,7 @@ TEST(ProsperityRewards, ALevelReachedDuringAClaimWaitsItsTurn) {
     Testing::TestFinger(city).Tap(Claim);
     city.Resource(eResource::PROSPERITY).Add(1000);
     city.Run(5);
-    EXPECT_EQ(ProsperitySystem::Instance().LastClaimedRewardLevel(), 2);
+    EXPECT_EQ(ProsperitySystem::Instance()->LastClaimedRewardLevel(), 2);
     EXPECT_TRUE(RunToLevel(city, "3"));
 }
 

@@ -175,7 +175,7 @@ KelmZoneController& CityEngine::Build(const std::string& templateId, Vec2Int cel
 }
 
 void CityEngine::PassTurns(int turns) {
-    TurnSystem& clock = TurnSystem::Instance();
+    TurnSystem& clock = *TurnSystem::Instance();
     for (int i = 0; i < turns; ++i)
         clock.Tick(clock.TotalTurnDuration());
 }

@@ -61,7 +61,7 @@ TEST(Yields, ATurnPaysEachSumRoundedDownAndLeavesProsperityAtItsZone) {
     EXPECT_EQ(city.Amount(MONEY), money);
     EXPECT_EQ(city.Amount(PROSPERITY), 0);
     EXPECT_EQ(housing.KelmModel().ProsperityToClaim(), 2.5);
-    EXPECT_EQ(ResourcesGenerationSystem::Instance().GetTotalDelta(PROSPERITY), 1);
+    EXPECT_EQ(ResourcesGenerationSystem::Instance()->GetTotalDelta(PROSPERITY), 1);
 }
 
 TEST(Yields, GainsFloatUpFromTheirZoneAndGoAgain) {
@@ -77,7 +77,7 @@ TEST(Yields, GainsFloatUpFromTheirZoneAndGoAgain) {
 TEST(Yields, AreReadFromTheAttributesThatTheZoneHasNow) {
     CityEngine city;
     KelmZoneController& market = city.Build("MARKET", Here);
-    const auto total = [] { return ResourcesGenerationSystem::Instance().GetTotalDelta(MONEY); };
+    const auto total = [] { return ResourcesGenerationSystem::Instance()->GetTotalDelta(MONEY); };
     const double before = total();
 
     market.Attributes().InitializeAttributes();
@@ -174,7 +174,7 @@ TEST(Yields, ABonusThatCountsAgainChangesAYieldReadSinceTheLastChange) {
         farm.Model().SetLevel(1);
         const double before = MoneyOf(&market);
 
-        BuildingsEventsEmitter::Instance().OnBuildingAdded(farm, cell);
+        BuildingsEventsEmitter::Instance()->OnBuildingAdded(farm, cell);
         EXPECT_EQ(MoneyOf(&market), before + change) << bonus;
     }
 }
@@ -183,7 +183,7 @@ TEST(Yields, AFeatureServesTheFirstZoneThatClaimsItAndTheZoneThatStandsOnIt) {
     CityEngine city(
         With(Bonus("ADJACENT", "FEATURE", "FOREST", "[4]"),
              R"("features": {"Forest": {"id": "Forest", "bonuses": ["SUPPLIES_GENERATION"], "values": [2]}})"));
-    const auto supplies = [] { return ResourcesGenerationSystem::Instance().GetTotalDelta(SUPPLIES); };
+    const auto supplies = [] { return ResourcesGenerationSystem::Instance()->GetTotalDelta(SUPPLIES); };
     city.Build("MARKET", ByForest);
     city.Build("MARKET", AlsoByForest);
     city.Build("FARM", Forest);
@@ -213,8 +213,8 @@ TEST(Yields, ABonusWaitsForItsInnovationAndIsThenScaledLikeAnyYield) {
         "innovations": {"TRADE": {"id": "TRADE", "category": "TRADE", "unlocksTypes": ["BONUS"], "unlocksIds": ["NONE"]}})"));
     const KelmZoneController& market = city.Build("MARKET", Here);
     EXPECT_EQ(MoneyOf(&market), 0);
-    InnovationsUseCases::Instance().UnlockInnovation("TRADE");
-    EXPECT_EQ(ResourcesGenerationSystem::Instance().GetTotalDelta(MONEY), 12);
+    InnovationsUseCases::Instance()->UnlockInnovation("TRADE");
+    EXPECT_EQ(ResourcesGenerationSystem::Instance()->GetTotalDelta(MONEY), 12);
 }
 
 TEST(Yields, APreviewKeepsWhatTheCellGivesAndDropsTheRest) {
@@ -225,7 +225,7 @@ TEST(Yields, APreviewKeepsWhatTheCellGivesAndDropsTheRest) {
     city.Build("FARM", Beside);
     const auto on = [&](Vec2Int cell) {
         std::map<std::string, double> values;
-        for (const auto& attribute : AttributeUseCases::Instance().GetZoneAttributesValuesFromCell(
+        for (const auto& attribute : AttributeUseCases::Instance()->GetZoneAttributesValuesFromCell(
                  market, *GridSystem::Instance()->GetCell(cell)))
             values[attribute->Id()] = attribute->Value();
         return values;

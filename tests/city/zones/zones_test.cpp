@@ -109,7 +109,7 @@ TEST(Zones, OnlyATimedBuildGivesABuilderBack) {
     EXPECT_EQ(market.Model().Level(), 2);
     EXPECT_EQ(city.Amount(BUILDER), 0);
 
-    BuildersSystem::Instance().AddAdditionalBuilder();
+    BuildersSystem::Instance()->AddAdditionalBuilder();
     EXPECT_TRUE(Rules(city).CanBeBuilt("FARM"));
     city.Relaunch(60);
     EXPECT_EQ(city.Amount(BUILDER), 3);
@@ -176,7 +176,7 @@ TEST(Zones, TheRulesAnswerWithoutATownHallOrMoveLocks) {
     EXPECT_FALSE(Rules(city).IsCountLockedByTownhall(*market));
     EXPECT_FALSE(Rules(city).HasZoneAnyLock("FARM"));
     EXPECT_TRUE(Rules(city).CanMoveZone(*market));
-    EXPECT_FALSE(SlotsUseCases::Instance().GetRandomSlot());
+    EXPECT_FALSE(SlotsUseCases::Instance()->GetRandomSlot());
 }
 
 TEST(Zones, GemsFinishARunningBuildOnceTheServerHasTakenThem) {
@@ -261,7 +261,7 @@ TEST(Zones, ASavedZoneThatDoesNotFitIsLeftOutAndTheRestLoads) {
         "#Zones# Zone in cell (2, 2) with id TOWNHALL already exists while trying to load zone FARM. Ignoring it");
     EXPECT_EQ(city.ZoneAt(TownHall)->UniqueId(), "HALL");
     EXPECT_EQ(city.ZoneAt(TownHall)->Model().Level(), 2);
-    EXPECT_EQ(ResourcesGenerationSystem::Instance().GetTotalDelta(MONEY), 10);
+    EXPECT_EQ(ResourcesGenerationSystem::Instance()->GetTotalDelta(MONEY), 10);
     EXPECT_EQ(city.Place("MARKET", Beside).UniqueId(), "MARKET_3");
 }
 

@@ -34,7 +34,7 @@ void InnovationsEventsEmitter::OnInnovationUnlocked(const InnovationController& 
         ui.buildMenu->Refresh();
     if (ui.mainMenu->IsVisible())
         ui.mainMenu->Refresh();
-    GAAnalyticsUseCases::Instance().SendAnalytics_InnovationUnlocked(innovation.Id());
+    GAAnalyticsUseCases::Instance()->SendAnalytics_InnovationUnlocked(innovation.Id());
 }
 
 void InnovationsEventsEmitter::TryRefreshUnlocks(const InnovationController& innovation) {

@@ -15,11 +15,11 @@ void InnovationsHacks::Describe(Type<InnovationsHacks>& type) {
 }
 
 void InnovationsHacks::PrintCurrentTier() {
-    Log::Error("#INNOVATIONS# Current tier {}", InnovationsSystem::Instance().GetCurrentTier());
+    Log::Error("#INNOVATIONS# Current tier {}", InnovationsSystem::Instance()->GetCurrentTier());
 }
 
 void InnovationsHacks::UnlockInnovation() {
-    InnovationsUseCases& useCases = InnovationsUseCases::Instance();
+    InnovationsUseCases& useCases = *InnovationsUseCases::Instance();
     if (!useCases.CanUnlockInnovation(innovation))
         return;
     useCases.UnlockInnovation(innovation);

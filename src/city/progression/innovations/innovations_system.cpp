@@ -12,7 +12,7 @@ void InnovationsPersistentModel::Describe(Type<InnovationsPersistentModel>& type
 
 void InnovationController::Unlock() {
     _model.MarkUnlocked();
-    InnovationsEventsEmitter::Instance().OnInnovationUnlocked(*this);
+    InnovationsEventsEmitter::Instance()->OnInnovationUnlocked(*this);
 }
 
 void InnovationsSystem::Describe(Type<InnovationsSystem>& type) {

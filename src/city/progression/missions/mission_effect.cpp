@@ -72,7 +72,7 @@ std::string MissionEffect::EffectValue() const {
 
 void MissionEffect::Apply() {
     if (AffectsToGeneralDelta())
-        return ResourcesGenerationSystem::Instance().AddElement(
+        return ResourcesGenerationSystem::Instance()->AddElement(
             std::make_shared<MissionEffectResourceDeltaElement>(*this));
     for (KelmZoneController* zone : _zonesSystem->KelmZones())
         TryApplyToZone(*zone);
@@ -80,7 +80,7 @@ void MissionEffect::Apply() {
 
 void MissionEffect::Deapply() {
     if (AffectsToGeneralDelta())
-        return ResourcesGenerationSystem::Instance().RemoveElement(ID(), EnumName(GetAffectedResource()));
+        return ResourcesGenerationSystem::Instance()->RemoveElement(ID(), EnumName(GetAffectedResource()));
     for (KelmZoneController* zone : _zonesSystem->KelmZones())
         TryDeapplyToZone(*zone);
 }

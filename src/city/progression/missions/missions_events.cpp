@@ -18,7 +18,7 @@ void RefreshMainMenuIfVisible() {
 }
 
 void ApplyCurrentEffects(ZoneController& zone) {
-    MissionController* mission = MissionsSystem::Instance().CurrentMission();
+    MissionController* mission = MissionsSystem::Instance()->CurrentMission();
     auto* cityZone = dynamic_cast<KelmZoneController*>(&zone);
     if (mission && cityZone)
         mission->ApplyEffectsToZone(*cityZone);

@@ -13,10 +13,10 @@ void MissionsHacks::Describe(Type<MissionsHacks>& type) {
 }
 
 void MissionsHacks::ClaimMission() {
-    if (!MissionsSystem::Instance().IsMissionActive())
+    if (!MissionsSystem::Instance()->IsMissionActive())
         Log::Error("No mission active yet");
-    else if (MissionsSystem::Instance().HasCompletedCurrentMission())
-        MissionsUseCases::Instance().ClaimMission();
+    else if (MissionsSystem::Instance()->HasCompletedCurrentMission())
+        MissionsUseCases::Instance()->ClaimMission();
 }
 
 } // namespace Velkaro::Kelm

@@ -22,12 +22,12 @@ void MissionsSystem::InitializeInternal() {
     DrawOfferInterval();
     DrawCrisisCountdown();
     _isNewMissionAvailable = false;
-    MissionsEventsListener::Instance().Initialize();
+    MissionsEventsListener::Instance()->Initialize();
 }
 
 void MissionsSystem::DisposeInternal() {
     _currentMission.reset();
-    MissionsEventsListener::Instance().Dispose();
+    MissionsEventsListener::Instance()->Dispose();
 }
 
 void MissionsSystem::Tick(float deltaTime) {
@@ -35,7 +35,7 @@ void MissionsSystem::Tick(float deltaTime) {
         _currentMission->Tick(deltaTime);
         if (_currentMission->Model().HasDuration() && _currentMission->TimesOut()) {
             DisposeMission();
-            MissionsEventsEmitter::Instance().OnMissionTimesOut();
+            MissionsEventsEmitter::Instance()->OnMissionTimesOut();
         }
         return;
     }
@@ -61,7 +61,7 @@ void MissionsSystem::GenerateMissionAvailable() {
     if (!_currentMission->Model().HasDuration())
         --_nextCrisis;
     DrawOfferInterval();
-    MissionsEventsEmitter::Instance().OnMissionStarted();
+    MissionsEventsEmitter::Instance()->OnMissionStarted();
 }
 
 std::optional<MissionStaticModel::RewardMap> MissionsSystem::ClaimCurrentMission() {
@@ -70,7 +70,7 @@ std::optional<MissionStaticModel::RewardMap> MissionsSystem::ClaimCurrentMission
     MissionStaticModel::RewardMap rewards = _currentMission->Model().StaticModel().Rewards();
     DisposeMission();
     _nextMissionTimeElapsed = 0;
-    MissionsEventsEmitter::Instance().OnMissionClaimed();
+    MissionsEventsEmitter::Instance()->OnMissionClaimed();
     return rewards;
 }
 
@@ -78,15 +78,15 @@ void MissionsSystem::NotifyMissionProgress(const std::string& statisticId) {
     if (!_currentMission || !_currentMission->Model().HasGoal(statisticId))
         return;
     if (_currentMission->IsCompleted() && !std::exchange(_currentMissionCompleteNotified, true))
-        MissionsEventsEmitter::Instance().OnMissionCompleted();
+        MissionsEventsEmitter::Instance()->OnMissionCompleted();
     else
-        MissionsEventsEmitter::Instance().OnMissionProgressAdded();
+        MissionsEventsEmitter::Instance()->OnMissionProgressAdded();
 }
 
 MissionsSystem::Missions MissionsSystem::Candidates() const {
     Missions candidates;
     for (const auto& mission : Core::RecordsOf(_gameStaticModel->missions))
-        if (MissionsRequirementsService::Instance().MissionMeetsRequirements(*mission))
+        if (MissionsRequirementsService::Instance()->MissionMeetsRequirements(*mission))
             candidates.push_back(mission);
     return candidates;
 }
@@ -105,7 +105,7 @@ void MissionsSystem::TryMakeMissionAvailable() {
     if (Candidates().empty())
         return DrawOfferInterval();
     _isNewMissionAvailable = true;
-    MissionsEventsEmitter::Instance().OnMissionAvailable();
+    MissionsEventsEmitter::Instance()->OnMissionAvailable();
 }
 
 void MissionsSystem::DisposeMission() {
@@ -151,7 +151,7 @@ void MissionsUseCases::Describe(Type<MissionsUseCases>& type) {
 }
 
 void MissionsUseCases::ClaimMission() {
-    const auto rewards = MissionsSystem::Instance().ClaimCurrentMission();
+    const auto rewards = MissionsSystem::Instance()->ClaimCurrentMission();
     if (!rewards)
         return Log::Error("Cannot claim current quest");
     for (const auto& [id, amount] : *rewards) {

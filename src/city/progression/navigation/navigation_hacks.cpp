@@ -17,16 +17,16 @@ void NavigationHacks::NavigationToFeature(const std::string& feature) {
 }
 
 void NavigationHacks::NavigationToResource(const std::string& resource) {
-    NavigationUseCases::Instance().GoToZoneWithSmallestProduction(resource);
+    NavigationUseCases::Instance()->GoToZoneWithSmallestProduction(resource);
 }
 
 void NavigationHacks::QuestGoalSearch_ZoneTierBuilt(const std::string& zoneType, int tier, int amount) {
-    QuestsUIService::Instance().GoToQuestGoal(
+    QuestsUIService::Instance()->GoToQuestGoal(
         fmt::format(Prototype::StatisticsConstants::ZONE_TIER_BUILD, zoneType, tier), amount);
 }
 
 void NavigationHacks::QuestGoalSearch_ZoneLevelBuilt(const std::string& zoneType, int level, int amount) {
-    QuestsUIService::Instance().GoToQuestGoal(
+    QuestsUIService::Instance()->GoToQuestGoal(
         fmt::format(Prototype::StatisticsConstants::ZONE_LVL_BUILD, zoneType, level), amount);
 }
 

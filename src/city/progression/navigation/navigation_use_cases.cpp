@@ -38,7 +38,7 @@ KelmZoneController* ClosestBelow(const IKelmZonesSystem& zones, const std::strin
 }
 
 std::vector<CellController*> FreeCellsWith(const std::string& featureName) {
-    return FeaturesUseCases::Instance().GetCellsWithFeature(FeatureUtils::ToFeatureType(featureName));
+    return FeaturesUseCases::Instance()->GetCellsWithFeature(FeatureUtils::ToFeatureType(featureName));
 }
 
 } // namespace
@@ -49,19 +49,19 @@ void NavigationUseCases::Describe(Type<NavigationUseCases>& type) {
 
 void NavigationUseCases::GoToZone(IKelmZoneController* zone) {
     if (zone)
-        Instance().NavigateWhile(UISystem::Instance()->ShowZoneMenu(*zone));
+        Instance()->NavigateWhile(UISystem::Instance()->ShowZoneMenu(*zone));
     else
-        Instance()._isNavigating = false;
+        Instance()->_isNavigating = false;
 }
 
 void NavigationUseCases::GoToBuildZone(const std::string& zoneType) {
-    if (const InnovationsUseCases& innovations = InnovationsUseCases::Instance();
+    if (const InnovationsUseCases& innovations = *InnovationsUseCases::Instance();
         innovations.IsZoneBuildLockedByInnovation(zoneType))
         return GoToInnovation(innovations.GetInnovationLockingBuild(zoneType)->Id());
 
     BuildMenu* menu = &*UISystem::Instance()->buildMenu;
     const Sequence show = UISystem::Instance()->ShowMenu(*menu);
-    Instance().NavigateWhile(show);
+    Instance()->NavigateWhile(show);
     show.OnComplete({menu, [menu, zoneType] { menu->SetOnTabForZone(zoneType); }});
 }
 
@@ -69,18 +69,18 @@ void NavigationUseCases::GoToInnovation(const std::string& innovationId) {
     InnovationsMenu* menu = &*UISystem::Instance()->innovationsMenu;
     const Sequence show = UISystem::Instance()->ShowMenu(*menu);
     show.OnComplete({menu, [menu, innovationId] { menu->ScrollTo(innovationId); }});
-    Instance().NavigateWhile(show);
+    Instance()->NavigateWhile(show);
 }
 
 void NavigationUseCases::GoToGridCellWithFeature(const std::string& featureName) {
-    StartRoutine(Instance(), Instance().VisitClosest(FreeCellsWith(featureName)));
+    StartRoutine(*Instance(), Instance()->VisitClosest(FreeCellsWith(featureName)));
 }
 
 void NavigationUseCases::GoToGridCellWithAttribute(const std::string& attributeId) {
     std::vector<CellController*> cells;
-    for (const std::string& feature : FeaturesUseCases::Instance().GetFeaturesWithBonusAttribute(attributeId))
+    for (const std::string& feature : FeaturesUseCases::Instance()->GetFeaturesWithBonusAttribute(attributeId))
         std::ranges::copy(FreeCellsWith(feature), std::back_inserter(cells));
-    StartRoutine(Instance(), Instance().VisitClosest(std::move(cells)));
+    StartRoutine(*Instance(), Instance()->VisitClosest(std::move(cells)));
 }
 
 RoutineHandle NavigationUseCases::GoToClosestCell(const std::vector<CellController*>& cells) {

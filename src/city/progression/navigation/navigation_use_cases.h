@@ -18,7 +18,7 @@ public:
     static void Describe(Type<NavigationUseCases>& type);
 
     /// From the start of a shortcut until its menu is shown or the camera has arrived. No tutorial starts meanwhile.
-    static bool IsNavigating() { return Instance()._isNavigating; }
+    static bool IsNavigating() { return Instance()->_isNavigating; }
 
     /// Opens its menu; null opens nothing.
     static void GoToZone(IKelmZoneController* zone);

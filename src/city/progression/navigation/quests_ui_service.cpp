@@ -32,7 +32,8 @@ void QuestsUIService::Navigate(const std::string& goal, int value) {
     case RESOURCE_AMOUNT:
     case RESOURCE_DELTA:
     case RESOURCE_TOTAL_EARNED:
-        return NavigationUseCases::Instance().GoToZoneWithSmallestProduction(GoalUtils::TryGetResourceID(goal).value());
+        return NavigationUseCases::Instance()->GoToZoneWithSmallestProduction(
+            GoalUtils::TryGetResourceID(goal).value());
     case FEATURE_ACCESS: return NavigationUseCases::GoToGridCellWithFeature(GoalUtils::TryGetFeatureID(goal).value());
     case NONE:
     case MAX_RESOURCE_AMOUNT:
@@ -45,9 +46,9 @@ void QuestsUIService::GoToZoneGoal(const std::string& goal, int value) {
     if (_zonesSystem->Count(zoneType) < value)
         NavigationUseCases::GoToBuildZone(zoneType);
     else if (const auto level = GoalUtils::TryGetZoneTargetLevel(goal))
-        NavigationUseCases::Instance().GoToZoneWithClosestLevel(zoneType, *level);
+        NavigationUseCases::Instance()->GoToZoneWithClosestLevel(zoneType, *level);
     else if (const auto tier = GoalUtils::TryGetZoneTargetTier(goal))
-        NavigationUseCases::Instance().GoToZoneWithClosestTier(zoneType, *tier);
+        NavigationUseCases::Instance()->GoToZoneWithClosestTier(zoneType, *tier);
 }
 
 } // namespace Velkaro::Kelm

@@ -15,7 +15,7 @@ namespace {
 
 /// The first required feature that is short, and of which the map has one to spare.
 std::optional<std::string> FeatureToGoFor(const KelmZoneModel& zone) {
-    FeaturesUseCases& features = FeaturesUseCases::Instance();
+    FeaturesUseCases& features = *FeaturesUseCases::Instance();
     for (const auto& [name, required] : zone.RequiredFeaturesByNextTier())
         if (features.GetFeaturesAccesAmount(name) < required &&
             !features.GetCellsWithFeature(FeatureUtils::ToFeatureType(name)).empty())
@@ -39,7 +39,7 @@ void ZoneNavigationUseCases::Describe(Type<ZoneNavigationUseCases>& type) {
 void ZoneNavigationUseCases::NavigateToRestriction(IKelmZoneController& zone) {
     const KelmZoneModel& model = zone.KelmModel();
     if (const auto innovation =
-            InnovationsUseCases::Instance().GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
+            InnovationsUseCases::Instance()->GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
         NavigationUseCases::GoToInnovation(innovation->Id());
     } else if (_zonesUseCases->IsTierUpLockedByFeatures(model)) {
         if (const auto feature = FeatureToGoFor(model))

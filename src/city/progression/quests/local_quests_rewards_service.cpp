@@ -19,13 +19,13 @@ int RegionOf(const ILocalQuestGroupController& group) {
 }
 
 Routine RevealRegion(int regionIndex) {
-    const RegionController* region = RegionsSystem::Instance().Find(regionIndex);
+    const RegionController* region = RegionsSystem::Instance()->Find(regionIndex);
     if (const RegionView* view = region ? region->View() : nullptr) {
         const RoutineHandle move =
             Prototype::CameraService::Instance()->CenterOn(view->GetTransform().Position(), CameraMoveSeconds);
         co_await move;
     }
-    RegionsUseCases::Instance().UnlockRegion(regionIndex);
+    RegionsUseCases::Instance()->UnlockRegion(regionIndex);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void LocalQuestsRewardsService::ClaimCompletionRewards(const ILocalQuestGroupCon
 }
 
 void LocalQuestsRewardsService::RestoreCompletionRewards(const ILocalQuestGroupController& group) {
-    RegionsUseCases::Instance().UnlockRegion(RegionOf(group));
+    RegionsUseCases::Instance()->UnlockRegion(RegionOf(group));
 }
 
 void LocalQuestsRewardsService::ClaimRewards(const ILocalQuestController& quest, const Ref<SceneObject>& source) {

@@ -5,7 +5,7 @@
 namespace Velkaro::Kelm {
 
 void DefaultTutorialEventsListener::OnReturnToGameplay() {
-    ProsperityUseCases::Instance().TryShowProsperityRewardsMenu();
+    ProsperityUseCases::Instance()->TryShowProsperityRewardsMenu();
 }
 
 } // namespace Velkaro::Kelm

@@ -31,7 +31,7 @@ bool IsMainMenuIdle() {
 }
 
 bool IsGatheringUnlocked() {
-    const auto innovation = InnovationsSystem::Instance().Find("GATHERING");
+    const auto innovation = InnovationsSystem::Instance()->Find("GATHERING");
     return innovation && innovation->IsUnlocked();
 }
 
@@ -142,7 +142,7 @@ bool RankUpTutorialConditions::ShouldStart() {
 }
 
 bool RegionsTutorialConditions::ShouldStart() {
-    const RegionController* region = RegionsSystem::Instance().Find(SecondRegion);
+    const RegionController* region = RegionsSystem::Instance()->Find(SecondRegion);
     return region && region->IsUnlocked() && IsMainMenuIdle();
 }
 

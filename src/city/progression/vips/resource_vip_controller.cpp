@@ -21,9 +21,9 @@ float ResourceVipController::DelayInternal() {
 
 void ResourceVipController::CalculateInternal() {
     const auto seconds = static_cast<float>(Random().Range(_staticModel->reward_min, _staticModel->reward_max));
-    const float turnDuration = TurnSystem::Instance().TotalTurnDuration();
+    const float turnDuration = TurnSystem::Instance()->TotalTurnDuration();
     const double turns = turnDuration > 0 ? std::floor(seconds / turnDuration) : 0;
-    const double delta = ResourcesGenerationSystem::Instance().GetTotalDelta(_resource);
+    const double delta = ResourcesGenerationSystem::Instance()->GetTotalDelta(_resource);
     SetAmount(Core::PrettifierService::Prettify(turns * delta, 1));
 }
 

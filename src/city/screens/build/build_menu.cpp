@@ -58,14 +58,14 @@ void BuildMenu::ScrollToCard(std::string_view zoneTemplateId) {
 }
 
 std::vector<std::shared_ptr<ZoneBuildWidgetModel>> BuildMenu::GetUIModels(bool ignorePlaceholder) const {
-    const PlaceholderSystem& ghost = PlaceholderSystem::Instance();
+    const PlaceholderSystem& ghost = *PlaceholderSystem::Instance();
     const bool mustFitGhostCell = !ignorePlaceholder && ghost.IsActive();
     std::vector<std::shared_ptr<ZoneBuildWidgetModel>> models;
     for (const auto& [key, zone] : _gameStaticModel->zones) {
         const std::string& id = zone->templateId;
-        if (id == EnumName(eZoneType::TOWNHALL) || InnovationsUseCases::Instance().IsZoneBuildLockedByInnovation(id))
+        if (id == EnumName(eZoneType::TOWNHALL) || InnovationsUseCases::Instance()->IsZoneBuildLockedByInnovation(id))
             continue;
-        if (!mustFitGhostCell || GridUseCases::Instance().IsZoneAllowed(ghost.CurrentIndex(), id))
+        if (!mustFitGhostCell || GridUseCases::Instance()->IsZoneAllowed(ghost.CurrentIndex(), id))
             models.push_back(_container->Create<ZoneBuildWidgetModel>(zone));
     }
     return models;
@@ -75,7 +75,7 @@ void BuildMenu::OnZoneBuildClicked(ZoneBuildWidget& card) {
     if (!RequireFreeBuilder())
         return;
     UISystem::Instance()->HideMenu(*this);
-    PlaceholderUseCases::Instance().StartAddOperation(card.Model()->TemplateId());
+    PlaceholderUseCases::Instance()->StartAddOperation(card.Model()->TemplateId());
 }
 
 void BuildMenu::InitializeInternal() {

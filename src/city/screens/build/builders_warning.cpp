@@ -7,7 +7,7 @@
 namespace Velkaro::Kelm {
 
 bool RequireFreeBuilder() {
-    if (BuildersSystem::Instance().CanStartBuilding())
+    if (BuildersSystem::Instance()->CanStartBuilding())
         return true;
     UISystem::Instance()->ShowGenericMenu(Localization::Get("UI_BUILDERS_UNAVAILABLE", "UI"), "Warning!");
     return false;

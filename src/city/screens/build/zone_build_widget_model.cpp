@@ -66,7 +66,7 @@ std::string ZoneBuildWidgetModel::ReadablePrice() const {
 }
 
 bool ZoneBuildWidgetModel::IsLockedByInnovation() const {
-    return InnovationsUseCases::Instance().IsZoneBuildLockedByInnovation(TemplateId());
+    return InnovationsUseCases::Instance()->IsZoneBuildLockedByInnovation(TemplateId());
 }
 
 bool ZoneBuildWidgetModel::IsLockedByPopulation() const {
@@ -94,7 +94,7 @@ std::string ZoneBuildWidgetModel::PopulationLockedLabel() const {
 }
 
 std::string ZoneBuildWidgetModel::CountLockedByTownhallLabel() const {
-    return LocalizationUtils::Instance().GetZoneCountLockedByTownhallLabel(*_staticModel);
+    return LocalizationUtils::Instance()->GetZoneCountLockedByTownhallLabel(*_staticModel);
 }
 
 std::string ZoneBuildWidgetModel::BuildLockedByTownhallLabel() const {

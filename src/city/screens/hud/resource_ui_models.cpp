@@ -34,7 +34,7 @@ std::string ResourceWidgetUIModel::ValueLabel() const {
     const std::string amount = ToShort(std::max(0.0, LandedAmount()));
     if (!_mustShowDelta)
         return amount;
-    const double delta = ResourcesGenerationSystem::Instance().GetTotalDelta(Resource());
+    const double delta = ResourcesGenerationSystem::Instance()->GetTotalDelta(Resource());
     return fmt::format("{} <size=80%>({})</color></size>", amount, ColorLibrary::Get().ToColoredNumber(delta));
 }
 
@@ -47,35 +47,35 @@ double ResourceWidgetUIModel::LandedAmount() const {
 }
 
 std::string PopulationResourceWidgetUIModel::ValueLabel() const {
-    const PopulationSystem& population = PopulationSystem::Instance();
+    const PopulationSystem& population = *PopulationSystem::Instance();
     return ToShort(population.CurrentPopulation()) + " / " + ToShort(population.MaxPopulation());
 }
 
 float PopulationResourceWidgetUIModel::SliderValue() const {
-    const PopulationSystem& population = PopulationSystem::Instance();
+    const PopulationSystem& population = *PopulationSystem::Instance();
     return Clamp01(Share(population.CurrentPopulation(), population.MaxPopulation()));
 }
 
 std::string ProsperityResourceWidgetUIModel::ValueLabel() const {
-    const ProsperitySystem& prosperity = ProsperitySystem::Instance();
+    const ProsperitySystem& prosperity = *ProsperitySystem::Instance();
     const double floor = prosperity.ProsperityFloor();
     return fmt::format("{}/<size=80%>{}</size>", ToShort(prosperity.CurrentProsperity() - floor),
                        ToShort(prosperity.RequiredProsperityForNextLevel() - floor));
 }
 
 float ProsperityResourceWidgetUIModel::SliderValue() const {
-    const ProsperitySystem& prosperity = ProsperitySystem::Instance();
+    const ProsperitySystem& prosperity = *ProsperitySystem::Instance();
     const double floor = prosperity.ProsperityFloor();
     const double required = prosperity.RequiredProsperityForNextLevel();
     return required <= 0 ? 0 : Share(prosperity.CurrentProsperity() - floor, required - floor);
 }
 
 bool ProsperityResourceWidgetUIModel::CanClaim() const {
-    return ProsperityUseCases::Instance().CanClaimProsperityRewards();
+    return ProsperityUseCases::Instance()->CanClaimProsperityRewards();
 }
 
 std::string ProsperityResourceWidgetUIModel::CurrentLevelLabel() const {
-    return ToShort(ProsperitySystem::Instance().Level());
+    return ToShort(ProsperitySystem::Instance()->Level());
 }
 
 void ResourcesUIService::Describe(Type<ResourcesUIService>& type) {

@@ -23,7 +23,7 @@ std::string InnovationCategoryMenuModel::Description() const {
 }
 
 bool InnovationCategoryMenuModel::IsUnlocked() const {
-    return InnovationsUseCases::Instance().IsCategoryUnlocked(_id);
+    return InnovationsUseCases::Instance()->IsCategoryUnlocked(_id);
 }
 
 bool InnovationCategoryMenuModel::IsAtMax() const {
@@ -141,7 +141,7 @@ void InnovationCategoryMenu::TickInternal(float deltaTime) {
 
 void InnovationCategoryMenu::OnBuyClicked() {
     const std::string innovationId = Model().NextInnovation().Id();
-    InnovationsUseCases::Instance().UnlockInnovation(innovationId);
+    InnovationsUseCases::Instance()->UnlockInnovation(innovationId);
     Refresh();
     UISystem::Instance()->innovationsMenu->Refresh();
     PlayUnlockFX(innovationId);

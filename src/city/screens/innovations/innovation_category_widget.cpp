@@ -21,7 +21,7 @@ int CalculateDepthRecursive(const InnovationStaticModel& innovation, Depths& dep
     depths[&innovation] = std::nullopt;
     int depth = 0;
     for (const std::string& requirement : innovation.requirements) {
-        const auto dependency = InnovationsSystem::Instance().Find(requirement);
+        const auto dependency = InnovationsSystem::Instance()->Find(requirement);
         if (!dependency)
             continue;
         const auto known = depths.find(&dependency->StaticModel());
@@ -65,11 +65,11 @@ float InnovationCategoryWidgetModel::Progress() const {
 InnovationCategoryWidgetModel::eState InnovationCategoryWidgetModel::GetState() const {
     if (Progress() >= 1)
         return eState::MAX;
-    return InnovationsUseCases::Instance().IsCategoryUnlocked(_id) ? eState::UNLOCKED : eState::LOCKED;
+    return InnovationsUseCases::Instance()->IsCategoryUnlocked(_id) ? eState::UNLOCKED : eState::LOCKED;
 }
 
 bool InnovationCategoryWidgetModel::CanUnlock() const {
-    return InnovationsUseCases::Instance().CanUnlockInnovation(_id);
+    return InnovationsUseCases::Instance()->CanUnlockInnovation(_id);
 }
 
 void InnovationCategoryBaseState::Describe(Type<InnovationCategoryBaseState>& type) {

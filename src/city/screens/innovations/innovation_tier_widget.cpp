@@ -10,11 +10,11 @@
 namespace Velkaro::Kelm {
 
 bool InnovationTierWidgetModel::IsLocked() const {
-    return !InnovationsUseCases::Instance().IsTierUnlocked(Tier());
+    return !InnovationsUseCases::Instance()->IsTierUnlocked(Tier());
 }
 
 int InnovationTierWidgetModel::InnovationsBefore() const {
-    return InnovationsSystem::Instance().UnlockedCount();
+    return InnovationsSystem::Instance()->UnlockedCount();
 }
 
 float InnovationTierWidgetModel::Progress() const {

@@ -17,7 +17,7 @@ void InnovationsUIService::Describe(Type<InnovationsUIService>& type) {
 }
 
 std::shared_ptr<Sprite> InnovationsUIService::GetInnovationIcon(std::string_view innovationId) const {
-    const auto innovation = InnovationsSystem::Instance().Find(innovationId);
+    const auto innovation = InnovationsSystem::Instance()->Find(innovationId);
     if (!innovation)
         return nullptr;
     return _assetProvider->ProvideResourceByName<Sprite>(innovation->StaticModel().icon, false,
@@ -26,7 +26,7 @@ std::shared_ptr<Sprite> InnovationsUIService::GetInnovationIcon(std::string_view
 
 std::vector<InnovationUIModel> InnovationUIModel::OfCategory(std::string_view categoryId) {
     std::vector<InnovationUIModel> models;
-    for (const auto& innovation : InnovationsSystem::Instance().FindCategory(categoryId))
+    for (const auto& innovation : InnovationsSystem::Instance()->FindCategory(categoryId))
         models.emplace_back(innovation);
     if (models.empty())
         throw Error("There is no innovation in the category \"{}\"", categoryId);
@@ -41,7 +41,7 @@ const InnovationUIModel& InnovationUIModel::CurrentOf(const std::vector<Innovati
 }
 
 std::shared_ptr<Sprite> InnovationUIModel::Icon() const {
-    return InnovationsUIService::Instance().GetInnovationIcon(Id());
+    return InnovationsUIService::Instance()->GetInnovationIcon(Id());
 }
 
 std::string InnovationUIModel::OrderLabel() const {
@@ -66,7 +66,7 @@ std::string InnovationUIModel::GenerateBonusDescription(const InnovationStaticMo
         return Strings::Replace(aboutZone("ZONE_OVER_FEATURE_DESC"), "{feature}",
                                 fmt::format("<sprite name=\"feature_{}\">", Strings::ToLower(entry.value)));
     if (entry.type == InnovationUnlock::BONUS)
-        return BonusesUIService::Instance().GetBonusDescription(entry.id, 0);
+        return BonusesUIService::Instance()->GetBonusDescription(entry.id, 0);
     // Said in words too, so that the card never ends in a bullet with nothing after it.
     if (entry.type == InnovationUnlock::ZONE_MAX_LEVEL)
         return Strings::Replace(aboutZone("ZONE_MAX_LEVEL_DESC"), "{level}", entry.value);

@@ -21,7 +21,7 @@ constexpr float TitleSize = 38;
 } // namespace
 
 InnovationsMenuModel::InnovationsMenuModel() {
-    const InnovationsSystem& system = InnovationsSystem::Instance();
+    const InnovationsSystem& system = *InnovationsSystem::Instance();
     std::set<std::string_view> categoriesSeen;
     std::set<int> tiersSeen;
     for (const auto& innovation : system.Innovations()) {
@@ -95,7 +95,7 @@ void InnovationsMenu::Refresh() {
 }
 
 void InnovationsMenu::OnNodeClicked(const Prototype::TreeNode& node) {
-    InnovationsUseCases::Instance().UnlockInnovation(node->Id());
+    InnovationsUseCases::Instance()->UnlockInnovation(node->Id());
     Refresh();
 }
 

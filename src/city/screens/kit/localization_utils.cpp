@@ -96,7 +96,7 @@ std::string LocalizationUtils::GetZoneTierUpLockedByFeatures(const IKelmZoneMode
 std::string LocalizationUtils::GetFeatureRequirementsLabel(const OrderedMap<std::string, int>& requirements) {
     std::string missing;
     for (const auto& [feature, required] : requirements)
-        if (const int accessible = FeaturesUseCases::Instance().GetFeaturesAccesAmount(feature); accessible < required)
+        if (const int accessible = FeaturesUseCases::Instance()->GetFeaturesAccesAmount(feature); accessible < required)
             missing +=
                 fmt::format("<sprite name=\"feature_{0}\">x{1}/{2} ", Strings::ToLower(feature), accessible, required);
     return UIText("UI_FEATURES_REQUIRED", missing);

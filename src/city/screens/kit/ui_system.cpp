@@ -68,7 +68,7 @@ void UISystem::OnFrontMenuChanging(Prototype::Menu* front) {
 
 void UISystem::OnLasMenuCloses() {
     MainMenuStack::OnLasMenuCloses();
-    ProsperityUseCases::Instance().TryShowProsperityRewardsMenu();
+    ProsperityUseCases::Instance()->TryShowProsperityRewardsMenu();
 }
 
 } // namespace Velkaro::Kelm

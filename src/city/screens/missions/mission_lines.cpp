@@ -20,7 +20,7 @@ void MissionTimerWidget::Describe(Type<MissionTimerWidget>& type) {
 }
 
 void MissionTimerWidget::TickInternal(float /*deltaTime*/) {
-    const MissionController* mission = MissionsSystem::Instance().CurrentMission();
+    const MissionController* mission = MissionsSystem::Instance()->CurrentMission();
     if (!mission)
         return;
     const int seconds = ToInt(std::floor(mission->RemainingTime()));

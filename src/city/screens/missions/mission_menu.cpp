@@ -27,7 +27,7 @@ void MissionMenu::Describe(Type<MissionMenu>& type) {
 
 void MissionMenu::RefreshGoals() {
     _goalsPool->RefreshWidgets();
-    _claimButton->Owner().SetActive(MissionsSystem::Instance().HasCompletedCurrentMission());
+    _claimButton->Owner().SetActive(MissionsSystem::Instance()->HasCompletedCurrentMission());
 }
 
 void MissionMenu::InitializeInternal() {
@@ -53,8 +53,8 @@ void MissionMenu::UnSubscribeToEventsInternal() {
 }
 
 void MissionMenu::PreShow() {
-    MissionsSystem::Instance().GenerateMissionAvailable();
-    const MissionController* mission = MissionsSystem::Instance().CurrentMission();
+    MissionsSystem::Instance()->GenerateMissionAvailable();
+    const MissionController* mission = MissionsSystem::Instance()->CurrentMission();
 
     // There is none when the offer had to be dropped.
     _missionDescription->SetText(
@@ -74,7 +74,7 @@ void MissionMenu::PreShow() {
 }
 
 void MissionMenu::TickInternal(float deltaTime) {
-    if (MissionsSystem::Instance().IsMissionActive())
+    if (MissionsSystem::Instance()->IsMissionActive())
         _missionTimer->Tick(deltaTime);
 }
 
@@ -87,7 +87,7 @@ void MissionMenu::SpawnLines(const MissionController& mission) {
 }
 
 void MissionMenu::OnClaimButtonClicked() {
-    MissionsUseCases::Instance().ClaimMission();
+    MissionsUseCases::Instance()->ClaimMission();
     UISystem::Instance()->HideMenu(*this);
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr float FadeSeconds = 0.2f;
 
 const MissionController* Current() {
-    return MissionsSystem::Instance().CurrentMission();
+    return MissionsSystem::Instance()->CurrentMission();
 }
 
 std::string TextOfCurrent(const std::string& keySuffix) {
@@ -27,15 +27,15 @@ std::string TextOfCurrent(const std::string& keySuffix) {
 } // namespace
 
 bool MissionWidgetModel::HasMission() const {
-    return MissionsSystem::Instance().IsMissionActive();
+    return MissionsSystem::Instance()->IsMissionActive();
 }
 
 bool MissionWidgetModel::IsMissionAvailable() const {
-    return MissionsSystem::Instance().IsNewMissionAvailable();
+    return MissionsSystem::Instance()->IsNewMissionAvailable();
 }
 
 bool MissionWidgetModel::CanClaim() const {
-    return MissionsSystem::Instance().HasCompletedCurrentMission();
+    return MissionsSystem::Instance()->HasCompletedCurrentMission();
 }
 
 bool MissionWidgetModel::IsCrisis() const {

@@ -42,9 +42,9 @@ void PlaceholderMenu::Describe(Type<PlaceholderMenu>& type) {
 }
 
 void PlaceholderMenu::Refresh() {
-    const PlaceholderSystem& ghost = PlaceholderSystem::Instance();
+    const PlaceholderSystem& ghost = *PlaceholderSystem::Instance();
     _restrictionWidgetPool->DespawnWidgets();
-    for (const auto& restriction : BuildRestrictionsService::Instance().RestrictionControllers())
+    for (const auto& restriction : BuildRestrictionsService::Instance()->RestrictionControllers())
         if (restriction->StaticModel().zone == ghost.CurrentZoneTemplateId())
             _restrictionWidgetPool->SpawnWidget(
                 std::make_shared<RestrictionWidgetModel>(restriction, ghost.CurrentIndex()));
@@ -75,7 +75,7 @@ void PlaceholderMenu::UnSubscribeToEventsInternal() {
 }
 
 void PlaceholderMenu::PreShow() {
-    const std::string& templateId = PlaceholderSystem::Instance().CurrentZoneTemplateId();
+    const std::string& templateId = PlaceholderSystem::Instance()->CurrentZoneTemplateId();
     const auto staticModel = _zonesSystem->FindKelmStaticModel(templateId);
     if (!staticModel)
         throw Error("There is no zone template \"{}\" to place", templateId);
@@ -89,17 +89,17 @@ void PlaceholderMenu::PreShow() {
 
 void PlaceholderMenu::TickInternal(float) {
     // The menu outlasts the ghost by the time that it takes to slide away.
-    const PlaceholderSystem& ghost = PlaceholderSystem::Instance();
+    const PlaceholderSystem& ghost = *PlaceholderSystem::Instance();
     if (ghost.IsActive())
         _okButton->SetInteractable(
-            GridUseCases::Instance().IsZoneAllowed(ghost.CurrentIndex(), ghost.CurrentZoneTemplateId()));
+            GridUseCases::Instance()->IsZoneAllowed(ghost.CurrentIndex(), ghost.CurrentZoneTemplateId()));
 }
 
 std::vector<std::shared_ptr<IAttributeUIModel>>
 PlaceholderMenu::GetAttributesToShow(const KelmZoneStaticModel& staticModel) const {
     std::vector<ZoneAdjacencyBonusModel> lines;
     for (const auto& bonus : staticModel.bonuses) {
-        if (InnovationsUseCases::Instance().IsBonusLocked(bonus->id))
+        if (InnovationsUseCases::Instance()->IsBonusLocked(bonus->id))
             continue;
         bool isMerged = false;
         for (ZoneAdjacencyBonusModel& line : lines)
@@ -108,7 +108,7 @@ PlaceholderMenu::GetAttributesToShow(const KelmZoneStaticModel& staticModel) con
             lines.emplace_back(*bonus, *_zonesSystem);
     }
 
-    const PlaceholderSystem& ghost = PlaceholderSystem::Instance();
+    const PlaceholderSystem& ghost = *PlaceholderSystem::Instance();
     const auto* moved =
         ghost.IsMoveOperation() ? _zonesSystem->Find<KelmZoneController>(ghost.CurrentZoneUniqueId()) : nullptr;
     std::vector<std::shared_ptr<IAttributeUIModel>> models;
@@ -123,12 +123,12 @@ PlaceholderMenu::GetAttributesToShow(const KelmZoneStaticModel& staticModel) con
 }
 
 void PlaceholderMenu::OnOkButtonClicked() {
-    PlaceholderUseCases::Instance().AcceptOperation();
+    PlaceholderUseCases::Instance()->AcceptOperation();
     UISystem::Instance()->HideMenu(*this);
 }
 
 void PlaceholderMenu::OnCancelButtonClicked() {
-    PlaceholderUseCases::Instance().CancelOperation();
+    PlaceholderUseCases::Instance()->CancelOperation();
     UISystem::Instance()->HideMenu(*this);
 }
 

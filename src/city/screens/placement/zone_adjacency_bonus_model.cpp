@@ -82,7 +82,7 @@ std::string ZoneAdjacencyBonusModel::GetDescription() const {
 double ZoneAdjacencyBonusModel::GetExpectedBonusValue(const Bonus& bonus) const {
     if (bonus.bonusScopeType == Bonus::GENERAL_SCOPE) {
         if (bonus.bonusElementType == Bonus::POPULATION_BONUS_TYPE)
-            return FirstValue(bonus) * PopulationSystem::Instance().CurrentPopulation();
+            return FirstValue(bonus) * PopulationSystem::Instance()->CurrentPopulation();
         if (bonus.bonusElementType == Bonus::ZONE_BONUS_TYPE)
             return FirstValue(bonus) * BuiltZonesOf(*_zonesSystem, bonus.bonusElementSubtype);
     }

@@ -15,7 +15,7 @@ namespace Velkaro::Kelm {
 
 ProsperityRewardsMenuModel::ProsperityRewardsMenuModel(int reachedLevel)
     : level(reachedLevel), title(ToText(reachedLevel)) {
-    const ProsperityLevelStaticModel* row = ProsperitySystem::Instance().GetProsperityLevel(level);
+    const ProsperityLevelStaticModel* row = ProsperitySystem::Instance()->GetProsperityLevel(level);
     if (!row)
         return;
     const auto& looks = CitySettings::Get().resourcesSettings.resources;
@@ -80,7 +80,7 @@ void ProsperityRewardsMenu::OnCloseButtonClicked() {
 
     _flightsLeft = static_cast<int>(_model.widgets.size());
     _timeLimitRoutine = StartRoutine(TimeLimit());
-    ProsperityUseCases::Instance().ClaimProsperityLevelRewards(
+    ProsperityUseCases::Instance()->ClaimProsperityLevelRewards(
         _model.level, origins, {this, [this, claim = _claimsFinished] { OnFlightDone(claim); }});
 }
 
@@ -93,7 +93,7 @@ void ProsperityRewardsMenu::OnFlightDone(int claim) {
 
 Routine ProsperityRewardsMenu::TimeLimit() {
     co_await Seconds(TIME_LIMIT_FLYING_RESOURCES);
-    ProsperitySystem::Instance().SetLevelRewardsAsClaimed(_model.level);
+    ProsperitySystem::Instance()->SetLevelRewardsAsClaimed(_model.level);
     FinishClaim();
 }
 
@@ -104,7 +104,7 @@ void ProsperityRewardsMenu::FinishClaim() {
 
 void ProsperityRewardsMenu::PostHide() {
     UISystem& ui = *UISystem::Instance();
-    if (!ProsperityUseCases::Instance().CanClaimProsperityRewards()) {
+    if (!ProsperityUseCases::Instance()->CanClaimProsperityRewards()) {
         std::exchange(_onComplete, {})();
         ui.ShowMenu(*ui.innovationsMenu);
     }

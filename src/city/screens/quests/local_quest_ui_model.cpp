@@ -46,7 +46,7 @@ std::string LocalQuestUIModel::ProgressLabel() const {
 }
 
 std::optional<LocalQuestUIModel::ZoneProgress> LocalQuestUIModel::SingleZoneProgress() const {
-    const GoalsUseCases& goals = GoalsUseCases::Instance();
+    const GoalsUseCases& goals = *GoalsUseCases::Instance();
     if (goals.IsSingleZoneLevelGoal(GoalParameter(), GoalValue()))
         return GenerateZoneLevelGoalOverride();
     if (goals.IsSingleZoneTierGoal(GoalParameter(), GoalValue()))

@@ -83,7 +83,7 @@ void LocalQuestsMenu::OnClaimButtonClicked(std::string questId, Ref<SceneObject>
 }
 
 void LocalQuestsMenu::OnSearchButtonClicked(const LocalQuestUIModel& quest) {
-    QuestsUIService::Instance().GoToQuestGoal(quest.GoalParameter(), quest.GoalValue());
+    QuestsUIService::Instance()->GoToQuestGoal(quest.GoalParameter(), quest.GoalValue());
 }
 
 void LocalQuestsMenu::InitializeInternal() {

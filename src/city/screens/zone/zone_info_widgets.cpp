@@ -102,7 +102,7 @@ void ZoneFeatureWidget::Describe(Type<ZoneFeatureWidget>& type) {
 }
 
 void ZoneFeatureWidget::SetDataInternal(const ZoneFeatureWidgetModel& model) {
-    _image->SetSprite(FeaturesUseCases::Instance().GetFeatureIcon(model.featureType));
+    _image->SetSprite(FeaturesUseCases::Instance()->GetFeatureIcon(model.featureType));
     _amountLabel->SetText(model.totalCellsExploited < 2 ? "" : fmt::format("x{}", model.totalCellsExploited));
 }
 

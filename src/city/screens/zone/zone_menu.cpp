@@ -87,7 +87,7 @@ void ZoneMenu::OnFinishBuildingButtonClicked() {
 
 void ZoneMenu::OnSearchButtonClicked() {
     const int nextLevel = _zone->Model().Level() + 1;
-    if (const auto cap = InnovationsUseCases::Instance().GetInnovationLockingLevelUp(_zone->TemplateId(), nextLevel))
+    if (const auto cap = InnovationsUseCases::Instance()->GetInnovationLockingLevelUp(_zone->TemplateId(), nextLevel))
         NavigationUseCases::GoToInnovation(cap->Id());
 }
 
@@ -122,15 +122,15 @@ void ZoneMenu::PreShow() {
     _zoneDescription->SetText(LocalizationUtils::GetZoneDescription(_zone->TemplateId()));
     Prototype::CameraService::Instance()->CenterOn(_zone->View().CenterPoint().Position() + _cameraOffset,
                                                    CameraMoveSeconds);
-    CellsPerformanceService::Instance().DrawCellPerformanceCellsForPlacedZone(*_zone);
+    CellsPerformanceService::Instance()->DrawCellPerformanceCellsForPlacedZone(*_zone);
     if (const CellController* cell = _zone->CurrentCell())
-        GridUseCases::Instance().ShowGridRange(cell->Index(), KelmZonesUseCases::GetZoneRange(*_zone));
+        GridUseCases::Instance()->ShowGridRange(cell->Index(), KelmZonesUseCases::GetZoneRange(*_zone));
     Refresh();
 }
 
 void ZoneMenu::PreHide() {
-    GridUseCases::Instance().HideGridRange();
-    CellsPerformanceService::Instance().ClearCurrentCells();
+    GridUseCases::Instance()->HideGridRange();
+    CellsPerformanceService::Instance()->ClearCurrentCells();
 }
 
 void ZoneMenu::TickInternal(float deltaTime) {
@@ -217,11 +217,11 @@ void ZoneMenu::OnMoveButtonClicked() {
 }
 
 void ZoneMenu::StartMove() {
-    PlaceholderUseCases::Instance().StartMoveOperation(_zone->TemplateId(), _zone->UniqueId());
+    PlaceholderUseCases::Instance()->StartMoveOperation(_zone->TemplateId(), _zone->UniqueId());
 }
 
 void ZoneMenu::OnRestrictionSearchButtonClicked() {
-    ZoneNavigationUseCases::Instance().NavigateToRestriction(*_zone);
+    ZoneNavigationUseCases::Instance()->NavigateToRestriction(*_zone);
 }
 
 } // namespace Velkaro::Kelm

@@ -23,7 +23,7 @@ ZoneMenuActionButtonWidgetModel::eState ZoneMenuActionButtonWidgetModel::State()
         return eState::MAX;
     if (zone.IsBuilding())
         return eState::BUILDING;
-    if (InnovationsUseCases::Instance().IsZoneLevelLockedByInnovation(zone.TemplateId(), zone.Level() + 1))
+    if (InnovationsUseCases::Instance()->IsZoneLevelLockedByInnovation(zone.TemplateId(), zone.Level() + 1))
         return eState::SEARCH;
     return zone.NextLevelNeedsBuilding() ? eState::RANKUP : eState::LEVELUP;
 }

@@ -24,8 +24,8 @@ std::string KelmBiGameEventModelProvider::GetCurrentGoal() const {
         return DEFAULT_GOAL;
     if (_localQuestsSystem->HasClaimedAllQuests())
         return ALL_CONTENT_CLEARED_GOAL;
-    return fmt::format(GOAL_NAME_FORMAT, Strings::ToUpper(MapsSystem::Instance().CurrentScene()),
-                       fmt::format("{:02}", RegionsSystem::Instance().GetLastRegionUnlocked()));
+    return fmt::format(GOAL_NAME_FORMAT, Strings::ToUpper(MapsSystem::Instance()->CurrentScene()),
+                       fmt::format("{:02}", RegionsSystem::Instance()->GetLastRegionUnlocked()));
 }
 
 std::vector<std::string> KelmBiGameEventModelProvider::GetCurrentSubGoals() const {

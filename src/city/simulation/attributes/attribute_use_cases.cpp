@@ -63,7 +63,7 @@ std::string AttributeUseCases::GenerateAttributeModifierId(std::string_view attr
 void AttributeUseCases::TryAddModifiersFromFeature(const std::string& templateId, const CellController& cell,
                                                    AttributeMap& result) const {
     FeatureController* feature = cell.Feature();
-    if (!feature || !feature->StaticModel() || !GridUseCases::Instance().IsZoneAllowed(cell.Index(), templateId))
+    if (!feature || !feature->StaticModel() || !GridUseCases::Instance()->IsZoneAllowed(cell.Index(), templateId))
         return;
     const std::string featureName = Strings::ToUpper(EnumName(feature->Type()));
     for (const auto& [id, value] : feature->StaticModel()->BonusesDictionary()) {

@@ -27,7 +27,7 @@ int CellPreviewAttributeModifier::CountAround(Vec2Int cellIndex, int range) cons
     if (element == ZoneBonusStaticModel::FEATURE_BONUS_TYPE)
         return CountFeatures(cellIndex, range);
     if (element == ZoneBonusStaticModel::POPULATION_BONUS_TYPE)
-        return PopulationSystem::Instance().CurrentPopulation();
+        return PopulationSystem::Instance()->CurrentPopulation();
     return element == ZoneBonusStaticModel::NONE_BONUS_TYPE ? 1 : 0;
 }
 

@@ -30,7 +30,7 @@ std::vector<CellController*> CellsInScopeOf(const ZoneBonusStaticModel& bonus, V
     const GridSystem& grid = *GridSystem::Instance();
     std::vector<CellController*> cells;
     if (bonus.IsAdjacent()) {
-        for (const Vec2Int& index : GridUseCases::Instance().GetAdjacentCellsInGrid(centre, range))
+        for (const Vec2Int& index : GridUseCases::Instance()->GetAdjacentCellsInGrid(centre, range))
             cells.push_back(grid.GetCell(index));
     } else {
         for (const auto& [index, cell] : grid.Cells())
@@ -67,7 +67,7 @@ ZoneModifier::ZoneModifier(KelmZoneController& zone, std::shared_ptr<const ZoneB
     : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type), _zonesSystem(zonesSystem) {
     for (const Ref<ZoneController>& other : _zonesSystem.Zones())
         CheckZone(*other);
-    BuildingsEventsEmitter::Instance().AddObserver(this);
+    BuildingsEventsEmitter::Instance()->AddObserver(this);
     _zonesSystem.AddObserver(this);
 }
 
@@ -77,7 +77,7 @@ bool ZoneModifier::Qualifies(const CellController& cell) const {
 }
 
 void ZoneModifier::Dispose() {
-    BuildingsEventsEmitter::Instance().RemoveObserver(this);
+    BuildingsEventsEmitter::Instance()->RemoveObserver(this);
     _zonesSystem.RemoveObserver(this);
 }
 
@@ -98,7 +98,7 @@ void ZoneModifier::CheckZone(const ZoneController& other) {
 EmptyCellModifier::EmptyCellModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
                                      std::string sourceId, eAttributeModifierType type)
     : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type) {
-    BuildingsEventsEmitter::Instance().AddObserver(this);
+    BuildingsEventsEmitter::Instance()->AddObserver(this);
     for (const CellController* cell : CellsToScan())
         CheckCell(*cell);
 }
@@ -109,7 +109,7 @@ bool EmptyCellModifier::Qualifies(const CellController& cell) const {
 }
 
 void EmptyCellModifier::Dispose() {
-    BuildingsEventsEmitter::Instance().RemoveObserver(this);
+    BuildingsEventsEmitter::Instance()->RemoveObserver(this);
 }
 
 void EmptyCellModifier::CheckCell(const CellController& cell) {
@@ -119,7 +119,7 @@ void EmptyCellModifier::CheckCell(const CellController& cell) {
 FeatureModifier::FeatureModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
                                  std::string sourceId, eAttributeModifierType type)
     : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type) {
-    GridUseCases::Instance().AddObserver(this);
+    GridUseCases::Instance()->AddObserver(this);
     for (CellController* cell : CellsToScan())
         OnCellFeatureChanged(*cell);
 }
@@ -137,7 +137,7 @@ void FeatureModifier::Dispose() {
         if (FeatureController* feature = GridSystem::Instance()->GetCell(index)->Feature())
             feature->UnbindZone();
     AttributeInputs::Changed();
-    GridUseCases::Instance().RemoveObserver(this);
+    GridUseCases::Instance()->RemoveObserver(this);
 }
 
 void FeatureModifier::OnCellFeatureChanged(CellController& cell) {

@@ -46,7 +46,7 @@ void ZoneAttributesSubController::InitializeAttributes() {
 
 void ZoneAttributesSubController::Refresh() {
     for (const auto& bonus : _zone.KelmModel().KelmStaticModel().bonuses)
-        if (!InnovationsUseCases::Instance().IsBonusLocked(bonus->id))
+        if (!InnovationsUseCases::Instance()->IsBonusLocked(bonus->id))
             RefreshBonus(bonus);
 
     // After the bonuses, which may have added attributes.
@@ -114,7 +114,7 @@ void ZoneAttributesSubController::Store(std::shared_ptr<Attribute> attribute) {
         auto element = std::ranges::find(_elements, resource, &ZoneResourceDeltaElement::Resource);
         if (element == _elements.end()) {
             element = _elements.insert(_elements.end(), std::make_shared<ZoneResourceDeltaElement>(_zone, resource));
-            ResourcesGenerationSystem::Instance().AddElement(*element);
+            ResourcesGenerationSystem::Instance()->AddElement(*element);
         }
         // Every element of a resource would read the same attribute, so there is one at most.
         if (attribute->Id() == (*element)->AttributeId())

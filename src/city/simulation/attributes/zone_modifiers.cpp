@@ -71,7 +71,7 @@ double ResourceModifier::Count() const {
 }
 
 double CurrentPopulationModifier::Count() const {
-    return PopulationSystem::Instance().CurrentPopulation();
+    return PopulationSystem::Instance()->CurrentPopulation();
 }
 
 } // namespace Velkaro::Kelm

@@ -66,12 +66,12 @@ public:
 
     std::shared_ptr<Core::IAwaySimulationResult> SimulateGame(int secondsToSimulate, int realSeconds) override {
         const int seconds = std::max(secondsToSimulate, 0);
-        const float turnDuration = TurnSystem::Instance().TotalTurnDuration();
+        const float turnDuration = TurnSystem::Instance()->TotalTurnDuration();
         const int turns = turnDuration > 0 ? FloorToInt(float(seconds) / turnDuration) : 0;
 
         Amounts amounts;
         for (const eResource resource : EnumValues<eResource>())
-            amounts[EnumName(resource)] = turns * ResourcesGenerationSystem::Instance().GetTotalDelta(resource);
+            amounts[EnumName(resource)] = turns * ResourcesGenerationSystem::Instance()->GetTotalDelta(resource);
         _zonesSystem->Tick(float(seconds));
         return std::make_shared<AwaySimulationResult>(std::move(amounts), seconds, std::max(realSeconds, 0));
     }

@@ -31,7 +31,7 @@ void BuildersHacks::Describe(Type<BuildersHacks>& type) {
 }
 
 void BuildersHacks::AddBuilder() {
-    BuildersSystem::Instance().AddAdditionalBuilder();
+    BuildersSystem::Instance()->AddAdditionalBuilder();
 }
 
 } // namespace Velkaro::Kelm

@@ -19,7 +19,7 @@ void FeatureController::Describe(Engine::Type<FeatureController>& type) {
 }
 
 const FeatureStaticModel* FeatureController::StaticModel() const {
-    return FeaturesUseCases::Instance().GetFeatureStaticModel(_type);
+    return FeaturesUseCases::Instance()->GetFeatureStaticModel(_type);
 }
 
 void FeatureController::BindZone(KelmZoneController& zone) {

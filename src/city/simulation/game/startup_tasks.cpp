@@ -71,7 +71,7 @@ void TaskSetKelmBiGameEventDataProvider::DoStart() {
 }
 
 void TaskScanPathfinding::DoStart() {
-    PathfindingService::Instance().ScanAll();
+    PathfindingService::Instance()->ScanAll();
     Complete();
 }
 
@@ -119,7 +119,7 @@ void TaskSimulateAway::PayResetGift() {
 }
 
 void TaskCheckShowProsperityRewardMenu::DoStart() {
-    ProsperityUseCases::Instance().TryShowProsperityRewardsMenu({this, &TaskCheckShowProsperityRewardMenu::Complete});
+    ProsperityUseCases::Instance()->TryShowProsperityRewardsMenu({this, &TaskCheckShowProsperityRewardMenu::Complete});
 }
 
 void TaskResumeGame::Describe(Type<TaskResumeGame>& type) {
@@ -131,7 +131,7 @@ void TaskResumeGame::DoStart() {
     Task::DoStart();
     GameSystem::Instance()->Resume();
     _localQuestsSystem->RefreshQuestGroups();
-    PopulationSystem::Instance().RefreshPopulation();
+    PopulationSystem::Instance()->RefreshPopulation();
 
     UISystem& ui = *UISystem::Instance();
     ui.ShowMainMenu();

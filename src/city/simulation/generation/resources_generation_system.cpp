@@ -54,11 +54,11 @@ void ResourcesGenerationSystem::Describe(Type<ResourcesGenerationSystem>& type) 
 
 void ResourcesGenerationSystem::InitializeInternal() {
     _deltaElements.clear();
-    TurnSystem::Instance().OnTurnPassed.AddOnce({this, &ResourcesGenerationSystem::OnTurnPassed});
+    TurnSystem::Instance()->OnTurnPassed.AddOnce({this, &ResourcesGenerationSystem::OnTurnPassed});
 }
 
 void ResourcesGenerationSystem::DisposeInternal() {
-    TurnSystem::Instance().OnTurnPassed.RemoveAllOf(*this);
+    TurnSystem::Instance()->OnTurnPassed.RemoveAllOf(*this);
     _deltaElements.clear();
 }
 

@@ -25,7 +25,7 @@ void CellController::AddZoneToCell(KelmZoneController& zone) {
         return;
     Seat(zone);
     zone.BindCell(*this);
-    GridEventsEmitter::Instance().OnZoneAddedToCell(zone, *this);
+    GridEventsEmitter::Instance()->OnZoneAddedToCell(zone, *this);
 }
 
 void CellController::RemoveZoneFromCell() {
@@ -78,7 +78,7 @@ void CellController::BindView(CellView& view) {
     _view = &view;
     _boundCellType = view.CellType();
     view.Scan();
-    _region = RegionsSystem::Instance().Find(view.Region());
+    _region = RegionsSystem::Instance()->Find(view.Region());
     RefreshVisibility();
     if (FeatureController* feature = Feature())
         feature->BindCell(*this);

@@ -43,13 +43,15 @@ bool CellPerformanceModel::IsWithinRange() const {
 }
 
 bool CellPerformanceModel::IsZoneAllowed() const {
-    return GridUseCases::Instance().IsZoneAllowed(Cell().Index(), ZoneTemplateId());
+    return GridUseCases::Instance()->IsZoneAllowed(Cell().Index(), ZoneTemplateId());
 }
 
 CellPerformanceModel::eCellPerformanceState CellPerformanceModel::GetState() const {
     using enum eCellPerformanceState;
     const auto drawsOnCell = [this](const auto& modifier) {
-        return AttributeUseCases::Instance().IsAttributeModifierCompatibleWithCell(modifier.get(), Cell()).isCompatible;
+        return AttributeUseCases::Instance()
+            ->IsAttributeModifierCompatibleWithCell(modifier.get(), Cell())
+            .isCompatible;
     };
     const bool compatible = std::ranges::any_of(GetOriginAttributes(), [&](const auto& attribute) {
         return std::ranges::any_of(attribute->Modifiers(), drawsOnCell);
@@ -72,11 +74,11 @@ bool BuildZoneCellPerformanceModel::CanBeExploited() const {
 }
 
 Vec2Int BuildZoneCellPerformanceModel::GetSourceCellIndex() const {
-    return PlaceholderSystem::Instance().CurrentIndex();
+    return PlaceholderSystem::Instance()->CurrentIndex();
 }
 
 AttributeList BuildZoneCellPerformanceModel::CalculateAttributes() const {
-    return AttributeUseCases::Instance().GetNewZoneAttributesValuesFromCell(_templateId, Cell(), _originAttributes);
+    return AttributeUseCases::Instance()->GetNewZoneAttributesValuesFromCell(_templateId, Cell(), _originAttributes);
 }
 
 CellPerformanceModel::eCellViewState BuildZoneCellPerformanceModel::GetViewState() const {
@@ -99,7 +101,7 @@ bool ZoneCellPerformanceModel::CanBeExploited() const {
 }
 
 Vec2Int ZoneCellPerformanceModel::GetSourceCellIndex() const {
-    const PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
+    const PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
     return placeholder.IsMoveOperation() ? placeholder.CurrentIndex() : Ref(_zone->CurrentCell())->Index();
 }
 
@@ -116,7 +118,7 @@ AttributeList ZoneCellPerformanceModel::GetOriginAttributes() const {
 }
 
 AttributeList ZoneCellPerformanceModel::CalculateAttributes() const {
-    return AttributeUseCases::Instance().GetZoneAttributesValuesFromCell(*_zone, Cell());
+    return AttributeUseCases::Instance()->GetZoneAttributesValuesFromCell(*_zone, Cell());
 }
 
 CellPerformanceModel::eCellViewState ZoneCellPerformanceModel::GetViewState() const {
@@ -130,7 +132,7 @@ CellPerformanceModel::eCellViewState ZoneCellPerformanceModel::GetViewState() co
         return INVALID;
     if (PerformanceState() == eCellPerformanceState::EXPLOITED_BY_SELF)
         return VALID;
-    return allowed && PlaceholderSystem::Instance().IsMoveOperation() ? HIHGLIGHT : NONE;
+    return allowed && PlaceholderSystem::Instance()->IsMoveOperation() ? HIHGLIGHT : NONE;
 }
 
 } // namespace Velkaro::Kelm

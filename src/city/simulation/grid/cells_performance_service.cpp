@@ -22,14 +22,14 @@ void CellsPerformanceService::Describe(Type<CellsPerformanceService>& type) {
 }
 
 void CellsPerformanceService::InitializeInternal() {
-    PlaceholderEventsEmitter::Instance().AddObserver(this);
+    PlaceholderEventsEmitter::Instance()->AddObserver(this);
     _zonesSystem->AddObserver(this);
     _currentCells.clear();
     _currentInRangeCells.clear();
 }
 
 void CellsPerformanceService::DisposeInternal() {
-    PlaceholderEventsEmitter::Instance().RemoveObserver(this);
+    PlaceholderEventsEmitter::Instance()->RemoveObserver(this);
     _zonesSystem->RemoveObserver(this);
 }
 
@@ -40,8 +40,8 @@ void CellsPerformanceService::DrawCellPerformanceCellsForBuldingZone(const std::
     for (const Vec2Int& index : WithCellsInRange(validCells))
         _currentCells.push_back(std::make_shared<BuildZoneCellPerformanceModel>(
             *GridSystem::Instance()->GetCell(index), templateId, _cachedRange,
-            GridUseCases::Instance().GetPreviewZoneAttributesInCell(index, templateId)));
-    InstantiateCellPerformanceViews(PlaceholderSystem::Instance().CurrentIndex());
+            GridUseCases::Instance()->GetPreviewZoneAttributesInCell(index, templateId)));
+    InstantiateCellPerformanceViews(PlaceholderSystem::Instance()->CurrentIndex());
 }
 
 void CellsPerformanceService::DrawCellPerformanceCellsForMovingZone(KelmZoneController& zone,
@@ -55,7 +55,7 @@ void CellsPerformanceService::DrawCellPerformanceCellsForPlacedZone(KelmZoneCont
     ClearCurrentCells();
     _cachedRange = KelmZonesUseCases::GetZoneRange(zone);
     if (const CellController* cell = zone.CurrentCell())
-        MarkForZone(zone, GridUseCases::Instance().GetAdjacentCellsInGrid(cell->Index(), _cachedRange));
+        MarkForZone(zone, GridUseCases::Instance()->GetAdjacentCellsInGrid(cell->Index(), _cachedRange));
 }
 
 void CellsPerformanceService::ClearCurrentCells() {
@@ -80,7 +80,7 @@ std::vector<Vec2Int> CellsPerformanceService::WithCellsInRange(const std::vector
     std::vector<Vec2Int> all;
     std::unordered_set<Vec2Int> seen;
     for (const Vec2Int& cell : cells) {
-        std::vector<Vec2Int> reach = GridUseCases::Instance().GetAdjacentCellsInGrid(cell, _cachedRange);
+        std::vector<Vec2Int> reach = GridUseCases::Instance()->GetAdjacentCellsInGrid(cell, _cachedRange);
         reach.push_back(cell);
         std::ranges::copy_if(reach, std::back_inserter(all), [&](Vec2Int index) { return seen.insert(index).second; });
     }

@@ -25,7 +25,7 @@ void GridEventsEmitter::OnCellClicked(Vec2Int index) {
     if (!cell || !CanBeClicked(*cell))
         return;
 
-    if (PlaceholderSystem& placeholder = PlaceholderSystem::Instance(); placeholder.IsActive()) {
+    if (PlaceholderSystem& placeholder = *PlaceholderSystem::Instance(); placeholder.IsActive()) {
         placeholder.MovePlaceholder(index);
     } else if (KelmZoneController* zone = cell->ZoneInCell()) {
         if (!UISystem::Instance()->IsOnMainMenu())

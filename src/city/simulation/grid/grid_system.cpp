@@ -25,16 +25,16 @@ Vec3 GridSystem::CalculateCornerWorldPosition(const Vec3& center, float size, in
 void GridSystem::Initialize() {
     SelectSystem::Instance()->onCollisionDetected.AddOnce({this, &GridSystem::OnFloorClickDetected});
     InitializeCells();
-    GridUseCases::Instance().Initialize();
-    CellsPerformanceService::Instance().Initialize();
+    GridUseCases::Instance()->Initialize();
+    CellsPerformanceService::Instance()->Initialize();
 }
 
 void GridSystem::Dispose() {
     SingletonBehaviour::Dispose();
     if (const Ref<SelectSystem> select = SelectSystem::Instance())
         select->onCollisionDetected.Remove({this, &GridSystem::OnFloorClickDetected});
-    GridUseCases::Instance().Dispose();
-    CellsPerformanceService::Instance().Dispose();
+    GridUseCases::Instance()->Dispose();
+    CellsPerformanceService::Instance()->Dispose();
 }
 
 void GridSystem::InitializeCells() {
@@ -99,7 +99,7 @@ void GridSystem::HideCells() {
 void GridSystem::OnFloorClickDetected(Vec3 position) {
     const Vec2Int index = FromWorldToCellIndex(position);
     const Vec3 center = FromCellIndexToWorldPosition(index);
-    GridEventsEmitter::Instance().OnCellClicked(index);
+    GridEventsEmitter::Instance()->OnCellClicked(index);
     Log::Message("Cell clicked: {} at world ({:.2f}, {:.2f}, {:.2f}), Is Inside grid? {}", GridUtils::ToText(index),
                  center.x, center.y, center.z, IsWithinBoundaries(index) ? "True" : "False");
 }

@@ -64,7 +64,7 @@ std::vector<Vec2Int> GridUseCases::GetAdjacentCellsInGrid(Vec2Int source, int ra
 bool GridUseCases::IsZoneAllowed(Vec2Int index, const std::string& templateId) const {
     if (templateId == EnumName(eZoneType::TOWNHALL) && _zonesUseCases->TownHallController())
         return false;
-    return BuildRestrictionsService::Instance().CanBeBuiltOnCell(templateId, index);
+    return BuildRestrictionsService::Instance()->CanBeBuiltOnCell(templateId, index);
 }
 
 bool GridUseCases::CanBuildInPosition(Vec2Int index) const {
@@ -81,17 +81,17 @@ std::vector<Vec2Int> GridUseCases::GetValidCellsForZone(const std::string& templ
 }
 
 void GridUseCases::SetCellsForNewZone(const std::string& templateId, Vec2Int indexToAvoid) {
-    CellsPerformanceService::Instance().DrawCellPerformanceCellsForBuldingZone(
+    CellsPerformanceService::Instance()->DrawCellPerformanceCellsForBuldingZone(
         templateId, GetValidCellsForZone(templateId, indexToAvoid));
 }
 
 void GridUseCases::SetCellsForMovingZone(KelmZoneController& zone, Vec2Int indexToAvoid) {
-    CellsPerformanceService::Instance().DrawCellPerformanceCellsForMovingZone(
+    CellsPerformanceService::Instance()->DrawCellPerformanceCellsForMovingZone(
         zone, GetValidCellsForZone(zone.TemplateId(), indexToAvoid));
 }
 
 void GridUseCases::HideCellsHighlights() {
-    CellsPerformanceService::Instance().ClearCurrentCells();
+    CellsPerformanceService::Instance()->ClearCurrentCells();
     for (const auto& [index, cell] : GridSystem::Instance()->Cells()) {
         if (cell->View())
             cell->View()->HideHighlight();
@@ -118,7 +118,7 @@ AttributeList GridUseCases::GetPreviewZoneAttributesInCell(Vec2Int index, const 
     const auto staticModel = _zonesSystem->FindKelmStaticModel(templateId);
     if (!staticModel)
         return {};
-    const PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
+    const PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
     const KelmZoneController* moved = placeholder.IsMoveOperation()
                                           ? _zonesSystem->Find<KelmZoneController>(placeholder.CurrentZoneUniqueId())
                                           : nullptr;
@@ -161,7 +161,7 @@ void GridUseCases::AddFeatureAttributes(Vec2Int index, const std::string& templa
 void GridUseCases::AddBonusAttributes(Vec2Int index, const KelmZoneStaticModel& staticModel, int range,
                                       AttributeMap& attributes) const {
     for (const auto& bonus : staticModel.bonuses) {
-        if (InnovationsUseCases::Instance().IsBonusLocked(bonus->id))
+        if (InnovationsUseCases::Instance()->IsBonusLocked(bonus->id))
             continue;
         std::string sourceId =
             GenerateAttributeModifierId(bonus->attributeToModify, bonus->bonusElementSubtype, bonus->id);
@@ -183,7 +183,7 @@ void GridUseCases::AddInternalModifiers(const KelmZoneController& zone, const At
 }
 
 void GridUseCases::AddExternalModifiers(const KelmZoneStaticModel& staticModel, const AttributeMap& attributes) {
-    const MissionController* mission = MissionsSystem::Instance().CurrentMission();
+    const MissionController* mission = MissionsSystem::Instance()->CurrentMission();
     if (!mission)
         return;
     for (const auto& effect : mission->Effects())

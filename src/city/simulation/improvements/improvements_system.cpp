@@ -67,7 +67,7 @@ void ImprovementsUseCases::Describe(Type<ImprovementsUseCases>& type) {
 }
 
 bool ImprovementsUseCases::CanLevelUp(std::string_view improvementId) const {
-    const ImprovementController* improvement = ImprovementsSystem::Instance().Find(improvementId);
+    const ImprovementController* improvement = ImprovementsSystem::Instance()->Find(improvementId);
     return improvement && improvement->CanLevelUp() &&
            _resourcesSystem->Find(eResource::MONEY)->HasEnough(improvement->Model().Price());
 }
@@ -79,7 +79,7 @@ bool ImprovementsUseCases::CanLevelUp(std::string_view zoneId, std::string_view 
 void ImprovementsUseCases::LevelUp(std::string_view zoneId, std::string_view improvementId) {
     if (!CanLevelUp(zoneId, improvementId))
         return;
-    ImprovementController& improvement = *ImprovementsSystem::Instance().Find(improvementId);
+    ImprovementController& improvement = *ImprovementsSystem::Instance()->Find(improvementId);
     _resourcesSystem->Find(eResource::MONEY)->Spend(improvement.Model().Price());
     improvement.LevelUp();
     _zonesSystem->Find(zoneId)->Refresh();
@@ -92,7 +92,7 @@ void ImprovementsHack::Describe(Type<ImprovementsHack>& type) {
 }
 
 void ImprovementsHack::LevelUp() {
-    ImprovementsUseCases& useCases = ImprovementsUseCases::Instance();
+    ImprovementsUseCases& useCases = *ImprovementsUseCases::Instance();
     if (useCases.CanLevelUp(zoneId, improvementId))
         useCases.LevelUp(zoneId, improvementId);
     else
@@ -101,7 +101,7 @@ void ImprovementsHack::LevelUp() {
 
 std::vector<std::string> ImprovementsHack::GetImprovementsIds() {
     std::vector<std::string> ids;
-    for (const auto& improvement : ImprovementsSystem::Instance().Improvements())
+    for (const auto& improvement : ImprovementsSystem::Instance()->Improvements())
         ids.push_back(improvement->Model().id);
     return ids;
 }

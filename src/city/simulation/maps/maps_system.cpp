@@ -49,7 +49,7 @@ MapsPersistentModel MapsSystem::GeneratePersistentModel() const {
             .mapResources = _resourcesSystem->GenerateMapResourcesPersistentModel(),
             .zones = _zonesSystem->GeneratePersistentModel(),
             .mapStatistics = _statisticsSystem->GeneratePersistentModel(eStatisticScope::MAP),
-            .regions = RegionsSystem::Instance().GeneratePersistentModel()};
+            .regions = RegionsSystem::Instance()->GeneratePersistentModel()};
 }
 
 Routine MapsSystem::LoadPersistentModel(std::optional<MapsPersistentModel> model) {
@@ -57,7 +57,7 @@ Routine MapsSystem::LoadPersistentModel(std::optional<MapsPersistentModel> model
         model.emplace();
     co_await LoadSceneMap(SceneToLoad(model->scene));
     _statisticsSystem->LoadPersistentModel(model->mapStatistics, eStatisticScope::MAP);
-    RegionsSystem::Instance().LoadPersistentModel(model->regions);
+    RegionsSystem::Instance()->LoadPersistentModel(model->regions);
     _zonesSystem->LoadPersistentModel(model->zones);
     _resourcesSystem->LoadPersistentModel(model->mapResources);
 }
@@ -72,7 +72,7 @@ Routine MapsSystem::LoadSceneMap(std::string scene) {
     if (PathGrid* grid = PathGrid::Of(map->GetContainer()))
         Core::DIContainerFinder::Current().BindInstance(Ref(grid));
     _currentScene = std::move(scene);
-    MapsEventsEmitter::Instance().OnMapSceneLoaded();
+    MapsEventsEmitter::Instance()->OnMapSceneLoaded();
 }
 
 void MapsEventsEmitter::OnMapSceneLoaded() {

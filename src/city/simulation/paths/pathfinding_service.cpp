@@ -14,12 +14,12 @@ void PathfindingService::Describe(Type<PathfindingService>& type) {
 
 void PathfindingService::InitializeInternal() {
     _zonesSystem->AddObserver(this);
-    BuildingsEventsEmitter::Instance().AddObserver(this);
+    BuildingsEventsEmitter::Instance()->AddObserver(this);
 }
 
 void PathfindingService::DisposeInternal() {
     _zonesSystem->RemoveObserver(this);
-    BuildingsEventsEmitter::Instance().RemoveObserver(this);
+    BuildingsEventsEmitter::Instance()->RemoveObserver(this);
 }
 
 void PathfindingService::Tick(float) {

@@ -104,7 +104,7 @@ void PlaceholderController::OnDrag(PointerEvent& event) {
     if (!TakesTouches())
         return;
     if (const auto point = HitGround(Ref(Camera::Main())->ScreenPointToRay(event.position)))
-        PlaceholderSystem::Instance().MovePlaceholder(GridSystem::Instance()->FromWorldToCellIndex(*point));
+        PlaceholderSystem::Instance()->MovePlaceholder(GridSystem::Instance()->FromWorldToCellIndex(*point));
 }
 
 void PlaceholderController::ReleaseCamera() {

@@ -19,11 +19,11 @@ void PlaceholderSystem::InitializeInternal() {
     SceneObject& ghost = Instantiate(*CitySettings::Get().generalSettings.placeholderTemplate);
     ghost.SetActive(false);
     _placeholder = ghost.GetComponent<PlaceholderController>();
-    PlaceholderEventsEmitter::Instance().Initialize();
+    PlaceholderEventsEmitter::Instance()->Initialize();
 }
 
 void PlaceholderSystem::DisposeInternal() {
-    PlaceholderEventsEmitter::Instance().Dispose();
+    PlaceholderEventsEmitter::Instance()->Dispose();
 }
 
 bool PlaceholderSystem::IsActive() const {
@@ -71,7 +71,7 @@ void PlaceholderSystem::MovePlaceholder(Vec2Int gridPosition) {
     RefreshGridRange();
     CheckZoneAllow();
     if (moved)
-        PlaceholderEventsEmitter::Instance().OnPlaceholderMoved(_currentZoneTemplateId, gridPosition);
+        PlaceholderEventsEmitter::Instance()->OnPlaceholderMoved(_currentZoneTemplateId, gridPosition);
 }
 
 void PlaceholderSystem::FinishOperation() {
@@ -87,15 +87,15 @@ void PlaceholderSystem::RefreshGridRange() {
     HideGridRange();
     const int range = _currentZoneUniqueId.empty() ? _zonesUseCases->GetZoneRange(_currentZoneTemplateId)
                                                    : _zonesUseCases->GetZoneRangeWithUniqueId(_currentZoneUniqueId);
-    GridUseCases::Instance().ShowGridRange(_currentIndex, range);
+    GridUseCases::Instance()->ShowGridRange(_currentIndex, range);
 }
 
 void PlaceholderSystem::HideGridRange() {
-    GridUseCases::Instance().HideGridRange();
+    GridUseCases::Instance()->HideGridRange();
 }
 
 void PlaceholderSystem::CheckZoneAllow() {
-    if (GridUseCases::Instance().IsZoneAllowed(_currentIndex, _currentZoneTemplateId))
+    if (GridUseCases::Instance()->IsZoneAllowed(_currentIndex, _currentZoneTemplateId))
         _placeholder->ShowAsValid();
     else
         _placeholder->ShowAsInvalid();

@@ -43,18 +43,18 @@ void PlaceholderUseCases::Describe(Type<PlaceholderUseCases>& type) {
 }
 
 void PlaceholderUseCases::StartAddOperation(const std::string& zoneTemplateId) {
-    PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
+    PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
     ClearMoveOperationCache();
     if (!placeholder.IsActive())
         PlaceholderNearValidCell(zoneTemplateId, NoCell);
     placeholder.StartAddOperation(zoneTemplateId);
     ShowPlacementMenu();
-    GridUseCases::Instance().SetCellsForNewZone(zoneTemplateId, NoCell);
+    GridUseCases::Instance()->SetCellsForNewZone(zoneTemplateId, NoCell);
 }
 
 void PlaceholderUseCases::StartMoveOperation(const std::string& zoneTemplateId, const std::string& zoneUniqueId) {
     KelmZoneController& zone = *Ref(_zonesSystem->Find<KelmZoneController>(zoneUniqueId));
-    PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
+    PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
     ClearMoveOperationCache();
     CreateMoveOperationCache(zone);
     const Vec2Int from = _moveOperationCellCache->Index();
@@ -63,11 +63,11 @@ void PlaceholderUseCases::StartMoveOperation(const std::string& zoneTemplateId, 
     placeholder.StartMoveOperation(zoneTemplateId, zoneUniqueId);
     HideCurrentZoneView();
     ShowPlacementMenu();
-    GridUseCases::Instance().SetCellsForMovingZone(zone, from);
+    GridUseCases::Instance()->SetCellsForMovingZone(zone, from);
 }
 
 void PlaceholderUseCases::AcceptOperation() {
-    const PlaceholderSystem& placeholder = PlaceholderSystem::Instance();
+    const PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
     if (placeholder.IsMoveOperation()) {
         ClearMoveOperationCache();
         _zonesUseCases->MoveZoneToCell(placeholder.CurrentIndex(), placeholder.CurrentZoneUniqueId(),
@@ -84,9 +84,9 @@ void PlaceholderUseCases::CancelOperation() {
 }
 
 void PlaceholderUseCases::EndOperation() {
-    GridUseCases::Instance().HideCellsHighlights();
-    PlaceholderSystem::Instance().FinishOperation();
-    PlaceholderSystem::Instance().RestoreCurrentFeature();
+    GridUseCases::Instance()->HideCellsHighlights();
+    PlaceholderSystem::Instance()->FinishOperation();
+    PlaceholderSystem::Instance()->RestoreCurrentFeature();
 }
 
 Vec2Int PlaceholderUseCases::GetClosestAvailableCell(const Vec3& point, const std::string& zoneTemplateId,
@@ -98,7 +98,7 @@ Vec2Int PlaceholderUseCases::GetClosestAvailableCell(const Vec3& point, const st
             continue;
         const float distance = glm::distance(cell->WorldPosition(), point);
         if (prefersAllowed && distance < allowed.distance &&
-            GridUseCases::Instance().IsZoneAllowed(index, zoneTemplateId))
+            GridUseCases::Instance()->IsZoneAllowed(index, zoneTemplateId))
             allowed = {index, distance};
         if (distance < any.distance)
             any = {index, distance};
@@ -113,7 +113,7 @@ void PlaceholderUseCases::PlaceholderNearValidCell(const std::string& zoneTempla
 }
 
 void PlaceholderUseCases::PlaceholderInCell(Vec2Int index) {
-    PlaceholderSystem::Instance().ShowPlaceholder(index);
+    PlaceholderSystem::Instance()->ShowPlaceholder(index);
     Prototype::CameraService::Instance()->CenterOn(GridSystem::Instance()->FromCellIndexToWorldPosition(index),
                                                    CenteringSeconds);
 }
@@ -141,7 +141,7 @@ void PlaceholderUseCases::ShowCurrentZoneView() {
 }
 
 KelmZoneController* PlaceholderUseCases::MovedZone() const {
-    return _zonesSystem->Find<KelmZoneController>(PlaceholderSystem::Instance().CurrentZoneUniqueId());
+    return _zonesSystem->Find<KelmZoneController>(PlaceholderSystem::Instance()->CurrentZoneUniqueId());
 }
 
 } // namespace Velkaro::Kelm

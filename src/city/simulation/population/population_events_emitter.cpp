@@ -21,7 +21,7 @@ void PopulationEventsEmitter::Describe(Type<PopulationEventsEmitter>& type) {
 }
 
 void PopulationEventsEmitter::OnReadyToGrowPopulation(int currentPopulation) {
-    const double cost = PopulationSystem::Instance().GetFoodRequiredForPopulationLevelUp(currentPopulation);
+    const double cost = PopulationSystem::Instance()->GetFoodRequiredForPopulationLevelUp(currentPopulation);
     const auto food = _resourcesSystem->Find(eResource::FOOD);
     if (_growing || !food->HasEnough(cost))
         return;
@@ -38,7 +38,7 @@ void PopulationEventsEmitter::OnReadyToGrowPopulation(int currentPopulation) {
 void PopulationEventsEmitter::GivePopulationReward(int populationLevel) {
     const auto onLanded = [this, populationLevel] {
         Header().RefreshResource(eResource::POPULATION);
-        const double reward = PopulationSystem::Instance().GetProsperityRewardForReachingPopulation(populationLevel);
+        const double reward = PopulationSystem::Instance()->GetProsperityRewardForReachingPopulation(populationLevel);
         if (reward > 0)
             GiveProsperityReward(reward);
     };

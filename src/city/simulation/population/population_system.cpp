@@ -22,7 +22,7 @@ void PopulationSystem::Describe(Type<PopulationSystem>& type) {
 }
 
 void PopulationSystem::InitializeInternal() {
-    PopulationEventsEmitter::Instance().Initialize();
+    PopulationEventsEmitter::Instance()->Initialize();
     _resourcesSystem->AddObserver(this);
 }
 
@@ -59,11 +59,11 @@ void PopulationSystem::OnResourceChanged(Prototype::IResourceController& resourc
     if (ResourcesUtils::ToResource(resource.Resource()) != eResource::FOOD)
         return;
     if (resource.Amount() >= resource.MaxAmount() && CurrentPopulation() < MaxPopulation())
-        PopulationEventsEmitter::Instance().OnReadyToGrowPopulation(CurrentPopulation());
+        PopulationEventsEmitter::Instance()->OnReadyToGrowPopulation(CurrentPopulation());
 }
 
 bool PopulationUseCases::DoesItReachTargetPopulation(int targetPopulation) const {
-    return PopulationSystem::Instance().CurrentPopulation() >= targetPopulation;
+    return PopulationSystem::Instance()->CurrentPopulation() >= targetPopulation;
 }
 
 } // namespace Velkaro::Kelm

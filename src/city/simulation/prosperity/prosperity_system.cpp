@@ -86,7 +86,7 @@ void ProsperitySystem::OnResourceChanged(Prototype::IResourceController&, double
     // Stored first: the report may change a resource in its turn.
     const int level = Level();
     if (std::exchange(_lastLevel, level) != level)
-        ProsperityEventsEmitter::Instance().OnProsperityLeveledUp(level);
+        ProsperityEventsEmitter::Instance()->OnProsperityLeveledUp(level);
 }
 
 } // namespace Velkaro::Kelm

@@ -16,7 +16,7 @@ void ProsperityUseCases::Describe(Type<ProsperityUseCases>& type) {
 }
 
 bool ProsperityUseCases::CanClaimProsperityRewards() const {
-    const ProsperitySystem& prosperity = ProsperitySystem::Instance();
+    const ProsperitySystem& prosperity = *ProsperitySystem::Instance();
     return prosperity.LastClaimedRewardLevel() < prosperity.Level();
 }
 
@@ -26,13 +26,14 @@ bool ProsperityUseCases::TryShowProsperityRewardsMenu(Action<> onComplete) {
         return false;
     }
     UISystem& ui = *UISystem::Instance();
-    ui.prosperityRewardsMenu->SetData(ProsperitySystem::Instance().LastClaimedRewardLevel() + 1, std::move(onComplete));
+    ui.prosperityRewardsMenu->SetData(ProsperitySystem::Instance()->LastClaimedRewardLevel() + 1,
+                                      std::move(onComplete));
     ui.ShowMenu(*ui.prosperityRewardsMenu);
     return true;
 }
 
 void ProsperityUseCases::ClaimProsperityLevelRewards(int level, const std::vector<Vec2>& origins, Action<> onComplete) {
-    ProsperitySystem& prosperity = ProsperitySystem::Instance();
+    ProsperitySystem& prosperity = *ProsperitySystem::Instance();
     // Before the payments, whose observers may ask what is still due.
     prosperity.SetLevelRewardsAsClaimed(level);
 
@@ -49,9 +50,9 @@ void ProsperityEventsEmitter::OnProsperityLeveledUp(int currentLevel) {
     // During start-up a task offers the rewards. Opened from here, by the welcome-back menu's payment, their menu would
     // be closed in that one's place, and the time away could be claimed again.
     if (!GameSystem::Instance()->IsPaused())
-        ProsperityUseCases::Instance().TryShowProsperityRewardsMenu();
-    GAAnalyticsUseCases::Instance().SendAnalytics_ProsperityCompleted(currentLevel - 1);
-    GAAnalyticsUseCases::Instance().SendAnalytics_ProsperityStart(currentLevel);
+        ProsperityUseCases::Instance()->TryShowProsperityRewardsMenu();
+    GAAnalyticsUseCases::Instance()->SendAnalytics_ProsperityCompleted(currentLevel - 1);
+    GAAnalyticsUseCases::Instance()->SendAnalytics_ProsperityStart(currentLevel);
 }
 
 } // namespace Velkaro::Kelm

@@ -33,7 +33,7 @@ void RegionsHacks::Describe(Type<RegionsHacks>& type) {
 }
 
 void RegionsHacks::UnlockNextRegion() {
-    RegionsUseCases::Instance().UnlockRegion(region);
+    RegionsUseCases::Instance()->UnlockRegion(region);
 }
 
 } // namespace Velkaro::Kelm

@@ -7,7 +7,7 @@ namespace Velkaro::Kelm {
 
 void RegionsEventsEmitter::OnRegionUnlockFinished() {
     RefreshCells();
-    PathfindingService::Instance().ScanAll();
+    PathfindingService::Instance()->ScanAll();
 }
 
 void RegionsEventsEmitter::RefreshCells() {

@@ -31,7 +31,7 @@ void RegionController::StartUnlocking() {
     _unlockingView = View();
     if (_unlockingView)
         _unlockingView->ShowBuilding();
-    RegionsEventsEmitter::Instance().OnRegionUnlockStarted();
+    RegionsEventsEmitter::Instance()->OnRegionUnlockStarted();
 }
 
 void RegionController::Tick(float deltaTime) {
@@ -49,7 +49,7 @@ void RegionController::FinishUnlocking() {
     if (!_model.isUnlocking)
         return;
     Open();
-    RegionsEventsEmitter::Instance().OnRegionUnlockFinished();
+    RegionsEventsEmitter::Instance()->OnRegionUnlockFinished();
 }
 
 void RegionController::Open() {
@@ -101,11 +101,11 @@ void RegionsSystem::LoadPersistentModel(const std::optional<RegionsPersistentMod
     for (const auto& [number, region] : _regions)
         if (region->IsUnlocked() || (model && std::ranges::count(model->regionsUnlocked, number) > 0))
             region->Open();
-    RegionsEventsEmitter::Instance().RefreshCells();
+    RegionsEventsEmitter::Instance()->RefreshCells();
 }
 
 void RegionsUseCases::UnlockRegion(int region) {
-    if (RegionController* controller = RegionsSystem::Instance().Find(region); controller && !controller->IsUnlocked())
+    if (RegionController* controller = RegionsSystem::Instance()->Find(region); controller && !controller->IsUnlocked())
         controller->StartUnlocking();
 }
 

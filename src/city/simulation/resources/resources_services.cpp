@@ -47,7 +47,7 @@ double ResourcesCapacityService::GetCapacityForResource(std::string_view resourc
     if (maxAmount <= 0)
         return std::numeric_limits<double>::max();
     const bool isBuilder = ResourcesUtils::ToResource(resource) == eResource::BUILDER;
-    return maxAmount + (isBuilder ? BuildersSystem::Instance().AdditionalBuilders() : 0);
+    return maxAmount + (isBuilder ? BuildersSystem::Instance()->AdditionalBuilders() : 0);
 }
 
 void ResourcesEventsEmitter::Describe(Type<ResourcesEventsEmitter>& type) {

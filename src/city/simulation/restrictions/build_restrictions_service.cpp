@@ -22,7 +22,7 @@ void BuildRestrictionsService::CreateControllers() {
 bool BuildRestrictionsService::CanBeBuiltOnCell(std::string_view templateId, Vec2Int index) const {
     if (!IsCellWithingRange(index) || !IsCellRegionUnlocked(index) || GetBuildingInCell(index))
         return false;
-    if (!InnovationsUseCases::Instance().CanZoneUseFeature(templateId, RestrictionController::GetFeatureType(index)))
+    if (!InnovationsUseCases::Instance()->CanZoneUseFeature(templateId, RestrictionController::GetFeatureType(index)))
         return false;
     return std::ranges::all_of(_restrictionControllers, [&](const auto& restriction) {
         return restriction->StaticModel().zone != templateId || restriction->CanBeBuiltOnCell(index);

@@ -16,7 +16,7 @@ const CellController* CellAt(Vec2Int index) {
 }
 
 bool AnyNeighbour(bool (*test)(Vec2Int, std::string_view), Vec2Int index, std::string_view name, int range) {
-    return std::ranges::any_of(GridUseCases::Instance().GetAdjacentCellsInGrid(index, range),
+    return std::ranges::any_of(GridUseCases::Instance()->GetAdjacentCellsInGrid(index, range),
                                [&](Vec2Int neighbour) { return test(neighbour, name); });
 }
 

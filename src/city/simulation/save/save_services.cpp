@@ -33,12 +33,12 @@ std::shared_ptr<KelmSavePersistentModel> KelmPersistentModelGeneratorService::Ge
     auto model = CreateNewPersistentModel();
     model->timestamp = _timeProvider->Time();
     model->gameVersion = _deviceInfo->AppVersion();
-    model->maps = MapsSystem::Instance().GeneratePersistentModel();
-    model->prosperity = ProsperitySystem::Instance().GeneratePersistentModel();
+    model->maps = MapsSystem::Instance()->GeneratePersistentModel();
+    model->prosperity = ProsperitySystem::Instance()->GeneratePersistentModel();
     model->globalResources = _resourcesSystem->GenerateGlobalResourcesPersistentModel();
-    model->innovations = InnovationsSystem::Instance().GeneratePersistentModel();
+    model->innovations = InnovationsSystem::Instance()->GeneratePersistentModel();
     model->globalStatistics = _statisticsSystem->GeneratePersistentModel(eStatisticScope::GLOBAL);
-    model->builders = BuildersSystem::Instance().GeneratePersistentModel();
+    model->builders = BuildersSystem::Instance()->GeneratePersistentModel();
     model->localQuests = _localQuestsSystem->SaveQuests();
     model->tutorials = _tutorialProgressService->GeneratePersistentData();
     return model;
@@ -64,15 +64,15 @@ Routine KelmPersistentModelLoadService::Load(std::shared_ptr<Core::GamePersisten
     if (reset)
         saved = std::make_shared<KelmSavePersistentModel>();
 
-    BuildersSystem::Instance().LoadPersistentModel(saved->builders);
+    BuildersSystem::Instance()->LoadPersistentModel(saved->builders);
     _statisticsSystem->LoadPersistentModel(saved->globalStatistics, eStatisticScope::GLOBAL);
-    ProsperitySystem::Instance().LoadPersistentModel(saved->prosperity);
+    ProsperitySystem::Instance()->LoadPersistentModel(saved->prosperity);
     _resourcesSystem->LoadPersistentModel(saved->globalResources);
-    InnovationsSystem::Instance().LoadPersistentModel(saved->innovations);
+    InnovationsSystem::Instance()->LoadPersistentModel(saved->innovations);
     _localQuestsSystem->LoadQuests(saved->localQuests);
     if (saved->tutorials)
         _tutorialProgressService->LoadPersistentData(*saved->tutorials);
-    co_await MapsSystem::Instance().LoadPersistentModel(saved->maps);
+    co_await MapsSystem::Instance()->LoadPersistentModel(saved->maps);
 
     _isLoadUnfinished = false;
 }

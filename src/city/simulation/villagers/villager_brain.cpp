@@ -35,7 +35,7 @@ void VillagerBrain::OnWalkCompleted() {
 }
 
 void VillagerBrain::WalkToRandomSlot() {
-    if (const Ref<Slot> slot = SlotsUseCases::Instance().GetRandomSlot()) {
+    if (const Ref<Slot> slot = SlotsUseCases::Instance()->GetRandomSlot()) {
         _navigator->MoveTo(slot->GetTransform().Position(), slot->GetTransform().Rotation());
         return;
     }

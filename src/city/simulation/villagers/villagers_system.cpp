@@ -21,7 +21,7 @@ namespace {
 constexpr Vec2Int FallbackSpawnCell{8, 21};
 
 Vec3 RandomSpawnPoint() {
-    const Ref<Slot> slot = SlotsUseCases::Instance().GetRandomSlot();
+    const Ref<Slot> slot = SlotsUseCases::Instance()->GetRandomSlot();
     return slot ? slot->GetTransform().Position()
                 : GridSystem::Instance()->FromCellIndexToWorldPosition(FallbackSpawnCell);
 }

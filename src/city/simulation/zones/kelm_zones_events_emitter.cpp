@@ -45,11 +45,11 @@ void KelmZonesEventsEmitter::Initialize() {
     _observers.Clear();
     _zonesObserver = _container->Create<ZonesStatisticsObserver>();
     AddObserver(_zonesObserver.get());
-    BuildingsEventsEmitter::Instance().AddObserver(_zonesObserver.get());
+    BuildingsEventsEmitter::Instance()->AddObserver(_zonesObserver.get());
 }
 
 void KelmZonesEventsEmitter::Dispose() {
-    BuildingsEventsEmitter::Instance().RemoveObserver(_zonesObserver.get());
+    BuildingsEventsEmitter::Instance()->RemoveObserver(_zonesObserver.get());
     _observers.Clear();
 }
 
@@ -66,7 +66,7 @@ void KelmZonesEventsEmitter::OnZoneLevelUp(ZoneController& zone) {
 
 void KelmZonesEventsEmitter::OnZoneEndBuilding(ZoneController& zone) {
     _observers.Notify(&IZonesObserver::OnZoneEndBuilding, zone);
-    PopulationSystem::Instance().RefreshPopulation();
+    PopulationSystem::Instance()->RefreshPopulation();
     UISystem::Instance()->header->Refresh();
     RefreshZoneMenus();
     if (zone.Model().Level() <= 1)

@@ -20,12 +20,12 @@ void KelmZonesSystem::Describe(Type<KelmZonesSystem>& type) {
 
 void KelmZonesSystem::Initialize() {
     ZonesSystem::Initialize();
-    SlotsUseCases::Instance().Initialize();
+    SlotsUseCases::Instance()->Initialize();
 }
 
 void KelmZonesSystem::Dispose() {
     ZonesSystem::Dispose();
-    SlotsUseCases::Instance().Dispose();
+    SlotsUseCases::Instance()->Dispose();
 }
 
 void KelmZonesSystem::LoadPersistentModel(const std::optional<ZoneSystemPersistentModel>& model) {

@@ -42,12 +42,12 @@ bool IsTownHall(std::string_view templateId) {
 }
 
 bool PopulationIsBelow(int required) {
-    return !PopulationUseCases::Instance().DoesItReachTargetPopulation(required);
+    return !PopulationUseCases::Instance()->DoesItReachTargetPopulation(required);
 }
 
 /// Null when the cell is taken, missing, or no place for such a zone.
 CellController* FindFreeCellFor(const std::string& templateId, Vec2Int cellIndex) {
-    const bool fits = BuildRestrictionsService::Instance().CanBeBuiltOnCell(templateId, cellIndex);
+    const bool fits = BuildRestrictionsService::Instance()->CanBeBuiltOnCell(templateId, cellIndex);
     return fits ? GridSystem::Instance()->GetCell(cellIndex) : nullptr;
 }
 
@@ -107,13 +107,13 @@ bool KelmZonesUseCases::IsBuildLockedByFeatures(const KelmZoneStaticModel& stati
 
 bool KelmZonesUseCases::HaveEnoughFeatures(const FeatureCounts& required) const {
     return std::ranges::all_of(required, [](const auto& feature) {
-        return FeaturesUseCases::Instance().GetFeaturesAccesAmount(feature.first) >= feature.second;
+        return FeaturesUseCases::Instance()->GetFeaturesAccesAmount(feature.first) >= feature.second;
     });
 }
 
 bool KelmZonesUseCases::HasZoneAnyLock(const std::string& templateId) const {
     const KelmZoneStaticModel& staticModel = RequireTemplate(templateId);
-    return InnovationsUseCases::Instance().IsZoneBuildLockedByInnovation(templateId) ||
+    return InnovationsUseCases::Instance()->IsZoneBuildLockedByInnovation(templateId) ||
            IsBuildLockedByPopulation(staticModel) || IsBuildLockedByTownhall(staticModel) ||
            IsCountLockedByTownhall(staticModel) || IsBuildLockedByFeatures(staticModel);
 }
@@ -124,12 +124,12 @@ bool KelmZonesUseCases::IsRuinsZone(const std::string& templateId) const {
 }
 
 bool KelmZonesUseCases::CanBeBuilt(const std::string& templateId) const {
-    if (!BuildersSystem::Instance().CanStartBuilding() || IsTownHall(templateId) || IsRuinsZone(templateId))
+    if (!BuildersSystem::Instance()->CanStartBuilding() || IsTownHall(templateId) || IsRuinsZone(templateId))
         return false;
     const KelmZoneStaticModel& staticModel = RequireTemplate(templateId);
     return CanAfford(GetBuildPrices(templateId)) && !IsCountLockedByTownhall(staticModel) &&
            !IsBuildLockedByFeatures(staticModel) &&
-           !InnovationsUseCases::Instance().IsZoneBuildLockedByInnovation(templateId);
+           !InnovationsUseCases::Instance()->IsZoneBuildLockedByInnovation(templateId);
 }
 
 bool KelmZonesUseCases::CanBuildAnyZone() const {
@@ -152,7 +152,7 @@ void KelmZonesUseCases::AddZoneToCell(Vec2Int cellIndex, const std::string& temp
     if (!zone)
         return;
     DoAddZoneToCell(*cell, *zone);
-    BuildingsEventsEmitter::Instance().OnBuildingAdded(*zone, *cell);
+    BuildingsEventsEmitter::Instance()->OnBuildingAdded(*zone, *cell);
 }
 
 KelmZoneController* KelmZonesUseCases::CreateZone(const std::string& templateId) {
@@ -207,7 +207,7 @@ bool KelmZonesUseCases::CanLevelUp(const std::string& zoneUniqueId) const {
 bool KelmZonesUseCases::CanLevelUp(const KelmZoneController& zone) const {
     const KelmZoneModel& model = zone.KelmModel();
     if (!zone.CanLevelUp() || !Resource(eResource::MONEY).HasEnough(model.LevelUpPrice()) ||
-        InnovationsUseCases::Instance().IsZoneLevelLockedByInnovation(model.TemplateId(), model.Level() + 1))
+        InnovationsUseCases::Instance()->IsZoneLevelLockedByInnovation(model.TemplateId(), model.Level() + 1))
         return false;
     return !model.NextLevelIsTierUp() ||
            !(IsTierUpLockedByPopulation(model) || IsTierUpLockedByTownhall(model) || IsTierUpLockedByFeatures(model));
@@ -237,7 +237,7 @@ bool KelmZonesUseCases::IsTierUpLockedByFeatures(const KelmZoneModel& model) con
 bool KelmZonesUseCases::IsZoneRankUpLocked(const KelmZoneController& zone, std::string& localizedDescription) const {
     const KelmZoneModel& model = zone.KelmModel();
     if (const auto innovation =
-            InnovationsUseCases::Instance().GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
+            InnovationsUseCases::Instance()->GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
         localizedDescription = FormatPattern(Localization::Get("UI_ZONE_LOCKED_BY_INNOVATION", "UI"), innovation->Id());
     } else if (IsTierUpLockedByFeatures(model)) {
         localizedDescription = LocalizationUtils::GetZoneTierUpLockedByFeatures(model);
@@ -292,7 +292,7 @@ void KelmZonesUseCases::MoveZoneToCell(Vec2Int cellIndex, const std::string& zon
     }
     DoAddZoneToCell(*target, zone);
     RefreshAllAttributes();
-    BuildingsEventsEmitter::Instance().OnBuildingMoved(zone, *target);
+    BuildingsEventsEmitter::Instance()->OnBuildingMoved(zone, *target);
 }
 
 void KelmZonesUseCases::RefreshAllAttributes() {

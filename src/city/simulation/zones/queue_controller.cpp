@@ -107,7 +107,7 @@ void QueueController::Tick(float deltaTime) {
     _entitiesInQueue.pop_front();
     served->OnQueueExit();
     MoveQueue();
-    QueuesUseCases::Instance().GenerateCheckoutIncome(UniqueId());
+    QueuesUseCases::Instance()->GenerateCheckoutIncome(UniqueId());
     _timeElapsed = 0;
 }
 
@@ -132,7 +132,7 @@ void QueueController::AddToQueue(IQueueEntity& entity) {
 }
 
 void QueueController::CreateTimedJobView() const {
-    TimedJobsUseCases::Instance().ShowTimedJob(std::make_shared<QueueJobViewData>(*this));
+    TimedJobsUseCases::Instance()->ShowTimedJob(std::make_shared<QueueJobViewData>(*this));
 }
 
 void QueueController::MoveQueue() const {

@@ -46,12 +46,12 @@ void ZonesHacks::MoveZone() {
     const KelmZoneModel* zone = ui.zoneMenu->IsVisible() ? ui.zoneMenu->SelectedZone() : nullptr;
     if (!zone || zone->TemplateId() == EnumName(eZoneType::TOWNHALL))
         return;
-    if (!BuildersSystem::Instance().CanStartBuilding()) {
+    if (!BuildersSystem::Instance()->CanStartBuilding()) {
         ui.ShowGenericMenu(Localization::Get("UI_BUILDERS_UNAVAILABLE", "UI"), "Warning!");
         return;
     }
     ui.HideMenu(*ui.zoneMenu);
-    PlaceholderUseCases::Instance().StartMoveOperation(zone->TemplateId(), zone->UniqueId());
+    PlaceholderUseCases::Instance()->StartMoveOperation(zone->TemplateId(), zone->UniqueId());
 }
 
 std::vector<std::string> ZonesHacks::GetZonesIds() const {
@@ -63,7 +63,7 @@ std::vector<std::string> ZonesHacks::GetZonesIds() const {
 }
 
 void ZonesHacks::TestHighlight(int x, int y, int range) {
-    for (const Vec2Int& index : GridUseCases::Instance().GetAdjacentCellsInGrid({x, y}, range))
+    for (const Vec2Int& index : GridUseCases::Instance()->GetAdjacentCellsInGrid({x, y}, range))
         if (CellView* view = GridSystem::Instance()->GetCellView(index))
             view->ShowHighlight(true);
 }
