@@ -4,6 +4,8 @@ namespace Velkaro::Drovane {
 
 void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterComponentsTypes(types);
+    RegisterLevelsTypes(types);
+    RegisterRootTypes(types);
     RegisterSharedTypes(types);
 }
 

@@ -10,6 +10,8 @@ void RegisterSurvivalTypes(TypeRegistry& types);
 // Each module folder names its own classes, in the `<folder>_types.cpp` beside them; `RegisterSurvivalTypes` calls
 // them all.
 void RegisterComponentsTypes(TypeRegistry& types);
+void RegisterLevelsTypes(TypeRegistry& types);
+void RegisterRootTypes(TypeRegistry& types);
 void RegisterSharedTypes(TypeRegistry& types);
 
 } // namespace Velkaro::Drovane

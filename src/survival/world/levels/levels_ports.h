@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/fwd.h"
 #include "engine/routine/routine.h"
 
 #include <memory>
@@ -8,7 +9,13 @@
 namespace Velkaro::Drovane {
 
 class IChaptersStaticModel;
-struct LevelsPersistentModel;
+
+/// The saved level: the one the player is on.
+struct LevelsPersistentModel {
+    static void Describe(Type<LevelsPersistentModel>& type);
+
+    int level = 1;
+};
 
 /// The level being played: which one, whether it is in play, what a continue costs, and its load and unload.
 class ILevelsSystem {
@@ -50,6 +57,8 @@ public:
     virtual void OnAfterUnloadinglevelScene(const std::string& sceneName) = 0;
     virtual void OnLevelCompleted() = 0;
     virtual void OnLevelFailed(bool hasRanOutOfTime) = 0;
+    /// The continue of a lost level has been paid for.
+    virtual void OnLevelContinued() = 0;
     virtual void OnLevelExitOnFailure() = 0;
 };
 

@@ -25,6 +25,11 @@ class ISurvivalScreens {
 public:
     virtual ~ISurvivalScreens() = default;
 
+    /// The game's root drives the menu stack: it initialises it, ticks it first of all and disposes it.
+    virtual void Initialize() = 0;
+    virtual void Tick(float deltaTime) = 0;
+    virtual void Dispose() = 0;
+
     /// Pushed on the menu stack; nothing when it is on the stack already.
     virtual Engine::Sequence ShowMenu(eSurvivalMenu menu) = 0;
     /// Pops the top-most menu.

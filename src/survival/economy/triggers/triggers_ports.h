@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Velkaro::Drovane {
+
+/// The interaction triggers of the level in play, which run on game time.
+class ITriggersSystem {
+public:
+    virtual ~ITriggersSystem() = default;
+
+    virtual void Initialize() = 0;
+    virtual void Tick(float deltaTime) = 0;
+    virtual void Dispose() = 0;
+};
+
+} // namespace Velkaro::Drovane

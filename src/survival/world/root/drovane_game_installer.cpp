@@ -1,0 +1,47 @@
+#include "survival/world/root/drovane_game_installer.h"
+
+#include "engine/reflect/type.h"
+#include "kernel/components/app_components.h"
+#include "modules/globals/globals.h"
+#include "presentation/tutorials/tutorial_installers.h"
+#include "server/calls/call_factory.h"
+#include "server/catalogue/premium_calls.h"
+#include "services/purchases/purchase_system.h"
+#include "survival/world/camp/camp_system.h"
+#include "survival/world/components/components_module.h"
+#include "survival/world/events/events_service.h"
+#include "survival/world/levels/level_events_emitter.h"
+#include "survival/world/levels/levels_system.h"
+#include "survival/world/root/drovane_game_system.h"
+#include "survival/world/save/save_model.h"
+#include "survival/world/state/game_state_system.h"
+
+namespace Velkaro::Drovane {
+
+void DrovaneGameInstaller::Describe(Type<DrovaneGameInstaller>& type) {
+    type.Field<&DrovaneGameInstaller::_gameSystem>("gameSystem");
+    type.Field<&DrovaneGameInstaller::_routineExecutor>("routineExecutor");
+}
+
+// The modules of other folders join the list at their place in this order: resources and products before the
+// components; sensors, characters, deposits, price areas, requirements, goals, effects, weapons, triggers,
+// consumables and streak after the levels; enemies, lives, the money cache, purchases, globals and traps last.
+void DrovaneGameInstaller::InstallBindings(Container& container) {
+    container.BindInstance(_gameSystem);
+    DrovaneSaveInstaller().InstallBindings(container);
+    container.BindInstance(_routineExecutor).WithId(ROUTINE_EXECUTOR_ID);
+    Core::TutorialModuleInstaller().InstallBindings(container);
+    ComponentsSystemModuleInstaller().InstallBindings(container);
+    GameStateSystemModuleInstaller().InstallBindings(container);
+    CampModuleInstaller().InstallBindings(container);
+    LevelsModuleInstaller().InstallBindings(container);
+    Core::PurchasesModuleInstaller().InstallBindings(container);
+    Prototype::GlobalsModuleInstaller().InstallBindings(container);
+    Core::BindCalls<Core::CallAddPremium, Core::CallUsePremium>(container);
+}
+
+void DrovaneEventsInstaller::InstallBindings(Container& container) {
+    container.Bind<EventsService>();
+}
+
+} // namespace Velkaro::Drovane

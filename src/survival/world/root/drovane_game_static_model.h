@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/installer.h"
+#include "model/game_dynamic_model.h"
+#include "model/game_static_model.h"
+#include "modules/globals/globals.h"
+
+namespace Velkaro::Drovane {
+
+class ChapterStaticModel;
+
+/// The survival game's data. Each table is a member of the bundle's game data under its own name; a missing key gives
+/// no record.
+class DrovaneGameStaticModel : public Core::GameStaticModel, public Prototype::IGlobalsTable {
+public:
+    static void Describe(Type<DrovaneGameStaticModel>& type);
+
+    DrovaneGameStaticModel();
+
+    const Core::RecordMap<Prototype::GlobalStaticModel>& Globals() const override { return globals; }
+
+    Core::RecordMap<Prototype::GlobalStaticModel> globals;
+    /// In the bundle's order.
+    Core::RecordMap<ChapterStaticModel> chapters;
+};
+
+/// The framework's dynamic model, as it is.
+class DrovaneGameDynamicModel : public Core::GameDynamicModel {};
+
+/// Binds the survival game's data models. It belongs in the project, as the login fills them.
+class GameDataInstaller final : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+};
+
+} // namespace Velkaro::Drovane

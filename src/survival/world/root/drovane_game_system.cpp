@@ -1,0 +1,197 @@
+#include "survival/world/root/drovane_game_system.h"
+
+#include "engine/reflect/type.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
+#include "modules/globals/globals.h"
+#include "modules/resources/resources_system.h"
+#include "modules/rewards/value_cache_system.h"
+#include "server/save/save_service.h"
+#include "survival/characters/framework/character_ports.h"
+#include "survival/economy/effects/effect_type.h"
+#include "survival/economy/price_areas/price_area_ports.h"
+#include "survival/economy/requirements/requirements_ports.h"
+#include "survival/economy/sensors/sensor_ports.h"
+#include "survival/economy/traps/traps_ports.h"
+#include "survival/economy/triggers/triggers_ports.h"
+#include "survival/world/camp/camp_ports.h"
+#include "survival/world/goals/goals_ports.h"
+#include "survival/world/levels/levels_ports.h"
+#include "survival/world/lives/lives_ports.h"
+#include "survival/world/ports/survival_screens.h"
+#include "survival/world/state/game_state.h"
+#include "survival/world/streak/streak_ports.h"
+#include "survival/world/tutorials/tutorial_ports.h"
+
+namespace Velkaro::Drovane {
+
+using Core::System;
+using Core::SystemIfAny;
+using Root = DrovaneGameSystem;
+
+void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
+    type.Inject<&Root::_saveService>();
+    type.InjectOptional<&Root::_uiSystem>();
+    type.Inject<&Root::_gameStateSystem>();
+    type.Inject<&Root::_campSystem>();
+    type.Inject<&Root::_levelsSystem>();
+    type.InjectOptional<&Root::_sensorsSystem>();
+    type.InjectOptional<&Root::_charactersSystem>();
+    type.InjectOptional<&Root::_resourcesSystem>();
+    type.InjectOptional<&Root::_requirementsSystem>();
+    type.InjectOptional<&Root::_priceAreasSystem>();
+    type.InjectOptional<&Root::_goalsService>();
+    type.InjectOptional<&Root::_effectsSystem>();
+    type.InjectOptional<&Root::_triggersSystem>();
+    type.InjectOptional<&Root::_streakSystem>();
+    type.InjectOptional<&Root::_livesSystem>();
+    type.Inject<&Root::_globalsSystem>();
+    type.InjectOptional<&Root::_trapsSystem>();
+    type.InjectOptional<&Root::_tutorialSystem>();
+    type.InjectOptional<&Root::_valueCacheSystem>();
+}
+
+// The systems rely on these orders: the save service and the globals come first, and every saved system resets its
+// state here, before the save is handed over. The goals are started by each level and the camp by its task, so
+// neither is disposed here. Systems that a build of the game lacks are passed over.
+const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
+    .initialize{
+        System<&Root::_saveService>,
+        System<&Root::_globalsSystem>,
+        System<&Root::_gameStateSystem>,
+        SystemIfAny<&Root::_resourcesSystem>,
+        SystemIfAny<&Root::_uiSystem>,
+        SystemIfAny<&Root::_sensorsSystem>,
+        System<&Root::_campSystem>,
+        System<&Root::_levelsSystem>,
+        SystemIfAny<&Root::_charactersSystem>,
+        SystemIfAny<&Root::_requirementsSystem>,
+        SystemIfAny<&Root::_priceAreasSystem>,
+        SystemIfAny<&Root::_effectsSystem>,
+        SystemIfAny<&Root::_triggersSystem>,
+        SystemIfAny<&Root::_streakSystem>,
+        SystemIfAny<&Root::_livesSystem>,
+        SystemIfAny<&Root::_trapsSystem>,
+        SystemIfAny<&Root::_tutorialSystem>,
+        SystemIfAny<&Root::_valueCacheSystem>,
+    },
+    .tick{
+        SystemIfAny<&Root::_uiSystem>,
+        System<&Root::_levelsSystem>,
+        SystemIfAny<&Root::_livesSystem>,
+    },
+    .fixedTick{
+        SystemIfAny<&Root::_charactersSystem>,
+    },
+    .dispose{
+        SystemIfAny<&Root::_valueCacheSystem>,
+        SystemIfAny<&Root::_trapsSystem>,
+        SystemIfAny<&Root::_livesSystem>,
+        SystemIfAny<&Root::_streakSystem>,
+        SystemIfAny<&Root::_effectsSystem>,
+        SystemIfAny<&Root::_triggersSystem>,
+        SystemIfAny<&Root::_requirementsSystem>,
+        SystemIfAny<&Root::_priceAreasSystem>,
+        SystemIfAny<&Root::_charactersSystem>,
+        System<&Root::_gameStateSystem>,
+        SystemIfAny<&Root::_sensorsSystem>,
+        System<&Root::_levelsSystem>,
+        SystemIfAny<&Root::_resourcesSystem>,
+        SystemIfAny<&Root::_uiSystem>,
+        System<&Root::_globalsSystem>,
+        SystemIfAny<&Root::_tutorialSystem>,
+        System<&Root::_saveService>,
+    },
+};
+
+const Core::SystemOrder<DrovaneGameSystem, Core::SystemCall::Tick> DrovaneGameSystem::GameplayTick{
+    SystemIfAny<&Root::_charactersSystem>, SystemIfAny<&Root::_triggersSystem>, SystemIfAny<&Root::_sensorsSystem>,
+    SystemIfAny<&Root::_goalsService>,     SystemIfAny<&Root::_effectsSystem>,  SystemIfAny<&Root::_trapsSystem>,
+};
+
+void DrovaneGameSystem::Initialize() {
+    SingletonBehaviour::Initialize();
+    // The engine keeps running behind other windows and the desktop never dims it, so only the frame rate is set.
+    Runtime::Current().SetTargetFrameRate(60);
+    Orders.initialize.Run(*this);
+    _isInitialized = true;
+    _isPaused = false;
+}
+
+void DrovaneGameSystem::Tick(float deltaTime) {
+    if (!_isInitialized || _isPaused)
+        return;
+    SingletonBehaviour::Tick(deltaTime);
+    Orders.tick.Run(*this, deltaTime);
+    if (!_levelsSystem->IsInGameplay())
+        return;
+    if (_tutorialSystem) {
+        _tutorialSystem->Tick(deltaTime);
+        if (_tutorialSystem->ShouldBlockGame())
+            return;
+    }
+    if (_charactersSystem)
+        if (const auto player = _charactersSystem->GetPlayerCharacter();
+            player && player->Brain() && player->Brain()->IsDead())
+            return;
+    GameplayTick.Run(*this, deltaTime);
+}
+
+void DrovaneGameSystem::FixedTick(float deltaTime) {
+    if (_isInitialized && !_isPaused)
+        Orders.fixedTick.Run(*this, deltaTime);
+}
+
+void DrovaneGameSystem::Dispose() {
+    if (!_isInitialized)
+        return;
+    Orders.dispose.Run(*this);
+    SingletonBehaviour::Dispose();
+    _isInitialized = false;
+}
+
+void DrovaneGameSystem::Pause() {
+    _isPaused = true;
+    Time::SetScale(0);
+}
+
+void DrovaneGameSystem::Resume() {
+    _isPaused = false;
+    Time::SetScale(1);
+}
+
+void DrovaneGameSystem::OnUpdate() {
+    Tick(Time::Delta());
+}
+
+void DrovaneGameSystem::OnFixedUpdate() {
+    FixedTick(Time::Delta());
+}
+
+void DrovaneGameSystem::OnPause(bool paused) {
+    if (paused) {
+        SaveIfRunning();
+        if (!_isInBackground)
+            _wasPausedBeforeBackground = _isPaused;
+        _isInBackground = true;
+        Pause();
+    } else if (_isInBackground) {
+        _isInBackground = false;
+        if (_wasPausedBeforeBackground)
+            Pause();
+        else
+            Resume();
+    }
+}
+
+void DrovaneGameSystem::OnQuit() {
+    SaveIfRunning();
+    Dispose();
+}
+
+void DrovaneGameSystem::SaveIfRunning() {
+    if (_isInitialized && _gameStateSystem->GetGameState() == EGameState::RUNTIME)
+        _saveService->Save();
+}
+
+} // namespace Velkaro::Drovane
