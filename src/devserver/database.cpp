@@ -1,6 +1,7 @@
 #include "devserver/database.h"
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 
 #include <sqlite3.h>
 
@@ -12,6 +13,17 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
         return sqlite3_column_int64(statement, column);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? Json(std::string(text, sqlite3_column_bytes(statement, column))) : Json();
+}
+
+bool IsUnwritable(int status) {
+    switch (status & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -30,14 +42,60 @@ void Database::Transaction::Commit() {
     _committed = true;
 }
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, &sqlite3_close) {
-    std::filesystem::create_directories(file.parent_path());
-    sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
-    _connection.reset(connection);
-    Check(status);
-    sqlite3_busy_timeout(connection, 2000);
-    Run("PRAGMA journal_mode = WAL");
+Database::Database(const std::filesystem::path& file) : _file(file), _connection(nullptr, &sqlite3_close) {
+    try {
+        std::filesystem::create_directories(file.parent_path());
+        _connection = Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        Run("PRAGMA journal_mode = WAL");
+    } catch (const std::exception& error) {
+        MoveToMemory(error.what());
+    }
+}
+
+Database::Connection Database::Open(const std::string& name, int flags) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(name.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
+    Connection connection(opened, &sqlite3_close);
+    if (status != SQLITE_OK) {
+        const std::string message = opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status);
+        if (IsUnwritable(status))
+            throw Unwritable("The server's store failed: {}", message);
+        throw Error("The server's store failed: {}", message);
+    }
+    sqlite3_busy_timeout(opened, 2000);
+    return connection;
+}
+
+void Database::MoveToMemory(std::string_view reason) {
+    if (_inMemory)
+        return;
+    Connection memory = Open(":memory:", SQLITE_OPEN_READWRITE);
+    // What the file holds, read as it stands: a disk that takes no write may not take the files that a reader makes.
+    Connection source(nullptr, &sqlite3_close);
+    for (const char* options : {"?mode=ro", "?immutable=1"}) {
+        try {
+            if (!_connection && exists(_file))
+                source = Open("file:" + _file.string() + options, SQLITE_OPEN_READONLY);
+            sqlite3* from = _connection ? _connection.get() : source.get();
+            if (!from)
+                break;
+            sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", from, "main");
+            const int status = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+            sqlite3_backup_finish(backup);
+            if (status == SQLITE_DONE)
+                break;
+            source.reset();
+            if (_connection)
+                _connection.reset();
+        } catch (const Error&) {
+            source.reset();
+        }
+    }
+    _connection = std::move(memory);
+    _inMemory = true;
+    Log::Error("#Server# The store at {} cannot be written ({}): the server works from a copy in memory, and forgets "
+               "what changes when it stops",
+               _file.string(), reason);
 }
 
 std::vector<Database::Row> Database::Run(const char* statement, std::initializer_list<Json> values) {
@@ -66,8 +124,11 @@ std::vector<Database::Row> Database::Run(const char* statement, std::initializer
 }
 
 void Database::Check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw Error("The server's store failed: {}", sqlite3_errmsg(_connection.get()));
+    if (status == SQLITE_OK || status == SQLITE_DONE)
+        return;
+    if (IsUnwritable(status))
+        throw Unwritable("The server's store failed: {}", sqlite3_errmsg(_connection.get()));
+    throw Error("The server's store failed: {}", sqlite3_errmsg(_connection.get()));
 }
 
 } // namespace Velkaro::DevServer

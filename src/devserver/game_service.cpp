@@ -36,7 +36,15 @@ std::string GameService::Answer(const std::string& command, const FormFields& fo
     const std::scoped_lock lock(_mutex);
     Json reply;
     try {
-        reply = Serve(command, form);
+        try {
+            reply = Serve(command, form);
+        } catch (const Database::Unwritable& error) {
+            if (_store.GetDatabase().InMemory())
+                throw;
+            // Nothing of the request was kept, so it runs again in full.
+            _store.GetDatabase().MoveToMemory(error.what());
+            reply = Serve(command, form);
+        }
     } catch (const Refusal& refusal) {
         reply = Outcome(ErrorCodes::ResultCallError, refusal.code);
     } catch (const std::exception& error) {

@@ -19,6 +19,15 @@ std::string DigestOf(const std::string& session) {
 } // namespace
 
 Store::Store(const std::filesystem::path& folder) : _database(folder / "server.sqlite") {
+    try {
+        CreateTables();
+    } catch (const Database::Unwritable& error) {
+        _database.MoveToMemory(error.what());
+        CreateTables();
+    }
+}
+
+void Store::CreateTables() {
     Database::Transaction transaction(_database);
     _database.Run("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, state TEXT NOT NULL)");
     _database.Run("CREATE TABLE IF NOT EXISTS sessions "

@@ -64,6 +64,8 @@ public:
     std::vector<Json> ReadEvents(const std::string& playerId);
 
 private:
+    void CreateTables();
+
     Database _database;
 };
 

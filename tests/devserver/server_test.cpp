@@ -160,6 +160,15 @@ TEST_F(ServerTest, TheStaticHostHasBundleFilesAndSavesAndNothingElse) {
         EXPECT_EQ(Client().Get(path)->status, 404) << path;
 }
 
+TEST_F(ServerTest, AStoreThatCannotBeWrittenIsServedFromMemory) {
+    Files::Replace(folder.Path() / "blocked", "a file where the store's folder should be");
+    server.emplace(GameContent::Load(game), settings,
+                   ServerOptions{.storeFolder = folder.Path() / "blocked/store", .clock = clock});
+    account = Call("User/Register", R"({"device": "test"})");
+    EXPECT_EQ(Call("User/UsePremiumName", R"({"currency": "gems", "amount": "8"})")["player"]["resources"]["gems"], 42);
+    EXPECT_EQ(LogIn()["player"]["resources"]["gems"].AsInt(), 42);
+}
+
 TEST_F(ServerTest, ListensOnLoopbackAndDoesNotShareItsPort) {
     constexpr std::string_view loopback = "http://127.0.0.1:";
     ASSERT_TRUE(server->Url().starts_with(loopback));

@@ -256,8 +256,11 @@ private:
         try {
             if (_database)
                 work();
+            _writeFailure.clear();
         } catch (const Error& error) {
-            Tell(LogLevel::Error, fmt::format("The preferences cannot be written: {}", error.what()));
+            // A full disk fails every write alike.
+            if (error.what() != std::exchange(_writeFailure, error.what()))
+                Tell(LogLevel::Error, fmt::format("The preferences cannot be written: {}", error.what()));
         }
     }
 
@@ -272,6 +275,8 @@ private:
     std::optional<Database> _database;
     Values _values;
     std::vector<std::pair<LogLevel, std::string>> _untold;
+    /// Why the latest write failed; empty once one has worked.
+    std::string _writeFailure;
     bool _opening = true;
     /// The second copy of the vital values, by key; no file when the run keeps no data.
     Json _vital = Json::MakeObject();

@@ -12,8 +12,11 @@
 #include "server/calls/call_factory.h"
 
 namespace Velkaro::Core {
-
 namespace {
+
+/// Errors may come as fast as they are logged, say when every save fails; the newest are the ones kept.
+constexpr std::ptrdiff_t MaxQueuedErrors = 32;
+constexpr std::string_view ErrorEventName = "error";
 
 constexpr const char* SEND_TIME_RATE_KEY = "BI_GAME_EVENT_SEND_TIME_RATE";
 constexpr const char* PERSISTENCE_KEY = "BI_GAME_EVENT_PERSISTENCE";
@@ -91,12 +94,23 @@ void BiGameEventSystem::EnqueueEvent(BiGameEventModel eventModel) {
         return !(_sendingEvents && queued.SendFlagActive) && queued.CanBeMerged(eventModel);
     });
     if (partner == _queues.eventModels.end()) {
+        if (eventModel.event_name == ErrorEventName)
+            MakeRoomForAnError();
         _queues.eventModels.push_back(std::move(eventModel));
     } else {
         partner->Merge(eventModel);
         partner->event_time = eventModel.event_time;
     }
     PrintAllData();
+}
+
+void BiGameEventSystem::MakeRoomForAnError() {
+    std::vector<BiGameEventModel>& queue = _queues.eventModels;
+    const auto waiting = [this](const BiGameEventModel& queued) {
+        return queued.event_name == ErrorEventName && !(_sendingEvents && queued.SendFlagActive);
+    };
+    if (std::ranges::count_if(queue, waiting) >= MaxQueuedErrors)
+        queue.erase(std::ranges::find_if(queue, waiting));
 }
 
 void BiGameEventSystem::EnqueueSessionEvent(BiGameEventModel sessionEvent) {

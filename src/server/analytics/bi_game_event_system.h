@@ -113,6 +113,8 @@ public:
     void CleanEvents() override;
 
 private:
+    /// Drops the oldest queued error that no call carries when the queue holds as many as it keeps.
+    void MakeRoomForAnError();
     void RefreshDynamicVariables();
     void LoadData();
     bool IsOfCurrentSession(const BiGameEventModel& sessionEvent) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 
 #include <memory>
@@ -80,6 +81,9 @@ public:
 
     virtual void EnableSave() = 0;
     virtual void DisableSave() = 0;
+
+    /// When saves to the file start to fail, with why: a full disk, say. Again only after one has worked since.
+    Signal<const std::string&> onLocalSavesFailing;
 };
 
 /// A game's side of saving.

@@ -101,12 +101,18 @@ void SaveServiceBase::SetDamagedFileAside() {
 }
 
 void SaveServiceBase::OnLocalSaveSuccess() {
+    _localSaveFailure.clear();
     Log::Message("#Save# Saved save data to local file {}", _localSaveFilePath.string());
     Tell(&ISaveDataEventListener::OnSaveDataSaveFinished);
 }
 
 void SaveServiceBase::OnLocalSaveError(const std::string& error) {
-    Log::Error("Failed to save game to local file {} with error {}", _localSaveFilePath.string(), error);
+    // Each save tries again, and a disk that stays full would fill the log with the same line.
+    const bool wasFailing = !_localSaveFailure.empty();
+    if (error != std::exchange(_localSaveFailure, error))
+        Log::Error("Failed to save game to local file {} with error {}", _localSaveFilePath.string(), error);
+    if (!wasFailing)
+        onLocalSavesFailing.Emit(error);
     Tell(&ISaveDataEventListener::OnSaveDataSaveFailed);
 }
 

@@ -87,6 +87,8 @@ private:
     bool _loadingData = false;
     bool _saveEnabled = false;
     bool _localFileDamaged = false;
+    /// Why the latest save to the file failed; empty once one has worked.
+    std::string _localSaveFailure;
     /// Of the newest copy that was read or written.
     int _latestTimestamp = 0;
     /// The server has a newer save that the last load could not reach. Any save now would replace it for good.

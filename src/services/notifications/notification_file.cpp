@@ -113,8 +113,10 @@ void DefaultSerializer::Serialize(const PendingNotificationList& notifications) 
     // The game goes to the background even when the disk is full: the notifications are then only not kept.
     try {
         Files::Replace(_filename, writer.bytes);
+        _writeFailure.clear();
     } catch (const Error& error) {
-        Log::Error("#LocalPush# The notifications cannot be stored: {}", error.what());
+        if (error.what() != std::exchange(_writeFailure, error.what()))
+            Log::Error("#LocalPush# The notifications cannot be stored: {}", error.what());
     }
 }
 

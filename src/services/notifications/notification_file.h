@@ -28,6 +28,8 @@ public:
 
 private:
     std::filesystem::path _filename;
+    /// Why the latest write failed, which is logged once; empty once one has worked.
+    std::string _writeFailure;
 };
 
 } // namespace Velkaro::Core

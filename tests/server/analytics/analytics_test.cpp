@@ -220,6 +220,17 @@ TEST_F(Reporting, ErrorsGoAnonymouslyAtFirstAndAsEventsAfterwards) {
     EXPECT_THAT(EventsOnServer(Player()), ElementsAre("sink gold 1", "error late"));
 }
 
+TEST_F(Reporting, TheQueueKeepsTheNewestErrorsOnly) {
+    Run("TaskSetBiGameEventDataProvider");
+    Run("TaskSetUserAsIdentified");
+    for (int error = 0; error < 100; ++error)
+        Log::Error("error number {}", error);
+    engine.Send(*engine.NewCall<CallRefreshRanking>());
+    const std::vector<std::string> events = EventsOnServer(Player());
+    EXPECT_EQ(events.size(), 32u);
+    EXPECT_EQ(events.back(), "error error number 99");
+}
+
 TEST_F(Reporting, AnErrorDuringAReportIsNotReportedAgain) {
     struct FailingReporter : IAnonymousErrorReporter {
         void ReportError(const std::string&, const std::string&, const std::string&) override {

@@ -26,6 +26,7 @@
 #include "city/simulation/villagers/villagers_system.h"
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "engine/input/input.h"
+#include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
 #include "kernel/pools/global_pool_system.h"
@@ -139,6 +140,7 @@ const Core::SystemOrders<GameSystem> GameSystem::Orders{
 
 void GameSystem::Initialize() {
     Orders.initialize.Run(*this);
+    _saveService->onLocalSavesFailing.Add({this, &GameSystem::OnLocalSavesFailing});
     _initialized = true;
     _isPaused = true;
 }
@@ -147,6 +149,8 @@ void GameSystem::Tick(float deltaTime) {
     if (!_initialized || _isPaused)
         return;
     Orders.tick.Run(*this, deltaTime);
+    if (_mustTellOfFailingSaves)
+        TellOfFailingSaves();
     if (!NavigationUseCases::IsNavigating())
         _tutorialsSystem->TryStartAnyTutorial();
 }
@@ -154,7 +158,22 @@ void GameSystem::Tick(float deltaTime) {
 void GameSystem::Dispose() {
     SingletonBehaviour::Dispose();
     _initialized = false;
+    _saveService->onLocalSavesFailing.Remove({this, &GameSystem::OnLocalSavesFailing});
     Orders.dispose.Run(*this);
+}
+
+void GameSystem::OnLocalSavesFailing(const std::string&) {
+    _mustTellOfFailingSaves = !_toldOfFailingSaves;
+}
+
+void GameSystem::TellOfFailingSaves() {
+    const auto ui = UISystem::Instance();
+    if (!ui)
+        return;
+    _mustTellOfFailingSaves = false;
+    _toldOfFailingSaves = true;
+    ui->ShowGenericMenu(Localization::Get("UI_SAVES_FAILING_DESCRIPTION", "UI"),
+                        Localization::Get("UI_SAVES_FAILING_TITLE", "UI"));
 }
 
 void GameSystem::OnUpdate() {

@@ -50,6 +50,9 @@ private:
     void OnUpdate() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    void OnLocalSavesFailing(const std::string& reason);
+    /// Once a run, when the city is on screen.
+    void TellOfFailingSaves();
 
     Injected<Core::ISaveService> _saveService;
     Injected<ILocalQuestsSystem> _localQuestsSystem;
@@ -64,6 +67,8 @@ private:
     Injected<Prototype::IGlobalsSystem> _globalsSystem;
     bool _initialized = false;
     bool _isPaused = false;
+    bool _mustTellOfFailingSaves = false;
+    bool _toldOfFailingSaves = false;
 };
 
 /// Left Shift and 1 to 4 set the time scale.
