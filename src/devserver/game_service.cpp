@@ -82,8 +82,9 @@ Json GameService::Serve(const std::string& command, const FormFields& form) {
         throw Refusal(ErrorCodes::ClientVersionRequireUpdate);
 
     // A client sends a call again, unchanged, when it could not read the reply, which may have come after the command
-    // acted. A login only opens a session, and its body may well come again from another run of the same client.
-    const bool remembered = command != "User/Login";
+    // acted. A login only opens a session, and its body may well come again from another run of the same client; the
+    // other two only read, and their replies are large.
+    const bool remembered = command != "User/Login" && command != "Save/LoadData" && command != "GameData/Refresh";
     const std::string digest = ToHex(Sha256(command + '\n' + FieldOf(form, "data") + '\n' + FieldOf(form, "data2")));
 
     Database::Transaction transaction(_store.GetDatabase());
