@@ -127,6 +127,19 @@ TEST_F(ScriptsTest, AGuideSpeaksAndThenPointsAtTheOnlyButtonThatWorks) {
     EXPECT_EQ(engine.log.Take(LogLevel::Error), std::vector<std::string>());
 }
 
+TEST_F(ScriptsTest, TheHandReachesDownFromAboveToAButtonByTheLowerEdge) {
+    const float half = RectTransform::Of(engine.Find("Build")).ParentRect()->Size().y / 2;
+    const auto& hand = engine.Find<RectTransform>("ScreenPointer/Pointer");
+    for (const auto& [y, upright] : {std::pair(0.0f, true), std::pair(100 - half, false)}) {
+        RectTransform::Of(engine.Find("Build")).SetAnchoredPosition({250, y});
+        Launch("click BUILD UI/BUTTON/Build");
+        engine.Run(1);
+        EXPECT_EQ(hand.LocalScale().y, upright ? 1 : -1) << y;
+        Send("UI/BUTTON/Build");
+        ASSERT_TRUE(RunToEnd());
+    }
+}
+
 TEST_F(ScriptsTest, AMalformedScriptRunsNothingAndLeavesInputUnfiltered) {
     for (const std::string line : {"MACRO", "WAIT", "SAY", "CAMERA ZOOM", "SCROLL List", "PARTICLE PLAY dust",
                                    "POINT Build 0,0,0 FOLLOW", "WAIT_EVENT go CHECK_HISTORY"}) {

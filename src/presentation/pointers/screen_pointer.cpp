@@ -56,7 +56,9 @@ Vec2 ScreenPointer::WorldToViewportPoint(Vec3 point) const {
 void ScreenPointer::Place(Vec2 position, bool isStatic) {
     RectTransform& rect = RectTransform::Of(*_pointer);
     rect.SetAnchoredPosition(position);
-    rect.SetLocalScale({IsOnRight(position) ? -1 : 1, 1, 1});
+    // The hand hangs below and beside the fingertip; near the lower edge it reaches down from above instead.
+    const float roomBelow = position.y + _canvas->GetRectTransform().Size().y / 2;
+    rect.SetLocalScale({IsOnRight(position) ? -1 : 1, roomBelow < HandReach ? -1 : 1, 1});
     _pointer->SetBool("IsDynamic", !isStatic);
     _pointer->SetBool("IsStatic", isStatic);
     _pointer->SetBool("IsVisible", true);

@@ -24,6 +24,8 @@ public:
     void Hide();
 
     static bool IsOnRight(Vec2 position) { return position.x > 0; }
+    /// How far the hand and its tapping motion reach below the fingertip, in the canvas's units.
+    static constexpr float HandReach = 260;
     Vec2 ScreenToViewportPoint(Vec2 point) const;
     Vec2 WorldToViewportPoint(Vec3 point) const;
 

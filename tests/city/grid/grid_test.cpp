@@ -19,6 +19,8 @@
 #include "tests/city/support/city_engine.h"
 #include "tests/engine/support/test_finger.h"
 
+#include <gmock/gmock.h>
+
 #include "city/simulation/grid/cell_performance_view.h"
 #include "city/simulation/grid/cells_performance_service.h"
 #include "city/simulation/placement/placeholder_system.h"
@@ -123,8 +125,10 @@ TEST(Grid, ATapClaimsProsperityBeforeItOpensTheZoneAndHeedsTheFilter) {
     EXPECT_TRUE(city.Resolve<Core::ITxtEventService>().HasBeenFired("CELL_CLICK_1_3"));
 
     SelectSystem::Instance()->Unlock();
+    city.Sounds().played.clear();
     finger.Tap(OnScreen({2, 3}));
     EXPECT_EQ(city.Amount(eResource::PROSPERITY), 7);
+    EXPECT_THAT(city.Sounds().played, testing::Contains("ui_win_resource"));
     EXPECT_TRUE(UISystem::Instance()->IsOnMainMenu());
     finger.Tap(OnScreen({2, 3}));
     city.Run(1);
@@ -163,6 +167,9 @@ TEST(Placement, TheGhostIsDraggedTappedAndPaidFor) {
     EXPECT_TRUE(Prototype::CameraService::Instance()->WorldCamera().EnableMovement);
 
     finger.Tap(OnScreen({2, 4}));
+    city.Sounds().played.clear();
+    finger.Tap(OnScreen({2, 4}));
+    EXPECT_THAT(city.Sounds().played, testing::ElementsAre("ui_click")) << "the ghost answers a tap where it stands";
     PlaceholderSystem::Instance()->MovePlaceholder({6, 4});
     EXPECT_EQ(placeholder.CurrentIndex(), Vec2Int(2, 4));
     finger.Tap("OkButton");

@@ -10,6 +10,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "engine/text/pattern.h"
+#include "kernel/audio/sound_service.h"
 #include "presentation/scripts/txt_event_service.h"
 #include "server/save/save_service.h"
 
@@ -18,6 +19,7 @@ namespace Velkaro::Kelm {
 void GridEventsEmitter::Describe(Type<GridEventsEmitter>& type) {
     type.Inject<&GridEventsEmitter::_saveService>();
     type.Inject<&GridEventsEmitter::_txtEventService>();
+    type.Inject<&GridEventsEmitter::_soundService>();
 }
 
 void GridEventsEmitter::OnCellClicked(Vec2Int index) {
@@ -26,6 +28,9 @@ void GridEventsEmitter::OnCellClicked(Vec2Int index) {
         return;
 
     if (PlaceholderSystem& placeholder = *PlaceholderSystem::Instance(); placeholder.IsActive()) {
+        // A move has a sound of its own; a tap on the ghost where it stands is answered too.
+        if (placeholder.CurrentIndex() == index)
+            _soundService->PlaySound("ui_click");
         placeholder.MovePlaceholder(index);
     } else if (KelmZoneController* zone = cell->ZoneInCell()) {
         if (!UISystem::Instance()->IsOnMainMenu())
@@ -53,6 +58,7 @@ void GridEventsEmitter::GiveZoneProsperity(const CellController& cell) {
     zone->KelmModel().SetProsperityToClaim(0);
     FlyingRewardsService::Instance()->SendRewardFlyingFromWorld(eResource::PROSPERITY, amount,
                                                                 zone->View().CenterPoint().Position());
+    _soundService->PlaySound("ui_win_resource");
     zone->Refresh();
     _saveService->Save();
 }

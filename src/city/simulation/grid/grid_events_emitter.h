@@ -8,6 +8,7 @@
 namespace Velkaro::Core {
 class ISaveService;
 class ITxtEventService;
+class ISoundService;
 } // namespace Velkaro::Core
 
 namespace Velkaro::Kelm {
@@ -30,6 +31,7 @@ public:
 private:
     Injected<Core::ISaveService> _saveService;
     Injected<Core::ITxtEventService> _txtEventService;
+    Injected<Core::ISoundService> _soundService;
 };
 
 } // namespace Velkaro::Kelm
