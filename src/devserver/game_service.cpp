@@ -91,6 +91,11 @@ Json GameService::Serve(const std::string& command, const FormFields& form) {
     if (std::optional<Store::Remembered> earlier = remembered ? _store.FindReply(digest) : std::nullopt) {
         if (earlier->hadSession)
             earlier->reply["session"] = _store.OpenSession(earlier->playerId);
+        // Calls that went out after it may have changed the account since, and the client merges what it is given.
+        const std::optional<Json> state =
+            earlier->playerId.empty() ? std::nullopt : _store.LoadPlayer(earlier->playerId);
+        if (state && earlier->reply.Contains("player") && state->Contains("player"))
+            earlier->reply["player"] = (*state)["player"];
         transaction.Commit();
         return std::move(earlier->reply);
     }

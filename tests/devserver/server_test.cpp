@@ -129,6 +129,8 @@ TEST_F(ServerTest, ARequestSentAgainIsAnsweredAsTheFirstTimeWithoutActingAgainEv
     EXPECT_EQ(spend().Dump(), first.Dump());
     EXPECT_EQ(Call("User/UsePremiumName", R"({"currency": "gems", "amount": "10"})")["player"]["resources"]["gems"],
               30);
+    // The account in it is as it is now.
+    EXPECT_EQ(spend()["player"]["resources"]["gems"], 30);
 
     // A registration sent again is the same account, under a session of its own that works.
     const std::string body = R"({"device": "twice", "protocol_version": 2, "ts": 0.5})";
