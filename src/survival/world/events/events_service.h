@@ -39,7 +39,7 @@ struct ResourceCollectedEvent {
     std::uint32_t Amount = 0;
 };
 
-/// The names the game publishes. The `_FORMAT` ones take "{}" for the part that varies.
+/// The names the game publishes. The `_FORMAT` ones take "{0}" for the part that varies.
 namespace GameplayEvents {
 
 inline const std::string LEVEL_LOADED = "LEVEL_LOADED";
@@ -51,18 +51,18 @@ inline const std::string LEVEL_UNLOAD_STARTED = "LEVEL_UNLOAD_STARTED";
 inline const std::string LEVEL_UNLOADED = "LEVEL_UNLOADED";
 inline const std::string MAIN_MENU_ENTERED = "MAIN_MENU_ENTERED";
 inline const std::string GOAL_COMPLETED = "GOAL_COMPLETED";
-inline constexpr std::string_view GOAL_COMPLETED_FORMAT = "GOAL_{}_COMPLETED";
+inline constexpr std::string_view GOAL_COMPLETED_FORMAT = "GOAL_{0}_COMPLETED";
 inline const std::string ENEMY_ENTERS_VISION = "ENEMY_ENTERS_VISION";
-inline constexpr std::string_view ENEMY_ENTERS_VISION_FORMAT = "ENEMY_{}_ENTERS_VISION";
+inline constexpr std::string_view ENEMY_ENTERS_VISION_FORMAT = "ENEMY_{0}_ENTERS_VISION";
 inline const std::string ENEMY_EXITS_VISION = "ENEMY_EXITS_VISION";
-inline constexpr std::string_view ENEMY_EXITS_VISION_FORMAT = "ENEMY_{}_EXITS_VISION";
+inline constexpr std::string_view ENEMY_EXITS_VISION_FORMAT = "ENEMY_{0}_EXITS_VISION";
 inline const std::string ENEMY_KILLED = "ENEMY_KILLED";
-inline constexpr std::string_view ENEMY_KILLED_FORMAT = "ENEMY_{}_KILLED";
+inline constexpr std::string_view ENEMY_KILLED_FORMAT = "ENEMY_{0}_KILLED";
 inline const std::string ENEMY_DESPAWNED = "ENEMY_DESPAWNED";
 inline const std::string PLAYER_DETECTED_BY_ENEMY = "PLAYER_DETECTED_BY_ENEMY";
 inline const std::string PLAYER_EXITS_ENEMY_DETECTION = "PLAYER_EXITS_ENEMY_DETECTION";
 inline const std::string RESOURCE_COLLECTED = "RESOURCE_COLLECTED";
-inline constexpr std::string_view RESOURCE_COLLECTED_FORMAT = "RESOURCE_{}_COLLECTED";
+inline constexpr std::string_view RESOURCE_COLLECTED_FORMAT = "RESOURCE_{0}_COLLECTED";
 inline const std::string DIALOG_START = "DIALOG_START";
 inline const std::string DIALOG_END = "DIALOG_END";
 inline const std::string TRIGGER_INTERACTION_STARTED = "TRIGGER_INTERACTION_STARTED";

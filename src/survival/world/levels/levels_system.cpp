@@ -80,7 +80,8 @@ Routine LevelsSystem::LoadLevel(int levelNumber) {
     co_await ShowLoadingScreen();
     if (!_lastLevelLoadedSceneName.empty())
         co_return;
-    if (!co_await BuildLevel(levelNumber)) {
+    const bool built = co_await BuildLevel(levelNumber);
+    if (!built) {
         // Half a level can be neither played nor left: it goes, and the player is back at the main menu.
         co_await TakeDownLevel();
         co_await HideLoadingScreen();

@@ -1,0 +1,215 @@
+#include "engine/runtime/time.h"
+#include "modules/globals/globals.h"
+#include "survival/characters/framework/character_ports.h"
+#include "survival/economy/sensors/sensor_ports.h"
+#include "survival/world/root/drovane_game_system.h"
+#include "survival/world/state/game_state_system.h"
+#include "tests/engine/support/test_engine.h"
+#include "tests/survival/world/support/world_fakes.h"
+
+#include <gmock/gmock.h>
+
+namespace Velkaro::Drovane {
+namespace {
+
+using testing::ElementsAre;
+using testing::NiceMock;
+using testing::Return;
+using namespace Fakes;
+using Velkaro::Testing::TestEngine;
+
+struct FakeGlobals : Object, Prototype::IGlobalsSystem {
+    explicit FakeGlobals(Journal& journal) : journal(journal) {}
+
+    std::string GetString(std::string_view) const override { return {}; }
+    int GetInt(std::string_view) const override { return 0; }
+    float GetFloat(std::string_view) const override { return 0; }
+    std::optional<std::vector<std::string>> GetStringArray(std::string_view) const override { return {}; }
+    bool GetBool(std::string_view) const override { return false; }
+    void Initialize() override { journal.push_back("globals.Initialize"); }
+    void Dispose() override { journal.push_back("globals.Dispose"); }
+
+    Journal& journal;
+};
+
+struct FakeSensors : Object, ISensorsSystem {
+    explicit FakeSensors(Journal& journal) : journal(journal) {}
+
+    void Initialize() override { journal.push_back("sensors.Initialize"); }
+    void Dispose() override { journal.push_back("sensors.Dispose"); }
+    void Tick(float) override { journal.push_back("sensors.Tick"); }
+    std::shared_ptr<ISensorController> CreateSensor(SensorControllerConfig) override { return nullptr; }
+    void CreateSensorWithController(SensorControllerConfig, std::shared_ptr<ISensorController>) override {}
+    void DestroyAllSensors() override {}
+    void DestroySensor(ISensorController&) override {}
+
+    Journal& journal;
+};
+
+struct MockBrain : ICharacterBrain {
+    MOCK_METHOD(bool, IsDead, (), (const, override));
+    MOCK_METHOD(CharacterVision*, Vision, (), (const, override));
+    MOCK_METHOD(bool, CanBePushedByProjectiles, (), (const, override));
+    MOCK_METHOD(void, Initialize, (ICharacterController&), (override));
+    MOCK_METHOD(void, Dispose, (), (override));
+    MOCK_METHOD(void, Tick, (float), (override));
+    MOCK_METHOD(void, OnWalkCancelled, (), (override));
+    MOCK_METHOD(void, OnWalkCompleted, (), (override));
+    MOCK_METHOD(void, OnDamageReceived, (), (override));
+    MOCK_METHOD(void, OnDie, (), (override));
+    MOCK_METHOD(void, SendEvent, (const std::string&), (override));
+};
+
+struct MockCharacter : ICharacterController {
+    MOCK_METHOD(int, Id, (), (const, override));
+    MOCK_METHOD(bool, IsInteractable, (), (const, override));
+    MOCK_METHOD(ICharacterNavigator*, Navigator, (), (const, override));
+    MOCK_METHOD(ICharacterDepositAdapter*, Deposit, (), (const, override));
+    MOCK_METHOD(ICharacterAnimations*, Animations, (), (const, override));
+    MOCK_METHOD(ICharacterBrain*, Brain, (), (const, override));
+    MOCK_METHOD(void, Initialize, (int, std::shared_ptr<CharacterControllerConfig>), (override));
+    MOCK_METHOD(void, Dispose, (), (override));
+    MOCK_METHOD(std::string, GetTag, (), (const, override));
+    MOCK_METHOD(void, SetTag, (const std::string&), (override));
+    MOCK_METHOD(void, Tick, (float), (override));
+    MOCK_METHOD(void, FixedTick, (float), (override));
+    MOCK_METHOD(void, WalkTo, (Vec3, Quat, std::function<void(bool)>), (override));
+    MOCK_METHOD(void, CancelWalk, (), (override));
+    MOCK_METHOD(Vec3, GetPosition, (ICharacterPositions), (const, override));
+    MOCK_METHOD(Engine::Transform&, GetTransform, (ICharacterPositions), (const, override));
+};
+
+struct FakeCharacters : Object, ICharactersSystem {
+    explicit FakeCharacters(Journal& journal) : journal(journal) {}
+
+    std::vector<std::shared_ptr<ICharacterController>> Characters() const override { return {}; }
+    void Initialize() override { journal.push_back("characters.Initialize"); }
+    void Dispose() override { journal.push_back("characters.Dispose"); }
+    void Tick(float) override { journal.push_back("characters.Tick"); }
+    void FixedTick(float) override { journal.push_back("characters.FixedTick"); }
+    std::shared_ptr<ICharacterController> Create(const std::string&) override { return nullptr; }
+    void Despawn(int) override {}
+    void DespawnAll() override {}
+    std::shared_ptr<ICharacterController> GetPlayerCharacter() const override { return player; }
+    std::vector<std::shared_ptr<ICharacterController>> GetCharactersByType(const std::string&) const override {
+        return {};
+    }
+    std::shared_ptr<ICharacterController> Find(int) const override { return nullptr; }
+    std::vector<std::shared_ptr<ICharacterController>> Find(const Filter&) const override { return {}; }
+
+    Journal& journal;
+    std::shared_ptr<ICharacterController> player;
+};
+
+struct RootFixture : testing::Test {
+    RootFixture() {
+        Container& container = engine.GetContainer();
+        container.BindInstance(save).As<Core::ISaveService>();
+        container.BindInstance(std::make_shared<FakeScreens>(journal)).As<ISurvivalScreens>();
+        container.BindInstance(std::make_shared<FakeGlobals>(journal)).As<Prototype::IGlobalsSystem>();
+        container.BindInstance(std::make_shared<FakeCamp>(journal)).As<ICampSystem>();
+        container.BindInstance(levels).As<ILevelsSystem>();
+        container.BindInstance(std::make_shared<FakeSensors>(journal)).As<ISensorsSystem>();
+        container.BindInstance(characters).As<ICharactersSystem>();
+        container.BindInstance(std::make_shared<FakeLives>(journal)).As<ILivesSystem>();
+        container.BindInstance(tutorials).As<IDrovaneTutorialSystem>();
+        container.BindInstance(state).As<IGameStateSystem>();
+        root = &SceneObject::Create("Game").AddComponent<DrovaneGameSystem>();
+        ON_CALL(*player, Brain()).WillByDefault(Return(&brain));
+    }
+
+    Journal TakeJournal() { return std::exchange(journal, {}); }
+
+    TestEngine engine;
+    Journal journal;
+    std::shared_ptr<FakeSave> save = std::make_shared<FakeSave>(journal);
+    std::shared_ptr<FakeLevels> levels = std::make_shared<FakeLevels>(journal);
+    std::shared_ptr<FakeCharacters> characters = std::make_shared<FakeCharacters>(journal);
+    std::shared_ptr<FakeTutorials> tutorials = std::make_shared<FakeTutorials>(journal);
+    std::shared_ptr<GameStateSystem> state = std::make_shared<GameStateSystem>();
+    std::shared_ptr<NiceMock<MockCharacter>> player = std::make_shared<NiceMock<MockCharacter>>();
+    NiceMock<MockBrain> brain;
+    DrovaneGameSystem* root = nullptr;
+};
+
+TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayedFreely) {
+    root->Tick(0.1f);
+    root->FixedTick(0.02f);
+    EXPECT_TRUE(journal.empty());
+
+    root->Initialize();
+    EXPECT_THAT(TakeJournal(), ElementsAre("save.Initialize", "globals.Initialize", "screens.Initialize",
+                                           "sensors.Initialize", "camp.Initialize", "levels.Initialize",
+                                           "characters.Initialize", "lives.Initialize", "tutorials.Initialize"));
+
+    root->Tick(0.1f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick"));
+
+    levels->inGameplay = true;
+    characters->player = player;
+    root->Tick(0.1f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick", "tutorials.Tick",
+                                           "characters.Tick", "sensors.Tick"));
+
+    tutorials->blocks = true;
+    root->Tick(0.1f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick", "tutorials.Tick"));
+
+    tutorials->blocks = false;
+    ON_CALL(brain, IsDead()).WillByDefault(Return(true));
+    root->Tick(0.1f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick", "tutorials.Tick"));
+
+    root->FixedTick(0.02f);
+    EXPECT_THAT(TakeJournal(), ElementsAre("characters.FixedTick"));
+
+    root->Pause();
+    root->Tick(0.1f);
+    root->FixedTick(0.02f);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(RootFixture, SavesOnlyOnceTheSaveIsHandedOverAndComesBackFromTheBackgroundAsPausedAsItLeft) {
+    root->Initialize();
+    TakeJournal();
+
+    engine.GetRuntime().SetPaused(true);
+    engine.GetRuntime().SetPaused(false);
+    EXPECT_TRUE(journal.empty()) << "the systems still hold their defaults";
+    EXPECT_FALSE(root->IsPaused());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    state->SetGameState(EGameState::RUNTIME);
+    root->Pause();
+    engine.GetRuntime().SetPaused(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("save.Save"));
+    engine.GetRuntime().SetPaused(false);
+    EXPECT_TRUE(root->IsPaused());
+    EXPECT_EQ(Time::Scale(), 0);
+
+    root->Resume();
+    engine.GetRuntime().SetPaused(true);
+    engine.GetRuntime().SetPaused(false);
+    EXPECT_FALSE(root->IsPaused());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RootFixture, DisposesOnlyWhatItInitialisedAndAQuitSavesFirst) {
+    root->Dispose();
+    EXPECT_TRUE(journal.empty());
+
+    root->Initialize();
+    state->SetGameState(EGameState::RUNTIME);
+    TakeJournal();
+    engine.GetRuntime().Quit();
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("save.Save", "lives.Dispose", "characters.Dispose", "sensors.Dispose", "levels.Dispose",
+                            "screens.Dispose", "globals.Dispose", "tutorials.Dispose", "save.Dispose"));
+    EXPECT_FALSE(root->IsInitialized());
+    root->Dispose();
+    EXPECT_TRUE(journal.empty());
+}
+
+} // namespace
+} // namespace Velkaro::Drovane
