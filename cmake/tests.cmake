@@ -45,6 +45,8 @@ velkaro_tests(survival ON modules)
 velkaro_tests(app ON city template_game survival)
 
 velkaro_program(velkaro-bench "bench/*.cpp" velkaro_app_support benchmark::benchmark_main)
+# The physics bench sets Bullet's own step beside the engine's.
+target_link_libraries(velkaro-bench PRIVATE velkaro_engine_libraries)
 
 add_test(NAME rule-checks COMMAND velkaro-rule-checks WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/rules/fixtures)
 add_test(NAME format COMMAND scripts/format --check WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

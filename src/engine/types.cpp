@@ -10,6 +10,7 @@
 #include "engine/navigation/path_follower.h"
 #include "engine/navigation/path_requester.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_rig.h"
@@ -28,7 +29,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<StateGraph>();
     types.Add<Animator, AnimationPlayer, FeedbackPlayer, AnimatorOverride>();
     types.Add<AudioSource, AudioListener>();
-    types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, Rigidbody>();
     types.Add<HexGrid, PathGrid, PathRequester, PathFollower>();
     RegisterInterfaceTypes(types);
     types.Add<Camera, Light, MeshRenderer, ParticleSystem, Mesh, Material>();

@@ -18,8 +18,9 @@ std::vector<SceneObject*> ElementsAt(Vec2 screenPoint) {
 std::vector<PointerHit> CollidersAt(Vec2 screenPoint) {
     std::vector<PointerHit> hits;
     if (const Camera* camera = Camera::Main())
-        for (const RaycastHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(screenPoint), camera->farClip,
-                                                         {.layers = camera->cullingMask}))
+        for (const RaycastHit& hit : Physics::RaycastAll(
+                 camera->ScreenPointToRay(screenPoint), camera->farClip,
+                 camera->cullingMask.empty() ? LayerMask::Everything() : Layers::Mask(camera->cullingMask)))
             hits.push_back({&hit.collider->Owner(), false, hit.point});
     return hits;
 }

@@ -129,7 +129,7 @@ void PathGrid::ScanNodes(Vec2Int first, Vec2Int last) {
     const auto mark = [&](const std::vector<std::string>& layers, float reach, bool walkable) {
         if (layers.empty())
             return;
-        for (const Collider* collider : Runtime::Get<PhysicsWorld>().Colliders({layers})) {
+        for (const Collider* collider : Runtime::Get<PhysicsWorld>().Colliders(Layers::Mask(layers))) {
             const Bounds bounds = collider->WorldBounds();
             const Vec2Int low = glm::max(NodeAt(bounds.Min() - reach), first);
             const Vec2Int high = glm::min(NodeAt(bounds.Max() + reach), last);

@@ -7,46 +7,6 @@
 #include "engine/scene/transform.h"
 
 namespace Velkaro::Engine {
-namespace {
-
-/// Bullet rounds every edge off by its margin, and cannot handle a shape that is flatter than that.
-constexpr float Margin = 0.001f;
-
-} // namespace
-
-CollisionBody& CollisionBody::Of(const Collider& collider) {
-    CollisionBody& body = *collider._body;
-    const Transform& transform = collider.GetTransform();
-    if (std::exchange(body.version, transform.Version()) == transform.Version())
-        return body;
-
-    Collider::Shape measures = collider.ScaledShape(glm::abs(transform.WorldScale()));
-    measures.halfSize = glm::max(glm::abs(measures.halfSize), Vec3(2 * Margin));
-    if (std::exchange(body.measures, measures) != measures)
-        body.MakeShape();
-
-    const Quat rotation = transform.Rotation();
-    body.object.setWorldTransform(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
-                                              ToBullet(transform.TransformPoint(collider._center))));
-    btVector3 min, max;
-    body.shape->getAabb(body.object.getWorldTransform(), min, max);
-    body.bounds = {FromBullet(min + max) / 2.0f, FromBullet(max - min)};
-    return body;
-}
-
-void CollisionBody::MakeShape() {
-    using enum Collider::Shape::Kind;
-    const Vec3& half = measures.halfSize;
-    switch (measures.kind) {
-    case Box: shape = std::make_unique<btBoxShape>(ToBullet(half)); break;
-    case Sphere: shape = std::make_unique<btSphereShape>(half.x); break;
-    case Capsule: shape = std::make_unique<btCapsuleShape>(half.x, 2 * std::max(half.y - half.x, 0.0f)); break;
-    case Cylinder: shape = std::make_unique<btCylinderShape>(ToBullet(half)); break;
-    }
-    if (measures.kind == Box || measures.kind == Cylinder)
-        shape->setMargin(Margin);
-    object.setCollisionShape(shape.get());
-}
 
 void Collider::Describe(Type<Collider>& type) {
     type.Property<&Collider::Center, &Collider::SetCenter>("center");
@@ -65,8 +25,22 @@ Bounds Collider::WorldBounds() const {
     return CollisionBody::Of(*this).bounds;
 }
 
+void Collider::SetTrigger(bool isTrigger) {
+    if (_isTrigger == isTrigger)
+        return;
+    // A trigger and a solid live apart in the world, so it moves over; whatever it touched is forgotten.
+    const bool inWorld = _body->serial != 0;
+    if (inWorld)
+        Runtime::Get<PhysicsWorld>().Remove(*this);
+    _isTrigger = isTrigger;
+    if (inWorld)
+        Runtime::Get<PhysicsWorld>().Add(*this);
+}
+
 void Collider::Reshape() {
-    _body->version.reset();
+    _body->stale = true;
+    if (_body->serial != 0)
+        Runtime::Get<PhysicsWorld>().Reshaped(*this);
 }
 
 void Collider::OnEnable() {

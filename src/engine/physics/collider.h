@@ -7,8 +7,9 @@ namespace Velkaro::Engine {
 
 struct CollisionBody;
 
-/// A shape that rays and the path grid find while it is enabled. It is on its object's layer, and follows its
-/// transform.
+/// A shape that queries and the path grid find while it is enabled, from the moment it is enabled until the moment it
+/// is disabled or destroyed. It is on its object's layer, and follows its transform. On an object with a body, it is
+/// part of the body's shape, unless it is a trigger. A trigger meets other colliders without pushing them.
 class Collider : public Component {
 public:
     static void Describe(Type<Collider>& type);
@@ -19,7 +20,7 @@ public:
     const Vec3& Center() const { return _center; }
     void SetCenter(const Vec3& center);
     bool IsTrigger() const { return _isTrigger; }
-    void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+    void SetTrigger(bool isTrigger);
     Bounds WorldBounds() const;
 
 protected:

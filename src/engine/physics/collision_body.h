@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
-#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <optional>
+#include <vector>
 
 namespace Velkaro::Engine {
 
@@ -14,20 +18,80 @@ inline Vec3 FromBullet(const btVector3& vector) {
     return {vector.x(), vector.y(), vector.z()};
 }
 
-/// A collider as Bullet sees it.
+inline btQuaternion ToBullet(const Quat& rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+inline Quat FromBullet(const btQuaternion& rotation) {
+    return {rotation.w(), rotation.x(), rotation.y(), rotation.z()};
+}
+
+struct BodyState;
+
+/// Bullet rounds every edge off by its margin, and cannot handle a shape that is flatter than that.
+constexpr float ShapeMargin = 0.001f;
+
+/// A collider as Bullet sees it. On its own it is an object of the world; on an object with a body, that body's shape
+/// holds its shape instead, unless it is a trigger.
 struct CollisionBody {
     /// Brought up to date with the collider and its transform.
     static CollisionBody& Of(const Collider& collider);
+    /// As it is.
+    static CollisionBody& Get(const Collider& collider) { return *collider._body; }
 
+    /// Whether the last `Of` found the shape or its centre changed.
+    bool reshaped = false;
+    /// Whether the last `Of` found the pose or the shape changed.
+    bool changed = false;
+    /// Whether the last `Of` found the transform moved.
+    bool moved = false;
+    /// The collider's own measures have changed since.
+    bool stale = true;
+
+    Collider* collider = nullptr;
+    /// What a query reads for the colliders of a standalone object.
+    CollisionBody* self = this;
     Collider::Shape measures{};
     std::unique_ptr<btConvexShape> shape;
     btCollisionObject object;
     Bounds bounds;
-    /// Of the transform; none when the collider itself has changed.
+    /// Of the transform, when the pose was last worked out.
     std::optional<std::uint32_t> version;
+
+    /// Its place in the order of enabling; 0 while it is out of the world.
+    std::uint64_t serial = 0;
+    /// The body whose shape holds its shape.
+    BodyState* body = nullptr;
+    /// The round of trigger tests in which its pose or shape last changed.
+    std::uint64_t changedIn = 0;
+    /// Whether its transform has ever moved it while it was enabled, or it is on a body: only then does it meet
+    /// triggers that stand still too.
+    bool moves = false;
+    /// Destroyed, and never to come back into the world.
+    bool doomed = false;
 
 private:
     void MakeShape();
+};
+
+/// A rigid body as Bullet sees it.
+struct BodyState {
+    explicit BodyState(Rigidbody& owner);
+
+    Rigidbody* owner;
+    btEmptyShape empty;
+    btCompoundShape compound{false, 0};
+    btRigidBody rigid;
+    /// The colliders that its shape holds, in the order they were enabled.
+    std::vector<CollisionBody*> colliders;
+    std::optional<Vec3> movePosition;
+    std::optional<Quat> moveRotation;
+    /// The transform's version when physics last put it where the body is.
+    std::uint32_t writtenVersion = 0;
+    /// A kinematic body that a move took at the last step.
+    bool moved = false;
+    bool inWorld = false;
+    bool doomed = false;
 };
 
 } // namespace Velkaro::Engine

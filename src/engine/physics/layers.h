@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/fwd.h"
+
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,12 +22,27 @@ struct LayerMask {
     bool operator==(const LayerMask&) const = default;
 };
 
+template <class T>
+struct Codec;
+class Reader;
+
+/// In a scene file, a list of layer names, or "Everything".
+template <>
+struct Codec<LayerMask> {
+    static void Read(LayerMask& mask, const Json& source, Reader& reader);
+    static Json Write(const LayerMask& mask);
+};
+
 namespace Layers {
 
 /// At most 32 names in a run; the first use of a name gives it the next free bit, and a 33rd name is an error.
 std::uint32_t Bit(std::string_view name);
 /// The mask of these layers: `Layers::Mask({"Obstacle", "Ground"})`.
 LayerMask Mask(std::initializer_list<std::string_view> names);
+/// The same for names read from a scene file.
+LayerMask Mask(std::span<const std::string> names);
+/// The name that has this bit, or an empty one.
+std::string NameOf(std::uint32_t layerBit);
 
 } // namespace Layers
 

@@ -32,13 +32,6 @@ struct Collision {
 
 enum class QueryTriggers { Include, Ignore };
 
-/// Which colliders a query sees: `{.layers = {"Gameplay"}}`.
-struct PhysicsFilter {
-    /// Every layer when empty.
-    std::vector<std::string> layers;
-    bool includeTriggers = true;
-};
-
 /// Queries run on the one physics world of the run, through its broadphase, and see each change of a transform or
 /// collider at once. A ray misses a collider that it starts inside. Disabled colliders are never found.
 namespace Physics {
@@ -49,12 +42,10 @@ inline constexpr float Unlimited = std::numeric_limits<float>::infinity();
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Unlimited,
                                   LayerMask mask = LayerMask::Everything(),
                                   QueryTriggers triggers = QueryTriggers::Include);
-/// Nearest first.
+/// Nearest first, and at one distance in the order they were enabled.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited,
                                    LayerMask mask = LayerMask::Everything(),
                                    QueryTriggers triggers = QueryTriggers::Include);
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, const PhysicsFilter& filter);
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, const PhysicsFilter& filter);
 
 /// The colliders that touch or lie within the sphere, in the order they were enabled, into a fixed buffer: how many
 /// were written, never more than the buffer holds.

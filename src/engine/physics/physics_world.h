@@ -3,16 +3,40 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 
+#include <memory>
+
+class btDiscreteDynamicsWorld;
+
 namespace Velkaro::Engine {
 
-/// The enabled colliders, and the tests on them. Only the engine itself includes this.
+class Rigidbody;
+class Transform;
+
+/// The one physics world of a run: the enabled colliders and bodies in Bullet's broadphase, the fixed step, and the
+/// trigger and collision events. Bullet's world is made with the first member. Only the engine itself includes this.
 class PhysicsWorld : public Object {
 public:
-    void Add(Collider& collider) { _colliders.push_back(&collider); }
-    void Remove(Collider& collider) { std::erase(_colliders, &collider); }
+    PhysicsWorld();
+    ~PhysicsWorld() override;
 
-    /// In the order they were enabled.
-    std::vector<Collider*> Colliders(const PhysicsFilter& filter) const;
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    /// Out of the world at once, and never back: what `Destroy` does to what it will destroy at the end of the frame.
+    void TakeOut(SceneObject& object);
+    void TakeOut(Component& component);
+
+    /// A watched transform, or one above it, has changed.
+    static void Moved(Transform& transform);
+    /// A collider's own measures have changed.
+    void Reshaped(Collider& collider);
+    /// A body's settings have changed.
+    void Reset(Rigidbody& body);
+
+    /// The enabled colliders in the order they were enabled; with `within`, only those whose bounds meet it.
+    std::vector<Collider*> Colliders(LayerMask mask, QueryTriggers triggers = QueryTriggers::Include,
+                                     const Bounds* within = nullptr);
 
     /// `ray` has a direction of length 1.
     static std::optional<RaycastHit> Raycast(Collider& collider, const Ray& ray, float maxDistance);
@@ -20,8 +44,27 @@ public:
     /// ways.
     static bool IsNear(const Collider& collider, Vec3 center, float halfHeight, float radius);
 
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers);
+    void RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers,
+                    std::vector<RaycastHit>& hits);
+    /// In the order they were enabled; the list is its own and lasts until the next query.
+    const std::vector<Collider*>& OverlapSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers);
+
+    Vec3 Gravity() const { return _gravity; }
+    void SetGravity(Vec3 gravity);
+
+    /// One fixed step of every body, then the trigger and collision events that it brought, told to both objects.
+    void Step(float seconds);
+    /// Bullet's own world, for measuring it against the engine's step.
+    btDiscreteDynamicsWorld& Bullet();
+
 private:
-    std::vector<Collider*> _colliders;
+    struct State;
+
+    State& World();
+
+    std::unique_ptr<State> _state;
+    Vec3 _gravity{0, -9.81f, 0};
 };
 
 } // namespace Velkaro::Engine

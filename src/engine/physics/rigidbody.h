@@ -51,6 +51,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct BodyState;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 
@@ -42,8 +43,10 @@ void Component::StopAllRoutines() {
 }
 
 void Destroy(const Ref<Component>& component) {
-    if (component)
-        Runtime::Get<SceneManager>().DestroyLater(component);
+    if (!component)
+        return;
+    Runtime::Get<SceneManager>().DestroyLater(component);
+    Runtime::Get<PhysicsWorld>().TakeOut(*component);
 }
 
 void DestroyImmediate(const Ref<Component>& component) {

@@ -71,6 +71,7 @@ private:
     friend class SceneObject;
     friend class SceneBuilder;
     friend class SceneManager;
+    friend class PhysicsWorld;
 
     enum Hook : std::uint8_t { Update = 1, FixedUpdate = 2, LateUpdate = 4 };
 

@@ -3,6 +3,8 @@
 #include "engine/container/container.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -228,9 +230,18 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, Keep 
     return Runtime::Get<SceneManager>().Instantiate(original, parent, keep);
 }
 
+std::uint32_t SceneObject::LayerBit() const {
+    if (_layerBit == 0)
+        _layerBit = Layers::Bit(_layer);
+    return _layerBit;
+}
+
+// Physics lets go of it at once, so that queries in the same frame no longer find it.
 void Destroy(const Ref<SceneObject>& object) {
-    if (object)
-        Runtime::Get<SceneManager>().DestroyLater(object);
+    if (!object)
+        return;
+    Runtime::Get<SceneManager>().DestroyLater(object);
+    Runtime::Get<PhysicsWorld>().TakeOut(*object);
 }
 
 void Destroy(const Ref<SceneObject>& object, float delaySeconds) {

@@ -36,7 +36,12 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     /// A name that cameras and rays filter by; "Default" unless set.
     const std::string& Layer() const { return _layer; }
-    void SetLayer(std::string layer) { _layer = std::move(layer); }
+    void SetLayer(std::string layer) {
+        _layer = std::move(layer);
+        _layerBit = 0;
+    }
+    /// The layer's bit in this run's layer masks.
+    std::uint32_t LayerBit() const;
 
     Scene& GetScene() const { return *_scene; }
     Transform& GetTransform() const { return *_transform; }
@@ -140,6 +145,8 @@ private:
     std::string _name;
     std::string _tag;
     std::string _layer = "Default";
+    /// None until asked for.
+    mutable std::uint32_t _layerBit = 0;
     Scene* _scene;
     SceneObject* _parent;
     Transform* _transform = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include "engine/physics/physics_world.h"
 #include "engine/reflect/type.h"
 
 namespace Velkaro::Engine {
@@ -61,6 +62,8 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 void Transform::Invalidate() {
     OnMoved();
+    if (_watch)
+        PhysicsWorld::Moved(*this);
     if (!std::exchange(_dirty, true))
         for (const SceneObject* child : Owner().Children())
             child->GetTransform().Follow();
@@ -71,6 +74,8 @@ void Transform::Follow() {
     if (std::exchange(_dirty, true))
         return;
     OnMoved();
+    if (_watch)
+        PhysicsWorld::Moved(*this);
     for (const SceneObject* child : Owner().Children())
         child->GetTransform().Follow();
 }

@@ -58,6 +58,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class PhysicsWorld;
 
     /// This transform has changed.
     void Invalidate();
@@ -72,6 +73,8 @@ private:
     mutable Mat4 _world{1};
     mutable std::uint32_t _version = 0;
     mutable bool _dirty = true;
+    /// Physics hears of the changes of the transforms of its members, once until it has read them.
+    std::uint8_t _watch = 0;
 };
 
 } // namespace Velkaro::Engine

@@ -47,7 +47,7 @@ void SelectService::OnSimpleTap(const Gesture& gesture) const {
     if (EventSystem::Current().IsPointerOverInterface())
         return;
     const Ray ray = CameraService::Instance()->GetCamera().ScreenPointToRay(gesture.position);
-    const auto hit = Physics::Raycast(ray, Physics::Unlimited, {.layers = {std::string(LAYER_MASK_NAME)}});
+    const auto hit = Physics::Raycast(ray, Physics::Unlimited, Layers::Mask({LAYER_MASK_NAME}));
     if (hit && (!IsFilterEnabled() || hit->collider->Name() == _objectNameFilter))
         _listener->OnSceneObjectSelected(hit->collider->Owner());
 }

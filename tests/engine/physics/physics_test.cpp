@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/reflect/type.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/scene/transform.h"
 #include "tests/engine/support/test_engine.h"
 
@@ -8,8 +10,9 @@
 namespace Velkaro::Testing {
 namespace {
 
-std::string NameHit(const Ray& ray, float maxDistance = Physics::Unlimited, const PhysicsFilter& filter = {}) {
-    const std::optional<RaycastHit> hit = Physics::Raycast(ray, maxDistance, filter);
+std::string NameHit(const Ray& ray, float maxDistance = Physics::Unlimited, LayerMask mask = LayerMask::Everything(),
+                    QueryTriggers triggers = QueryTriggers::Include) {
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray, maxDistance, mask, triggers);
     return hit ? hit->collider->Name() : "";
 }
 
@@ -39,8 +42,8 @@ TEST(Physics, QueriesFilterAndSeeChangesAtOnce) {
     const Ray ray;
     EXPECT_EQ(NameHit(ray), "Near");
     EXPECT_EQ(NameHit(ray, 4), "");
-    EXPECT_EQ(NameHit(ray, 20, {.layers = {"Gameplay"}}), "Far");
-    EXPECT_EQ(NameHit(ray, 20, {.includeTriggers = false}), "Far");
+    EXPECT_EQ(NameHit(ray, 20, Layers::Mask({"Gameplay"})), "Far");
+    EXPECT_EQ(NameHit(ray, 20, LayerMask::Everything(), QueryTriggers::Ignore), "Far");
     EXPECT_EQ(NameHit({{0, 0, 5.1f}}), "Far");
     EXPECT_EQ(NameHit({{0, 0, 0}, {0, 0, 0}}), "");
 
@@ -52,6 +55,109 @@ TEST(Physics, QueriesFilterAndSeeChangesAtOnce) {
     EXPECT_EQ(NameHit(ray), "Far");
     DestroyImmediate(&far.Owner());
     EXPECT_EQ(NameHit(ray), "");
+}
+
+} // namespace
+} // namespace Velkaro::Testing
+
+namespace Velkaro::Testing {
+namespace {
+
+std::string Names(std::span<Collider* const> colliders) {
+    std::string names;
+    for (const Collider* collider : colliders)
+        names += (names.empty() ? "" : " ") + collider->Name();
+    return names;
+}
+
+TEST(Physics, OverlapsListTheCollidersTheyTouchInTheOrderTheyWereEnabled) {
+    TestEngine engine;
+    // Enabled in the order of the file, far ones first; "Touch" touches the sphere from outside.
+    engine.LoadScene(R"(
+- {name: C, Transform: {position: [0, 0, 2]}, BoxCollider: {}}
+- {name: A, layer: Enemy, SphereCollider: {}}
+- {name: Trig, Transform: {position: [1, 0, 0]}, SphereCollider: {isTrigger: true}}
+- {name: Touch, Transform: {position: [0, 3.5, 0]}, SphereCollider: {radius: 0.5}}
+- {name: Away, Transform: {position: [0, 3.6, 0.1]}, SphereCollider: {radius: 0.5}}
+- {name: B, layer: Enemy, Transform: {position: [-1, 0, 0]}, CapsuleCollider: {}}
+)");
+    std::vector<Collider*> found;
+    Physics::OverlapSphere({0, 0, 0}, 3, LayerMask::Everything(), found);
+    EXPECT_EQ(Names(found), "C A Trig Touch B");
+    Physics::OverlapSphere({0, 0, 0}, 3, LayerMask::Everything(), found, QueryTriggers::Ignore);
+    EXPECT_EQ(Names(found), "C A Touch B");
+    Physics::OverlapSphere({0, 0, 0}, 3, Layers::Mask({"Enemy"}), found);
+    EXPECT_EQ(Names(found), "A B");
+
+    // A full buffer keeps the first ones; what it cannot hold is left out.
+    std::array<Collider*, 2> buffer{};
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 3, LayerMask::Everything(), buffer), 2);
+    EXPECT_EQ(Names(buffer), "C A");
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 3, Layers::Mask({"Enemy"}), std::span(buffer).first(1)), 1);
+    EXPECT_EQ(Physics::OverlapSphere({9, 9, 9}, 3, LayerMask::Everything(), buffer), 0);
+
+    // Re-enabled, a collider comes last; disabled, never.
+    engine.Find<Collider>("C").SetEnabled(false);
+    engine.Find<Collider>("C").SetEnabled(true);
+    engine.Find("A").SetActive(false);
+    Physics::OverlapSphere({0, 0, 0}, 3, LayerMask::Everything(), found, QueryTriggers::Ignore);
+    EXPECT_EQ(Names(found), "Touch B C");
+}
+
+TEST(Physics, RaysListTheNearestFirstAndDestroyedCollidersAreGoneAtOnce) {
+    TestEngine engine;
+    engine.LoadScene(R"(
+- {name: Far, Transform: {position: [0, 0, 9]}, BoxCollider: {}}
+- {name: Trig, Transform: {position: [0, 0, 3]}, BoxCollider: {isTrigger: true}}
+- {name: Near, Transform: {position: [0, 0, 6]}, BoxCollider: {}}
+- {name: Wide, Transform: {position: [0, 0, 20]}, BoxCollider: {size: [2000, 2000, 1]}}
+)");
+    const auto names = [](const std::vector<RaycastHit>& hits) {
+        std::string names;
+        for (const RaycastHit& hit : hits)
+            names += (names.empty() ? "" : " ") + hit.collider->Name();
+        return names;
+    };
+    EXPECT_EQ(names(Physics::RaycastAll({})), "Trig Near Far Wide");
+    EXPECT_EQ(names(Physics::RaycastAll({}, 10, LayerMask::Everything(), QueryTriggers::Ignore)), "Near Far");
+    EXPECT_EQ(names(Physics::RaycastAll({{900, 0, 0}, {0, 0, 1}})), "Wide");
+
+    // The same frame that destroys a collider no longer finds it, as a rescan of the paths needs.
+    Destroy(&engine.Find("Near"));
+    EXPECT_EQ(names(Physics::RaycastAll({})), "Trig Far Wide");
+    std::vector<Collider*> found;
+    Physics::OverlapSphere({0, 0, 6}, 1, LayerMask::Everything(), found);
+    EXPECT_EQ(Names(found), "");
+    Destroy(engine.Find("Far").GetComponent<Collider>());
+    EXPECT_EQ(names(Physics::RaycastAll({})), "Trig Wide");
+    engine.Step();
+    EXPECT_EQ(names(Physics::RaycastAll({})), "Trig Wide");
+}
+
+} // namespace
+} // namespace Velkaro::Testing
+
+namespace Velkaro::Testing {
+namespace {
+
+struct Sight : Component {
+    static void Describe(Type<Sight>& type) {
+        type.Field<&Sight::seen>("seen");
+        type.Field<&Sight::blocking>("blocking");
+    }
+
+    LayerMask seen = LayerMask::Nothing();
+    LayerMask blocking;
+};
+
+TEST(Physics, SceneFilesNameTheLayersOfAMask) {
+    TestEngine engine{[](TypeRegistry& types) { types.Add<Sight>(); }};
+    engine.LoadScene("- {name: Eye, Sight: {seen: [Enemy, Player]}}\n- {name: Other, Sight: {seen: Everything}}");
+    EXPECT_EQ(engine.Find<Sight>("Eye").seen, Layers::Mask({"Player", "Enemy"}));
+    EXPECT_EQ(engine.Find<Sight>("Eye").blocking, LayerMask::Everything());
+    EXPECT_EQ(engine.Find<Sight>("Other").seen, LayerMask::Everything());
+    const Sight& copy = Instantiate(engine.Find<Sight>("Eye"));
+    EXPECT_EQ(copy.seen, Layers::Mask({"Enemy", "Player"}));
 }
 
 } // namespace

@@ -1,0 +1,858 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/collision_body.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/transform.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <unordered_map>
+
+namespace Velkaro::Engine {
+namespace {
+
+// Which pairs Bullet itself looks at: bodies meet everything solid; triggers are tested by the engine.
+enum Group : int { Solid = 1, Dynamic = 2, Kinematic = 4, Trigger = 8, Shapeless = 16 };
+
+/// The gap at which two shapes still count as touching.
+constexpr float Touching = 1e-4f;
+/// A contact point of Bullet's that lies further apart than this is only near.
+constexpr float ContactGap = 0.005f;
+
+enum Watch : std::uint8_t { Watched = 1, Queued = 2 };
+
+btTransform At(const btVector3& position) {
+    return btTransform(btQuaternion::getIdentity(), position);
+}
+
+/// The stretch of a ray that passes through the bounds, with a little to spare.
+std::optional<std::pair<float, float>> StretchInside(const Ray& ray, Vec3 low, Vec3 high, float maxDistance) {
+    constexpr float spare = 0.05f;
+    const Vec3 min = low - spare - ray.origin;
+    const Vec3 max = high + spare - ray.origin;
+    float enter = 0;
+    float leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float speed = ray.direction[axis];
+        if (speed == 0 && (min[axis] > 0 || max[axis] < 0))
+            return std::nullopt;
+        if (speed == 0)
+            continue;
+        enter = std::max(enter, (speed > 0 ? min : max)[axis] / speed);
+        leave = std::min(leave, (speed > 0 ? max : min)[axis] / speed);
+    }
+    return enter < leave && std::isfinite(leave) ? std::optional(std::pair(enter, leave)) : std::nullopt;
+}
+
+/// Whether two convex shapes touch or overlap. Bullet measures between their cores, inside the margins.
+bool Meet(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
+    btGjkEpaSolver2::sResults result;
+    const bool apart = btGjkEpaSolver2::Distance(&a, at, &b, bt, btVector3(1, 0, 0), result);
+    return !apart || result.distance <= a.getMargin() + b.getMargin() + Touching;
+}
+
+bool Sees(const Collider& collider, LayerMask mask, QueryTriggers triggers) {
+    return (triggers == QueryTriggers::Include || !collider.IsTrigger()) && mask.Contains(collider.Owner().LayerBit());
+}
+
+/// Collects what the broadphase finds.
+struct Gather final : btBroadphaseRayCallback {
+    std::vector<const btCollisionObject*>* found = nullptr;
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        found->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+struct Pair {
+    std::uint64_t first;
+    std::uint64_t second;
+    Collider* a;
+    Collider* b;
+
+    bool operator<(const Pair& other) const { return std::tie(first, second) < std::tie(other.first, other.second); }
+};
+
+struct Touch : Pair {
+    Vec3 point;
+    /// From b towards a.
+    Vec3 normal;
+    Vec3 velocityA;
+    Vec3 velocityB;
+};
+
+Vec3 VelocityOf(const Collider& collider) {
+    const CollisionBody& body = CollisionBody::Get(collider);
+    return body.body ? FromBullet(body.body->rigid.getLinearVelocity()) : Vec3(0);
+}
+
+} // namespace
+
+/// What lives on one watched transform.
+struct Members {
+    std::vector<CollisionBody*> colliders;
+    BodyState* body = nullptr;
+};
+
+struct PhysicsWorld::State {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::uint64_t serials = 0;
+    /// The round of trigger tests to come.
+    std::uint64_t round = 1;
+    /// In the order they were enabled.
+    std::vector<CollisionBody*> colliders;
+    std::vector<CollisionBody*> triggers;
+    std::vector<BodyState*> bodies;
+    std::unordered_map<const Transform*, Members> watched;
+    std::vector<const Transform*> moved;
+
+    /// Touching after the last step, in order.
+    std::vector<Pair> inside;
+    std::vector<Touch> touching;
+
+    // Reused, so that a steady step and a query allocate nothing.
+    std::vector<Pair> nowInside;
+    std::vector<Touch> nowTouching;
+    std::vector<const btCollisionObject*> candidates;
+    std::vector<std::pair<std::uint64_t, Collider*>> found;
+    std::vector<Collider*> foundColliders;
+    std::vector<Pair> changes;
+    std::vector<Touch> begun;
+    /// Told after the lists are up to date, so that a listener may change the world.
+    struct Event {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        enum { Enter, Exit, Begin } kind;
+        Collision onA;
+        Collision onB;
+    };
+    std::vector<Event> events;
+    Gather gather;
+
+    State() {
+        world.setForceUpdateAllAabbs(false);
+        gather.found = &candidates;
+    }
+
+    /// The colliders that a proxy of the world stands for.
+    std::span<CollisionBody* const> CollidersOf(const btCollisionObject& object) const {
+        if (object.getUserIndex() == 1)
+            return static_cast<BodyState*>(object.getUserPointer())->colliders;
+        return {&static_cast<CollisionBody*>(object.getUserPointer())->self, 1};
+    }
+
+    Members& Watch(Transform& transform) {
+        transform._watch |= Watched;
+        return watched[&transform];
+    }
+
+    void Unwatch(Transform& transform) {
+        const auto members = watched.find(&transform);
+        if (members == watched.end() || !members->second.colliders.empty() || members->second.body)
+            return;
+        watched.erase(members);
+        transform._watch = 0;
+    }
+
+    void Enqueue(Transform& transform) {
+        if (transform._watch & Queued)
+            return;
+        transform._watch |= Queued;
+        moved.push_back(&transform);
+    }
+
+    /// Brings every member whose transform or measures changed up to date.
+    void Flush() {
+        // Entries are found again by address, since a transform may have gone since.
+        for (std::size_t index = 0; index < moved.size(); ++index) {
+            const auto members = watched.find(moved[index]);
+            if (members == watched.end())
+                continue;
+            Transform& transform = *const_cast<Transform*>(members->first);
+            transform._watch &= ~Queued;
+            Update(transform, members->second);
+        }
+        moved.clear();
+    }
+
+    void Update(Transform& transform, Members& members) {
+        BodyState* body = members.body && members.body->inWorld ? members.body : nullptr;
+        bool reshape = false;
+        for (CollisionBody* member : members.colliders) {
+            CollisionBody::Of(*member->collider);
+            if (!member->changed)
+                continue;
+            member->changedIn = round;
+            if (member->body) {
+                reshape = reshape || member->reshaped;
+                continue;
+            }
+            member->moves = member->moves || member->moved;
+            if (member->reshaped)
+                broadphase.getOverlappingPairCache()->cleanProxyFromPairs(member->object.getBroadphaseHandle(),
+                                                                          &dispatcher);
+            world.updateSingleAabb(&member->object);
+            if (!member->collider->IsTrigger())
+                Wake(member->object);
+        }
+        if (body && transform.Version() != body->writtenVersion)
+            Teleport(*body, transform);
+        if (body && reshape)
+            Reshape(*body);
+    }
+
+    /// Wakes the bodies that the object's bounds meet, as one that moved without physics may have left them
+    /// hanging.
+    void Wake(const btCollisionObject& object) {
+        btVector3 low, high;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+        candidates.clear();
+        broadphase.aabbTest(low - btVector3(0.05f, 0.05f, 0.05f), high + btVector3(0.05f, 0.05f, 0.05f), gather);
+        for (const btCollisionObject* other : candidates)
+            if (other->getUserIndex() == 1)
+                static_cast<BodyState*>(other->getUserPointer())->rigid.activate(true);
+    }
+
+    void Teleport(BodyState& body, const Transform& transform) {
+        const btTransform pose(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
+        body.rigid.setWorldTransform(pose);
+        body.rigid.setInterpolationWorldTransform(pose);
+        body.rigid.activate(true);
+        body.writtenVersion = transform.Version();
+        world.updateSingleAabb(&body.rigid);
+        for (CollisionBody* member : body.colliders)
+            member->changedIn = round;
+    }
+
+    void AddObject(CollisionBody& member) {
+        btCollisionObject& object = member.object;
+        object.setUserPointer(&member);
+        object.setUserIndex(0);
+        const bool trigger = member.collider->IsTrigger();
+        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                 (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        // Standing still, it is never active itself; a body that meets it is.
+        object.forceActivationState(ISLAND_SLEEPING);
+        world.addCollisionObject(&object, trigger ? Trigger : Solid, trigger ? 0 : Dynamic);
+        if (trigger)
+            triggers.push_back(&member);
+        else
+            Wake(object);
+    }
+
+    void RemoveObject(CollisionBody& member) {
+        if (!member.collider->IsTrigger())
+            Wake(member.object);
+        world.removeCollisionObject(&member.object);
+        std::erase(triggers, &member);
+    }
+
+    /// Puts the body's colliders into its shape, and its settings into Bullet's body.
+    void Reshape(BodyState& body) {
+        if (body.inWorld)
+            world.removeRigidBody(&body.rigid);
+        while (body.compound.getNumChildShapes() > 0)
+            body.compound.removeChildShapeByIndex(body.compound.getNumChildShapes() - 1);
+        const Transform& transform = body.owner->GetTransform();
+        const Quat turn = glm::conjugate(transform.Rotation());
+        for (CollisionBody* member : body.colliders) {
+            CollisionBody::Of(*member->collider);
+            const Vec3 offset = turn * (transform.TransformPoint(member->collider->Center()) - transform.Position());
+            body.compound.addChildShape(At(ToBullet(offset)), member->shape.get());
+        }
+        const Rigidbody& owner = *body.owner;
+        const bool kinematic = owner.IsKinematic();
+        const bool shapeless = body.colliders.empty();
+        body.rigid.setCollisionShape(shapeless ? static_cast<btCollisionShape*>(&body.empty) : &body.compound);
+        btVector3 inertia(0, 0, 0);
+        if (!kinematic && !shapeless)
+            body.compound.calculateLocalInertia(owner.Mass(), inertia);
+        else if (!kinematic)
+            inertia = btVector3(1, 1, 1) * owner.Mass();
+        body.rigid.setMassProps(kinematic ? 0 : owner.Mass(), inertia);
+        body.rigid.updateInertiaTensor();
+        body.rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+        body.rigid.setFlags(body.rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.rigid.setAngularFactor(owner.FreezesRotation() || kinematic ? 0 : 1);
+        body.rigid.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        body.rigid.setUserPointer(&body);
+        body.rigid.setUserIndex(1);
+        if (!body.inWorld)
+            return;
+        body.rigid.setGravity(owner.UsesGravity() && !kinematic ? ToBullet(Runtime::Get<PhysicsWorld>().Gravity())
+                                                                : btVector3(0, 0, 0));
+        const int group = shapeless ? Shapeless : kinematic ? Kinematic : Dynamic;
+        const int mask = shapeless ? 0 : kinematic ? Dynamic : Solid | Dynamic | Kinematic;
+        world.addRigidBody(&body.rigid, group, mask);
+        for (CollisionBody* member : body.colliders)
+            member->changedIn = round;
+    }
+
+    void Attach(CollisionBody& member, BodyState& body) {
+        member.body = &body;
+        member.moves = true;
+        body.colliders.insert(std::ranges::upper_bound(body.colliders, member.serial, {}, &CollisionBody::serial),
+                              &member);
+    }
+
+    /// Forgets what it touched, without telling anyone.
+    void Forget(std::uint64_t serial) {
+        std::erase_if(inside, [&](const Pair& pair) { return pair.first == serial || pair.second == serial; });
+        std::erase_if(touching, [&](const Touch& touch) { return touch.first == serial || touch.second == serial; });
+    }
+
+    void Candidates(btVector3 low, btVector3 high) {
+        candidates.clear();
+        broadphase.aabbTest(low, high, gather);
+    }
+
+    /// The objects whose bounds the ray meets before `maxDistance`, which may be unlimited: the ray is cut to the
+    /// bounds of the whole world first. False when it misses the world.
+    bool RayCandidates(const Ray& ray, float maxDistance) {
+        candidates.clear();
+        if (ray.direction == Vec3(0))
+            return false;
+        Flush();
+        btVector3 low, high;
+        broadphase.getBroadphaseAabb(low, high);
+        const auto stretch = StretchInside(ray, FromBullet(low), FromBullet(high), maxDistance);
+        if (!stretch)
+            return false;
+        const btVector3 from = ToBullet(ray.PointAt(stretch->first));
+        const btVector3 to = ToBullet(ray.PointAt(stretch->second));
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            gather.m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            gather.m_signs[axis] = gather.m_rayDirectionInverse[axis] < 0;
+        }
+        gather.m_lambda_max = direction.dot(to - from);
+        broadphase.rayTest(from, to, gather);
+        return true;
+    }
+
+    void Step(float seconds);
+    void ApplyMoves(float seconds);
+    void WriteBack();
+    void TestTriggers();
+    void FindTouches();
+    void Tell();
+};
+
+CollisionBody& CollisionBody::Of(const Collider& collider) {
+    CollisionBody& body = *collider._body;
+    body.reshaped = body.changed = body.moved = false;
+    const Transform& transform = collider.GetTransform();
+    const std::uint32_t version = transform.Version();
+    if (body.version == version && !body.stale)
+        return body;
+
+    body.changed = true;
+    body.moved = body.version && *body.version != version;
+    body.reshaped = body.stale;
+    body.version = version;
+    body.stale = false;
+    Collider::Shape measures = collider.ScaledShape(glm::abs(transform.WorldScale()));
+    measures.halfSize = glm::max(glm::abs(measures.halfSize), Vec3(2 * ShapeMargin));
+    if (std::exchange(body.measures, measures) != measures || !body.shape) {
+        body.MakeShape();
+        body.reshaped = true;
+    }
+
+    body.object.setWorldTransform(
+        btTransform(ToBullet(transform.Rotation()), ToBullet(transform.TransformPoint(collider._center))));
+    btVector3 min, max;
+    body.shape->getAabb(body.object.getWorldTransform(), min, max);
+    body.bounds = {FromBullet(min + max) / 2.0f, FromBullet(max - min)};
+    return body;
+}
+
+void CollisionBody::MakeShape() {
+    using enum Collider::Shape::Kind;
+    const Vec3& half = measures.halfSize;
+    switch (measures.kind) {
+    case Box: shape = std::make_unique<btBoxShape>(ToBullet(half)); break;
+    case Sphere: shape = std::make_unique<btSphereShape>(half.x); break;
+    case Capsule: shape = std::make_unique<btCapsuleShape>(half.x, 2 * std::max(half.y - half.x, 0.0f)); break;
+    case Cylinder: shape = std::make_unique<btCylinderShape>(ToBullet(half)); break;
+    }
+    if (measures.kind == Box || measures.kind == Cylinder)
+        shape->setMargin(ShapeMargin);
+    object.setCollisionShape(shape.get());
+}
+
+BodyState::BodyState(Rigidbody& owner)
+    : owner(&owner), rigid(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &empty)) {}
+
+PhysicsWorld::PhysicsWorld() {
+    Runtime::Current().On(Phase::FixedStep).Add({this, [this] {
+                                                     if (_state)
+                                                         Step(Time::FixedDelta);
+                                                 }});
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld::State& PhysicsWorld::World() {
+    if (!_state)
+        _state = std::make_unique<State>();
+    return *_state;
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {
+    return World().world;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    CollisionBody& member = *collider._body;
+    if (member.doomed || member.serial != 0)
+        return;
+    State& world = World();
+    member.collider = &collider;
+    member.serial = ++world.serials;
+    member.changedIn = world.round;
+    member.version.reset();
+    CollisionBody::Of(collider);
+    world.colliders.push_back(&member);
+
+    Transform& transform = collider.GetTransform();
+    Members& members = world.Watch(transform);
+    members.colliders.push_back(&member);
+    if (BodyState* body = members.body; body && body->inWorld && !collider.IsTrigger()) {
+        world.Attach(member, *body);
+        world.Reshape(*body);
+    } else {
+        member.moves = member.moves || (body && body->inWorld);
+        world.AddObject(member);
+    }
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    CollisionBody& member = *collider._body;
+    if (member.serial == 0 || !_state)
+        return;
+    State& world = *_state;
+    world.Forget(member.serial);
+    if (BodyState* body = std::exchange(member.body, nullptr)) {
+        std::erase(body->colliders, &member);
+        world.Reshape(*body);
+    } else {
+        world.RemoveObject(member);
+    }
+    std::erase(world.colliders, &member);
+    Transform& transform = collider.GetTransform();
+    if (const auto members = world.watched.find(&transform); members != world.watched.end())
+        std::erase(members->second.colliders, &member);
+    world.Unwatch(transform);
+    member.serial = 0;
+}
+
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+    BodyState& body = *rigidbody._state;
+    if (body.doomed || body.inWorld)
+        return;
+    State& world = World();
+    Transform& transform = rigidbody.GetTransform();
+    Members& members = world.Watch(transform);
+    members.body = &body;
+    for (CollisionBody* member : members.colliders)
+        if (!member->collider->IsTrigger()) {
+            world.RemoveObject(*member);
+            world.Attach(*member, body);
+        } else {
+            member->moves = true;
+            member->changedIn = world.round;
+        }
+    const btTransform pose(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
+    body.rigid.setWorldTransform(pose);
+    body.rigid.setInterpolationWorldTransform(pose);
+    body.writtenVersion = transform.Version();
+    body.inWorld = true;
+    world.Reshape(body);
+    world.bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+    BodyState& body = *rigidbody._state;
+    if (!body.inWorld || !_state)
+        return;
+    State& world = *_state;
+    world.world.removeRigidBody(&body.rigid);
+    body.inWorld = false;
+    std::erase(world.bodies, &body);
+    for (CollisionBody* member : std::exchange(body.colliders, {})) {
+        member->body = nullptr;
+        world.AddObject(*member);
+    }
+    world.Reshape(body);
+    Transform& transform = rigidbody.GetTransform();
+    if (const auto members = world.watched.find(&transform); members != world.watched.end())
+        members->second.body = nullptr;
+    world.Unwatch(transform);
+}
+
+void PhysicsWorld::TakeOut(Component& component) {
+    if (!_state)
+        return;
+    if (auto* collider = dynamic_cast<Collider*>(&component)) {
+        collider->_body->doomed = true;
+        Remove(*collider);
+    } else if (auto* body = dynamic_cast<Rigidbody*>(&component)) {
+        body->_state->doomed = true;
+        Remove(*body);
+    }
+}
+
+void PhysicsWorld::TakeOut(SceneObject& object) {
+    if (!_state || (_state->colliders.empty() && _state->bodies.empty()))
+        return;
+    for (Component* component : object.Components())
+        TakeOut(*component);
+    for (SceneObject* child : object.Children())
+        TakeOut(*child);
+}
+
+void PhysicsWorld::Moved(Transform& transform) {
+    if (transform._watch != Watched)
+        return;
+    if (const std::unique_ptr<State>& state = Runtime::Get<PhysicsWorld>()._state)
+        state->Enqueue(transform);
+}
+
+void PhysicsWorld::Reshaped(Collider& collider) {
+    collider._body->stale = true;
+    if (collider._body->serial != 0)
+        _state->Enqueue(collider.GetTransform());
+}
+
+void PhysicsWorld::Reset(Rigidbody& rigidbody) {
+    BodyState& body = *rigidbody._state;
+    if (_state && body.inWorld)
+        _state->Reshape(body);
+    body.rigid.activate(true);
+}
+
+void PhysicsWorld::SetGravity(Vec3 gravity) {
+    _gravity = gravity;
+    if (!_state)
+        return;
+    for (BodyState* body : _state->bodies)
+        if (body->owner->UsesGravity() && !body->owner->IsKinematic()) {
+            body->rigid.setGravity(ToBullet(gravity));
+            body->rigid.activate(true);
+        }
+}
+
+std::vector<Collider*> PhysicsWorld::Colliders(LayerMask mask, QueryTriggers triggers, const Bounds* within) {
+    std::vector<Collider*> found;
+    if (!_state)
+        return found;
+    State& world = *_state;
+    world.Flush();
+    if (!within) {
+        for (const CollisionBody* member : world.colliders)
+            if (Sees(*member->collider, mask, triggers))
+                found.push_back(member->collider);
+        return found;
+    }
+    world.Candidates(ToBullet(within->Min()), ToBullet(within->Max()));
+    world.found.clear();
+    for (const btCollisionObject* object : world.candidates)
+        for (CollisionBody* member : world.CollidersOf(*object))
+            if (Sees(*member->collider, mask, triggers) &&
+                CollisionBody::Of(*member->collider).bounds.Intersects(*within))
+                world.found.emplace_back(member->serial, member->collider);
+    std::ranges::sort(world.found);
+    for (const auto& [serial, collider] : world.found)
+        found.push_back(collider);
+    return found;
+}
+
+// Bullet wants a segment and is only as exact as that is short, so it gets the stretch around the collider.
+std::optional<RaycastHit> PhysicsWorld::Raycast(Collider& collider, const Ray& ray, float maxDistance) {
+    CollisionBody& body = CollisionBody::Of(collider);
+    const auto stretch = StretchInside(ray, body.bounds.Min(), body.bounds.Max(), maxDistance);
+    if (!stretch)
+        return std::nullopt;
+
+    const btVector3 from = ToBullet(ray.PointAt(stretch->first));
+    const btVector3 to = ToBullet(ray.PointAt(stretch->second));
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    btCollisionWorld::rayTestSingle(At(from), At(to), &body.object, body.shape.get(), body.object.getWorldTransform(),
+                                    result);
+    if (!result.hasHit())
+        return std::nullopt;
+    const float distance = LerpUnclamped(stretch->first, stretch->second, result.m_closestHitFraction);
+    return RaycastHit{&collider, ray.PointAt(distance), FromBullet(result.m_hitNormalWorld), distance};
+}
+
+bool PhysicsWorld::IsNear(const Collider& collider, Vec3 center, float halfHeight, float radius) {
+    const CollisionBody& body = CollisionBody::Of(collider);
+    // The distance is measured between the shapes' cores: for a capsule, its axis.
+    const btCapsuleShape line(1, 2 * halfHeight);
+    btGjkEpaSolver2::sResults result;
+    const bool apart = btGjkEpaSolver2::Distance(&line, At(ToBullet(center)), body.shape.get(),
+                                                 body.object.getWorldTransform(), btVector3(1, 0, 0), result);
+    return !apart || result.distance <= radius + body.shape->getMargin();
+}
+
+void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers,
+                              std::vector<RaycastHit>& hits) {
+    hits.clear();
+    if (!_state || !_state->RayCandidates(ray, maxDistance))
+        return;
+    struct Found {
+        RaycastHit hit;
+        std::uint64_t serial;
+    };
+    std::vector<Found> found;
+    for (const btCollisionObject* object : _state->candidates)
+        for (CollisionBody* member : _state->CollidersOf(*object))
+            if (Sees(*member->collider, mask, triggers))
+                if (const std::optional<RaycastHit> hit = Raycast(*member->collider, ray, maxDistance))
+                    found.push_back({*hit, member->serial});
+    // At one distance in the order of enabling.
+    std::ranges::sort(found, [](const Found& a, const Found& b) {
+        return std::tie(a.hit.distance, a.serial) < std::tie(b.hit.distance, b.serial);
+    });
+    for (const Found& each : found)
+        hits.push_back(each.hit);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                                QueryTriggers triggers) {
+    if (!_state || !_state->RayCandidates(ray, maxDistance))
+        return std::nullopt;
+    std::optional<RaycastHit> nearest;
+    std::uint64_t nearestSerial = 0;
+    for (const btCollisionObject* object : _state->candidates)
+        for (CollisionBody* member : _state->CollidersOf(*object))
+            if (Sees(*member->collider, mask, triggers))
+                if (const std::optional<RaycastHit> hit = Raycast(*member->collider, ray, maxDistance))
+                    if (!nearest ||
+                        std::tie(hit->distance, member->serial) < std::tie(nearest->distance, nearestSerial)) {
+                        nearest = hit;
+                        nearestSerial = member->serial;
+                    }
+    return nearest;
+}
+
+const std::vector<Collider*>& PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask,
+                                                          QueryTriggers triggers) {
+    static const std::vector<Collider*> none;
+    if (!_state)
+        return none;
+    State& world = *_state;
+    world.Flush();
+    radius = std::max(radius, 0.0f);
+    const btVector3 middle = ToBullet(center);
+    const btVector3 reach(radius + Touching, radius + Touching, radius + Touching);
+    world.Candidates(middle - reach, middle + reach);
+
+    const btSphereShape sphere(radius);
+    const btTransform at = At(middle);
+    world.found.clear();
+    for (const btCollisionObject* object : world.candidates)
+        for (CollisionBody* member : world.CollidersOf(*object))
+            if (Sees(*member->collider, mask, triggers)) {
+                const CollisionBody& body = CollisionBody::Of(*member->collider);
+                if (Meet(sphere, at, *body.shape, body.object.getWorldTransform()))
+                    world.found.emplace_back(member->serial, member->collider);
+            }
+    std::ranges::sort(world.found);
+    world.foundColliders.clear();
+    for (const auto& [serial, collider] : world.found)
+        world.foundColliders.push_back(collider);
+    return world.foundColliders;
+}
+
+void PhysicsWorld::Step(float seconds) {
+    _state->Step(seconds);
+}
+
+void PhysicsWorld::State::Step(float seconds) {
+    Flush();
+    ApplyMoves(seconds);
+    world.stepSimulation(seconds, 0);
+    WriteBack();
+    Flush();
+    world.updateAabbs();
+    TestTriggers();
+    FindTouches();
+    ++round;
+    Tell();
+}
+
+void PhysicsWorld::State::ApplyMoves(float seconds) {
+    for (BodyState* body : bodies) {
+        const Rigidbody& owner = *body->owner;
+        body->moved = false;
+        if (body->movePosition || body->moveRotation) {
+            btTransform pose = body->rigid.getWorldTransform();
+            if (body->movePosition)
+                pose.setOrigin(ToBullet(*std::exchange(body->movePosition, std::nullopt)));
+            if (body->moveRotation)
+                pose.setRotation(ToBullet(*std::exchange(body->moveRotation, std::nullopt)));
+            body->rigid.setWorldTransform(pose);
+            // A kinematic body goes there over the step, and pushes what is in the way; a dynamic one jumps.
+            if (!owner.IsKinematic())
+                body->rigid.setInterpolationWorldTransform(pose);
+            body->rigid.activate(true);
+            body->moved = true;
+            world.updateSingleAabb(&body->rigid);
+        }
+        if (owner.Drag() > 0 && !owner.IsKinematic())
+            body->rigid.setLinearVelocity(body->rigid.getLinearVelocity() * std::max(0.0f, 1 - owner.Drag() * seconds));
+    }
+}
+
+void PhysicsWorld::State::WriteBack() {
+    for (BodyState* body : bodies) {
+        if (body->owner->IsKinematic() ? !body->moved : !body->rigid.isActive())
+            continue;
+        Transform& transform = body->owner->GetTransform();
+        const btTransform& pose = body->rigid.getWorldTransform();
+        transform.SetPosition(FromBullet(pose.getOrigin()));
+        transform.SetRotation(FromBullet(pose.getRotation()));
+        body->writtenVersion = transform.Version();
+        for (CollisionBody* member : body->colliders)
+            member->changedIn = round;
+    }
+}
+
+// A pair is tested again only when either side changed since the last round; else it stays as it was.
+void PhysicsWorld::State::TestTriggers() {
+    nowInside.clear();
+    for (CollisionBody* trigger : triggers) {
+        const btBroadphaseProxy& proxy = *trigger->object.getBroadphaseHandle();
+        Candidates(proxy.m_aabbMin, proxy.m_aabbMax);
+        for (const btCollisionObject* object : candidates) {
+            if (object == &trigger->object)
+                continue;
+            for (CollisionBody* other : CollidersOf(*object)) {
+                if (other->collider->IsTrigger() && other->serial < trigger->serial)
+                    continue;
+                if (&other->collider->Owner() == &trigger->collider->Owner())
+                    continue;
+                if (!trigger->moves && !other->moves)
+                    continue;
+                const Pair pair{trigger->serial, other->serial, trigger->collider, other->collider};
+                bool meet;
+                if (trigger->changedIn == round || other->changedIn == round) {
+                    const CollisionBody& a = CollisionBody::Of(*trigger->collider);
+                    const CollisionBody& b = CollisionBody::Of(*other->collider);
+                    meet = Meet(*a.shape, a.object.getWorldTransform(), *b.shape, b.object.getWorldTransform());
+                } else {
+                    meet = std::binary_search(inside.begin(), inside.end(), pair);
+                }
+                if (meet)
+                    nowInside.push_back(pair);
+            }
+        }
+    }
+    std::sort(nowInside.begin(), nowInside.end());
+}
+
+void PhysicsWorld::State::FindTouches() {
+    nowTouching.clear();
+    const auto colliderOf = [](const btCollisionObject* object, int child) -> CollisionBody* {
+        if (object->getUserIndex() != 1)
+            return static_cast<CollisionBody*>(object->getUserPointer());
+        const auto& colliders = static_cast<BodyState*>(object->getUserPointer())->colliders;
+        if (colliders.empty())
+            return nullptr;
+        return colliders[std::clamp<std::size_t>(child < 0 ? 0 : child, 0, colliders.size() - 1)];
+    };
+    for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+        for (int point = 0; point < manifold.getNumContacts(); ++point) {
+            const btManifoldPoint& contact = manifold.getContactPoint(point);
+            if (contact.getDistance() > ContactGap)
+                continue;
+            CollisionBody* a = colliderOf(manifold.getBody0(), contact.m_index0);
+            CollisionBody* b = colliderOf(manifold.getBody1(), contact.m_index1);
+            if (!a || !b)
+                break;
+            Touch touch{};
+            const bool flip = a->serial > b->serial;
+            if (flip)
+                std::swap(a, b);
+            touch.first = a->serial;
+            touch.second = b->serial;
+            touch.a = a->collider;
+            touch.b = b->collider;
+            touch.point = FromBullet(contact.getPositionWorldOnB());
+            touch.normal = FromBullet(flip ? -contact.m_normalWorldOnB : contact.m_normalWorldOnB);
+            touch.velocityA = VelocityOf(*a->collider);
+            touch.velocityB = VelocityOf(*b->collider);
+            nowTouching.push_back(touch);
+            break;
+        }
+    }
+    std::sort(nowTouching.begin(), nowTouching.end());
+    const auto same = std::ranges::unique(
+        nowTouching, [](const Touch& x, const Touch& y) { return x.first == y.first && x.second == y.second; });
+    nowTouching.erase(same.begin(), same.end());
+}
+
+namespace {
+
+template <class Hook>
+void TellObject(Collider& self, Hook&& hook) {
+    const std::vector<Component*>& components = self.Owner().Components();
+    for (std::size_t index = 0; index < components.size(); ++index)
+        if (Component* component = components[index]; component->IsActiveAndEnabled())
+            Guarded([&] { hook(*component); });
+}
+
+} // namespace
+
+void PhysicsWorld::State::Tell() {
+    events.clear();
+    changes.clear();
+    std::set_difference(inside.begin(), inside.end(), nowInside.begin(), nowInside.end(), std::back_inserter(changes));
+    for (const Pair& pair : changes)
+        events.push_back({pair.a, pair.b, Event::Exit, {}, {}});
+    changes.clear();
+    std::set_difference(nowInside.begin(), nowInside.end(), inside.begin(), inside.end(), std::back_inserter(changes));
+    for (const Pair& pair : changes)
+        events.push_back({pair.a, pair.b, Event::Enter, {}, {}});
+    begun.clear();
+    std::set_difference(nowTouching.begin(), nowTouching.end(), touching.begin(), touching.end(),
+                        std::back_inserter(begun));
+    for (const Touch& touch : begun)
+        events.push_back({touch.a,
+                          touch.b,
+                          Event::Begin,
+                          {touch.b, touch.point, touch.normal, touch.velocityA - touch.velocityB},
+                          {touch.a, touch.point, -touch.normal, touch.velocityB - touch.velocityA}});
+    inside.swap(nowInside);
+    touching.swap(nowTouching);
+
+    for (Event& event : events)
+        for (int side = 0; side < 2; ++side) {
+            Collider* self = (side == 0 ? event.a : event.b).Get();
+            Collider* other = (side == 0 ? event.b : event.a).Get();
+            if (!self || !other)
+                continue;
+            switch (event.kind) {
+            case Event::Enter:
+                TellObject(*self, [&](Component& component) { component.OnTriggerEnter(*other); });
+                break;
+            case Event::Exit: TellObject(*self, [&](Component& component) { component.OnTriggerExit(*other); }); break;
+            case Event::Begin:
+                TellObject(*self, [&](Component& component) {
+                    component.OnCollisionEnter(side == 0 ? event.onA : event.onB);
+                });
+                break;
+            }
+        }
+}
+
+} // namespace Velkaro::Engine

@@ -1,0 +1,159 @@
+#include "tests/engine/physics/physics_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace Velkaro::Testing {
+namespace {
+
+struct RigidbodyTest : testing::Test {
+    Rigidbody& Ball(std::string_view settings = "") {
+        engine.LoadScene("- {name: Ball, SphereCollider: {radius: 0.5}, Rigidbody: {" + std::string(settings) + "}}");
+        return engine.Find<Rigidbody>("Ball");
+    }
+
+    TestEngine engine{RegisterPhysicsDiary};
+};
+
+TEST_F(RigidbodyTest, EachForceModeChangesTheVelocityAsItsFormulaSays) {
+    constexpr float mass = 2;
+    constexpr float step = Time::FixedDelta;
+    const struct {
+        ForceMode mode;
+        /// Before the step and after it, from a push of 10 along x.
+        float before;
+        float after;
+    } cases[] = {
+        {ForceMode::Force, 0, 10 / mass * step},
+        {ForceMode::Acceleration, 0, 10 * step},
+        {ForceMode::Impulse, 10 / mass, 10 / mass},
+        {ForceMode::VelocityChange, 10, 10},
+    };
+    for (const auto& [mode, before, after] : cases) {
+        Rigidbody& ball = Ball("mass: 2, useGravity: false");
+        ball.AddForce({10, 0, 0}, mode);
+        EXPECT_FLOAT_EQ(ball.Velocity().x, before) << static_cast<int>(mode);
+        FixedSteps(engine);
+        EXPECT_NEAR(ball.Velocity().x, after, 1e-5) << static_cast<int>(mode);
+        EXPECT_NEAR(ball.GetTransform().Position().x, after * step, 1e-6) << static_cast<int>(mode);
+        // A force lasts one step.
+        FixedSteps(engine);
+        EXPECT_NEAR(ball.Velocity().x, after, 1e-5) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(RigidbodyTest, GravityIsReadableAndActsOnlyOnTheBodiesThatUseIt) {
+    EXPECT_EQ(Physics::Gravity(), Vec3(0, -9.81f, 0));
+    Rigidbody& ball = Ball("mass: 3");
+    FixedSteps(engine);
+    EXPECT_NEAR(ball.Velocity().y, -9.81f * Time::FixedDelta, 1e-5);
+
+    ball.SetUseGravity(false);
+    ball.SetVelocity({});
+    FixedSteps(engine);
+    EXPECT_EQ(ball.Velocity(), Vec3(0));
+
+    ball.SetUseGravity(true);
+    Physics::SetGravity({0, -20, 0});
+    FixedSteps(engine);
+    EXPECT_NEAR(ball.Velocity().y, -20 * Time::FixedDelta, 1e-5);
+}
+
+TEST_F(RigidbodyTest, NothingMovesWhileTimeStandsStillAndTheVelocityWaits) {
+    Rigidbody& ball = Ball();
+    ball.SetVelocity({1, 2, 3});
+    FixedSteps(engine);
+    const Vec3 velocity = ball.Velocity();
+    const Vec3 position = ball.GetTransform().Position();
+    Time::SetScale(0);
+    ball.AddForce({0, 100, 0}, ForceMode::Acceleration);
+    engine.Step(100);
+    EXPECT_EQ(ball.GetTransform().Position(), position);
+    EXPECT_EQ(ball.Velocity(), velocity);
+    Time::SetScale(1);
+    FixedSteps(engine);
+    EXPECT_GT(ball.GetTransform().Position().x, position.x);
+    EXPECT_GT(ball.Velocity().y, velocity.y);
+}
+
+TEST_F(RigidbodyTest, AMoveWaitsForTheNextStepAndATransformWriteIsATeleport) {
+    Rigidbody& ball = Ball("isKinematic: true");
+    Transform& transform = ball.GetTransform();
+    ball.MovePosition({1, 0, 0});
+    EXPECT_EQ(transform.Position(), Vec3(0));
+    EXPECT_EQ(ball.Position(), Vec3(1, 0, 0));
+    engine.Step(0);
+    FixedSteps(engine);
+    EXPECT_EQ(transform.Position(), Vec3(1, 0, 0));
+    // A kinematic body stays put without moves, and falls under nothing.
+    FixedSteps(engine, 5);
+    EXPECT_EQ(transform.Position(), Vec3(1, 0, 0));
+
+    ball.SetKinematic(false);
+    ball.SetUseGravity(false);
+    ball.SetVelocity({0, 0, 1});
+    transform.SetPosition({7, 0, 0});
+    EXPECT_EQ(Physics::Raycast({{7, 5, 0}, {0, -1, 0}}).value_or(RaycastHit{}).collider,
+              &engine.Find<Collider>("Ball"));
+    FixedSteps(engine);
+    EXPECT_NEAR(transform.Position().x, 7, 1e-6);
+    EXPECT_NEAR(transform.Position().z, Time::FixedDelta, 1e-6);
+}
+
+TEST_F(RigidbodyTest, ASleepingBodyWakesWhenItsVelocityIsSet) {
+    engine.LoadScene(R"(
+- {name: Ground, layer: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}
+- {name: Crate, Transform: {position: [0, 0.6, 0]}, BoxCollider: {}, Rigidbody: {}, PhysicsDiary: {}}
+)");
+    auto& crate = engine.Find<Rigidbody>("Crate");
+    FixedSteps(engine, 250);
+    EXPECT_EQ(engine.Find<PhysicsDiary>("Crate").Take(), "*Ground@Ground");
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.02f);
+    crate.SetVelocity({2, 0, 0});
+    FixedSteps(engine, 10);
+    EXPECT_GT(crate.GetTransform().Position().x, 0.2f);
+}
+
+TEST_F(RigidbodyTest, CratesPushedAgainstAWallStop) {
+    engine.LoadScene(R"(
+- {name: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}
+- {name: Wall, layer: Wall, Transform: {position: [3, 1, 0]}, BoxCollider: {size: [1, 2, 10]}}
+- {name: Crate, Transform: {position: [0, 0.5, 0]}, BoxCollider: {}, Rigidbody: {freezeRotation: true},
+   PhysicsDiary: {}}
+)");
+    auto& crate = engine.Find<Rigidbody>("Crate");
+    FixedSteps(engine, 5);
+    crate.AddForce({8, 0, 0}, ForceMode::Impulse);
+    FixedSteps(engine, 100);
+    EXPECT_NEAR(crate.GetTransform().Position().x, 2, 0.05f);
+    EXPECT_EQ(engine.Find<PhysicsDiary>("Crate").Take(), "*Ground@Default *Wall@Wall");
+}
+
+std::vector<Vec3> PosesOfASeededPile(std::uint64_t seed) {
+    TestEngine engine({}, {.seed = seed});
+    engine.LoadScene("- {name: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}");
+    std::vector<Transform*> crates;
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& crate = SceneObject::Create("Crate");
+        crate.GetTransform().SetPosition({Random().Range(-1.0f, 1.0f), 1 + i * 1.1f, Random().Range(-1.0f, 1.0f)});
+        crate.GetTransform().SetEulerAngles({0, Random().Range(0.0f, 90.0f), 0});
+        crate.AddComponent<BoxCollider>();
+        crate.AddComponent<Rigidbody>();
+        crates.push_back(&crate.GetTransform());
+    }
+    engine.Run(3);
+    std::vector<Vec3> poses;
+    for (const Transform* crate : crates) {
+        poses.push_back(crate->Position());
+        poses.push_back(crate->EulerAngles());
+    }
+    return poses;
+}
+
+TEST(Rigidbody, TwoRunsWithOneSeedEndInTheSamePoses) {
+    const std::vector<Vec3> first = PosesOfASeededPile(7);
+    EXPECT_EQ(PosesOfASeededPile(7), first);
+    EXPECT_NE(PosesOfASeededPile(8), first);
+}
+
+} // namespace
+} // namespace Velkaro::Testing

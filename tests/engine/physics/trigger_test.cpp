@@ -1,0 +1,125 @@
+#include "tests/engine/physics/physics_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace Velkaro::Testing {
+namespace {
+
+/// A pad on the ground, a walker moved by its transform and a crate moved by its body, both well away from it.
+struct TriggerTest : testing::Test {
+    TriggerTest() {
+        engine.LoadScene(R"(
+- {name: Ground, Transform: {position: [0, -1, 0]}, BoxCollider: {size: [40, 1, 40]}, PhysicsDiary: {}}
+- {name: Pad, BoxCollider: {isTrigger: true, size: [2, 1, 2]}, PhysicsDiary: {}}
+- {name: Walker, Transform: {position: [5, 0, 0]}, SphereCollider: {radius: 0.25}, PhysicsDiary: {}}
+- {name: Crate, Transform: {position: [-5, 0, 0]}, BoxCollider: {size: [0.5, 0.5, 0.5]}, Rigidbody: {useGravity: false},
+   PhysicsDiary: {}}
+)");
+        FixedSteps(engine);
+    }
+
+    PhysicsDiary& Diary(std::string_view name) { return engine.Find<PhysicsDiary>(name); }
+    Transform& Walker() { return engine.Find("Walker").GetTransform(); }
+    /// What the pad and the walker heard, in that order.
+    std::string Heard() { return Diary("Pad").Take() + " | " + Diary("Walker").Take(); }
+
+    TestEngine engine{RegisterPhysicsDiary};
+};
+
+TEST_F(TriggerTest, EnterAndExitReachBothObjectsAfterTheFixedStep) {
+    Walker().SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(Heard(), " | ");
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "+Walker | +Pad");
+    FixedSteps(engine, 3);
+    EXPECT_EQ(Heard(), " | ");
+    // Touching counts: the sphere's side on the pad's side.
+    Walker().SetPosition({1.25f, 0, 0});
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), " | ");
+    Walker().SetPosition({1.3f, 0, 0});
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "-Walker | -Pad");
+
+    // A body crosses it by its own velocity, and the ground, which never moves, never counts.
+    Walker().SetPosition({5, 0, 5});
+    engine.Find<Rigidbody>("Crate").SetVelocity({10, 0, 0});
+    FixedSteps(engine, 60);
+    EXPECT_EQ(Diary("Pad").Take(), "+Crate -Crate");
+    EXPECT_EQ(Diary("Crate").Take(), "+Pad -Pad");
+    EXPECT_EQ(Diary("Ground").Take(), "");
+}
+
+TEST_F(TriggerTest, LeavingTheWorldTellsNoExitAndComingBackTellsAFreshEnter) {
+    Walker().SetPosition({0, 0, 0});
+    FixedSteps(engine);
+    Heard();
+
+    Collider& walkerShape = engine.Find<Collider>("Walker");
+    walkerShape.SetEnabled(false);
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), " | ");
+    walkerShape.SetEnabled(true);
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "+Walker | +Pad");
+
+    engine.Find("Pad").SetActive(false);
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), " | ");
+    engine.Find("Pad").SetActive(true);
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "+Walker | +Pad");
+
+    engine.Find("Walker").SetActive(false);
+    FixedSteps(engine);
+    engine.Find("Walker").SetActive(true);
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "+Walker | +Pad");
+
+    Destroy(&engine.Find("Walker"));
+    FixedSteps(engine, 2);
+    EXPECT_EQ(Diary("Pad").Take(), "");
+}
+
+TEST_F(TriggerTest, AnObjectMayPutItselfAwayInItsOwnEnter) {
+    Diary("Pad").hideOnEnter = true;
+    Walker().SetPosition({0, 0, 0});
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "+Walker | +Pad");
+    FixedSteps(engine, 2);
+    EXPECT_EQ(Heard(), " | ");
+    Diary("Pad").hideOnEnter = false;
+    engine.Find("Pad").SetActive(true);
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "+Walker | +Pad");
+}
+
+TEST_F(TriggerTest, NothingIsToldWhileTimeStandsStill) {
+    Time::SetScale(0);
+    Walker().SetPosition({0, 0, 0});
+    engine.Step(100);
+    EXPECT_EQ(Heard(), " | ");
+    Time::SetScale(1);
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "+Walker | +Pad");
+}
+
+TEST_F(TriggerTest, APadThatChangesItsSizeOrCentreMeetsWhatItNowCovers) {
+    Walker().SetPosition({1.5f, 0, 0});
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), " | ");
+    auto& pad = engine.Find<BoxCollider>("Pad");
+    pad.SetSize({4, 1, 4});
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "+Walker | +Pad");
+    pad.SetCenter({-2, 0, 0});
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), "-Walker | -Pad");
+    pad.SetCenter({0, 0, 0});
+    pad.SetSize({1, 1, 1});
+    FixedSteps(engine);
+    EXPECT_EQ(Heard(), " | ");
+}
+
+} // namespace
+} // namespace Velkaro::Testing
