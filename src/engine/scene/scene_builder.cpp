@@ -188,7 +188,7 @@ void SceneBuilder::Apply(const Json& description, SceneObject& object, const Ori
             } else if (key == "tag") {
                 object._tag = value.AsText();
             } else if (key == "layer") {
-                object._layer = value.AsText();
+                object.SetLayer(value.AsText());
             } else if (key == "children") {
                 PlaceAll(value, &object, origin);
             } else if (key == "overrides") {
@@ -302,7 +302,7 @@ SceneObject& SceneBuilder::CopyStructure(const SceneObject& original, SceneObjec
     auto& copy = *new SceneObject(original._name, _scene, parent, original.GetTransform().GetType());
     copy._building = !skipped;
     copy._tag = original._tag;
-    copy._layer = original._layer;
+    copy.SetLayer(original._layer);
     copy._activeSelf = original._activeSelf;
     copies[&original] = &copy;
     for (const Component* from : original.Components()) {
