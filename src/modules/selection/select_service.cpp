@@ -14,6 +14,7 @@ namespace Velkaro::Prototype {
 void SelectService::Describe(Type<SelectService>& type) {
     type.Inject<&SelectService::_listener>();
     type.Inject<&SelectService::_filteredInputModule>();
+    type.Inject<&SelectService::_cameraService>();
 }
 
 void SelectService::Initialize() {
@@ -46,7 +47,7 @@ void SelectService::UnSubscribeToEvents() {
 void SelectService::OnSimpleTap(const Gesture& gesture) const {
     if (EventSystem::Current().IsPointerOverInterface())
         return;
-    const Ray ray = CameraService::Instance()->GetCamera().ScreenPointToRay(gesture.position);
+    const Ray ray = _cameraService->GetCamera().ScreenPointToRay(gesture.position);
     const auto hit = Physics::Raycast(ray, Physics::Unlimited, Layers::Mask({LAYER_MASK_NAME}));
     if (hit && (!IsFilterEnabled() || hit->collider->Name() == _objectNameFilter))
         _listener->OnSceneObjectSelected(hit->collider->Owner());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/scene/installer.h"
 
 namespace Velkaro::Engine {
@@ -32,6 +33,8 @@ public:
     virtual void Unlock() = 0;
 };
 
+class CameraService;
+
 /// Selects among the colliders on one layer, as the world camera sees them.
 class SelectService : public Object, public ISelectService {
 public:
@@ -56,6 +59,7 @@ private:
     Injected<ISelectServiceEventsListener> _listener;
     Injected<Core::FilteredInputModule> _filteredInputModule;
     std::string _objectNameFilter;
+    Injected<CameraService> _cameraService;
 };
 
 /// Binds `ISelectService`. The game binds its listener.

@@ -9,6 +9,7 @@ namespace Velkaro::Core {
 
 void DialogService::Describe(Type<DialogService>& type) {
     type.InjectOptional<&DialogService::_listener>();
+    type.Inject<&DialogService::_dialogPopup>();
 }
 
 bool DialogService::IsVisible() const {
@@ -17,7 +18,7 @@ bool DialogService::IsVisible() const {
 
 void DialogService::Initialize() {
     _activeCharacters.clear();
-    _popup = DialogPopup::Instance();
+    _popup = _dialogPopup.Get();
     if (!_popup) {
         Log::Error("No dialog popup 'binded'. Configure it in the game scene.");
         return;

@@ -93,6 +93,7 @@ private:
     Ref<DialogPopup> _popup;
     Action<> _onDialogLineDismissed;
     std::map<std::string, DialogCharacterData> _activeCharacters;
+    Injected<DialogPopup> _dialogPopup;
 };
 
 } // namespace Velkaro::Core

@@ -22,6 +22,8 @@ void InnovationsEventsEmitter::Describe(Type<InnovationsEventsEmitter>& type) {
     type.Inject<&InnovationsEventsEmitter::_gameStaticModel>();
     type.Inject<&InnovationsEventsEmitter::_saveService>();
     type.Inject<&InnovationsEventsEmitter::_zonesSystem>();
+    type.Inject<&InnovationsEventsEmitter::_uiSystem>();
+    type.Inject<&InnovationsEventsEmitter::_gaAnalyticsUseCases>();
 }
 
 void InnovationsEventsEmitter::OnInnovationUnlocked(const InnovationController& innovation) {
@@ -29,12 +31,12 @@ void InnovationsEventsEmitter::OnInnovationUnlocked(const InnovationController& 
     TryRefreshUnlocks(innovation);
     _saveService->Save();
 
-    const UISystem& ui = *UISystem::Instance();
+    const UISystem& ui = *_uiSystem;
     if (ui.buildMenu->IsVisible())
         ui.buildMenu->Refresh();
     if (ui.mainMenu->IsVisible())
         ui.mainMenu->Refresh();
-    GAAnalyticsUseCases::Instance()->SendAnalytics_InnovationUnlocked(innovation.Id());
+    _gaAnalyticsUseCases->SendAnalytics_InnovationUnlocked(innovation.Id());
 }
 
 void InnovationsEventsEmitter::TryRefreshUnlocks(const InnovationController& innovation) {

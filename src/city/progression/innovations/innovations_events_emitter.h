@@ -14,6 +14,9 @@ class GameStaticModel;
 class IKelmZonesSystem;
 class InnovationController;
 
+class GAAnalyticsUseCases;
+class UISystem;
+
 /// What follows from an unlocked innovation: its sound, its bonuses, a save, fresh menus and its analytics event.
 class InnovationsEventsEmitter : public Core::Singleton<InnovationsEventsEmitter> {
 public:
@@ -32,6 +35,8 @@ private:
     Injected<GameStaticModel> _gameStaticModel;
     Injected<Core::ISaveService> _saveService;
     Injected<IKelmZonesSystem> _zonesSystem;
+    Injected<UISystem> _uiSystem;
+    Injected<GAAnalyticsUseCases> _gaAnalyticsUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -9,17 +9,19 @@ namespace Velkaro::Kelm {
 
 void InnovationsHacks::Describe(Type<InnovationsHacks>& type) {
     type.Inject<&InnovationsHacks::_gameStaticModel>();
+    type.Inject<&InnovationsHacks::_innovationsSystem>();
+    type.Inject<&InnovationsHacks::_innovationsUseCases>();
     type.Field<&InnovationsHacks::innovation>("innovation");
     type.Operation<&InnovationsHacks::PrintCurrentTier>("PrintCurrentTier");
     type.Operation<&InnovationsHacks::UnlockInnovation>("UnlockInnovation");
 }
 
 void InnovationsHacks::PrintCurrentTier() {
-    Log::Error("#INNOVATIONS# Current tier {}", InnovationsSystem::Instance()->GetCurrentTier());
+    Log::Error("#INNOVATIONS# Current tier {}", _innovationsSystem->GetCurrentTier());
 }
 
 void InnovationsHacks::UnlockInnovation() {
-    InnovationsUseCases& useCases = *InnovationsUseCases::Instance();
+    InnovationsUseCases& useCases = *_innovationsUseCases;
     if (!useCases.CanUnlockInnovation(innovation))
         return;
     useCases.UnlockInnovation(innovation);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/scene/component.h"
 
 namespace Velkaro::Kelm {
 
 class GameStaticModel;
+
+class InnovationsSystem;
+class InnovationsUseCases;
 
 /// Developer commands for the innovation tree.
 class InnovationsHacks : public Component {
@@ -21,6 +25,8 @@ public:
 
 private:
     Injected<GameStaticModel> _gameStaticModel;
+    Injected<InnovationsSystem> _innovationsSystem;
+    Injected<InnovationsUseCases> _innovationsUseCases;
 };
 
 } // namespace Velkaro::Kelm

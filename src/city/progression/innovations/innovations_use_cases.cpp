@@ -57,10 +57,11 @@ bool IsNextInItsCategory(const InnovationStaticModel& innovation) {
 
 void InnovationsUseCases::Describe(Type<InnovationsUseCases>& type) {
     type.Inject<&InnovationsUseCases::_resourcesSystem>();
+    type.Inject<&InnovationsUseCases::_innovationsSystem>();
 }
 
 bool InnovationsUseCases::CanUnlockInnovation(std::string_view innovationId) const {
-    const InnovationsSystem& system = *InnovationsSystem::Instance();
+    const InnovationsSystem& system = *_innovationsSystem;
     if (!system.CanUnlockInnovation(innovationId))
         return false;
     const InnovationStaticModel& innovation = system.Find(innovationId)->StaticModel();
@@ -71,7 +72,7 @@ bool InnovationsUseCases::CanUnlockInnovation(std::string_view innovationId) con
 void InnovationsUseCases::UnlockInnovation(std::string_view innovationId) {
     if (!CanUnlockInnovation(innovationId))
         return;
-    const auto innovation = InnovationsSystem::Instance()->Find(innovationId);
+    const auto innovation = _innovationsSystem->Find(innovationId);
     _resourcesSystem->Find(eResource::INNOVATION)->Spend(innovation->StaticModel().price);
     innovation->Unlock();
 }
@@ -79,14 +80,14 @@ void InnovationsUseCases::UnlockInnovation(std::string_view innovationId) {
 bool InnovationsUseCases::IsCategoryUnlocked(std::string_view categoryId) const {
     const auto belongs = [&](const InnovationController& one) { return one.StaticModel().category == categoryId; };
     const auto opensIt = [&](const InnovationController& one) {
-        return belongs(one) && (one.IsUnlocked() || InnovationsSystem::Instance()->CanUnlockInnovation(one.Id()));
+        return belongs(one) && (one.IsUnlocked() || _innovationsSystem->CanUnlockInnovation(one.Id()));
     };
     const auto first = FindFirst(belongs);
     return first && IsTierUnlocked(first->StaticModel().tier) && FindFirst(opensIt);
 }
 
 bool InnovationsUseCases::IsTierUnlocked(int tier) const {
-    return InnovationsSystem::Instance()->GetCurrentTier() >= tier;
+    return _innovationsSystem->GetCurrentTier() >= tier;
 }
 
 std::shared_ptr<InnovationController> InnovationsUseCases::GetInnovationLockingBuild(std::string_view zoneId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/progression/innovations/innovations_system.h"
+#include "engine/container/injected.h"
 
 namespace Velkaro::Prototype {
 class IResourcesSystem;
@@ -9,6 +10,8 @@ class IResourcesSystem;
 namespace Velkaro::Kelm {
 
 enum class eFeatureType;
+
+class InnovationsSystem;
 
 /// Buys innovations, and is the one place that answers what they keep locked.
 class InnovationsUseCases : public Core::Singleton<InnovationsUseCases> {
@@ -34,6 +37,7 @@ public:
 
 private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<InnovationsSystem> _innovationsSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -52,6 +52,7 @@ std::string_view ValueFormat(eAttributeModifierType mode) {
 
 void MissionEffect::Describe(Type<MissionEffect>& type) {
     type.Inject<&MissionEffect::_zonesSystem>();
+    type.Inject<&MissionEffect::_resourcesGenerationSystem>();
 }
 
 MissionEffect::MissionEffect(std::shared_ptr<const MissionEffectStaticModel> staticModel, float value)
@@ -72,15 +73,14 @@ std::string MissionEffect::EffectValue() const {
 
 void MissionEffect::Apply() {
     if (AffectsToGeneralDelta())
-        return ResourcesGenerationSystem::Instance()->AddElement(
-            std::make_shared<MissionEffectResourceDeltaElement>(*this));
+        return _resourcesGenerationSystem->AddElement(std::make_shared<MissionEffectResourceDeltaElement>(*this));
     for (KelmZoneController* zone : _zonesSystem->KelmZones())
         TryApplyToZone(*zone);
 }
 
 void MissionEffect::Deapply() {
     if (AffectsToGeneralDelta())
-        return ResourcesGenerationSystem::Instance()->RemoveElement(ID(), EnumName(GetAffectedResource()));
+        return _resourcesGenerationSystem->RemoveElement(ID(), EnumName(GetAffectedResource()));
     for (KelmZoneController* zone : _zonesSystem->KelmZones())
         TryDeapplyToZone(*zone);
 }

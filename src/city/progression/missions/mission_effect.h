@@ -13,6 +13,8 @@ class AttributeModifier;
 
 enum class eResource;
 
+class ResourcesGenerationSystem;
+
 /// One change that a mission makes to the city while it runs: to all attributes of one kind of zone, to the yield of
 /// one resource in every zone, or to that resource's total for each turn.
 class MissionEffect {
@@ -50,6 +52,7 @@ private:
     std::shared_ptr<const MissionEffectStaticModel> _staticModel;
     float _value;
     std::shared_ptr<AttributeModifier> _modifier;
+    Injected<ResourcesGenerationSystem> _resourcesGenerationSystem;
 };
 
 } // namespace Velkaro::Kelm

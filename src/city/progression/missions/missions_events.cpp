@@ -28,6 +28,7 @@ void ApplyCurrentEffects(ZoneController& zone) {
 
 void MissionsEventsEmitter::Describe(Type<MissionsEventsEmitter>& type) {
     type.Inject<&MissionsEventsEmitter::_soundService>();
+    type.Inject<&MissionsEventsEmitter::_uiSystem>();
 }
 
 void MissionsEventsEmitter::OnMissionStarted() {
@@ -39,7 +40,7 @@ void MissionsEventsEmitter::OnMissionAvailable() {
 }
 
 void MissionsEventsEmitter::OnMissionProgressAdded() {
-    if (MissionMenu& menu = *UISystem::Instance()->missionMenu; menu.IsVisible())
+    if (MissionMenu& menu = *_uiSystem->missionMenu; menu.IsVisible())
         menu.RefreshGoals();
     RefreshMainMenuIfVisible();
 }
@@ -56,7 +57,7 @@ void MissionsEventsEmitter::OnMissionClaimed() {
 
 void MissionsEventsEmitter::OnMissionTimesOut() {
     RefreshMainMenuIfVisible();
-    const Ref<UISystem> ui = UISystem::Instance();
+    const Ref<UISystem> ui = _uiSystem.Get();
     ui->ShowMenu(*ui->gameOverMenu);
     _soundService->PlaySound("mission_failed");
 }

@@ -10,6 +10,8 @@ class ISoundService;
 
 namespace Velkaro::Kelm {
 
+class UISystem;
+
 /// Answers what happens to a mission with a sound, and keeps the screens in step.
 class MissionsEventsEmitter : public Core::Singleton<MissionsEventsEmitter> {
 public:
@@ -25,6 +27,7 @@ public:
 
 private:
     Injected<Core::ISoundService> _soundService;
+    Injected<UISystem> _uiSystem;
 };
 
 /// Gives new zones the current mission's effects, once a game has added it to the zones system's observers.

@@ -10,13 +10,15 @@ void MissionsHacks::Describe(Type<MissionsHacks>& type) {
     type.Field<&MissionsHacks::goalId>("goalId");
     type.Field<&MissionsHacks::value>("value");
     type.Operation<&MissionsHacks::ClaimMission>("ClaimMission");
+    type.Inject<&MissionsHacks::_missionsSystem>();
+    type.Inject<&MissionsHacks::_missionsUseCases>();
 }
 
 void MissionsHacks::ClaimMission() {
-    if (!MissionsSystem::Instance()->IsMissionActive())
+    if (!_missionsSystem->IsMissionActive())
         Log::Error("No mission active yet");
-    else if (MissionsSystem::Instance()->HasCompletedCurrentMission())
-        MissionsUseCases::Instance()->ClaimMission();
+    else if (_missionsSystem->HasCompletedCurrentMission())
+        _missionsUseCases->ClaimMission();
 }
 
 } // namespace Velkaro::Kelm

@@ -15,6 +15,9 @@ namespace Velkaro::Kelm {
 void MissionsSystem::Describe(Type<MissionsSystem>& type) {
     type.Inject<&MissionsSystem::_gameStaticModel>();
     type.Inject<&MissionsSystem::_globalsSystem>();
+    type.Inject<&MissionsSystem::_missionsEventsListener>();
+    type.Inject<&MissionsSystem::_missionsEventsEmitter>();
+    type.Inject<&MissionsSystem::_missionsRequirementsService>();
 }
 
 void MissionsSystem::InitializeInternal() {
@@ -22,12 +25,12 @@ void MissionsSystem::InitializeInternal() {
     DrawOfferInterval();
     DrawCrisisCountdown();
     _isNewMissionAvailable = false;
-    MissionsEventsListener::Instance()->Initialize();
+    _missionsEventsListener->Initialize();
 }
 
 void MissionsSystem::DisposeInternal() {
     _currentMission.reset();
-    MissionsEventsListener::Instance()->Dispose();
+    _missionsEventsListener->Dispose();
 }
 
 void MissionsSystem::Tick(float deltaTime) {
@@ -35,7 +38,7 @@ void MissionsSystem::Tick(float deltaTime) {
         _currentMission->Tick(deltaTime);
         if (_currentMission->Model().HasDuration() && _currentMission->TimesOut()) {
             DisposeMission();
-            MissionsEventsEmitter::Instance()->OnMissionTimesOut();
+            _missionsEventsEmitter->OnMissionTimesOut();
         }
         return;
     }
@@ -61,7 +64,7 @@ void MissionsSystem::GenerateMissionAvailable() {
     if (!_currentMission->Model().HasDuration())
         --_nextCrisis;
     DrawOfferInterval();
-    MissionsEventsEmitter::Instance()->OnMissionStarted();
+    _missionsEventsEmitter->OnMissionStarted();
 }
 
 std::optional<MissionStaticModel::RewardMap> MissionsSystem::ClaimCurrentMission() {
@@ -70,7 +73,7 @@ std::optional<MissionStaticModel::RewardMap> MissionsSystem::ClaimCurrentMission
     MissionStaticModel::RewardMap rewards = _currentMission->Model().StaticModel().Rewards();
     DisposeMission();
     _nextMissionTimeElapsed = 0;
-    MissionsEventsEmitter::Instance()->OnMissionClaimed();
+    _missionsEventsEmitter->OnMissionClaimed();
     return rewards;
 }
 
@@ -78,15 +81,15 @@ void MissionsSystem::NotifyMissionProgress(const std::string& statisticId) {
     if (!_currentMission || !_currentMission->Model().HasGoal(statisticId))
         return;
     if (_currentMission->IsCompleted() && !std::exchange(_currentMissionCompleteNotified, true))
-        MissionsEventsEmitter::Instance()->OnMissionCompleted();
+        _missionsEventsEmitter->OnMissionCompleted();
     else
-        MissionsEventsEmitter::Instance()->OnMissionProgressAdded();
+        _missionsEventsEmitter->OnMissionProgressAdded();
 }
 
 MissionsSystem::Missions MissionsSystem::Candidates() const {
     Missions candidates;
     for (const auto& mission : Core::RecordsOf(_gameStaticModel->missions))
-        if (MissionsRequirementsService::Instance()->MissionMeetsRequirements(*mission))
+        if (_missionsRequirementsService->MissionMeetsRequirements(*mission))
             candidates.push_back(mission);
     return candidates;
 }
@@ -105,7 +108,7 @@ void MissionsSystem::TryMakeMissionAvailable() {
     if (Candidates().empty())
         return DrawOfferInterval();
     _isNewMissionAvailable = true;
-    MissionsEventsEmitter::Instance()->OnMissionAvailable();
+    _missionsEventsEmitter->OnMissionAvailable();
 }
 
 void MissionsSystem::DisposeMission() {
@@ -148,15 +151,17 @@ bool MissionsRequirementsService::MeetRequirement(const MissionRequirementStatic
 
 void MissionsUseCases::Describe(Type<MissionsUseCases>& type) {
     type.Inject<&MissionsUseCases::_resourcesSystem>();
+    type.Inject<&MissionsUseCases::_missionsSystem>();
+    type.Inject<&MissionsUseCases::_flyingRewardsService>();
 }
 
 void MissionsUseCases::ClaimMission() {
-    const auto rewards = MissionsSystem::Instance()->ClaimCurrentMission();
+    const auto rewards = _missionsSystem->ClaimCurrentMission();
     if (!rewards)
         return Log::Error("Cannot claim current quest");
     for (const auto& [id, amount] : *rewards) {
         if (id == "prosperity")
-            FlyingRewardsService::Instance()->SendRewardFlyingFromUI(eResource::PROSPERITY, amount, Vec2(0));
+            _flyingRewardsService->SendRewardFlyingFromUI(eResource::PROSPERITY, amount, Vec2(0));
         else if (const auto resource = _resourcesSystem->Find(id))
             resource->Add(amount);
         else

@@ -13,6 +13,10 @@ namespace Velkaro::Kelm {
 
 class GameStaticModel;
 
+class MissionsEventsEmitter;
+class MissionsEventsListener;
+class MissionsRequirementsService;
+
 /// Offers one mission at a time: a few petitions, then a crisis. Nothing of it is saved.
 /// The city's root neither initialises nor ticks it, so it stays idle in the game.
 class MissionsSystem : public Core::Singleton<MissionsSystem> {
@@ -58,6 +62,9 @@ private:
     bool _currentMissionCompleteNotified = false;
     std::shared_ptr<MissionController> _currentMission;
     bool _isNewMissionAvailable = false;
+    Injected<MissionsEventsListener> _missionsEventsListener;
+    Injected<MissionsEventsEmitter> _missionsEventsEmitter;
+    Injected<MissionsRequirementsService> _missionsRequirementsService;
 };
 
 /// Compares a mission's requirements with the map's statistics.
@@ -72,6 +79,8 @@ private:
     Injected<Prototype::IStatisticsSystem> _statisticsSystem;
 };
 
+class FlyingRewardsService;
+
 class MissionsUseCases : public Core::Singleton<MissionsUseCases> {
 public:
     static void Describe(Type<MissionsUseCases>& type);
@@ -81,6 +90,8 @@ public:
 
 private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<MissionsSystem> _missionsSystem;
+    Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
 } // namespace Velkaro::Kelm

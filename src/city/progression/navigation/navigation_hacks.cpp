@@ -10,6 +10,8 @@ namespace Velkaro::Kelm {
 void NavigationHacks::Describe(Type<NavigationHacks>& type) {
     type.Operation<&NavigationHacks::NavigationToFeature>("NavigationToFeature");
     type.Operation<&NavigationHacks::NavigationToResource>("NavigationToResource");
+    type.Inject<&NavigationHacks::_navigationUseCases>();
+    type.Inject<&NavigationHacks::_questsUIService>();
 }
 
 void NavigationHacks::NavigationToFeature(const std::string& feature) {
@@ -17,17 +19,17 @@ void NavigationHacks::NavigationToFeature(const std::string& feature) {
 }
 
 void NavigationHacks::NavigationToResource(const std::string& resource) {
-    NavigationUseCases::Instance()->GoToZoneWithSmallestProduction(resource);
+    _navigationUseCases->GoToZoneWithSmallestProduction(resource);
 }
 
 void NavigationHacks::QuestGoalSearch_ZoneTierBuilt(const std::string& zoneType, int tier, int amount) {
-    QuestsUIService::Instance()->GoToQuestGoal(
-        fmt::format(Prototype::StatisticsConstants::ZONE_TIER_BUILD, zoneType, tier), amount);
+    _questsUIService->GoToQuestGoal(fmt::format(Prototype::StatisticsConstants::ZONE_TIER_BUILD, zoneType, tier),
+                                    amount);
 }
 
 void NavigationHacks::QuestGoalSearch_ZoneLevelBuilt(const std::string& zoneType, int level, int amount) {
-    QuestsUIService::Instance()->GoToQuestGoal(
-        fmt::format(Prototype::StatisticsConstants::ZONE_LVL_BUILD, zoneType, level), amount);
+    _questsUIService->GoToQuestGoal(fmt::format(Prototype::StatisticsConstants::ZONE_LVL_BUILD, zoneType, level),
+                                    amount);
 }
 
 } // namespace Velkaro::Kelm

@@ -12,10 +12,12 @@ namespace Velkaro::Kelm {
 
 void QuestsUIService::Describe(Type<QuestsUIService>& type) {
     type.Inject<&QuestsUIService::_zonesSystem>();
+    type.Inject<&QuestsUIService::_uiSystem>();
+    type.Inject<&QuestsUIService::_navigationUseCases>();
 }
 
 void QuestsUIService::GoToQuestGoal(const std::string& goal, int value) {
-    const Ref<UISystem> ui = UISystem::Instance();
+    const Ref<UISystem> ui = _uiSystem.Get();
     ui->HideMenu(*ui->localQuestsMenu).OnComplete({this, [this, goal, value] { Navigate(goal, value); }});
 }
 
@@ -32,8 +34,7 @@ void QuestsUIService::Navigate(const std::string& goal, int value) {
     case RESOURCE_AMOUNT:
     case RESOURCE_DELTA:
     case RESOURCE_TOTAL_EARNED:
-        return NavigationUseCases::Instance()->GoToZoneWithSmallestProduction(
-            GoalUtils::TryGetResourceID(goal).value());
+        return _navigationUseCases->GoToZoneWithSmallestProduction(GoalUtils::TryGetResourceID(goal).value());
     case FEATURE_ACCESS: return NavigationUseCases::GoToGridCellWithFeature(GoalUtils::TryGetFeatureID(goal).value());
     case NONE:
     case MAX_RESOURCE_AMOUNT:
@@ -46,9 +47,9 @@ void QuestsUIService::GoToZoneGoal(const std::string& goal, int value) {
     if (_zonesSystem->Count(zoneType) < value)
         NavigationUseCases::GoToBuildZone(zoneType);
     else if (const auto level = GoalUtils::TryGetZoneTargetLevel(goal))
-        NavigationUseCases::Instance()->GoToZoneWithClosestLevel(zoneType, *level);
+        _navigationUseCases->GoToZoneWithClosestLevel(zoneType, *level);
     else if (const auto tier = GoalUtils::TryGetZoneTargetTier(goal))
-        NavigationUseCases::Instance()->GoToZoneWithClosestTier(zoneType, *tier);
+        _navigationUseCases->GoToZoneWithClosestTier(zoneType, *tier);
 }
 
 } // namespace Velkaro::Kelm

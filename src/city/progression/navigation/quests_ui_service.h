@@ -8,6 +8,9 @@
 
 namespace Velkaro::Kelm {
 
+class NavigationUseCases;
+class UISystem;
+
 /// Leads from a quest to where its goal can be advanced.
 class QuestsUIService : public Core::Singleton<QuestsUIService> {
 public:
@@ -21,6 +24,8 @@ private:
     void GoToZoneGoal(const std::string& goal, int value);
 
     Injected<IKelmZonesSystem> _zonesSystem;
+    Injected<UISystem> _uiSystem;
+    Injected<NavigationUseCases> _navigationUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -34,12 +34,13 @@ void AfterTopMenuHides(const Action<>& next) {
 
 void ZoneNavigationUseCases::Describe(Type<ZoneNavigationUseCases>& type) {
     type.Inject<&ZoneNavigationUseCases::_zonesUseCases>();
+    type.Inject<&ZoneNavigationUseCases::_innovationsUseCases>();
 }
 
 void ZoneNavigationUseCases::NavigateToRestriction(IKelmZoneController& zone) {
     const KelmZoneModel& model = zone.KelmModel();
     if (const auto innovation =
-            InnovationsUseCases::Instance()->GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
+            _innovationsUseCases->GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
         NavigationUseCases::GoToInnovation(innovation->Id());
     } else if (_zonesUseCases->IsTierUpLockedByFeatures(model)) {
         if (const auto feature = FeatureToGoFor(model))

@@ -6,6 +6,8 @@
 
 namespace Velkaro::Kelm {
 
+class InnovationsUseCases;
+
 /// Leads from a zone that cannot grow to what holds it back.
 class ZoneNavigationUseCases : public Core::Singleton<ZoneNavigationUseCases> {
 public:
@@ -16,6 +18,7 @@ public:
 
 private:
     Injected<KelmZonesUseCases> _zonesUseCases;
+    Injected<InnovationsUseCases> _innovationsUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -82,6 +82,7 @@ bool HousingsTutorialConditions::ShouldStart() {
 
 void InnovationsTutorialConditions::Describe(Type<InnovationsTutorialConditions>& type) {
     type.Inject<&InnovationsTutorialConditions::_resourcesSystem>();
+    type.Inject<&InnovationsTutorialConditions::_uiSystem>();
 }
 
 bool InnovationsTutorialConditions::ShouldBeCompleted() {
@@ -89,7 +90,7 @@ bool InnovationsTutorialConditions::ShouldBeCompleted() {
 }
 
 bool InnovationsTutorialConditions::ShouldStart() {
-    const Ref<UISystem> ui = UISystem::Instance();
+    const Ref<UISystem> ui = _uiSystem.Get();
     return _resourcesSystem->Find(eResource::INNOVATION)->Amount() > 0 && ui->TopMostMenu() == &*ui->innovationsMenu &&
            !ui->mainMenu->IsTransitioning();
 }

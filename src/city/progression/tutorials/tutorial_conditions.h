@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/container/injected.h"
 #include "presentation/tutorials/tutorial_controller.h"
 
 namespace Velkaro::Prototype {
@@ -55,6 +56,8 @@ private:
     Injected<KelmZonesUseCases> _zonesUseCases;
 };
 
+class UISystem;
+
 /// The first innovation. Unlike the others, it starts inside a menu.
 class InnovationsTutorialConditions final : public Core::TutorialConditions {
 public:
@@ -65,6 +68,7 @@ public:
 
 private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<UISystem> _uiSystem;
 };
 
 /// A camp's second level.

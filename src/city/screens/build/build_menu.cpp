@@ -20,6 +20,11 @@ void BuildMenu::Describe(Type<BuildMenu>& type) {
     type.Base<Menu>();
     type.Inject<&BuildMenu::_container>();
     type.Inject<&BuildMenu::_gameStaticModel>();
+    type.Inject<&BuildMenu::_placeholderSystem>();
+    type.Inject<&BuildMenu::_innovationsUseCases>();
+    type.Inject<&BuildMenu::_gridUseCases>();
+    type.Inject<&BuildMenu::_uiSystem>();
+    type.Inject<&BuildMenu::_placeholderUseCases>();
     type.Field<&BuildMenu::_altCloseButton>("altCloseButton");
     type.Field<&BuildMenu::_buildWidgetPool>("buildWidgetPool");
     type.Field<&BuildMenu::_toggleGroup>("toggleGroup");
@@ -58,14 +63,14 @@ void BuildMenu::ScrollToCard(std::string_view zoneTemplateId) {
 }
 
 std::vector<std::shared_ptr<ZoneBuildWidgetModel>> BuildMenu::GetUIModels(bool ignorePlaceholder) const {
-    const PlaceholderSystem& ghost = *PlaceholderSystem::Instance();
+    const PlaceholderSystem& ghost = *_placeholderSystem;
     const bool mustFitGhostCell = !ignorePlaceholder && ghost.IsActive();
     std::vector<std::shared_ptr<ZoneBuildWidgetModel>> models;
     for (const auto& [key, zone] : _gameStaticModel->zones) {
         const std::string& id = zone->templateId;
-        if (id == EnumName(eZoneType::TOWNHALL) || InnovationsUseCases::Instance()->IsZoneBuildLockedByInnovation(id))
+        if (id == EnumName(eZoneType::TOWNHALL) || _innovationsUseCases->IsZoneBuildLockedByInnovation(id))
             continue;
-        if (!mustFitGhostCell || GridUseCases::Instance()->IsZoneAllowed(ghost.CurrentIndex(), id))
+        if (!mustFitGhostCell || _gridUseCases->IsZoneAllowed(ghost.CurrentIndex(), id))
             models.push_back(_container->Create<ZoneBuildWidgetModel>(zone));
     }
     return models;
@@ -74,8 +79,8 @@ std::vector<std::shared_ptr<ZoneBuildWidgetModel>> BuildMenu::GetUIModels(bool i
 void BuildMenu::OnZoneBuildClicked(ZoneBuildWidget& card) {
     if (!RequireFreeBuilder())
         return;
-    UISystem::Instance()->HideMenu(*this);
-    PlaceholderUseCases::Instance()->StartAddOperation(card.Model()->TemplateId());
+    _uiSystem->HideMenu(*this);
+    _placeholderUseCases->StartAddOperation(card.Model()->TemplateId());
 }
 
 void BuildMenu::InitializeInternal() {

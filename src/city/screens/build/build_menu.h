@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/screens/build/zone_build_widget.h"
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 
 namespace Velkaro::Engine {
@@ -16,6 +17,12 @@ class AlertWidget;
 namespace Velkaro::Kelm {
 
 class GameStaticModel;
+
+class GridUseCases;
+class InnovationsUseCases;
+class PlaceholderSystem;
+class PlaceholderUseCases;
+class UISystem;
 
 /// The catalogue of zones: a card for each that the player has discovered, and a tab for each category.
 class BuildMenu final : public Prototype::Menu, public IZoneBuildWidgetEventsListener {
@@ -55,6 +62,11 @@ private:
     Ref<ToggleGroup> _toggleGroup;
     /// Each has a category's name as its id.
     std::vector<Ref<Prototype::AlertWidget>> _tabGroupAlerts;
+    Injected<PlaceholderSystem> _placeholderSystem;
+    Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<GridUseCases> _gridUseCases;
+    Injected<UISystem> _uiSystem;
+    Injected<PlaceholderUseCases> _placeholderUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -19,6 +19,8 @@ void ZoneBuildWidgetModel::Describe(Type<ZoneBuildWidgetModel>& type) {
     type.Inject<&ZoneBuildWidgetModel::_resourcesSystem>();
     type.Inject<&ZoneBuildWidgetModel::_zonesSystem>();
     type.Inject<&ZoneBuildWidgetModel::_zonesUseCases>();
+    type.Inject<&ZoneBuildWidgetModel::_innovationsUseCases>();
+    type.Inject<&ZoneBuildWidgetModel::_localizationUtils>();
 }
 
 ZoneBuildWidgetModel::eState ZoneBuildWidgetModel::State() const {
@@ -66,7 +68,7 @@ std::string ZoneBuildWidgetModel::ReadablePrice() const {
 }
 
 bool ZoneBuildWidgetModel::IsLockedByInnovation() const {
-    return InnovationsUseCases::Instance()->IsZoneBuildLockedByInnovation(TemplateId());
+    return _innovationsUseCases->IsZoneBuildLockedByInnovation(TemplateId());
 }
 
 bool ZoneBuildWidgetModel::IsLockedByPopulation() const {
@@ -94,7 +96,7 @@ std::string ZoneBuildWidgetModel::PopulationLockedLabel() const {
 }
 
 std::string ZoneBuildWidgetModel::CountLockedByTownhallLabel() const {
-    return LocalizationUtils::Instance()->GetZoneCountLockedByTownhallLabel(*_staticModel);
+    return _localizationUtils->GetZoneCountLockedByTownhallLabel(*_staticModel);
 }
 
 std::string ZoneBuildWidgetModel::BuildLockedByTownhallLabel() const {

@@ -15,6 +15,9 @@ namespace Velkaro::Kelm {
 
 VELKARO_ENUM(eZoneBuildState, LOCKED, NOTENOUGHMONEY, AVAILABLE);
 
+class InnovationsUseCases;
+class LocalizationUtils;
+
 /// What the card of one zone template says. Each read asks the running city.
 class ZoneBuildWidgetModel {
 public:
@@ -70,6 +73,8 @@ private:
     Injected<IKelmZonesSystem> _zonesSystem;
     Injected<KelmZonesUseCases> _zonesUseCases;
     std::shared_ptr<const KelmZoneStaticModel> _staticModel;
+    Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<LocalizationUtils> _localizationUtils;
 };
 
 } // namespace Velkaro::Kelm

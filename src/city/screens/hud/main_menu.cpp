@@ -19,6 +19,7 @@ void MainMenu::Describe(Type<MainMenu>& type) {
     type.Base<Prototype::Menu>();
     type.Inject<&MainMenu::_resourcesSystem>();
     type.Inject<&MainMenu::_zonesUseCases>();
+    type.Inject<&MainMenu::_uiSystem>();
     type.Field<&MainMenu::_feedbackButton>("feedbackButton");
     type.Field<&MainMenu::_buildButton>("buildButton");
     type.Field<&MainMenu::_buildButtonAlert>("buildButtonAlert");
@@ -105,7 +106,7 @@ bool MainMenu::BuildButtonAlertCondition(const std::string&) {
 }
 
 void MainMenu::OnBuildClicked() {
-    UISystem& ui = *UISystem::Instance();
+    UISystem& ui = *_uiSystem;
     ui.ShowMenu(*ui.buildMenu);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 #include "modules/resources/resource_controller.h"
 
@@ -18,6 +19,8 @@ class InnovationsButton;
 class KelmZonesUseCases;
 class LocalQuestsMainWidget;
 class VipWidget;
+
+class UISystem;
 
 /// The buttons over the map, shown and ticked while no menu covers them.
 class MainMenu : public Prototype::Menu, public Prototype::IResourceObserver {
@@ -57,6 +60,7 @@ private:
     Ref<LocalQuestsMainWidget> _localQuestsWidget;
     Ref<Prototype::BasicButton> _shopButton;
     Ref<VipWidget> _vipWidget;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -79,6 +79,8 @@ void InnovationCategoryMenu::Describe(Type<InnovationCategoryMenu>& type) {
     type.Field<&InnovationCategoryMenu::_maxTab>("maxTab");
     type.Field<&InnovationCategoryMenu::_unlockedInnovations>("unlockedInnovations");
     type.Field<&InnovationCategoryMenu::_lockedInnovations>("lockedInnovations");
+    type.Inject<&InnovationCategoryMenu::_innovationsUseCases>();
+    type.Inject<&InnovationCategoryMenu::_uiSystem>();
 }
 
 void InnovationCategoryMenu::InitializeInternal() {
@@ -141,9 +143,9 @@ void InnovationCategoryMenu::TickInternal(float deltaTime) {
 
 void InnovationCategoryMenu::OnBuyClicked() {
     const std::string innovationId = Model().NextInnovation().Id();
-    InnovationsUseCases::Instance()->UnlockInnovation(innovationId);
+    _innovationsUseCases->UnlockInnovation(innovationId);
     Refresh();
-    UISystem::Instance()->innovationsMenu->Refresh();
+    _uiSystem->innovationsMenu->Refresh();
     PlayUnlockFX(innovationId);
 }
 

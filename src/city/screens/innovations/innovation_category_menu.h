@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/screens/innovations/innovation_ui_model.h"
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 #include "modules/widgets/widget_pool.h"
 
@@ -59,6 +60,9 @@ private:
 
 class InnovationInfoWidgetsPool : public Prototype::WidgetPool<InnovationInfoWidget, InnovationUIModel> {};
 
+class InnovationsUseCases;
+class UISystem;
+
 /// A category in detail: what is bought, what is still to buy, and a button for the next.
 class InnovationCategoryMenu : public Prototype::Menu {
 public:
@@ -90,6 +94,8 @@ private:
     Ref<InnovationInfoWidgetsPool> _unlockedInnovations;
     Ref<InnovationInfoWidgetsPool> _lockedInnovations;
     std::optional<InnovationCategoryMenuModel> _model;
+    Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

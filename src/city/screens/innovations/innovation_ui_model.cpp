@@ -14,10 +14,11 @@ namespace Velkaro::Kelm {
 
 void InnovationsUIService::Describe(Type<InnovationsUIService>& type) {
     type.Inject<&InnovationsUIService::_assetProvider>();
+    type.Inject<&InnovationsUIService::_innovationsSystem>();
 }
 
 std::shared_ptr<Sprite> InnovationsUIService::GetInnovationIcon(std::string_view innovationId) const {
-    const auto innovation = InnovationsSystem::Instance()->Find(innovationId);
+    const auto innovation = _innovationsSystem->Find(innovationId);
     if (!innovation)
         return nullptr;
     return _assetProvider->ProvideResourceByName<Sprite>(innovation->StaticModel().icon, false,

@@ -2,6 +2,7 @@
 
 #include "city/progression/innovations/innovations_system.h"
 #include "city/simulation/resources/resource.h"
+#include "engine/container/injected.h"
 #include "engine/core/ordered_map.h"
 
 namespace Velkaro::Engine {
@@ -16,6 +17,8 @@ namespace Velkaro::Kelm {
 
 inline constexpr std::string_view INNOVATIONS_SHEET = "INNOVATIONS";
 
+class InnovationsSystem;
+
 /// Finds the innovations' icons.
 class InnovationsUIService : public Core::Singleton<InnovationsUIService> {
 public:
@@ -26,6 +29,7 @@ public:
 
 private:
     Injected<Core::IAssetProvider> _assetProvider;
+    Injected<InnovationsSystem> _innovationsSystem;
 };
 
 /// What the screens say of one innovation.

@@ -11,6 +11,7 @@ namespace Velkaro::Kelm {
 
 void InnovationsButton::Describe(Type<InnovationsButton>& type) {
     type.Inject<&InnovationsButton::_resourcesSystem>();
+    type.Inject<&InnovationsButton::_uiSystem>();
     type.Field<&InnovationsButton::_button>("button");
     type.Field<&InnovationsButton::_alertTab>("alertTab");
     type.Field<&InnovationsButton::_regularTab>("regularTab");
@@ -39,7 +40,7 @@ void InnovationsButton::RefreshInternal() {
 }
 
 void InnovationsButton::OnClicked() {
-    UISystem& ui = *UISystem::Instance();
+    UISystem& ui = *_uiSystem;
     ui.ShowMenu(*ui.innovationsMenu);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "modules/widgets/base_widget.h"
 
 namespace Velkaro::Prototype {
@@ -8,6 +9,8 @@ class IResourcesSystem;
 } // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
+
+class UISystem;
 
 /// Opens the innovation tree, and calls for attention while there are points to spend.
 class InnovationsButton : public Prototype::BaseWidget {
@@ -28,6 +31,7 @@ private:
     Ref<Prototype::BasicButton> _button;
     Ref<SceneObject> _alertTab;
     Ref<SceneObject> _regularTab;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

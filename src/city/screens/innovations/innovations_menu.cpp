@@ -37,6 +37,7 @@ InnovationsMenuModel::InnovationsMenuModel() {
 void InnovationsMenu::Describe(Type<InnovationsMenu>& type) {
     type.Base<Prototype::Menu>();
     type.Inject<&InnovationsMenu::_resourcesSystem>();
+    type.Inject<&InnovationsMenu::_innovationsUseCases>();
     type.Field<&InnovationsMenu::_scrollRect>("scrollRect");
     type.Field<&InnovationsMenu::_innovationsAmountLabel>("innovationsAmountLabel");
     type.Field<&InnovationsMenu::_treeWidget>("treeWidget");
@@ -95,7 +96,7 @@ void InnovationsMenu::Refresh() {
 }
 
 void InnovationsMenu::OnNodeClicked(const Prototype::TreeNode& node) {
-    InnovationsUseCases::Instance()->UnlockInnovation(node->Id());
+    _innovationsUseCases->UnlockInnovation(node->Id());
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/screens/innovations/innovation_tier_widget.h"
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 
 namespace Velkaro::Engine {
@@ -21,6 +22,8 @@ struct InnovationsMenuModel {
     Prototype::TreeNodes nodes;
     std::vector<InnovationTierWidgetModel> tiers;
 };
+
+class InnovationsUseCases;
 
 /// The innovation tree, rebuilt at each show. A tap on a node buys the entry innovation of its category.
 class InnovationsMenu : public Prototype::Menu, public Prototype::ITreeNodeWidgetEventsListener {
@@ -50,6 +53,7 @@ private:
     Ref<Label> _innovationsAmountLabel;
     Ref<InnovationsTreeWidget> _treeWidget;
     Ref<InnovationTierWidgetPool> _tiersPool;
+    Injected<InnovationsUseCases> _innovationsUseCases;
 };
 
 } // namespace Velkaro::Kelm

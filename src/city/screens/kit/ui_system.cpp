@@ -35,6 +35,7 @@ void UISystem::Describe(Type<UISystem>& type) {
     type.Field<&UISystem::welcomeBackMenu>("welcomeBackMenu");
     type.Field<&UISystem::vipMenu>("vipMenu");
     type.Field<&UISystem::genericMenu>("genericMenu");
+    type.Inject<&UISystem::_prosperityUseCases>();
 }
 
 Sequence UISystem::ShowGenericMenu(std::string_view description, std::string_view title, Action<> onAccept,
@@ -68,7 +69,7 @@ void UISystem::OnFrontMenuChanging(Prototype::Menu* front) {
 
 void UISystem::OnLasMenuCloses() {
     MainMenuStack::OnLasMenuCloses();
-    ProsperityUseCases::Instance()->TryShowProsperityRewardsMenu();
+    _prosperityUseCases->TryShowProsperityRewardsMenu();
 }
 
 } // namespace Velkaro::Kelm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/container/injected.h"
 #include "modules/menus/menu_stack.h"
 
 namespace Velkaro::Kelm {
@@ -19,6 +20,8 @@ class ProsperityRewardsMenu;
 class VipMenu;
 class WelcomeBackMenu;
 class ZoneMenu;
+
+class ProsperityUseCases;
 
 /// The city's menu stack, with its header and each of its menus. A menu takes its data just before `ShowMenu`.
 class UISystem : public Core::SingletonBehaviour<UISystem, Prototype::MainMenuStack> {
@@ -54,6 +57,9 @@ protected:
     void OnFrontMenuChanging(Prototype::Menu* front) override;
     /// Also offers the rewards of a prosperity level that is waiting.
     void OnLasMenuCloses() override;
+
+private:
+    Injected<ProsperityUseCases> _prosperityUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -17,10 +17,11 @@ namespace Velkaro::Kelm {
 
 void MissionTimerWidget::Describe(Type<MissionTimerWidget>& type) {
     type.Field<&MissionTimerWidget::_timeLeftLabel>("timeLeftLabel");
+    type.Inject<&MissionTimerWidget::_missionsSystem>();
 }
 
 void MissionTimerWidget::TickInternal(float /*deltaTime*/) {
-    const MissionController* mission = MissionsSystem::Instance()->CurrentMission();
+    const MissionController* mission = _missionsSystem->CurrentMission();
     if (!mission)
         return;
     const int seconds = ToInt(std::floor(mission->RemainingTime()));

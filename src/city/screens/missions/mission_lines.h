@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/progression/missions/mission_controller.h"
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "modules/widgets/widget_pool.h"
 
@@ -14,6 +15,8 @@ namespace Velkaro::Kelm {
 
 // The lines of the mission menu.
 
+class MissionsSystem;
+
 /// The current mission's time left, as of the last tick.
 class MissionTimerWidget final : public Prototype::BaseWidget {
 public:
@@ -24,6 +27,7 @@ private:
 
     Ref<Label> _timeLeftLabel;
     std::optional<int> _shownSeconds;
+    Injected<MissionsSystem> _missionsSystem;
 };
 
 struct MissionGoalWidgetModel {

@@ -23,11 +23,14 @@ void MissionMenu::Describe(Type<MissionMenu>& type) {
     type.Field<&MissionMenu::_claimButton>("claimButton");
     type.Field<&MissionMenu::_noneEffect>("noneEffect");
     type.Field<&MissionMenu::_effectsPool>("effectsPool");
+    type.Inject<&MissionMenu::_missionsSystem>();
+    type.Inject<&MissionMenu::_missionsUseCases>();
+    type.Inject<&MissionMenu::_uiSystem>();
 }
 
 void MissionMenu::RefreshGoals() {
     _goalsPool->RefreshWidgets();
-    _claimButton->Owner().SetActive(MissionsSystem::Instance()->HasCompletedCurrentMission());
+    _claimButton->Owner().SetActive(_missionsSystem->HasCompletedCurrentMission());
 }
 
 void MissionMenu::InitializeInternal() {
@@ -53,8 +56,8 @@ void MissionMenu::UnSubscribeToEventsInternal() {
 }
 
 void MissionMenu::PreShow() {
-    MissionsSystem::Instance()->GenerateMissionAvailable();
-    const MissionController* mission = MissionsSystem::Instance()->CurrentMission();
+    _missionsSystem->GenerateMissionAvailable();
+    const MissionController* mission = _missionsSystem->CurrentMission();
 
     // There is none when the offer had to be dropped.
     _missionDescription->SetText(
@@ -74,7 +77,7 @@ void MissionMenu::PreShow() {
 }
 
 void MissionMenu::TickInternal(float deltaTime) {
-    if (MissionsSystem::Instance()->IsMissionActive())
+    if (_missionsSystem->IsMissionActive())
         _missionTimer->Tick(deltaTime);
 }
 
@@ -87,8 +90,8 @@ void MissionMenu::SpawnLines(const MissionController& mission) {
 }
 
 void MissionMenu::OnClaimButtonClicked() {
-    MissionsUseCases::Instance()->ClaimMission();
-    UISystem::Instance()->HideMenu(*this);
+    _missionsUseCases->ClaimMission();
+    _uiSystem->HideMenu(*this);
 }
 
 } // namespace Velkaro::Kelm

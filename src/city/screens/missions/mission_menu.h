@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 
 namespace Velkaro::Engine {
@@ -18,6 +19,10 @@ class MissionEffectWidgetPool;
 class MissionGoalWidgetPool;
 class MissionRewardWidgetPool;
 class MissionTimerWidget;
+
+class MissionsSystem;
+class MissionsUseCases;
+class UISystem;
 
 /// The current mission's story, timer, goals, rewards and effects. Showing it accepts a waiting offer.
 class MissionMenu final : public Prototype::Menu {
@@ -47,6 +52,9 @@ private:
     Ref<Prototype::BasicButton> _claimButton;
     Ref<SceneObject> _noneEffect;
     Ref<MissionEffectWidgetPool> _effectsPool;
+    Injected<MissionsSystem> _missionsSystem;
+    Injected<MissionsUseCases> _missionsUseCases;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

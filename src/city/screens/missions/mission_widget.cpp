@@ -95,6 +95,7 @@ void MissionWidget::FadeTo(bool isVisible, float duration) {
 
 void MissionWidgetState::Describe(Type<MissionWidgetState>& type) {
     type.Field<&MissionWidgetState::_button>("button");
+    type.Inject<&MissionWidgetState::_uiSystem>();
 }
 
 bool MissionWidgetState::ShouldBeActive(Prototype::BaseWidget& widget) {
@@ -115,7 +116,7 @@ void MissionWidgetState::UnSubscribeToEventsInternal() {
 }
 
 void MissionWidgetState::OnButtonClicked() {
-    const Ref<UISystem> ui = UISystem::Instance();
+    const Ref<UISystem> ui = _uiSystem.Get();
     ui->ShowMenu(*ui->missionMenu);
 }
 

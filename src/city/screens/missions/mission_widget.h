@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/screens/missions/mission_lines.h"
+#include "engine/container/injected.h"
 
 namespace Velkaro::Engine {
 class CanvasGroup;
@@ -48,6 +49,8 @@ private:
     bool _isVisible = false;
 };
 
+class UISystem;
+
 /// A face of the mission widget, whose button opens the mission menu.
 class MissionWidgetState : public Prototype::BaseWidgetState {
 public:
@@ -65,6 +68,7 @@ private:
     void OnButtonClicked();
 
     Ref<Prototype::BasicButton> _button;
+    Injected<UISystem> _uiSystem;
 };
 
 class MissionWidgetNewState final : public MissionWidgetState {

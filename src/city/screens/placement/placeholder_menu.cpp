@@ -33,6 +33,12 @@ std::string PlaceholderMenuModel::Description() const {
 void PlaceholderMenu::Describe(Type<PlaceholderMenu>& type) {
     type.Base<Menu>();
     type.Inject<&PlaceholderMenu::_zonesSystem>();
+    type.Inject<&PlaceholderMenu::_placeholderSystem>();
+    type.Inject<&PlaceholderMenu::_buildRestrictionsService>();
+    type.Inject<&PlaceholderMenu::_gridUseCases>();
+    type.Inject<&PlaceholderMenu::_innovationsUseCases>();
+    type.Inject<&PlaceholderMenu::_placeholderUseCases>();
+    type.Inject<&PlaceholderMenu::_uiSystem>();
     type.Field<&PlaceholderMenu::_nameLabel>("nameLabel");
     type.Field<&PlaceholderMenu::_descriptionLabel>("descriptionLabel");
     type.Field<&PlaceholderMenu::_attributeWidgetsPool>("attributeWidgetsPool");
@@ -42,9 +48,9 @@ void PlaceholderMenu::Describe(Type<PlaceholderMenu>& type) {
 }
 
 void PlaceholderMenu::Refresh() {
-    const PlaceholderSystem& ghost = *PlaceholderSystem::Instance();
+    const PlaceholderSystem& ghost = *_placeholderSystem;
     _restrictionWidgetPool->DespawnWidgets();
-    for (const auto& restriction : BuildRestrictionsService::Instance()->RestrictionControllers())
+    for (const auto& restriction : _buildRestrictionsService->RestrictionControllers())
         if (restriction->StaticModel().zone == ghost.CurrentZoneTemplateId())
             _restrictionWidgetPool->SpawnWidget(
                 std::make_shared<RestrictionWidgetModel>(restriction, ghost.CurrentIndex()));
@@ -75,7 +81,7 @@ void PlaceholderMenu::UnSubscribeToEventsInternal() {
 }
 
 void PlaceholderMenu::PreShow() {
-    const std::string& templateId = PlaceholderSystem::Instance()->CurrentZoneTemplateId();
+    const std::string& templateId = _placeholderSystem->CurrentZoneTemplateId();
     const auto staticModel = _zonesSystem->FindKelmStaticModel(templateId);
     if (!staticModel)
         throw Error("There is no zone template \"{}\" to place", templateId);
@@ -89,17 +95,16 @@ void PlaceholderMenu::PreShow() {
 
 void PlaceholderMenu::TickInternal(float) {
     // The menu outlasts the ghost by the time that it takes to slide away.
-    const PlaceholderSystem& ghost = *PlaceholderSystem::Instance();
+    const PlaceholderSystem& ghost = *_placeholderSystem;
     if (ghost.IsActive())
-        _okButton->SetInteractable(
-            GridUseCases::Instance()->IsZoneAllowed(ghost.CurrentIndex(), ghost.CurrentZoneTemplateId()));
+        _okButton->SetInteractable(_gridUseCases->IsZoneAllowed(ghost.CurrentIndex(), ghost.CurrentZoneTemplateId()));
 }
 
 std::vector<std::shared_ptr<IAttributeUIModel>>
 PlaceholderMenu::GetAttributesToShow(const KelmZoneStaticModel& staticModel) const {
     std::vector<ZoneAdjacencyBonusModel> lines;
     for (const auto& bonus : staticModel.bonuses) {
-        if (InnovationsUseCases::Instance()->IsBonusLocked(bonus->id))
+        if (_innovationsUseCases->IsBonusLocked(bonus->id))
             continue;
         bool isMerged = false;
         for (ZoneAdjacencyBonusModel& line : lines)
@@ -108,7 +113,7 @@ PlaceholderMenu::GetAttributesToShow(const KelmZoneStaticModel& staticModel) con
             lines.emplace_back(*bonus, *_zonesSystem);
     }
 
-    const PlaceholderSystem& ghost = *PlaceholderSystem::Instance();
+    const PlaceholderSystem& ghost = *_placeholderSystem;
     const auto* moved =
         ghost.IsMoveOperation() ? _zonesSystem->Find<KelmZoneController>(ghost.CurrentZoneUniqueId()) : nullptr;
     std::vector<std::shared_ptr<IAttributeUIModel>> models;
@@ -123,13 +128,13 @@ PlaceholderMenu::GetAttributesToShow(const KelmZoneStaticModel& staticModel) con
 }
 
 void PlaceholderMenu::OnOkButtonClicked() {
-    PlaceholderUseCases::Instance()->AcceptOperation();
-    UISystem::Instance()->HideMenu(*this);
+    _placeholderUseCases->AcceptOperation();
+    _uiSystem->HideMenu(*this);
 }
 
 void PlaceholderMenu::OnCancelButtonClicked() {
-    PlaceholderUseCases::Instance()->CancelOperation();
-    UISystem::Instance()->HideMenu(*this);
+    _placeholderUseCases->CancelOperation();
+    _uiSystem->HideMenu(*this);
 }
 
 } // namespace Velkaro::Kelm

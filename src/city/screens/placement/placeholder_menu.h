@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 
 namespace Velkaro::Engine {
@@ -28,6 +29,13 @@ public:
 private:
     const KelmZoneStaticModel& _staticModel;
 };
+
+class BuildRestrictionsService;
+class GridUseCases;
+class InnovationsUseCases;
+class PlaceholderSystem;
+class PlaceholderUseCases;
+class UISystem;
 
 /// The screen of a zone that is being placed or moved: what it gains from neighbours, and whether it may stand where
 /// its ghost is.
@@ -57,6 +65,12 @@ private:
     Ref<RestrictionWidgetPool> _restrictionWidgetPool;
     Ref<Prototype::BasicButton> _okButton;
     Ref<Prototype::BasicButton> _cancelButton;
+    Injected<PlaceholderSystem> _placeholderSystem;
+    Injected<BuildRestrictionsService> _buildRestrictionsService;
+    Injected<GridUseCases> _gridUseCases;
+    Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<PlaceholderUseCases> _placeholderUseCases;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

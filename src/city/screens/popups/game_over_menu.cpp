@@ -11,6 +11,8 @@ namespace Velkaro::Kelm {
 void GameOverMenu::Describe(Type<GameOverMenu>& type) {
     type.Base<Prototype::Menu>();
     type.Inject<&GameOverMenu::_restartManager>();
+    type.Inject<&GameOverMenu::_gameSystem>();
+    type.Inject<&GameOverMenu::_selectSystem>();
     type.Field<&GameOverMenu::_resetButton>("resetButton");
 }
 
@@ -31,8 +33,8 @@ void GameOverMenu::UnSubscribeToEventsInternal() {
 }
 
 void GameOverMenu::PreShow() {
-    GameSystem::Instance()->Pause();
-    SelectSystem::Instance()->Disable();
+    _gameSystem->Pause();
+    _selectSystem->Disable();
 }
 
 void GameOverMenu::OnResetClicked() {

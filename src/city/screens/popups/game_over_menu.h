@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 
 namespace Velkaro::Core {
@@ -8,6 +9,9 @@ class RestartManager;
 } // namespace Velkaro::Core
 
 namespace Velkaro::Kelm {
+
+class GameSystem;
+class SelectSystem;
 
 /// Stops the city. The only way out is its button, which restarts the app.
 class GameOverMenu : public Prototype::Menu {
@@ -26,6 +30,8 @@ private:
 
     Injected<Core::RestartManager> _restartManager;
     Ref<Core::ButtonBase> _resetButton;
+    Injected<GameSystem> _gameSystem;
+    Injected<SelectSystem> _selectSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -13,6 +13,7 @@ void GenericMenu::Describe(Type<GenericMenu>& type) {
     type.Field<&GenericMenu::_description>("description");
     type.Field<&GenericMenu::_acceptButton>("acceptButton");
     type.Field<&GenericMenu::_cancelButton>("cancelButton");
+    type.Inject<&GenericMenu::_uiSystem>();
 }
 
 void GenericMenu::SetData(std::string_view description, std::string_view title, Action<> onAccept, Action<> onCancel) {
@@ -44,11 +45,11 @@ void GenericMenu::UnSubscribeToEventsInternal() {
 }
 
 void GenericMenu::OnAcceptClicked() {
-    UISystem::Instance()->HideMenu(*this).OnComplete(_onAccept);
+    _uiSystem->HideMenu(*this).OnComplete(_onAccept);
 }
 
 void GenericMenu::OnCancelClicked() {
-    UISystem::Instance()->HideMenu(*this).OnComplete(_onCancel);
+    _uiSystem->HideMenu(*this).OnComplete(_onCancel);
 }
 
 } // namespace Velkaro::Kelm

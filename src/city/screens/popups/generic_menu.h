@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 
 namespace Velkaro::Engine {
@@ -11,6 +12,8 @@ class BasicButton;
 }
 
 namespace Velkaro::Kelm {
+
+class UISystem;
 
 /// A title and a message, left only through accept or cancel. The chosen action runs once the menu has hidden.
 class GenericMenu : public Prototype::Menu {
@@ -37,6 +40,7 @@ private:
     Ref<Prototype::BasicButton> _cancelButton;
     Action<> _onAccept;
     Action<> _onCancel;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

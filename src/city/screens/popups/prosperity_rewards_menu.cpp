@@ -49,6 +49,9 @@ void ProsperityRewardsMenu::Describe(Type<ProsperityRewardsMenu>& type) {
     type.Base<Prototype::Menu>();
     type.Field<&ProsperityRewardsMenu::_titleLabel>("titleLabel");
     type.Field<&ProsperityRewardsMenu::_pool>("pool");
+    type.Inject<&ProsperityRewardsMenu::_prosperityUseCases>();
+    type.Inject<&ProsperityRewardsMenu::_prosperitySystem>();
+    type.Inject<&ProsperityRewardsMenu::_uiSystem>();
 }
 
 void ProsperityRewardsMenu::InitializeInternal() {
@@ -80,8 +83,8 @@ void ProsperityRewardsMenu::OnCloseButtonClicked() {
 
     _flightsLeft = static_cast<int>(_model.widgets.size());
     _timeLimitRoutine = StartRoutine(TimeLimit());
-    ProsperityUseCases::Instance()->ClaimProsperityLevelRewards(
-        _model.level, origins, {this, [this, claim = _claimsFinished] { OnFlightDone(claim); }});
+    _prosperityUseCases->ClaimProsperityLevelRewards(_model.level, origins,
+                                                     {this, [this, claim = _claimsFinished] { OnFlightDone(claim); }});
 }
 
 void ProsperityRewardsMenu::OnFlightDone(int claim) {
@@ -93,7 +96,7 @@ void ProsperityRewardsMenu::OnFlightDone(int claim) {
 
 Routine ProsperityRewardsMenu::TimeLimit() {
     co_await Seconds(TIME_LIMIT_FLYING_RESOURCES);
-    ProsperitySystem::Instance()->SetLevelRewardsAsClaimed(_model.level);
+    _prosperitySystem->SetLevelRewardsAsClaimed(_model.level);
     FinishClaim();
 }
 
@@ -103,8 +106,8 @@ void ProsperityRewardsMenu::FinishClaim() {
 }
 
 void ProsperityRewardsMenu::PostHide() {
-    UISystem& ui = *UISystem::Instance();
-    if (!ProsperityUseCases::Instance()->CanClaimProsperityRewards()) {
+    UISystem& ui = *_uiSystem;
+    if (!_prosperityUseCases->CanClaimProsperityRewards()) {
         std::exchange(_onComplete, {})();
         ui.ShowMenu(*ui.innovationsMenu);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/scene/transform.h"
 #include "modules/menus/menu.h"
 #include "modules/widgets/widget_pool.h"
@@ -51,6 +52,10 @@ private:
 
 class ProsperityRewardWidgetPool : public Prototype::WidgetPool<ProsperityRewardWidget, ProsperityRewardWidgetModel> {};
 
+class ProsperitySystem;
+class ProsperityUseCases;
+class UISystem;
+
 /// Lists the rewards of a prosperity level. Its close button claims them, and it closes when they have landed.
 class ProsperityRewardsMenu : public Prototype::Menu {
 public:
@@ -83,6 +88,9 @@ private:
     int _flightsLeft = 0;
     /// Numbers the claim under way, so that the late flights of an earlier one are known as such.
     int _claimsFinished = 0;
+    Injected<ProsperityUseCases> _prosperityUseCases;
+    Injected<ProsperitySystem> _prosperitySystem;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -18,6 +18,7 @@ std::string Short(double value) {
 
 void LocalQuestUIModel::Describe(Type<LocalQuestUIModel>& type) {
     type.Inject<&LocalQuestUIModel::_zonesSystem>();
+    type.Inject<&LocalQuestUIModel::_goalsUseCases>();
 }
 
 std::string LocalQuestUIModel::Description() const {
@@ -46,7 +47,7 @@ std::string LocalQuestUIModel::ProgressLabel() const {
 }
 
 std::optional<LocalQuestUIModel::ZoneProgress> LocalQuestUIModel::SingleZoneProgress() const {
-    const GoalsUseCases& goals = *GoalsUseCases::Instance();
+    const GoalsUseCases& goals = *_goalsUseCases;
     if (goals.IsSingleZoneLevelGoal(GoalParameter(), GoalValue()))
         return GenerateZoneLevelGoalOverride();
     if (goals.IsSingleZoneTierGoal(GoalParameter(), GoalValue()))

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "city/progression/quests/local_quest_controller.h"
+#include "engine/container/injected.h"
 
 namespace Velkaro::Kelm {
 
 class IKelmZonesSystem;
+
+class GoalsUseCases;
 
 /// A quest as the screens word it.
 class LocalQuestUIModel {
@@ -40,6 +43,7 @@ private:
 
     Injected<IKelmZonesSystem> _zonesSystem;
     Ref<ILocalQuestController> _questController;
+    Injected<GoalsUseCases> _goalsUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -54,6 +54,7 @@ void LocalQuestsMainQuestState::RefreshInternal() {
 void LocalQuestsMainWidget::Describe(Type<LocalQuestsMainWidget>& type) {
     type.Inject<&LocalQuestsMainWidget::_localQuestsSystem>();
     type.Inject<&LocalQuestsMainWidget::_container>();
+    type.Inject<&LocalQuestsMainWidget::_uiSystem>();
     type.Field<&LocalQuestsMainWidget::_basicButton>("basicButton");
 }
 
@@ -88,7 +89,7 @@ void LocalQuestsMainWidget::UnSubscribeToEventsInternal() {
 }
 
 void LocalQuestsMainWidget::OnButtonClicked() {
-    const Ref<UISystem> ui = UISystem::Instance();
+    const Ref<UISystem> ui = _uiSystem.Get();
     ui->ShowMenu(*ui->localQuestsMenu);
 }
 

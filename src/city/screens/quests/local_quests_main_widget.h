@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/screens/quests/local_quest_ui_model.h"
+#include "engine/container/injected.h"
 #include "modules/widgets/state_widgets.h"
 
 namespace Velkaro::Engine {
@@ -70,6 +71,8 @@ public:
     }
 };
 
+class UISystem;
+
 /// The quest on the heads-up display, which opens the quests menu.
 class LocalQuestsMainWidget final
     : public Prototype::WidgetWithStates<LocalQuestsMainWidgetModel::eState, LocalQuestsMainBaseState,
@@ -91,6 +94,7 @@ private:
     Injected<ILocalQuestsSystem> _localQuestsSystem;
     Injected<Container> _container;
     Ref<Prototype::BasicButton> _basicButton;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

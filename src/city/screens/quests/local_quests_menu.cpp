@@ -43,6 +43,8 @@ void LocalQuestsMenu::Describe(Type<LocalQuestsMenu>& type) {
     type.Base<Menu>();
     type.Inject<&LocalQuestsMenu::_localQuestsSystem>();
     type.Inject<&LocalQuestsMenu::_container>();
+    type.Inject<&LocalQuestsMenu::_questsUIService>();
+    type.Inject<&LocalQuestsMenu::_uiSystem>();
     type.Field<&LocalQuestsMenu::_progressBar>("progressBar");
     type.Field<&LocalQuestsMenu::_progressLabel>("progressLabel");
     type.Field<&LocalQuestsMenu::_claimButton>("claimButton");
@@ -83,7 +85,7 @@ void LocalQuestsMenu::OnClaimButtonClicked(std::string questId, Ref<SceneObject>
 }
 
 void LocalQuestsMenu::OnSearchButtonClicked(const LocalQuestUIModel& quest) {
-    QuestsUIService::Instance()->GoToQuestGoal(quest.GoalParameter(), quest.GoalValue());
+    _questsUIService->GoToQuestGoal(quest.GoalParameter(), quest.GoalValue());
 }
 
 void LocalQuestsMenu::InitializeInternal() {
@@ -108,7 +110,7 @@ void LocalQuestsMenu::UnSubscribeToEventsInternal() {
 }
 
 void LocalQuestsMenu::OnGroupClaimButtonClicked() {
-    UISystem::Instance()->HideMenu(*this).OnComplete({this, &LocalQuestsMenu::ClaimGroup});
+    _uiSystem->HideMenu(*this).OnComplete({this, &LocalQuestsMenu::ClaimGroup});
 }
 
 void LocalQuestsMenu::ClaimGroup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/screens/quests/local_quest_widget.h"
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 
 namespace Velkaro::Kelm {
@@ -25,6 +26,9 @@ private:
     Injected<Container> _container;
     Ref<ILocalQuestGroupController> _groupController;
 };
+
+class QuestsUIService;
+class UISystem;
 
 /// The shown quests of the active group, and the way to its prize.
 class LocalQuestsMenu final : public Prototype::Menu, public ILocalQuestWidgetListener {
@@ -58,6 +62,8 @@ private:
     std::vector<Ref<SceneObject>> _claimFx;
     Ref<LocalQuestWidgetsPool> _questsPool;
     std::shared_ptr<LocalQuestsMenuModel> _model;
+    Injected<QuestsUIService> _questsUIService;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

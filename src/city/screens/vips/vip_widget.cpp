@@ -20,6 +20,7 @@ void VipWidget::Describe(Type<VipWidget>& type) {
     type.Field<&VipWidget::_basicButton>("basicButton");
     type.Field<&VipWidget::_animator>("animator");
     type.Field<&VipWidget::_progress>("progress");
+    type.Inject<&VipWidget::_uiSystem>();
 }
 
 void VipWidget::InitializeInternal() {
@@ -56,7 +57,7 @@ void VipWidget::SetVisible(bool isVisible) {
 void VipWidget::OnButtonClicked() {
     if (!HasModel())
         return;
-    const Ref<UISystem> ui = UISystem::Instance();
+    const Ref<UISystem> ui = _uiSystem.Get();
     ui->vipMenu->SetData(Model()->Id());
     ui->ShowMenu(*ui->vipMenu);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/progression/vips/vip_controller.h"
+#include "engine/container/injected.h"
 #include "modules/widgets/base_widget.h"
 
 namespace Velkaro::Engine {
@@ -27,6 +28,8 @@ private:
     Ref<IVipController> _vipController;
 };
 
+class UISystem;
+
 /// The visitor on the heads-up display, with the gift and the time left. It starts hidden, and opens the VIP menu.
 class VipWidget final : public Prototype::BaseWidgetOf<std::shared_ptr<VipWidgetModel>> {
 public:
@@ -49,6 +52,7 @@ private:
     Ref<Prototype::BasicButton> _basicButton;
     Ref<Animator> _animator;
     Ref<Slider> _progress;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

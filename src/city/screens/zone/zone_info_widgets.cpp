@@ -99,10 +99,11 @@ void ZoneAttributesWidget::RefreshInternal() {
 void ZoneFeatureWidget::Describe(Type<ZoneFeatureWidget>& type) {
     type.Field<&ZoneFeatureWidget::_image>("image");
     type.Field<&ZoneFeatureWidget::_amountLabel>("amountLabel");
+    type.Inject<&ZoneFeatureWidget::_featuresUseCases>();
 }
 
 void ZoneFeatureWidget::SetDataInternal(const ZoneFeatureWidgetModel& model) {
-    _image->SetSprite(FeaturesUseCases::Instance()->GetFeatureIcon(model.featureType));
+    _image->SetSprite(_featuresUseCases->GetFeatureIcon(model.featureType));
     _amountLabel->SetText(model.totalCellsExploited < 2 ? "" : fmt::format("x{}", model.totalCellsExploited));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "modules/widgets/widget_pool.h"
 
@@ -82,6 +83,8 @@ struct ZoneFeatureWidgetModel {
     int totalCellsExploited = 0;
 };
 
+class FeaturesUseCases;
+
 /// A feature that feeds the zone, and from how many cells.
 class ZoneFeatureWidget final : public Prototype::BaseWidgetOf<ZoneFeatureWidgetModel> {
 public:
@@ -92,6 +95,7 @@ private:
 
     Ref<Image> _image;
     Ref<Label> _amountLabel;
+    Injected<FeaturesUseCases> _featuresUseCases;
 };
 
 class ZoneFeatureWidgetPool final : public Prototype::WidgetPool<ZoneFeatureWidget, ZoneFeatureWidgetModel> {};

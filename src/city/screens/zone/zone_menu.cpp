@@ -38,6 +38,13 @@ void ZoneMenu::Describe(Type<ZoneMenu>& type) {
     type.Base<Menu>();
     type.Inject<&ZoneMenu::_container>();
     type.Inject<&ZoneMenu::_zonesUseCases>();
+    type.Inject<&ZoneMenu::_innovationsUseCases>();
+    type.Inject<&ZoneMenu::_cameraService>();
+    type.Inject<&ZoneMenu::_cellsPerformanceService>();
+    type.Inject<&ZoneMenu::_gridUseCases>();
+    type.Inject<&ZoneMenu::_uiSystem>();
+    type.Inject<&ZoneMenu::_placeholderUseCases>();
+    type.Inject<&ZoneMenu::_zoneNavigationUseCases>();
     type.Field<&ZoneMenu::_zoneName>("zoneName");
     type.Field<&ZoneMenu::_zoneDescription>("zoneDescription");
     type.Field<&ZoneMenu::_backgroundCloseButton>("backgroundCloseButton");
@@ -87,7 +94,7 @@ void ZoneMenu::OnFinishBuildingButtonClicked() {
 
 void ZoneMenu::OnSearchButtonClicked() {
     const int nextLevel = _zone->Model().Level() + 1;
-    if (const auto cap = InnovationsUseCases::Instance()->GetInnovationLockingLevelUp(_zone->TemplateId(), nextLevel))
+    if (const auto cap = _innovationsUseCases->GetInnovationLockingLevelUp(_zone->TemplateId(), nextLevel))
         NavigationUseCases::GoToInnovation(cap->Id());
 }
 
@@ -120,17 +127,16 @@ void ZoneMenu::UnSubscribeToEventsInternal() {
 void ZoneMenu::PreShow() {
     _zoneName->SetText(LocalizationUtils::GetZoneName(_zone->TemplateId()));
     _zoneDescription->SetText(LocalizationUtils::GetZoneDescription(_zone->TemplateId()));
-    Prototype::CameraService::Instance()->CenterOn(_zone->View().CenterPoint().Position() + _cameraOffset,
-                                                   CameraMoveSeconds);
-    CellsPerformanceService::Instance()->DrawCellPerformanceCellsForPlacedZone(*_zone);
+    _cameraService->CenterOn(_zone->View().CenterPoint().Position() + _cameraOffset, CameraMoveSeconds);
+    _cellsPerformanceService->DrawCellPerformanceCellsForPlacedZone(*_zone);
     if (const CellController* cell = _zone->CurrentCell())
-        GridUseCases::Instance()->ShowGridRange(cell->Index(), KelmZonesUseCases::GetZoneRange(*_zone));
+        _gridUseCases->ShowGridRange(cell->Index(), KelmZonesUseCases::GetZoneRange(*_zone));
     Refresh();
 }
 
 void ZoneMenu::PreHide() {
-    GridUseCases::Instance()->HideGridRange();
-    CellsPerformanceService::Instance()->ClearCurrentCells();
+    _gridUseCases->HideGridRange();
+    _cellsPerformanceService->ClearCurrentCells();
 }
 
 void ZoneMenu::TickInternal(float deltaTime) {
@@ -213,15 +219,15 @@ void ZoneMenu::OnBuyButtonClicked() {
 }
 
 void ZoneMenu::OnMoveButtonClicked() {
-    UISystem::Instance()->HideMenu(*this).OnComplete({this, &ZoneMenu::StartMove});
+    _uiSystem->HideMenu(*this).OnComplete({this, &ZoneMenu::StartMove});
 }
 
 void ZoneMenu::StartMove() {
-    PlaceholderUseCases::Instance()->StartMoveOperation(_zone->TemplateId(), _zone->UniqueId());
+    _placeholderUseCases->StartMoveOperation(_zone->TemplateId(), _zone->UniqueId());
 }
 
 void ZoneMenu::OnRestrictionSearchButtonClicked() {
-    ZoneNavigationUseCases::Instance()->NavigateToRestriction(*_zone);
+    _zoneNavigationUseCases->NavigateToRestriction(*_zone);
 }
 
 } // namespace Velkaro::Kelm

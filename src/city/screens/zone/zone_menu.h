@@ -2,7 +2,12 @@
 
 #include "city/screens/zone/zone_menu_action_button.h"
 #include "city/simulation/zones/zones_events.h"
+#include "engine/container/injected.h"
 #include "modules/menus/menu.h"
+
+namespace Velkaro::Prototype {
+class CameraService;
+}
 
 namespace Velkaro::Engine {
 class Button;
@@ -16,6 +21,13 @@ class ZoneFeatureWidgetPool;
 class ZoneRankWidget;
 class ZoneSliderWidget;
 enum class eFeatureType;
+
+class CellsPerformanceService;
+class GridUseCases;
+class InnovationsUseCases;
+class PlaceholderUseCases;
+class UISystem;
+class ZoneNavigationUseCases;
 
 /// The screen of one zone: what it yields, and the buttons that grow and move it. While it is open the map shows the
 /// zone's range and the cells that feed it.
@@ -83,6 +95,13 @@ private:
     Ref<SceneObject> _noLevelingUpgradeTab;
     Ref<Label> _noLevelingUpgradeTabLabel;
     Ref<KelmZoneController> _zone;
+    Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<Prototype::CameraService> _cameraService;
+    Injected<CellsPerformanceService> _cellsPerformanceService;
+    Injected<GridUseCases> _gridUseCases;
+    Injected<UISystem> _uiSystem;
+    Injected<PlaceholderUseCases> _placeholderUseCases;
+    Injected<ZoneNavigationUseCases> _zoneNavigationUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -13,6 +13,7 @@ namespace Velkaro::Kelm {
 void ZoneMenuActionButtonWidgetModel::Describe(Type<ZoneMenuActionButtonWidgetModel>& type) {
     type.Inject<&ZoneMenuActionButtonWidgetModel::_resourcesUseCases>();
     type.Inject<&ZoneMenuActionButtonWidgetModel::_zonesUseCases>();
+    type.Inject<&ZoneMenuActionButtonWidgetModel::_innovationsUseCases>();
 }
 
 ZoneMenuActionButtonWidgetModel::ZoneMenuActionButtonWidgetModel(const KelmZoneController& zone) : _zone(&zone) {}
@@ -23,7 +24,7 @@ ZoneMenuActionButtonWidgetModel::eState ZoneMenuActionButtonWidgetModel::State()
         return eState::MAX;
     if (zone.IsBuilding())
         return eState::BUILDING;
-    if (InnovationsUseCases::Instance()->IsZoneLevelLockedByInnovation(zone.TemplateId(), zone.Level() + 1))
+    if (_innovationsUseCases->IsZoneLevelLockedByInnovation(zone.TemplateId(), zone.Level() + 1))
         return eState::SEARCH;
     return zone.NextLevelNeedsBuilding() ? eState::RANKUP : eState::LEVELUP;
 }

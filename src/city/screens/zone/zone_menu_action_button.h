@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/simulation/zones/kelm_zone_model.h"
+#include "engine/container/injected.h"
 #include "modules/widgets/state_widgets.h"
 
 namespace Velkaro::Prototype {
@@ -12,6 +13,8 @@ class ResourcesUseCases;
 namespace Velkaro::Kelm {
 
 VELKARO_ENUM(eZoneActionState, LEVELUP, RANKUP, BUILDING, SEARCH, MAX);
+
+class InnovationsUseCases;
 
 /// What can be done next with a zone, and at what price.
 class ZoneMenuActionButtonWidgetModel {
@@ -33,6 +36,7 @@ private:
     Injected<Prototype::ResourcesUseCases> _resourcesUseCases;
     Injected<KelmZonesUseCases> _zonesUseCases;
     Ref<const KelmZoneController> _zone;
+    Injected<InnovationsUseCases> _innovationsUseCases;
 };
 
 class IZoneMenuActionButtonWidgetEventsListener {

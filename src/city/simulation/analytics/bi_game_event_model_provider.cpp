@@ -17,6 +17,8 @@ void KelmBiGameEventModelProvider::Describe(Type<KelmBiGameEventModelProvider>& 
     type.Inject<&KelmBiGameEventModelProvider::_videoAdSystem>();
     type.Inject<&KelmBiGameEventModelProvider::_localQuestsSystem>();
     type.Inject<&KelmBiGameEventModelProvider::_resourcesSystem>();
+    type.Inject<&KelmBiGameEventModelProvider::_mapsSystem>();
+    type.Inject<&KelmBiGameEventModelProvider::_regionsSystem>();
 }
 
 std::string KelmBiGameEventModelProvider::GetCurrentGoal() const {
@@ -24,8 +26,8 @@ std::string KelmBiGameEventModelProvider::GetCurrentGoal() const {
         return DEFAULT_GOAL;
     if (_localQuestsSystem->HasClaimedAllQuests())
         return ALL_CONTENT_CLEARED_GOAL;
-    return fmt::format(GOAL_NAME_FORMAT, Strings::ToUpper(MapsSystem::Instance()->CurrentScene()),
-                       fmt::format("{:02}", RegionsSystem::Instance()->GetLastRegionUnlocked()));
+    return fmt::format(GOAL_NAME_FORMAT, Strings::ToUpper(_mapsSystem->CurrentScene()),
+                       fmt::format("{:02}", _regionsSystem->GetLastRegionUnlocked()));
 }
 
 std::vector<std::string> KelmBiGameEventModelProvider::GetCurrentSubGoals() const {

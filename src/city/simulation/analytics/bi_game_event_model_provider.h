@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "server/analytics/bi_game_event_system.h"
 
 namespace Velkaro::Core {
@@ -13,6 +14,9 @@ class IResourcesSystem;
 namespace Velkaro::Kelm {
 
 class ILocalQuestsSystem;
+
+class MapsSystem;
+class RegionsSystem;
 
 /// Tells business intelligence where the player stands: the goal is the map's last unlocked region, the sub-goal the
 /// first quest that is not claimed.
@@ -40,6 +44,8 @@ private:
     Injected<Core::VideoAdSystem> _videoAdSystem;
     Injected<ILocalQuestsSystem> _localQuestsSystem;
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<MapsSystem> _mapsSystem;
+    Injected<RegionsSystem> _regionsSystem;
 };
 
 } // namespace Velkaro::Kelm

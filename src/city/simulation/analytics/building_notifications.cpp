@@ -11,11 +11,12 @@ namespace Velkaro::Kelm {
 
 void KelmLocalPushNotificationGenerator::Describe(Type<KelmLocalPushNotificationGenerator>& type) {
     type.Base<LocalPushNotificationGenerator>();
+    type.Inject<&KelmLocalPushNotificationGenerator::_gameSystem>();
 }
 
 std::vector<Core::PendingNotification> KelmLocalPushNotificationGenerator::GenerateNotifications() {
     std::vector<Core::PendingNotification> notifications;
-    const Ref<GameSystem> game = GameSystem::Instance();
+    const Ref<GameSystem> game = _gameSystem.Get();
     if (!game)
         return notifications;
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "services/notifications/notification_generator.h"
 
 namespace Velkaro::Kelm {
+
+class GameSystem;
 
 /// A reminder for each zone that is still being built when the player leaves.
 class KelmLocalPushNotificationGenerator : public Core::LocalPushNotificationGenerator {
@@ -14,6 +17,9 @@ public:
     static constexpr std::string_view LOC_SHEET = "NATIVE";
 
     std::vector<Core::PendingNotification> GenerateNotifications() override;
+
+private:
+    Injected<GameSystem> _gameSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -20,6 +20,8 @@ using Core::ArrayUtils::SafeGet;
 void ZoneAttributesSubController::Describe(Type<ZoneAttributesSubController>& type) {
     type.Inject<&ZoneAttributesSubController::_zonesSystem>();
     type.Inject<&ZoneAttributesSubController::_resourcesSystem>();
+    type.Inject<&ZoneAttributesSubController::_innovationsUseCases>();
+    type.Inject<&ZoneAttributesSubController::_resourcesGenerationSystem>();
 }
 
 ZoneAttributesSubController::~ZoneAttributesSubController() {
@@ -46,7 +48,7 @@ void ZoneAttributesSubController::InitializeAttributes() {
 
 void ZoneAttributesSubController::Refresh() {
     for (const auto& bonus : _zone.KelmModel().KelmStaticModel().bonuses)
-        if (!InnovationsUseCases::Instance()->IsBonusLocked(bonus->id))
+        if (!_innovationsUseCases->IsBonusLocked(bonus->id))
             RefreshBonus(bonus);
 
     // After the bonuses, which may have added attributes.
@@ -114,7 +116,7 @@ void ZoneAttributesSubController::Store(std::shared_ptr<Attribute> attribute) {
         auto element = std::ranges::find(_elements, resource, &ZoneResourceDeltaElement::Resource);
         if (element == _elements.end()) {
             element = _elements.insert(_elements.end(), std::make_shared<ZoneResourceDeltaElement>(_zone, resource));
-            ResourcesGenerationSystem::Instance()->AddElement(*element);
+            _resourcesGenerationSystem->AddElement(*element);
         }
         // Every element of a resource would read the same attribute, so there is one at most.
         if (attribute->Id() == (*element)->AttributeId())

@@ -13,6 +13,9 @@ namespace Velkaro::Kelm {
 enum class eFeatureType;
 enum class eResource;
 
+class InnovationsUseCases;
+class ResourcesGenerationSystem;
+
 /// The attributes of one zone, made from its template, with the modifiers of its level, its tier and its bonuses.
 /// A zone that has an attribute of a resource takes part in that resource's generation.
 class ZoneAttributesSubController {
@@ -63,6 +66,8 @@ private:
     AttributeMap _attributes;
     /// One for each resource of `_attributes`, holding that resource's yield, kept up by `Store`.
     std::vector<std::shared_ptr<ZoneResourceDeltaElement>> _elements;
+    Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<ResourcesGenerationSystem> _resourcesGenerationSystem;
 };
 
 } // namespace Velkaro::Kelm

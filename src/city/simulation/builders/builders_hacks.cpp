@@ -28,10 +28,11 @@ std::vector<std::string> BuildingsHacks::GetZonesIds() const {
 
 void BuildersHacks::Describe(Type<BuildersHacks>& type) {
     type.Operation<&BuildersHacks::AddBuilder>("AddBuilder");
+    type.Inject<&BuildersHacks::_buildersSystem>();
 }
 
 void BuildersHacks::AddBuilder() {
-    BuildersSystem::Instance()->AddAdditionalBuilder();
+    _buildersSystem->AddAdditionalBuilder();
 }
 
 } // namespace Velkaro::Kelm

@@ -23,12 +23,17 @@ private:
     Injected<KelmZonesUseCases> _zonesUseCases;
 };
 
+class BuildersSystem;
+
 /// Lets a developer's button add a builder.
 class BuildersHacks : public Component {
 public:
     static void Describe(Type<BuildersHacks>& type);
 
     void AddBuilder();
+
+private:
+    Injected<BuildersSystem> _buildersSystem;
 };
 
 } // namespace Velkaro::Kelm

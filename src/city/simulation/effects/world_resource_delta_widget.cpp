@@ -12,6 +12,7 @@ namespace Velkaro::Kelm {
 
 void WorldResourceDeltaWidget::Describe(Type<WorldResourceDeltaWidget>& type) {
     type.Field<&WorldResourceDeltaWidget::_label>("label");
+    type.Inject<&WorldResourceDeltaWidget::_globalPoolSystem>();
 }
 
 void WorldResourceDeltaWidget::SetData(const ResourceDeltaElements& deltas, std::string widgetId) {
@@ -26,7 +27,7 @@ void WorldResourceDeltaWidget::SetData(const ResourceDeltaElements& deltas, std:
 }
 
 void WorldResourceDeltaWidget::OnAnimationFinished() {
-    Core::GlobalPoolSystem::Instance()->Despawn(_widgetId);
+    _globalPoolSystem->Despawn(_widgetId);
 }
 
 } // namespace Velkaro::Kelm

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "city/simulation/effects/animation_helpers.h"
+#include "engine/container/injected.h"
 
 #include <vector>
+
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
 
 namespace Velkaro::Engine {
 class Label;
@@ -24,6 +29,7 @@ public:
 private:
     Ref<Label> _label;
     std::string _widgetId;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -16,10 +16,12 @@ namespace Velkaro::Kelm {
 
 void FeatureController::Describe(Engine::Type<FeatureController>& type) {
     type.Field<&FeatureController::_type>("type");
+    type.Inject<&FeatureController::_featuresUseCases>();
+    type.Inject<&FeatureController::_globalPoolSystem>();
 }
 
 const FeatureStaticModel* FeatureController::StaticModel() const {
-    return FeaturesUseCases::Instance()->GetFeatureStaticModel(_type);
+    return _featuresUseCases->GetFeatureStaticModel(_type);
 }
 
 void FeatureController::BindZone(KelmZoneController& zone) {
@@ -44,8 +46,7 @@ void FeatureController::ShowInfoWidget() {
     _despawning.Stop();
     if (!_infoWidget) {
         const Ref<SceneObject> original = CitySettings::Get().generalSettings.worldFeatureInfoWidgetTemplate;
-        _infoWidget =
-            Core::GlobalPoolSystem::Instance()->Spawn(original, _infoWidgetId)->GetComponent<WorldFeatureInfoWidget>();
+        _infoWidget = _globalPoolSystem->Spawn(original, _infoWidgetId)->GetComponent<WorldFeatureInfoWidget>();
     }
     _infoWidget->SetData({GetTransform().Position(), FeatureUtils::ToIconString(_type)});
     _infoWidget->Show();
@@ -60,7 +61,7 @@ void FeatureController::HideInfoWidget() {
 Routine FeatureController::DespawnInfoWidget() {
     _infoWidget->Hide();
     co_await Seconds(WorldFeatureInfoWidget::FadeSeconds);
-    Core::GlobalPoolSystem::Instance()->Despawn(_infoWidgetId);
+    _globalPoolSystem->Despawn(_infoWidgetId);
     _infoWidget = nullptr;
 }
 

@@ -3,12 +3,19 @@
 #include "city/simulation/features/feature_static_model.h"
 #include "city/simulation/features/feature_type.h"
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/container/injected.h"
 #include "engine/scene/component.h"
+
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
 
 namespace Velkaro::Kelm {
 
 class CellController;
 class WorldFeatureInfoWidget;
+
+class FeaturesUseCases;
 
 /// The feature on a cell. At most one zone draws on it at a time.
 class FeatureController : public Component {
@@ -40,6 +47,8 @@ private:
     Ref<WorldFeatureInfoWidget> _infoWidget;
     std::string _infoWidgetId;
     RoutineHandle _despawning;
+    Injected<FeaturesUseCases> _featuresUseCases;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -16,6 +16,8 @@ void FeaturesUseCases::Describe(Type<FeaturesUseCases>& type) {
     type.Inject<&FeaturesUseCases::_gameStaticModel>();
     type.Inject<&FeaturesUseCases::_assetProvider>();
     type.Inject<&FeaturesUseCases::_statisticsSystem>();
+    type.Inject<&FeaturesUseCases::_gridSystem>();
+    type.Inject<&FeaturesUseCases::_globalPoolSystem>();
 }
 
 const FeatureStaticModel* FeaturesUseCases::GetFeatureStaticModel(eFeatureType featureType) const {
@@ -40,7 +42,7 @@ std::vector<std::string> FeaturesUseCases::GetFeaturesWithBonusAttribute(const s
 
 std::vector<CellController*> FeaturesUseCases::GetCellsWithFeature(eFeatureType featureType) const {
     std::vector<CellController*> cells;
-    for (const auto& [index, cell] : GridSystem::Instance()->Cells())
+    for (const auto& [index, cell] : _gridSystem->Cells())
         if (cell->IsAvailableToBuild() && cell->FeatureType() == featureType)
             cells.push_back(cell.get());
     return cells;
@@ -55,7 +57,7 @@ FeatureController* FeaturesUseCases::AddFeature(eFeatureType featureType, const 
     const Ref<SceneObject> original = FeatureSettings::Require().GetTemplate(featureType);
     if (!original)
         return nullptr;
-    const Ref<SceneObject> feature = Core::GlobalPoolSystem::Instance()->Spawn(original, id);
+    const Ref<SceneObject> feature = _globalPoolSystem->Spawn(original, id);
     feature->SetName(id);
     if (parent)
         feature->SetParent(parent, Keep::LocalPose);
@@ -64,7 +66,7 @@ FeatureController* FeaturesUseCases::AddFeature(eFeatureType featureType, const 
 
 void FeaturesUseCases::RemoveFeature(const FeatureController* feature) {
     if (feature)
-        Core::GlobalPoolSystem::Instance()->Despawn(feature->Name());
+        _globalPoolSystem->Despawn(feature->Name());
 }
 
 } // namespace Velkaro::Kelm

@@ -5,6 +5,10 @@
 #include "engine/container/injected.h"
 #include "kernel/singletons/singleton.h"
 
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
+
 namespace Velkaro::Engine {
 class Sprite;
 } // namespace Velkaro::Engine
@@ -22,6 +26,8 @@ namespace Velkaro::Kelm {
 class CellController;
 class FeatureController;
 class GameStaticModel;
+
+class GridSystem;
 
 /// Answers what features there are, in the data and on the map.
 class FeaturesUseCases : public Core::Singleton<FeaturesUseCases> {
@@ -47,6 +53,8 @@ private:
     Injected<GameStaticModel> _gameStaticModel;
     Injected<Core::IAssetProvider> _assetProvider;
     Injected<Prototype::IStatisticsSystem> _statisticsSystem;
+    Injected<GridSystem> _gridSystem;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -79,6 +79,8 @@ void TaskSimulateAway::Describe(Type<TaskSimulateAway>& type) {
     type.Base<Task>();
     type.Inject<&TaskSimulateAway::_awayService>();
     type.Inject<&TaskSimulateAway::_globalsSystem>();
+    type.Inject<&TaskSimulateAway::_uiSystem>();
+    type.Inject<&TaskSimulateAway::_flyingRewardsService>();
 }
 
 void TaskSimulateAway::DoStart() {
@@ -92,7 +94,7 @@ void TaskSimulateAway::DoStart() {
     if (!result)
         return Complete();
 
-    UISystem& ui = *UISystem::Instance();
+    UISystem& ui = *_uiSystem;
     ui.welcomeBackMenu->SetData(std::move(result), {this, &TaskSimulateAway::Complete});
     ui.ShowMenu(*ui.welcomeBackMenu);
 }
@@ -102,8 +104,8 @@ void TaskSimulateAway::ShowResetNotice() {
     const std::string description = FormatPattern(Localization::Get("UI_RESET_USER_PROGRESS_DESCRIPTION", "UI"),
                                                   _globalsSystem->GetInt(GEMS_GIFT_KEY));
     Core::PreferencesX::SetBool(RESET_GIFT_OWED, true);
-    UISystem::Instance()->ShowGenericMenu(description, Localization::Get("UI_RESET_USER_PROGRESS_TITLE", "UI"),
-                                          onClosed, onClosed);
+    _uiSystem->ShowGenericMenu(description, Localization::Get("UI_RESET_USER_PROGRESS_TITLE", "UI"), onClosed,
+                               onClosed);
 }
 
 void TaskSimulateAway::OnResetNoticeClosed() {
@@ -114,8 +116,7 @@ void TaskSimulateAway::OnResetNoticeClosed() {
 
 void TaskSimulateAway::PayResetGift() {
     Core::PreferencesX::SetBool(RESET_GIFT_OWED, false);
-    FlyingRewardsService::Instance()->SendRewardFlyingFromUI(eResource::GEMS, _globalsSystem->GetInt(GEMS_GIFT_KEY),
-                                                             Vec2(0));
+    _flyingRewardsService->SendRewardFlyingFromUI(eResource::GEMS, _globalsSystem->GetInt(GEMS_GIFT_KEY), Vec2(0));
 }
 
 void TaskCheckShowProsperityRewardMenu::DoStart() {
@@ -125,15 +126,18 @@ void TaskCheckShowProsperityRewardMenu::DoStart() {
 void TaskResumeGame::Describe(Type<TaskResumeGame>& type) {
     type.Base<Task>();
     type.Inject<&TaskResumeGame::_localQuestsSystem>();
+    type.Inject<&TaskResumeGame::_gameSystem>();
+    type.Inject<&TaskResumeGame::_populationSystem>();
+    type.Inject<&TaskResumeGame::_uiSystem>();
 }
 
 void TaskResumeGame::DoStart() {
     Task::DoStart();
-    GameSystem::Instance()->Resume();
+    _gameSystem->Resume();
     _localQuestsSystem->RefreshQuestGroups();
-    PopulationSystem::Instance()->RefreshPopulation();
+    _populationSystem->RefreshPopulation();
 
-    UISystem& ui = *UISystem::Instance();
+    UISystem& ui = *_uiSystem;
     ui.ShowMainMenu();
     ui.mainMenu->Refresh();
     ui.header->Refresh();

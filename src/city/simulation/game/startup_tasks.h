@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "kernel/tasks/task.h"
 
 namespace Velkaro::Core {
@@ -70,6 +71,9 @@ private:
     void DoStart() override;
 };
 
+class FlyingRewardsService;
+class UISystem;
+
 /// Plays the time away, and completes when the player has closed the welcome-back menu or the notice of a reset.
 class TaskSimulateAway : public Core::Task {
 public:
@@ -87,6 +91,8 @@ private:
 
     Injected<IGameAwayService> _awayService;
     Injected<Prototype::IGlobalsSystem> _globalsSystem;
+    Injected<UISystem> _uiSystem;
+    Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
 /// Completes when no prosperity level is left to claim.
@@ -94,6 +100,9 @@ class TaskCheckShowProsperityRewardMenu : public Core::Task {
 private:
     void DoStart() override;
 };
+
+class GameSystem;
+class PopulationSystem;
 
 class TaskResumeGame : public Core::Task {
 public:
@@ -103,6 +112,9 @@ private:
     void DoStart() override;
 
     Injected<ILocalQuestsSystem> _localQuestsSystem;
+    Injected<GameSystem> _gameSystem;
+    Injected<PopulationSystem> _populationSystem;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -50,15 +50,16 @@ void ShowWorldDeltas(const std::string& ownerId, const ResourceDeltaElements& el
 void ResourcesGenerationSystem::Describe(Type<ResourcesGenerationSystem>& type) {
     type.Inject<&ResourcesGenerationSystem::_resourcesSystem>();
     type.Inject<&ResourcesGenerationSystem::_globalsSystem>();
+    type.Inject<&ResourcesGenerationSystem::_turnSystem>();
 }
 
 void ResourcesGenerationSystem::InitializeInternal() {
     _deltaElements.clear();
-    TurnSystem::Instance()->OnTurnPassed.AddOnce({this, &ResourcesGenerationSystem::OnTurnPassed});
+    _turnSystem->OnTurnPassed.AddOnce({this, &ResourcesGenerationSystem::OnTurnPassed});
 }
 
 void ResourcesGenerationSystem::DisposeInternal() {
-    TurnSystem::Instance()->OnTurnPassed.RemoveAllOf(*this);
+    _turnSystem->OnTurnPassed.RemoveAllOf(*this);
     _deltaElements.clear();
 }
 

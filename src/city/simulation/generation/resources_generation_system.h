@@ -12,6 +12,8 @@ class IResourcesSystem;
 
 namespace Velkaro::Kelm {
 
+class TurnSystem;
+
 /// Pays what the city yields, once a turn. Each resource's sum is rounded down, and the fraction is lost. Prosperity is
 /// not paid: it waits at its zone to be collected. It is initialised after the turn clock and before any zone.
 class ResourcesGenerationSystem : public Core::Singleton<ResourcesGenerationSystem> {
@@ -35,6 +37,7 @@ private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<Prototype::IGlobalsSystem> _globalsSystem;
     OrderedMap<std::string, ResourceDeltaElements> _deltaElements;
+    Injected<TurnSystem> _turnSystem;
 };
 
 } // namespace Velkaro::Kelm

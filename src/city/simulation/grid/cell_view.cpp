@@ -33,6 +33,7 @@ void CellView::Describe(Type<CellView>& type) {
     type.Field<&CellView::_region>("region");
     type.Field<&CellView::_featureType>("featureType");
     type.Field<&CellView::_highlight>("highlight");
+    type.Inject<&CellView::_globalPoolSystem>();
 }
 
 std::string CellView::NameFor(Vec2Int index) {
@@ -72,7 +73,7 @@ void CellView::ShowHighlight(bool valid) {
 }
 
 Ref<SceneObject> CellView::CreateVisual(eCellType cellType) {
-    _visual = Core::GlobalPoolSystem::Instance()->Spawn(KelmGridSettings::Require().GetTemplate(cellType), ID());
+    _visual = _globalPoolSystem->Spawn(KelmGridSettings::Require().GetTemplate(cellType), ID());
     if (_visual)
         CenterUnder(*_visual, *_visualParent);
     return _visual;

@@ -2,8 +2,13 @@
 
 #include "city/simulation/features/feature_type.h"
 #include "city/simulation/grid/cell_type.h"
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
 
 namespace Velkaro::Kelm {
 
@@ -59,6 +64,7 @@ private:
     int _region = 0;
     eFeatureType _featureType = eFeatureType::None;
     Ref<SceneObject> _highlight;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -19,17 +19,23 @@ namespace Velkaro::Kelm {
 void CellsPerformanceService::Describe(Type<CellsPerformanceService>& type) {
     type.Inject<&CellsPerformanceService::_zonesUseCases>();
     type.Inject<&CellsPerformanceService::_zonesSystem>();
+    type.Inject<&CellsPerformanceService::_placeholderEventsEmitter>();
+    type.Inject<&CellsPerformanceService::_gridSystem>();
+    type.Inject<&CellsPerformanceService::_gridUseCases>();
+    type.Inject<&CellsPerformanceService::_placeholderSystem>();
+    type.Inject<&CellsPerformanceService::_globalPoolSystem>();
+    type.Inject<&CellsPerformanceService::_gridFeaturesController>();
 }
 
 void CellsPerformanceService::InitializeInternal() {
-    PlaceholderEventsEmitter::Instance()->AddObserver(this);
+    _placeholderEventsEmitter->AddObserver(this);
     _zonesSystem->AddObserver(this);
     _currentCells.clear();
     _currentInRangeCells.clear();
 }
 
 void CellsPerformanceService::DisposeInternal() {
-    PlaceholderEventsEmitter::Instance()->RemoveObserver(this);
+    _placeholderEventsEmitter->RemoveObserver(this);
     _zonesSystem->RemoveObserver(this);
 }
 
@@ -39,9 +45,9 @@ void CellsPerformanceService::DrawCellPerformanceCellsForBuldingZone(const std::
     _cachedRange = _zonesUseCases->GetZoneRange(templateId);
     for (const Vec2Int& index : WithCellsInRange(validCells))
         _currentCells.push_back(std::make_shared<BuildZoneCellPerformanceModel>(
-            *GridSystem::Instance()->GetCell(index), templateId, _cachedRange,
-            GridUseCases::Instance()->GetPreviewZoneAttributesInCell(index, templateId)));
-    InstantiateCellPerformanceViews(PlaceholderSystem::Instance()->CurrentIndex());
+            *_gridSystem->GetCell(index), templateId, _cachedRange,
+            _gridUseCases->GetPreviewZoneAttributesInCell(index, templateId)));
+    InstantiateCellPerformanceViews(_placeholderSystem->CurrentIndex());
 }
 
 void CellsPerformanceService::DrawCellPerformanceCellsForMovingZone(KelmZoneController& zone,
@@ -55,15 +61,15 @@ void CellsPerformanceService::DrawCellPerformanceCellsForPlacedZone(KelmZoneCont
     ClearCurrentCells();
     _cachedRange = KelmZonesUseCases::GetZoneRange(zone);
     if (const CellController* cell = zone.CurrentCell())
-        MarkForZone(zone, GridUseCases::Instance()->GetAdjacentCellsInGrid(cell->Index(), _cachedRange));
+        MarkForZone(zone, _gridUseCases->GetAdjacentCellsInGrid(cell->Index(), _cachedRange));
 }
 
 void CellsPerformanceService::ClearCurrentCells() {
     for (const auto& model : _currentCells)
-        Core::GlobalPoolSystem::Instance()->Despawn(model->Id());
+        _globalPoolSystem->Despawn(model->Id());
     _currentCells.clear();
     _currentInRangeCells.clear();
-    if (const Ref<GridFeaturesController> features = GridFeaturesController::Instance())
+    if (const Ref<GridFeaturesController> features = _gridFeaturesController.Get())
         features->RefreshWidgets();
 }
 
@@ -80,7 +86,7 @@ std::vector<Vec2Int> CellsPerformanceService::WithCellsInRange(const std::vector
     std::vector<Vec2Int> all;
     std::unordered_set<Vec2Int> seen;
     for (const Vec2Int& cell : cells) {
-        std::vector<Vec2Int> reach = GridUseCases::Instance()->GetAdjacentCellsInGrid(cell, _cachedRange);
+        std::vector<Vec2Int> reach = _gridUseCases->GetAdjacentCellsInGrid(cell, _cachedRange);
         reach.push_back(cell);
         std::ranges::copy_if(reach, std::back_inserter(all), [&](Vec2Int index) { return seen.insert(index).second; });
     }
@@ -89,8 +95,7 @@ std::vector<Vec2Int> CellsPerformanceService::WithCellsInRange(const std::vector
 
 void CellsPerformanceService::MarkForZone(KelmZoneController& zone, const std::vector<Vec2Int>& cells) {
     for (const Vec2Int& index : cells)
-        _currentCells.push_back(
-            std::make_shared<ZoneCellPerformanceModel>(*GridSystem::Instance()->GetCell(index), zone));
+        _currentCells.push_back(std::make_shared<ZoneCellPerformanceModel>(*_gridSystem->GetCell(index), zone));
     InstantiateCellPerformanceViews(Ref(zone.CurrentCell())->Index());
 }
 
@@ -98,7 +103,7 @@ void CellsPerformanceService::InstantiateCellPerformanceViews(Vec2Int center) {
     FindCellsInRange(center);
     const Ref<SceneObject> original = KelmGridSettings::Require().cellPerformancePreviewTemplate;
     for (const auto& model : _currentCells) {
-        const Ref<SceneObject> marker = Core::GlobalPoolSystem::Instance()->Spawn(original, model->Id());
+        const Ref<SceneObject> marker = _globalPoolSystem->Spawn(original, model->Id());
         marker->SetParent(&model->Cell().View()->Owner(), Keep::LocalPose);
         model->BindView(*Ref(marker->GetComponent<CellPerformanceView>()));
         model->Initialize();

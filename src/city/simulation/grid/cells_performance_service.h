@@ -2,10 +2,21 @@
 
 #include "city/simulation/placement/placeholder_events_emitter.h"
 #include "city/simulation/zones/zones_events.h"
+#include "engine/container/injected.h"
+
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
 
 namespace Velkaro::Kelm {
 
 class CellPerformanceModel;
+
+class GridFeaturesController;
+class GridSystem;
+class GridUseCases;
+class PlaceholderEventsEmitter;
+class PlaceholderSystem;
 
 /// Marks the cells that matter to one zone while it is placed, moved or looked at. Each draw replaces the last.
 class CellsPerformanceService : public Core::Singleton<CellsPerformanceService>,
@@ -44,6 +55,12 @@ private:
     Models _currentCells;
     Models _currentInRangeCells;
     int _cachedRange = 0;
+    Injected<PlaceholderEventsEmitter> _placeholderEventsEmitter;
+    Injected<GridSystem> _gridSystem;
+    Injected<GridUseCases> _gridUseCases;
+    Injected<PlaceholderSystem> _placeholderSystem;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
+    Injected<GridFeaturesController> _gridFeaturesController;
 };
 
 } // namespace Velkaro::Kelm

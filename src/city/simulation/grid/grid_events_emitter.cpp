@@ -20,31 +20,36 @@ void GridEventsEmitter::Describe(Type<GridEventsEmitter>& type) {
     type.Inject<&GridEventsEmitter::_saveService>();
     type.Inject<&GridEventsEmitter::_txtEventService>();
     type.Inject<&GridEventsEmitter::_soundService>();
+    type.Inject<&GridEventsEmitter::_gridSystem>();
+    type.Inject<&GridEventsEmitter::_placeholderSystem>();
+    type.Inject<&GridEventsEmitter::_uiSystem>();
+    type.Inject<&GridEventsEmitter::_selectSystem>();
+    type.Inject<&GridEventsEmitter::_flyingRewardsService>();
 }
 
 void GridEventsEmitter::OnCellClicked(Vec2Int index) {
-    const CellController* cell = GridSystem::Instance()->GetCell(index);
+    const CellController* cell = _gridSystem->GetCell(index);
     if (!cell || !CanBeClicked(*cell))
         return;
 
-    if (PlaceholderSystem& placeholder = *PlaceholderSystem::Instance(); placeholder.IsActive()) {
+    if (PlaceholderSystem& placeholder = *_placeholderSystem; placeholder.IsActive()) {
         // A move has a sound of its own; a tap on the ghost where it stands is answered too.
         if (placeholder.CurrentIndex() == index)
             _soundService->PlaySound("ui_click");
         placeholder.MovePlaceholder(index);
     } else if (KelmZoneController* zone = cell->ZoneInCell()) {
-        if (!UISystem::Instance()->IsOnMainMenu())
+        if (!_uiSystem->IsOnMainMenu())
             return;
         if (zone->KelmModel().CanClaimProsperity())
             GiveZoneProsperity(*cell);
         else
-            UISystem::Instance()->ShowZoneMenu(*zone);
+            _uiSystem->ShowZoneMenu(*zone);
     }
     _txtEventService->SendEvent(FormatPattern(CELL_CLICKED_TXT_EVENT, index.x, index.y));
 }
 
 bool GridEventsEmitter::CanBeClicked(const CellController& cell) const {
-    const std::string& filter = SelectSystem::Instance()->ObjectNameFilter();
+    const std::string& filter = _selectSystem->ObjectNameFilter();
     return filter.empty() || filter == CellView::NameFor(cell.Index()) ||
            (cell.HasZone() && filter == cell.ZoneInCell()->TemplateId());
 }
@@ -56,8 +61,8 @@ void GridEventsEmitter::GiveZoneProsperity(const CellController& cell) {
     // Taken from the zone first, so that a save which the payment sets off does not hold it twice.
     const double amount = zone->KelmModel().ProsperityToClaim();
     zone->KelmModel().SetProsperityToClaim(0);
-    FlyingRewardsService::Instance()->SendRewardFlyingFromWorld(eResource::PROSPERITY, amount,
-                                                                zone->View().CenterPoint().Position());
+    _flyingRewardsService->SendRewardFlyingFromWorld(eResource::PROSPERITY, amount,
+                                                     zone->View().CenterPoint().Position());
     _soundService->PlaySound("ui_win_resource");
     zone->Refresh();
     _saveService->Save();

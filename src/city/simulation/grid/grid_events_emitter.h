@@ -15,6 +15,12 @@ namespace Velkaro::Kelm {
 
 class CellController;
 
+class FlyingRewardsService;
+class GridSystem;
+class PlaceholderSystem;
+class SelectSystem;
+class UISystem;
+
 /// Decides what a click on a cell does, and tells the scripts of it.
 class GridEventsEmitter : public Core::Singleton<GridEventsEmitter> {
 public:
@@ -32,6 +38,11 @@ private:
     Injected<Core::ISaveService> _saveService;
     Injected<Core::ITxtEventService> _txtEventService;
     Injected<Core::ISoundService> _soundService;
+    Injected<GridSystem> _gridSystem;
+    Injected<PlaceholderSystem> _placeholderSystem;
+    Injected<UISystem> _uiSystem;
+    Injected<SelectSystem> _selectSystem;
+    Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
 } // namespace Velkaro::Kelm

@@ -15,6 +15,10 @@ namespace Velkaro::Kelm {
 void GridSystem::Describe(Type<GridSystem>& type) {
     type.Field<&GridSystem::_cellTemplate>("cellTemplate");
     type.Field<&GridSystem::_grid>("grid");
+    type.Inject<&GridSystem::_selectSystem>();
+    type.Inject<&GridSystem::_gridUseCases>();
+    type.Inject<&GridSystem::_cellsPerformanceService>();
+    type.Inject<&GridSystem::_gridEventsEmitter>();
 }
 
 Vec3 GridSystem::CalculateCornerWorldPosition(const Vec3& center, float size, int cornerIndex) {
@@ -23,18 +27,18 @@ Vec3 GridSystem::CalculateCornerWorldPosition(const Vec3& center, float size, in
 }
 
 void GridSystem::Initialize() {
-    SelectSystem::Instance()->onCollisionDetected.AddOnce({this, &GridSystem::OnFloorClickDetected});
+    _selectSystem->onCollisionDetected.AddOnce({this, &GridSystem::OnFloorClickDetected});
     InitializeCells();
-    GridUseCases::Instance()->Initialize();
-    CellsPerformanceService::Instance()->Initialize();
+    _gridUseCases->Initialize();
+    _cellsPerformanceService->Initialize();
 }
 
 void GridSystem::Dispose() {
     SingletonBehaviour::Dispose();
-    if (const Ref<SelectSystem> select = SelectSystem::Instance())
+    if (const Ref<SelectSystem> select = _selectSystem.Get())
         select->onCollisionDetected.Remove({this, &GridSystem::OnFloorClickDetected});
-    GridUseCases::Instance()->Dispose();
-    CellsPerformanceService::Instance()->Dispose();
+    _gridUseCases->Dispose();
+    _cellsPerformanceService->Dispose();
 }
 
 void GridSystem::InitializeCells() {
@@ -99,7 +103,7 @@ void GridSystem::HideCells() {
 void GridSystem::OnFloorClickDetected(Vec3 position) {
     const Vec2Int index = FromWorldToCellIndex(position);
     const Vec3 center = FromCellIndexToWorldPosition(index);
-    GridEventsEmitter::Instance()->OnCellClicked(index);
+    _gridEventsEmitter->OnCellClicked(index);
     Log::Message("Cell clicked: {} at world ({:.2f}, {:.2f}, {:.2f}), Is Inside grid? {}", GridUtils::ToText(index),
                  center.x, center.y, center.z, IsWithinBoundaries(index) ? "True" : "False");
 }

@@ -10,6 +10,11 @@ class HexGrid;
 
 namespace Velkaro::Kelm {
 
+class CellsPerformanceService;
+class GridEventsEmitter;
+class GridUseCases;
+class SelectSystem;
+
 /// The map's cells by index. It lives in the map's scene, and turns taps on the ground into clicks on cells.
 class GridSystem : public Core::SingletonBehaviour<GridSystem> {
 public:
@@ -62,6 +67,10 @@ private:
     mutable Ref<HexGrid> _grid;
     CellMap _cells;
     OrderedMap<Vec2Int, Ref<CellView>> _cellViews;
+    Injected<SelectSystem> _selectSystem;
+    Injected<GridUseCases> _gridUseCases;
+    Injected<CellsPerformanceService> _cellsPerformanceService;
+    Injected<GridEventsEmitter> _gridEventsEmitter;
 };
 
 } // namespace Velkaro::Kelm

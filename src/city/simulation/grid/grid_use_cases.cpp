@@ -49,10 +49,16 @@ void GridUseCases::Describe(Type<GridUseCases>& type) {
     type.Inject<&GridUseCases::_zonesSystem>();
     type.Inject<&GridUseCases::_zonesUseCases>();
     type.Inject<&GridUseCases::_gameStaticModel>();
+    type.Inject<&GridUseCases::_gridSystem>();
+    type.Inject<&GridUseCases::_buildRestrictionsService>();
+    type.Inject<&GridUseCases::_cellsPerformanceService>();
+    type.Inject<&GridUseCases::_globalPoolSystem>();
+    type.Inject<&GridUseCases::_placeholderSystem>();
+    type.Inject<&GridUseCases::_innovationsUseCases>();
 }
 
 std::vector<Vec2Int> GridUseCases::GetAdjacentCellsInGrid(Vec2Int source, int range) const {
-    const GridSystem& grid = *GridSystem::Instance();
+    const GridSystem& grid = *_gridSystem;
     std::vector<Vec2Int> cells = GridUtils::GetAdjacentCells(source, range);
     std::erase_if(cells, [&](Vec2Int index) {
         const CellController* cell = grid.GetCell(index);
@@ -64,7 +70,7 @@ std::vector<Vec2Int> GridUseCases::GetAdjacentCellsInGrid(Vec2Int source, int ra
 bool GridUseCases::IsZoneAllowed(Vec2Int index, const std::string& templateId) const {
     if (templateId == EnumName(eZoneType::TOWNHALL) && _zonesUseCases->TownHallController())
         return false;
-    return BuildRestrictionsService::Instance()->CanBeBuiltOnCell(templateId, index);
+    return _buildRestrictionsService->CanBeBuiltOnCell(templateId, index);
 }
 
 bool GridUseCases::CanBuildInPosition(Vec2Int index) const {
@@ -74,51 +80,51 @@ bool GridUseCases::CanBuildInPosition(Vec2Int index) const {
 
 std::vector<Vec2Int> GridUseCases::GetValidCellsForZone(const std::string& templateId, Vec2Int indexToAvoid) const {
     std::vector<Vec2Int> valid;
-    for (const auto& [index, cell] : GridSystem::Instance()->Cells())
+    for (const auto& [index, cell] : _gridSystem->Cells())
         if (index != indexToAvoid && IsZoneAllowed(index, templateId))
             valid.push_back(index);
     return valid;
 }
 
 void GridUseCases::SetCellsForNewZone(const std::string& templateId, Vec2Int indexToAvoid) {
-    CellsPerformanceService::Instance()->DrawCellPerformanceCellsForBuldingZone(
-        templateId, GetValidCellsForZone(templateId, indexToAvoid));
+    _cellsPerformanceService->DrawCellPerformanceCellsForBuldingZone(templateId,
+                                                                     GetValidCellsForZone(templateId, indexToAvoid));
 }
 
 void GridUseCases::SetCellsForMovingZone(KelmZoneController& zone, Vec2Int indexToAvoid) {
-    CellsPerformanceService::Instance()->DrawCellPerformanceCellsForMovingZone(
+    _cellsPerformanceService->DrawCellPerformanceCellsForMovingZone(
         zone, GetValidCellsForZone(zone.TemplateId(), indexToAvoid));
 }
 
 void GridUseCases::HideCellsHighlights() {
-    CellsPerformanceService::Instance()->ClearCurrentCells();
-    for (const auto& [index, cell] : GridSystem::Instance()->Cells()) {
+    _cellsPerformanceService->ClearCurrentCells();
+    for (const auto& [index, cell] : _gridSystem->Cells()) {
         if (cell->View())
             cell->View()->HideHighlight();
-        Core::GlobalPoolSystem::Instance()->Despawn(GridUtils::ToText(index));
+        _globalPoolSystem->Despawn(GridUtils::ToText(index));
     }
 }
 
 void GridUseCases::ShowGridRange(Vec2Int index, int range) {
-    const CellController* cell = GridSystem::Instance()->GetCell(index);
+    const CellController* cell = _gridSystem->GetCell(index);
     const Ref<SceneObject> marker = cell ? KelmGridSettings::Require().GetGridRangeTemplate(range) : nullptr;
     if (!marker)
         return;
     _currentGridRangeId = fmt::format("GridRange {} on {} with seed {}", range, GridUtils::ToText(index),
                                       Random().Range(0, RangeMarkerSeeds));
-    Core::GlobalPoolSystem::Instance()->Spawn(marker, _currentGridRangeId, cell->WorldPosition());
+    _globalPoolSystem->Spawn(marker, _currentGridRangeId, cell->WorldPosition());
 }
 
 void GridUseCases::HideGridRange() {
     if (!_currentGridRangeId.empty())
-        Core::GlobalPoolSystem::Instance()->Despawn(std::exchange(_currentGridRangeId, {}));
+        _globalPoolSystem->Despawn(std::exchange(_currentGridRangeId, {}));
 }
 
 AttributeList GridUseCases::GetPreviewZoneAttributesInCell(Vec2Int index, const std::string& templateId) const {
     const auto staticModel = _zonesSystem->FindKelmStaticModel(templateId);
     if (!staticModel)
         return {};
-    const PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
+    const PlaceholderSystem& placeholder = *_placeholderSystem;
     const KelmZoneController* moved = placeholder.IsMoveOperation()
                                           ? _zonesSystem->Find<KelmZoneController>(placeholder.CurrentZoneUniqueId())
                                           : nullptr;
@@ -146,7 +152,7 @@ void GridUseCases::AddBaseAttributes(const KelmZoneStaticModel& staticModel, int
 void GridUseCases::AddFeatureAttributes(Vec2Int index, const std::string& templateId, AttributeMap& attributes) const {
     if (!IsZoneAllowed(index, templateId))
         return;
-    const FeatureController* feature = GridSystem::Instance()->GetCell(index)->Feature();
+    const FeatureController* feature = _gridSystem->GetCell(index)->Feature();
     const FeatureStaticModel* row = feature && !feature->BindedZone() ? feature->StaticModel() : nullptr;
     if (!row)
         return;
@@ -161,7 +167,7 @@ void GridUseCases::AddFeatureAttributes(Vec2Int index, const std::string& templa
 void GridUseCases::AddBonusAttributes(Vec2Int index, const KelmZoneStaticModel& staticModel, int range,
                                       AttributeMap& attributes) const {
     for (const auto& bonus : staticModel.bonuses) {
-        if (InnovationsUseCases::Instance()->IsBonusLocked(bonus->id))
+        if (_innovationsUseCases->IsBonusLocked(bonus->id))
             continue;
         std::string sourceId =
             GenerateAttributeModifierId(bonus->attributeToModify, bonus->bonusElementSubtype, bonus->id);

@@ -6,6 +6,10 @@
 #include "engine/core/signal.h"
 #include "kernel/singletons/singleton.h"
 
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
+
 namespace Velkaro::Kelm {
 
 class CellController;
@@ -18,6 +22,12 @@ public:
     virtual ~IGridObserver() = default;
     virtual void OnCellFeatureChanged(CellController& cell) = 0;
 };
+
+class BuildRestrictionsService;
+class CellsPerformanceService;
+class GridSystem;
+class InnovationsUseCases;
+class PlaceholderSystem;
 
 /// The rules over the grid: what is near a cell, where a zone may go, and what it would yield there.
 class GridUseCases : public Core::Singleton<GridUseCases> {
@@ -66,6 +76,12 @@ private:
     Injected<GameStaticModel> _gameStaticModel;
     ObserverList<IGridObserver> _observers;
     std::string _currentGridRangeId;
+    Injected<GridSystem> _gridSystem;
+    Injected<BuildRestrictionsService> _buildRestrictionsService;
+    Injected<CellsPerformanceService> _cellsPerformanceService;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
+    Injected<PlaceholderSystem> _placeholderSystem;
+    Injected<InnovationsUseCases> _innovationsUseCases;
 };
 
 } // namespace Velkaro::Kelm

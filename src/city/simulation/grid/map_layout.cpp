@@ -67,6 +67,7 @@ void MapLayout::Describe(Type<MapLayout>& type) {
     type.Field<&MapLayout::_shadeVariation>("shadeVariation");
     type.Field<&MapLayout::_veilTemplate>("veilTemplate");
     type.Field<&MapLayout::_viewMargin>("viewMargin");
+    type.Inject<&MapLayout::_cameraService>();
 }
 
 void MapLayout::OnCreate() {
@@ -150,7 +151,7 @@ void MapLayout::FrameCamera(const GridSystem& grid) const {
         return &transform;
     };
     const Vec3 margin(_viewMargin.x, 0, _viewMargin.y);
-    Prototype::CameraService& camera = *Prototype::CameraService::Instance();
+    Prototype::CameraService& camera = *_cameraService;
     camera.SetLimits(marker("LowerLimit", grid.FromCellIndexToWorldPosition({0, 0}) - margin),
                      marker("UpperLimit", grid.FromCellIndexToWorldPosition(grid.Size() - 1) + margin));
     camera.CenterOn(grid.FromCellIndexToWorldPosition(_startCell), 0);

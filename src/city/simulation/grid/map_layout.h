@@ -2,9 +2,14 @@
 
 #include "city/simulation/features/feature_type.h"
 #include "city/simulation/grid/cell_type.h"
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
+
+namespace Velkaro::Prototype {
+class CameraService;
+}
 
 namespace Velkaro::Engine {
 class Mesh;
@@ -58,6 +63,7 @@ private:
     Vec2 _viewMargin{0};
 
     OrderedMap<int, Ref<RegionVeil>> _veils;
+    Injected<Prototype::CameraService> _cameraService;
 };
 
 } // namespace Velkaro::Kelm

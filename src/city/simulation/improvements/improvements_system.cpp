@@ -64,10 +64,11 @@ ImprovementController* ImprovementsSystem::Find(std::string_view improvementId) 
 void ImprovementsUseCases::Describe(Type<ImprovementsUseCases>& type) {
     type.Inject<&ImprovementsUseCases::_resourcesSystem>();
     type.Inject<&ImprovementsUseCases::_zonesSystem>();
+    type.Inject<&ImprovementsUseCases::_improvementsSystem>();
 }
 
 bool ImprovementsUseCases::CanLevelUp(std::string_view improvementId) const {
-    const ImprovementController* improvement = ImprovementsSystem::Instance()->Find(improvementId);
+    const ImprovementController* improvement = _improvementsSystem->Find(improvementId);
     return improvement && improvement->CanLevelUp() &&
            _resourcesSystem->Find(eResource::MONEY)->HasEnough(improvement->Model().Price());
 }
@@ -79,7 +80,7 @@ bool ImprovementsUseCases::CanLevelUp(std::string_view zoneId, std::string_view 
 void ImprovementsUseCases::LevelUp(std::string_view zoneId, std::string_view improvementId) {
     if (!CanLevelUp(zoneId, improvementId))
         return;
-    ImprovementController& improvement = *ImprovementsSystem::Instance()->Find(improvementId);
+    ImprovementController& improvement = *_improvementsSystem->Find(improvementId);
     _resourcesSystem->Find(eResource::MONEY)->Spend(improvement.Model().Price());
     improvement.LevelUp();
     _zonesSystem->Find(zoneId)->Refresh();
@@ -89,10 +90,11 @@ void ImprovementsHack::Describe(Type<ImprovementsHack>& type) {
     type.Field<&ImprovementsHack::improvementId>("improvementId");
     type.Field<&ImprovementsHack::zoneId>("zoneId");
     type.Operation<&ImprovementsHack::LevelUp>("LevelUp");
+    type.Inject<&ImprovementsHack::_improvementsUseCases>();
 }
 
 void ImprovementsHack::LevelUp() {
-    ImprovementsUseCases& useCases = *ImprovementsUseCases::Instance();
+    ImprovementsUseCases& useCases = *_improvementsUseCases;
     if (useCases.CanLevelUp(zoneId, improvementId))
         useCases.LevelUp(zoneId, improvementId);
     else

@@ -75,6 +75,7 @@ public:
 private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<IZonesSystem> _zonesSystem;
+    Injected<ImprovementsSystem> _improvementsSystem;
 };
 
 /// Lets a developer's button level an improvement up.
@@ -87,6 +88,9 @@ public:
 
     std::string improvementId;
     std::string zoneId;
+
+private:
+    Injected<ImprovementsUseCases> _improvementsUseCases;
 };
 
 } // namespace Velkaro::Kelm

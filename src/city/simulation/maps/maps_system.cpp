@@ -42,6 +42,8 @@ void MapsSystem::Describe(Type<MapsSystem>& type) {
     type.Inject<&MapsSystem::_resourcesSystem>();
     type.Inject<&MapsSystem::_statisticsSystem>();
     type.Inject<&MapsSystem::_zonesSystem>();
+    type.Inject<&MapsSystem::_regionsSystem>();
+    type.Inject<&MapsSystem::_mapsEventsEmitter>();
 }
 
 MapsPersistentModel MapsSystem::GeneratePersistentModel() const {
@@ -49,7 +51,7 @@ MapsPersistentModel MapsSystem::GeneratePersistentModel() const {
             .mapResources = _resourcesSystem->GenerateMapResourcesPersistentModel(),
             .zones = _zonesSystem->GeneratePersistentModel(),
             .mapStatistics = _statisticsSystem->GeneratePersistentModel(eStatisticScope::MAP),
-            .regions = RegionsSystem::Instance()->GeneratePersistentModel()};
+            .regions = _regionsSystem->GeneratePersistentModel()};
 }
 
 Routine MapsSystem::LoadPersistentModel(std::optional<MapsPersistentModel> model) {
@@ -57,7 +59,7 @@ Routine MapsSystem::LoadPersistentModel(std::optional<MapsPersistentModel> model
         model.emplace();
     co_await LoadSceneMap(SceneToLoad(model->scene));
     _statisticsSystem->LoadPersistentModel(model->mapStatistics, eStatisticScope::MAP);
-    RegionsSystem::Instance()->LoadPersistentModel(model->regions);
+    _regionsSystem->LoadPersistentModel(model->regions);
     _zonesSystem->LoadPersistentModel(model->zones);
     _resourcesSystem->LoadPersistentModel(model->mapResources);
 }
@@ -72,7 +74,7 @@ Routine MapsSystem::LoadSceneMap(std::string scene) {
     if (PathGrid* grid = PathGrid::Of(map->GetContainer()))
         Core::DIContainerFinder::Current().BindInstance(Ref(grid));
     _currentScene = std::move(scene);
-    MapsEventsEmitter::Instance()->OnMapSceneLoaded();
+    _mapsEventsEmitter->OnMapSceneLoaded();
 }
 
 void MapsEventsEmitter::OnMapSceneLoaded() {

@@ -2,6 +2,7 @@
 
 #include "city/simulation/regions/regions_system.h"
 #include "city/simulation/zones/zone_persistent_model.h"
+#include "engine/container/injected.h"
 #include "engine/routine/routine.h"
 #include "modules/statistics/statistics.h"
 
@@ -21,6 +22,9 @@ struct MapsPersistentModel {
     std::optional<Prototype::StatisticsPersistentModel> mapStatistics{std::in_place};
     std::optional<RegionsPersistentModel> regions{std::in_place};
 };
+
+class MapsEventsEmitter;
+class RegionsSystem;
 
 /// Loads the map's scene on top of the city's, and saves and restores what stands on it.
 class MapsSystem : public Core::Singleton<MapsSystem> {
@@ -47,6 +51,8 @@ private:
     Injected<Prototype::IStatisticsSystem> _statisticsSystem;
     Injected<IKelmZonesSystem> _zonesSystem;
     std::string _currentScene;
+    Injected<RegionsSystem> _regionsSystem;
+    Injected<MapsEventsEmitter> _mapsEventsEmitter;
 };
 
 class MapsEventsEmitter : public Core::Singleton<MapsEventsEmitter> {

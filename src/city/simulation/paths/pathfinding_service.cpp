@@ -10,16 +10,17 @@ namespace Velkaro::Kelm {
 void PathfindingService::Describe(Type<PathfindingService>& type) {
     type.Inject<&PathfindingService::_container>();
     type.Inject<&PathfindingService::_zonesSystem>();
+    type.Inject<&PathfindingService::_buildingsEventsEmitter>();
 }
 
 void PathfindingService::InitializeInternal() {
     _zonesSystem->AddObserver(this);
-    BuildingsEventsEmitter::Instance()->AddObserver(this);
+    _buildingsEventsEmitter->AddObserver(this);
 }
 
 void PathfindingService::DisposeInternal() {
     _zonesSystem->RemoveObserver(this);
-    BuildingsEventsEmitter::Instance()->RemoveObserver(this);
+    _buildingsEventsEmitter->RemoveObserver(this);
 }
 
 void PathfindingService::Tick(float) {

@@ -2,12 +2,15 @@
 
 #include "city/simulation/builders/buildings_events_emitter.h"
 #include "city/simulation/zones/zones_events.h"
+#include "engine/container/injected.h"
 
 namespace Velkaro::Engine {
 class Collider;
 } // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
+
+class BuildingsEventsEmitter;
 
 /// Rescans where villagers can walk when the city has changed, at most once a tick: the grid that the city's scene
 /// has from its map.
@@ -35,6 +38,7 @@ private:
     Injected<Container> _container;
     Injected<IKelmZonesSystem> _zonesSystem;
     bool _scanQueued = false;
+    Injected<BuildingsEventsEmitter> _buildingsEventsEmitter;
 };
 
 } // namespace Velkaro::Kelm

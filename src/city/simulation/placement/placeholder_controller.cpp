@@ -36,6 +36,8 @@ void SetDraggingGhost(bool dragging) {
 void PlaceholderController::Describe(Type<PlaceholderController>& type) {
     type.Inject<&PlaceholderController::_templateLoaderFactory>();
     type.Inject<&PlaceholderController::_zonesSystem>();
+    type.Inject<&PlaceholderController::_placeholderSystem>();
+    type.Inject<&PlaceholderController::_gridSystem>();
     type.Field<&PlaceholderController::_viewContent>("viewContent");
     type.Field<&PlaceholderController::_validBase>("validBase");
     type.Field<&PlaceholderController::_invalidBase>("invalidBase");
@@ -104,7 +106,7 @@ void PlaceholderController::OnDrag(PointerEvent& event) {
     if (!TakesTouches())
         return;
     if (const auto point = HitGround(Ref(Camera::Main())->ScreenPointToRay(event.position)))
-        PlaceholderSystem::Instance()->MovePlaceholder(GridSystem::Instance()->FromWorldToCellIndex(*point));
+        _placeholderSystem->MovePlaceholder(_gridSystem->FromWorldToCellIndex(*point));
 }
 
 void PlaceholderController::ReleaseCamera() {

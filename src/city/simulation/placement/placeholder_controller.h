@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/container/injected.h"
 #include "engine/input/pointer_events.h"
 #include "kernel/data/template_collection_loader.h"
 
@@ -9,6 +10,9 @@ class Material;
 } // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
+
+class GridSystem;
+class PlaceholderSystem;
 
 /// The ghost of the zone that is being placed. It shows whether the zone may stand there, and can be dragged.
 class PlaceholderController : public Component,
@@ -48,6 +52,8 @@ private:
     /// Holds the visual; a new one for each zone shown.
     std::shared_ptr<Core::TemplateCollectionLoader> _templateLoader;
     bool _holdsCamera = false;
+    Injected<PlaceholderSystem> _placeholderSystem;
+    Injected<GridSystem> _gridSystem;
 };
 
 } // namespace Velkaro::Kelm

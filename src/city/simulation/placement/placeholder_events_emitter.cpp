@@ -9,10 +9,11 @@ namespace Velkaro::Kelm {
 
 void PlaceholderEventsEmitter::Describe(Type<PlaceholderEventsEmitter>& type) {
     type.Inject<&PlaceholderEventsEmitter::_soundService>();
+    type.Inject<&PlaceholderEventsEmitter::_uiSystem>();
 }
 
 void PlaceholderEventsEmitter::OnPlaceholderMoved(const std::string& currentZoneId, Vec2Int gridPosition) {
-    if (const Ref<PlaceholderMenu> menu = UISystem::Instance()->placeholderMenu; menu && menu->IsVisible())
+    if (const Ref<PlaceholderMenu> menu = _uiSystem->placeholderMenu; menu && menu->IsVisible())
         menu->Refresh();
     _soundService->PlaySound("placeholder_moved");
     _observers.Notify(&IPlaceholderObserver::OnPlaceholderMoved, currentZoneId, gridPosition);

@@ -19,6 +19,8 @@ public:
     virtual void OnPlaceholderMoved(const std::string& currentZoneId, Vec2Int gridPosition) = 0;
 };
 
+class UISystem;
+
 /// Tells that the ghost has gone to another cell.
 class PlaceholderEventsEmitter : public Core::Singleton<PlaceholderEventsEmitter> {
 public:
@@ -34,6 +36,7 @@ private:
 
     Injected<Core::ISoundService> _soundService;
     ObserverList<IPlaceholderObserver> _observers;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

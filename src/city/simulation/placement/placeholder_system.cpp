@@ -13,17 +13,20 @@ namespace Velkaro::Kelm {
 
 void PlaceholderSystem::Describe(Type<PlaceholderSystem>& type) {
     type.Inject<&PlaceholderSystem::_zonesUseCases>();
+    type.Inject<&PlaceholderSystem::_placeholderEventsEmitter>();
+    type.Inject<&PlaceholderSystem::_gridSystem>();
+    type.Inject<&PlaceholderSystem::_gridUseCases>();
 }
 
 void PlaceholderSystem::InitializeInternal() {
     SceneObject& ghost = Instantiate(*CitySettings::Get().generalSettings.placeholderTemplate);
     ghost.SetActive(false);
     _placeholder = ghost.GetComponent<PlaceholderController>();
-    PlaceholderEventsEmitter::Instance()->Initialize();
+    _placeholderEventsEmitter->Initialize();
 }
 
 void PlaceholderSystem::DisposeInternal() {
-    PlaceholderEventsEmitter::Instance()->Dispose();
+    _placeholderEventsEmitter->Dispose();
 }
 
 bool PlaceholderSystem::IsActive() const {
@@ -31,7 +34,7 @@ bool PlaceholderSystem::IsActive() const {
 }
 
 void PlaceholderSystem::ShowPlaceholder(Vec2Int gridPosition) {
-    const CellController* cell = GridSystem::Instance()->GetCell(gridPosition);
+    const CellController* cell = _gridSystem->GetCell(gridPosition);
     if (IsActive() || !cell)
         return;
     _placeholder->Owner().SetActive(true);
@@ -61,7 +64,7 @@ void PlaceholderSystem::StartMoveOperation(const std::string& zoneTemplateId, co
 }
 
 void PlaceholderSystem::MovePlaceholder(Vec2Int gridPosition) {
-    const CellController* cell = GridSystem::Instance()->GetCell(gridPosition);
+    const CellController* cell = _gridSystem->GetCell(gridPosition);
     if (!IsActive() || !cell || !cell->IsUnlocked())
         return;
     const bool moved = gridPosition != _currentIndex;
@@ -71,7 +74,7 @@ void PlaceholderSystem::MovePlaceholder(Vec2Int gridPosition) {
     RefreshGridRange();
     CheckZoneAllow();
     if (moved)
-        PlaceholderEventsEmitter::Instance()->OnPlaceholderMoved(_currentZoneTemplateId, gridPosition);
+        _placeholderEventsEmitter->OnPlaceholderMoved(_currentZoneTemplateId, gridPosition);
 }
 
 void PlaceholderSystem::FinishOperation() {
@@ -87,22 +90,22 @@ void PlaceholderSystem::RefreshGridRange() {
     HideGridRange();
     const int range = _currentZoneUniqueId.empty() ? _zonesUseCases->GetZoneRange(_currentZoneTemplateId)
                                                    : _zonesUseCases->GetZoneRangeWithUniqueId(_currentZoneUniqueId);
-    GridUseCases::Instance()->ShowGridRange(_currentIndex, range);
+    _gridUseCases->ShowGridRange(_currentIndex, range);
 }
 
 void PlaceholderSystem::HideGridRange() {
-    GridUseCases::Instance()->HideGridRange();
+    _gridUseCases->HideGridRange();
 }
 
 void PlaceholderSystem::CheckZoneAllow() {
-    if (GridUseCases::Instance()->IsZoneAllowed(_currentIndex, _currentZoneTemplateId))
+    if (_gridUseCases->IsZoneAllowed(_currentIndex, _currentZoneTemplateId))
         _placeholder->ShowAsValid();
     else
         _placeholder->ShowAsInvalid();
 }
 
 void PlaceholderSystem::RestoreCurrentFeature() {
-    const CellController* cell = GridSystem::Instance()->GetCell(_currentIndex);
+    const CellController* cell = _gridSystem->GetCell(_currentIndex);
     if (cell && !cell->HasZone() && cell->Feature())
         cell->Feature()->ShowVisual();
 }

@@ -10,6 +10,10 @@ namespace Velkaro::Kelm {
 class CellController;
 class PlaceholderController;
 
+class GridSystem;
+class GridUseCases;
+class PlaceholderEventsEmitter;
+
 /// The state of a placement: which zone is added or moved, and the cell that its ghost stands on.
 class PlaceholderSystem : public Core::Singleton<PlaceholderSystem> {
 public:
@@ -50,6 +54,9 @@ private:
     std::string _currentZoneTemplateId;
     std::string _currentZoneUniqueId;
     Vec2Int _currentIndex{0};
+    Injected<PlaceholderEventsEmitter> _placeholderEventsEmitter;
+    Injected<GridSystem> _gridSystem;
+    Injected<GridUseCases> _gridUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -40,21 +40,25 @@ void PlaceholderUseCases::Describe(Type<PlaceholderUseCases>& type) {
     type.Inject<&PlaceholderUseCases::_globalsSystem>();
     type.Inject<&PlaceholderUseCases::_zonesSystem>();
     type.Inject<&PlaceholderUseCases::_zonesUseCases>();
+    type.Inject<&PlaceholderUseCases::_placeholderSystem>();
+    type.Inject<&PlaceholderUseCases::_gridUseCases>();
+    type.Inject<&PlaceholderUseCases::_gridSystem>();
+    type.Inject<&PlaceholderUseCases::_cameraService>();
 }
 
 void PlaceholderUseCases::StartAddOperation(const std::string& zoneTemplateId) {
-    PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
+    PlaceholderSystem& placeholder = *_placeholderSystem;
     ClearMoveOperationCache();
     if (!placeholder.IsActive())
         PlaceholderNearValidCell(zoneTemplateId, NoCell);
     placeholder.StartAddOperation(zoneTemplateId);
     ShowPlacementMenu();
-    GridUseCases::Instance()->SetCellsForNewZone(zoneTemplateId, NoCell);
+    _gridUseCases->SetCellsForNewZone(zoneTemplateId, NoCell);
 }
 
 void PlaceholderUseCases::StartMoveOperation(const std::string& zoneTemplateId, const std::string& zoneUniqueId) {
     KelmZoneController& zone = *Ref(_zonesSystem->Find<KelmZoneController>(zoneUniqueId));
-    PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
+    PlaceholderSystem& placeholder = *_placeholderSystem;
     ClearMoveOperationCache();
     CreateMoveOperationCache(zone);
     const Vec2Int from = _moveOperationCellCache->Index();
@@ -63,11 +67,11 @@ void PlaceholderUseCases::StartMoveOperation(const std::string& zoneTemplateId, 
     placeholder.StartMoveOperation(zoneTemplateId, zoneUniqueId);
     HideCurrentZoneView();
     ShowPlacementMenu();
-    GridUseCases::Instance()->SetCellsForMovingZone(zone, from);
+    _gridUseCases->SetCellsForMovingZone(zone, from);
 }
 
 void PlaceholderUseCases::AcceptOperation() {
-    const PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
+    const PlaceholderSystem& placeholder = *_placeholderSystem;
     if (placeholder.IsMoveOperation()) {
         ClearMoveOperationCache();
         _zonesUseCases->MoveZoneToCell(placeholder.CurrentIndex(), placeholder.CurrentZoneUniqueId(),
@@ -84,21 +88,20 @@ void PlaceholderUseCases::CancelOperation() {
 }
 
 void PlaceholderUseCases::EndOperation() {
-    GridUseCases::Instance()->HideCellsHighlights();
-    PlaceholderSystem::Instance()->FinishOperation();
-    PlaceholderSystem::Instance()->RestoreCurrentFeature();
+    _gridUseCases->HideCellsHighlights();
+    _placeholderSystem->FinishOperation();
+    _placeholderSystem->RestoreCurrentFeature();
 }
 
 Vec2Int PlaceholderUseCases::GetClosestAvailableCell(const Vec3& point, const std::string& zoneTemplateId,
                                                      Vec2Int indexToAvoid) const {
     const bool prefersAllowed = _globalsSystem->GetBool("PLACEHOLDER_PRO") && !_tutorialsSystem->IsAnyTutorialRunning();
     NearestCell any, allowed;
-    for (const auto& [index, cell] : GridSystem::Instance()->Cells()) {
+    for (const auto& [index, cell] : _gridSystem->Cells()) {
         if (!cell->IsUnlocked() || index == indexToAvoid)
             continue;
         const float distance = glm::distance(cell->WorldPosition(), point);
-        if (prefersAllowed && distance < allowed.distance &&
-            GridUseCases::Instance()->IsZoneAllowed(index, zoneTemplateId))
+        if (prefersAllowed && distance < allowed.distance && _gridUseCases->IsZoneAllowed(index, zoneTemplateId))
             allowed = {index, distance};
         if (distance < any.distance)
             any = {index, distance};
@@ -113,9 +116,8 @@ void PlaceholderUseCases::PlaceholderNearValidCell(const std::string& zoneTempla
 }
 
 void PlaceholderUseCases::PlaceholderInCell(Vec2Int index) {
-    PlaceholderSystem::Instance()->ShowPlaceholder(index);
-    Prototype::CameraService::Instance()->CenterOn(GridSystem::Instance()->FromCellIndexToWorldPosition(index),
-                                                   CenteringSeconds);
+    _placeholderSystem->ShowPlaceholder(index);
+    _cameraService->CenterOn(_gridSystem->FromCellIndexToWorldPosition(index), CenteringSeconds);
 }
 
 void PlaceholderUseCases::CreateMoveOperationCache(const KelmZoneController& zone) {
@@ -141,7 +143,7 @@ void PlaceholderUseCases::ShowCurrentZoneView() {
 }
 
 KelmZoneController* PlaceholderUseCases::MovedZone() const {
-    return _zonesSystem->Find<KelmZoneController>(PlaceholderSystem::Instance()->CurrentZoneUniqueId());
+    return _zonesSystem->Find<KelmZoneController>(_placeholderSystem->CurrentZoneUniqueId());
 }
 
 } // namespace Velkaro::Kelm

@@ -5,6 +5,10 @@
 #include "engine/core/math.h"
 #include "kernel/singletons/singleton.h"
 
+namespace Velkaro::Prototype {
+class CameraService;
+}
+
 namespace Velkaro::Core {
 class ITutorialsSystem;
 } // namespace Velkaro::Core
@@ -16,6 +20,10 @@ class IGlobalsSystem;
 namespace Velkaro::Kelm {
 
 class CellController;
+
+class GridSystem;
+class GridUseCases;
+class PlaceholderSystem;
 
 /// Placing a zone, as the screens ask for it. The two starts also open the placement menu.
 class PlaceholderUseCases : public Core::Singleton<PlaceholderUseCases> {
@@ -48,6 +56,10 @@ private:
     Injected<IKelmZonesSystem> _zonesSystem;
     Injected<KelmZonesUseCases> _zonesUseCases;
     Ref<CellController> _moveOperationCellCache;
+    Injected<PlaceholderSystem> _placeholderSystem;
+    Injected<GridUseCases> _gridUseCases;
+    Injected<GridSystem> _gridSystem;
+    Injected<Prototype::CameraService> _cameraService;
 };
 
 } // namespace Velkaro::Kelm

@@ -18,10 +18,12 @@ HeaderWidget& Header() {
 
 void PopulationEventsEmitter::Describe(Type<PopulationEventsEmitter>& type) {
     type.Inject<&PopulationEventsEmitter::_resourcesSystem>();
+    type.Inject<&PopulationEventsEmitter::_populationSystem>();
+    type.Inject<&PopulationEventsEmitter::_flyingRewardsService>();
 }
 
 void PopulationEventsEmitter::OnReadyToGrowPopulation(int currentPopulation) {
-    const double cost = PopulationSystem::Instance()->GetFoodRequiredForPopulationLevelUp(currentPopulation);
+    const double cost = _populationSystem->GetFoodRequiredForPopulationLevelUp(currentPopulation);
     const auto food = _resourcesSystem->Find(eResource::FOOD);
     if (_growing || !food->HasEnough(cost))
         return;
@@ -38,18 +40,18 @@ void PopulationEventsEmitter::OnReadyToGrowPopulation(int currentPopulation) {
 void PopulationEventsEmitter::GivePopulationReward(int populationLevel) {
     const auto onLanded = [this, populationLevel] {
         Header().RefreshResource(eResource::POPULATION);
-        const double reward = PopulationSystem::Instance()->GetProsperityRewardForReachingPopulation(populationLevel);
+        const double reward = _populationSystem->GetProsperityRewardForReachingPopulation(populationLevel);
         if (reward > 0)
             GiveProsperityReward(reward);
     };
-    FlyingRewardsService::Instance()->SendRewardFlyingFromUI(
-        eResource::POPULATION, 1, Header().PopulationFromFoodOrigin().Position(), {this, onLanded});
+    _flyingRewardsService->SendRewardFlyingFromUI(eResource::POPULATION, 1,
+                                                  Header().PopulationFromFoodOrigin().Position(), {this, onLanded});
 }
 
 void PopulationEventsEmitter::GiveProsperityReward(double prosperityReward) {
-    FlyingRewardsService::Instance()->SendRewardFlyingFromUI(
-        eResource::PROSPERITY, prosperityReward, Header().ProsperityFromPopulationOrigin().Position(),
-        {this, [] { Header().RefreshResource(eResource::PROSPERITY); }});
+    _flyingRewardsService->SendRewardFlyingFromUI(eResource::PROSPERITY, prosperityReward,
+                                                  Header().ProsperityFromPopulationOrigin().Position(),
+                                                  {this, [] { Header().RefreshResource(eResource::PROSPERITY); }});
 }
 
 } // namespace Velkaro::Kelm

@@ -19,10 +19,11 @@ void PopulationLevelStaticModel::Describe(Type<PopulationLevelStaticModel>& type
 void PopulationSystem::Describe(Type<PopulationSystem>& type) {
     type.Inject<&PopulationSystem::_gameStaticModel>();
     type.Inject<&PopulationSystem::_resourcesSystem>();
+    type.Inject<&PopulationSystem::_populationEventsEmitter>();
 }
 
 void PopulationSystem::InitializeInternal() {
-    PopulationEventsEmitter::Instance()->Initialize();
+    _populationEventsEmitter->Initialize();
     _resourcesSystem->AddObserver(this);
 }
 
@@ -59,7 +60,7 @@ void PopulationSystem::OnResourceChanged(Prototype::IResourceController& resourc
     if (ResourcesUtils::ToResource(resource.Resource()) != eResource::FOOD)
         return;
     if (resource.Amount() >= resource.MaxAmount() && CurrentPopulation() < MaxPopulation())
-        PopulationEventsEmitter::Instance()->OnReadyToGrowPopulation(CurrentPopulation());
+        _populationEventsEmitter->OnReadyToGrowPopulation(CurrentPopulation());
 }
 
 bool PopulationUseCases::DoesItReachTargetPopulation(int targetPopulation) const {

@@ -21,6 +21,8 @@ struct PopulationLevelStaticModel {
     double prosperity_reward = 0;
 };
 
+class PopulationEventsEmitter;
+
 /// Grows the POPULATION resource by one whenever a change leaves the food store full.
 class PopulationSystem : public Core::Singleton<PopulationSystem>, public Prototype::IResourceObserver {
 public:
@@ -44,7 +46,10 @@ private:
 
     Injected<GameStaticModel> _gameStaticModel;
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<PopulationEventsEmitter> _populationEventsEmitter;
 };
+
+class FlyingRewardsService;
 
 /// One step of growth, and the flights that show it.
 class PopulationEventsEmitter : public Core::Singleton<PopulationEventsEmitter> {
@@ -59,6 +64,8 @@ public:
 private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     bool _growing = false;
+    Injected<PopulationSystem> _populationSystem;
+    Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
 class PopulationUseCases : public Core::Singleton<PopulationUseCases> {

@@ -26,6 +26,8 @@ void ProsperityPersistentModel::Describe(Type<ProsperityPersistentModel>& type) 
 void ProsperitySystem::Describe(Type<ProsperitySystem>& type) {
     type.Inject<&ProsperitySystem::_gameStaticModel>();
     type.Inject<&ProsperitySystem::_resourcesSystem>();
+    type.Inject<&ProsperitySystem::_valueCacheSystem>();
+    type.Inject<&ProsperitySystem::_prosperityEventsEmitter>();
 }
 
 void ProsperitySystem::InitializeInternal() {
@@ -44,7 +46,7 @@ int ProsperitySystem::CurrentProsperity() const {
 }
 
 int ProsperitySystem::CacheValue() const {
-    return ToInt(Prototype::ValueCacheSystem::Instance()->GetValue(EnumName(eResource::PROSPERITY)));
+    return ToInt(_valueCacheSystem->GetValue(EnumName(eResource::PROSPERITY)));
 }
 
 int ProsperitySystem::GetProsperityLevelForProsperity(int prosperity) const {
@@ -86,7 +88,7 @@ void ProsperitySystem::OnResourceChanged(Prototype::IResourceController&, double
     // Stored first: the report may change a resource in its turn.
     const int level = Level();
     if (std::exchange(_lastLevel, level) != level)
-        ProsperityEventsEmitter::Instance()->OnProsperityLeveledUp(level);
+        _prosperityEventsEmitter->OnProsperityLeveledUp(level);
 }
 
 } // namespace Velkaro::Kelm

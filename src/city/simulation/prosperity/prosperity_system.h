@@ -7,6 +7,10 @@
 #include <vector>
 
 namespace Velkaro::Prototype {
+class ValueCacheSystem;
+}
+
+namespace Velkaro::Prototype {
 class IResourcesSystem;
 }
 
@@ -30,6 +34,8 @@ struct ProsperityPersistentModel {
 
     int lastClaimedProsperityLevel = 0;
 };
+
+class ProsperityEventsEmitter;
 
 /// The city's level, by the prosperity that has landed in the header, and the last level whose rewards were paid.
 class ProsperitySystem : public Core::Singleton<ProsperitySystem>, public Prototype::IResourceObserver {
@@ -68,6 +74,8 @@ private:
     int _maxLevel = 0;
     int _lastClaimedProsperityLevel = 0;
     int _lastLevel = 0;
+    Injected<Prototype::ValueCacheSystem> _valueCacheSystem;
+    Injected<ProsperityEventsEmitter> _prosperityEventsEmitter;
 };
 
 } // namespace Velkaro::Kelm

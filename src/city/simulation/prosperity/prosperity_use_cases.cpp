@@ -13,10 +13,13 @@ namespace Velkaro::Kelm {
 
 void ProsperityUseCases::Describe(Type<ProsperityUseCases>& type) {
     type.Inject<&ProsperityUseCases::_tutorialsSystem>();
+    type.Inject<&ProsperityUseCases::_prosperitySystem>();
+    type.Inject<&ProsperityUseCases::_uiSystem>();
+    type.Inject<&ProsperityUseCases::_flyingRewardsService>();
 }
 
 bool ProsperityUseCases::CanClaimProsperityRewards() const {
-    const ProsperitySystem& prosperity = *ProsperitySystem::Instance();
+    const ProsperitySystem& prosperity = *_prosperitySystem;
     return prosperity.LastClaimedRewardLevel() < prosperity.Level();
 }
 
@@ -25,15 +28,14 @@ bool ProsperityUseCases::TryShowProsperityRewardsMenu(Action<> onComplete) {
         onComplete();
         return false;
     }
-    UISystem& ui = *UISystem::Instance();
-    ui.prosperityRewardsMenu->SetData(ProsperitySystem::Instance()->LastClaimedRewardLevel() + 1,
-                                      std::move(onComplete));
+    UISystem& ui = *_uiSystem;
+    ui.prosperityRewardsMenu->SetData(_prosperitySystem->LastClaimedRewardLevel() + 1, std::move(onComplete));
     ui.ShowMenu(*ui.prosperityRewardsMenu);
     return true;
 }
 
 void ProsperityUseCases::ClaimProsperityLevelRewards(int level, const std::vector<Vec2>& origins, Action<> onComplete) {
-    ProsperitySystem& prosperity = *ProsperitySystem::Instance();
+    ProsperitySystem& prosperity = *_prosperitySystem;
     // Before the payments, whose observers may ask what is still due.
     prosperity.SetLevelRewardsAsClaimed(level);
 
@@ -41,9 +43,9 @@ void ProsperityUseCases::ClaimProsperityLevelRewards(int level, const std::vecto
     if (!row)
         return;
     for (std::size_t i = 0; i < std::min(row->rewards.size(), row->rewardsAmount.size()); ++i)
-        FlyingRewardsService::Instance()->SendRewardFlyingFromUI(ResourcesUtils::ToResource(row->rewards[i]),
-                                                                 row->rewardsAmount[i],
-                                                                 i < origins.size() ? origins[i] : Vec2(0), onComplete);
+        _flyingRewardsService->SendRewardFlyingFromUI(ResourcesUtils::ToResource(row->rewards[i]),
+                                                      row->rewardsAmount[i], i < origins.size() ? origins[i] : Vec2(0),
+                                                      onComplete);
 }
 
 void ProsperityEventsEmitter::OnProsperityLeveledUp(int currentLevel) {

@@ -13,6 +13,10 @@ class ITutorialsSystem;
 
 namespace Velkaro::Kelm {
 
+class FlyingRewardsService;
+class ProsperitySystem;
+class UISystem;
+
 /// Offers and pays the levels' rewards, one level at a time and in order.
 class ProsperityUseCases : public Core::Singleton<ProsperityUseCases> {
 public:
@@ -26,6 +30,9 @@ public:
 
 private:
     Injected<Core::ITutorialsSystem> _tutorialsSystem;
+    Injected<ProsperitySystem> _prosperitySystem;
+    Injected<UISystem> _uiSystem;
+    Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
 class ProsperityEventsEmitter : public Core::Singleton<ProsperityEventsEmitter> {

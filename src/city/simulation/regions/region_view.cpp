@@ -30,10 +30,11 @@ void RegionView::SetPathfindingObstaclesActive(bool isActive) {
 void RegionsHacks::Describe(Type<RegionsHacks>& type) {
     type.Field<&RegionsHacks::region>("region");
     type.Operation<&RegionsHacks::UnlockNextRegion>("UnlockNextRegion");
+    type.Inject<&RegionsHacks::_regionsUseCases>();
 }
 
 void RegionsHacks::UnlockNextRegion() {
-    RegionsUseCases::Instance()->UnlockRegion(region);
+    _regionsUseCases->UnlockRegion(region);
 }
 
 } // namespace Velkaro::Kelm

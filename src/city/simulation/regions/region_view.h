@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/scene/component.h"
 
 #include <vector>
@@ -33,6 +34,8 @@ private:
     std::vector<Ref<Collider>> _pathfindingObstacles;
 };
 
+class RegionsUseCases;
+
 /// Lets a developer's button unlock a region.
 class RegionsHacks : public Component {
 public:
@@ -41,6 +44,9 @@ public:
     void UnlockNextRegion();
 
     int region = 2;
+
+private:
+    Injected<RegionsUseCases> _regionsUseCases;
 };
 
 } // namespace Velkaro::Kelm

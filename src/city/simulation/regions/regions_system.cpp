@@ -62,6 +62,7 @@ void RegionController::Open() {
 
 void RegionsSystem::Describe(Type<RegionsSystem>& type) {
     type.Inject<&RegionsSystem::_gameStaticModel>();
+    type.Inject<&RegionsSystem::_regionsEventsEmitter>();
 }
 
 void RegionsSystem::InitializeInternal() {
@@ -101,7 +102,7 @@ void RegionsSystem::LoadPersistentModel(const std::optional<RegionsPersistentMod
     for (const auto& [number, region] : _regions)
         if (region->IsUnlocked() || (model && std::ranges::count(model->regionsUnlocked, number) > 0))
             region->Open();
-    RegionsEventsEmitter::Instance()->RefreshCells();
+    _regionsEventsEmitter->RefreshCells();
 }
 
 void RegionsUseCases::UnlockRegion(int region) {

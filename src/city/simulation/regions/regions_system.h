@@ -64,6 +64,8 @@ private:
     Ref<RegionView> _unlockingView;
 };
 
+class RegionsEventsEmitter;
+
 /// The map's regions by number. Only the cells of unlocked ones are shown, built on and counted for bonuses.
 class RegionsSystem : public Core::Singleton<RegionsSystem> {
 public:
@@ -86,6 +88,7 @@ private:
 
     Injected<GameStaticModel> _gameStaticModel;
     OrderedMap<int, std::shared_ptr<RegionController>> _regions;
+    Injected<RegionsEventsEmitter> _regionsEventsEmitter;
 };
 
 class RegionsEventsEmitter : public Core::Singleton<RegionsEventsEmitter> {

@@ -40,6 +40,7 @@ Prototype::ResourceControllers ResourcesFactory::CreateControllers() {
 
 void ResourcesCapacityService::Describe(Type<ResourcesCapacityService>& type) {
     type.Inject<&ResourcesCapacityService::_resourcesSystem>();
+    type.Inject<&ResourcesCapacityService::_buildersSystem>();
 }
 
 double ResourcesCapacityService::GetCapacityForResource(std::string_view resource) const {
@@ -47,7 +48,7 @@ double ResourcesCapacityService::GetCapacityForResource(std::string_view resourc
     if (maxAmount <= 0)
         return std::numeric_limits<double>::max();
     const bool isBuilder = ResourcesUtils::ToResource(resource) == eResource::BUILDER;
-    return maxAmount + (isBuilder ? BuildersSystem::Instance()->AdditionalBuilders() : 0);
+    return maxAmount + (isBuilder ? _buildersSystem->AdditionalBuilders() : 0);
 }
 
 void ResourcesEventsEmitter::Describe(Type<ResourcesEventsEmitter>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/core/signal.h"
 #include "engine/scene/installer.h"
 #include "modules/resources/resources_system.h"
@@ -24,6 +25,8 @@ private:
     Injected<GameStaticModel> _gameStaticModel;
 };
 
+class BuildersSystem;
+
 /// The template's maximum, plus the extra builders. A template without one is unlimited.
 class ResourcesCapacityService : public Prototype::IResourcesCapacityService {
 public:
@@ -33,6 +36,7 @@ public:
 
 private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<BuildersSystem> _buildersSystem;
 };
 
 /// Its first observer keeps the resource statistics. An observer that is added twice is told twice.

@@ -11,6 +11,8 @@ namespace Velkaro::Kelm {
 void BuildRestrictionsService::Describe(Type<BuildRestrictionsService>& type) {
     type.Inject<&BuildRestrictionsService::_gameStaticModel>();
     type.Inject<&BuildRestrictionsService::_zonesUseCases>();
+    type.Inject<&BuildRestrictionsService::_innovationsUseCases>();
+    type.Inject<&BuildRestrictionsService::_gridSystem>();
 }
 
 void BuildRestrictionsService::CreateControllers() {
@@ -22,7 +24,7 @@ void BuildRestrictionsService::CreateControllers() {
 bool BuildRestrictionsService::CanBeBuiltOnCell(std::string_view templateId, Vec2Int index) const {
     if (!IsCellWithingRange(index) || !IsCellRegionUnlocked(index) || GetBuildingInCell(index))
         return false;
-    if (!InnovationsUseCases::Instance()->CanZoneUseFeature(templateId, RestrictionController::GetFeatureType(index)))
+    if (!_innovationsUseCases->CanZoneUseFeature(templateId, RestrictionController::GetFeatureType(index)))
         return false;
     return std::ranges::all_of(_restrictionControllers, [&](const auto& restriction) {
         return restriction->StaticModel().zone != templateId || restriction->CanBeBuiltOnCell(index);
@@ -30,11 +32,11 @@ bool BuildRestrictionsService::CanBeBuiltOnCell(std::string_view templateId, Vec
 }
 
 bool BuildRestrictionsService::IsCellWithingRange(Vec2Int index) const {
-    return GridSystem::Instance()->IsWithinBoundaries(index);
+    return _gridSystem->IsWithinBoundaries(index);
 }
 
 bool BuildRestrictionsService::IsCellRegionUnlocked(Vec2Int index) const {
-    const CellController* cell = GridSystem::Instance()->GetCell(index);
+    const CellController* cell = _gridSystem->GetCell(index);
     return cell && cell->IsUnlocked();
 }
 

@@ -9,6 +9,9 @@ namespace Velkaro::Kelm {
 
 class GameStaticModel;
 
+class GridSystem;
+class InnovationsUseCases;
+
 /// Answers whether a kind of zone may stand on a cell.
 class BuildRestrictionsService : public Core::Singleton<BuildRestrictionsService> {
 public:
@@ -32,6 +35,8 @@ private:
     Injected<GameStaticModel> _gameStaticModel;
     Injected<KelmZonesUseCases> _zonesUseCases;
     std::vector<std::shared_ptr<RestrictionController>> _restrictionControllers;
+    Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<GridSystem> _gridSystem;
 };
 
 } // namespace Velkaro::Kelm

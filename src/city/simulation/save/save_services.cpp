@@ -23,6 +23,10 @@ void KelmPersistentModelGeneratorService::Describe(Type<KelmPersistentModelGener
     type.Inject<&Self::_tutorialProgressService>();
     type.Inject<&Self::_resourcesSystem>();
     type.Inject<&Self::_statisticsSystem>();
+    type.Inject<&KelmPersistentModelGeneratorService::_mapsSystem>();
+    type.Inject<&KelmPersistentModelGeneratorService::_prosperitySystem>();
+    type.Inject<&KelmPersistentModelGeneratorService::_innovationsSystem>();
+    type.Inject<&KelmPersistentModelGeneratorService::_buildersSystem>();
 }
 
 std::shared_ptr<KelmSavePersistentModel> KelmPersistentModelGeneratorService::CreateNewPersistentModel() {
@@ -33,12 +37,12 @@ std::shared_ptr<KelmSavePersistentModel> KelmPersistentModelGeneratorService::Ge
     auto model = CreateNewPersistentModel();
     model->timestamp = _timeProvider->Time();
     model->gameVersion = _deviceInfo->AppVersion();
-    model->maps = MapsSystem::Instance()->GeneratePersistentModel();
-    model->prosperity = ProsperitySystem::Instance()->GeneratePersistentModel();
+    model->maps = _mapsSystem->GeneratePersistentModel();
+    model->prosperity = _prosperitySystem->GeneratePersistentModel();
     model->globalResources = _resourcesSystem->GenerateGlobalResourcesPersistentModel();
-    model->innovations = InnovationsSystem::Instance()->GeneratePersistentModel();
+    model->innovations = _innovationsSystem->GeneratePersistentModel();
     model->globalStatistics = _statisticsSystem->GeneratePersistentModel(eStatisticScope::GLOBAL);
-    model->builders = BuildersSystem::Instance()->GeneratePersistentModel();
+    model->builders = _buildersSystem->GeneratePersistentModel();
     model->localQuests = _localQuestsSystem->SaveQuests();
     model->tutorials = _tutorialProgressService->GeneratePersistentData();
     return model;
@@ -51,6 +55,10 @@ void KelmPersistentModelLoadService::Describe(Type<KelmPersistentModelLoadServic
     type.Inject<&Self::_resourcesSystem>();
     type.Inject<&Self::_statisticsSystem>();
     type.Inject<&Self::_globalsSystem>();
+    type.Inject<&KelmPersistentModelLoadService::_buildersSystem>();
+    type.Inject<&KelmPersistentModelLoadService::_prosperitySystem>();
+    type.Inject<&KelmPersistentModelLoadService::_innovationsSystem>();
+    type.Inject<&KelmPersistentModelLoadService::_mapsSystem>();
 }
 
 Routine KelmPersistentModelLoadService::Load(std::shared_ptr<Core::GamePersistentModelBase> persistentModel) {
@@ -64,15 +72,15 @@ Routine KelmPersistentModelLoadService::Load(std::shared_ptr<Core::GamePersisten
     if (reset)
         saved = std::make_shared<KelmSavePersistentModel>();
 
-    BuildersSystem::Instance()->LoadPersistentModel(saved->builders);
+    _buildersSystem->LoadPersistentModel(saved->builders);
     _statisticsSystem->LoadPersistentModel(saved->globalStatistics, eStatisticScope::GLOBAL);
-    ProsperitySystem::Instance()->LoadPersistentModel(saved->prosperity);
+    _prosperitySystem->LoadPersistentModel(saved->prosperity);
     _resourcesSystem->LoadPersistentModel(saved->globalResources);
-    InnovationsSystem::Instance()->LoadPersistentModel(saved->innovations);
+    _innovationsSystem->LoadPersistentModel(saved->innovations);
     _localQuestsSystem->LoadQuests(saved->localQuests);
     if (saved->tutorials)
         _tutorialProgressService->LoadPersistentData(*saved->tutorials);
-    co_await MapsSystem::Instance()->LoadPersistentModel(saved->maps);
+    co_await _mapsSystem->LoadPersistentModel(saved->maps);
 
     _isLoadUnfinished = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/simulation/save/save_model.h"
+#include "engine/container/injected.h"
 #include "engine/scene/installer.h"
 
 namespace Velkaro::Core {
@@ -22,6 +23,11 @@ class ILocalQuestsSystem;
 /// A preference: true from a load that threw the progress away until the player has been told.
 inline constexpr std::string_view USER_PROGRESS_RESET = "USER_PROGRESS_RESET";
 
+class BuildersSystem;
+class InnovationsSystem;
+class MapsSystem;
+class ProsperitySystem;
+
 /// Takes the snapshot of the running city.
 class KelmPersistentModelGeneratorService : public Core::IPersistentModelGeneratorService<KelmSavePersistentModel> {
 public:
@@ -37,6 +43,10 @@ private:
     Injected<Core::ITutorialProgressService> _tutorialProgressService;
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<Prototype::IStatisticsSystem> _statisticsSystem;
+    Injected<MapsSystem> _mapsSystem;
+    Injected<ProsperitySystem> _prosperitySystem;
+    Injected<InnovationsSystem> _innovationsSystem;
+    Injected<BuildersSystem> _buildersSystem;
 };
 
 /// Hands a save to the initialised modules, or a new one in its place when it is from too old a version of the game.
@@ -61,6 +71,10 @@ private:
     Injected<Prototype::IStatisticsSystem> _statisticsSystem;
     Injected<Prototype::IGlobalsSystem> _globalsSystem;
     bool _isLoadUnfinished = false;
+    Injected<BuildersSystem> _buildersSystem;
+    Injected<ProsperitySystem> _prosperitySystem;
+    Injected<InnovationsSystem> _innovationsSystem;
+    Injected<MapsSystem> _mapsSystem;
 };
 
 class KelmSaveInstaller : public Installer {

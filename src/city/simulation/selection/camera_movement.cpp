@@ -23,6 +23,7 @@ void CameraMovement::Describe(Type<CameraMovement>& type) {
     type.Field<&CameraMovement::minZoom>("minZoom");
     type.Field<&CameraMovement::maxZoom>("maxZoom");
     type.Field<&CameraMovement::minMovementDiff>("minMovementDiff");
+    type.Inject<&CameraMovement::_selectSystem>();
 }
 
 void CameraMovement::Tick(float) {
@@ -74,9 +75,9 @@ void CameraMovement::SetMoved(bool moved) {
     if (std::exchange(_hasMovedThisFrame, moved) == moved)
         return;
     if (moved)
-        SelectSystem::Instance()->Disable();
+        _selectSystem->Disable();
     else
-        SelectSystem::Instance()->Enable();
+        _selectSystem->Enable();
 }
 
 } // namespace Velkaro::Kelm

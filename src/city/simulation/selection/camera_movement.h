@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -8,6 +9,8 @@ class Camera;
 } // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
+
+class SelectSystem;
 
 /// Drags and zooms the orthographic camera on its object in x and y, for a scene that ticks it.
 class CameraMovement : public Component {
@@ -39,6 +42,7 @@ private:
     /// None unless the press began on the world.
     std::optional<Vec2> _dragOrigenScreen;
     bool _hasMovedThisFrame = false;
+    Injected<SelectSystem> _selectSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -9,11 +9,12 @@ namespace Velkaro::Kelm {
 
 void StatisticsEventsEmitter::Describe(Type<StatisticsEventsEmitter>& type) {
     type.Inject<&StatisticsEventsEmitter::_localQuestsSystem>();
+    type.Inject<&StatisticsEventsEmitter::_uiSystem>();
 }
 
 void StatisticsEventsEmitter::RefreshQuests() {
     _localQuestsSystem->RefreshQuests();
-    if (LocalQuestsMenu& menu = *UISystem::Instance()->localQuestsMenu; menu.IsVisible())
+    if (LocalQuestsMenu& menu = *_uiSystem->localQuestsMenu; menu.IsVisible())
         menu.RefreshWidgets();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "modules/statistics/statistics.h"
 
 namespace Velkaro::Kelm {
 
 class ILocalQuestsSystem;
+
+class UISystem;
 
 /// Has the local quests check their goals whenever any statistic changes.
 class StatisticsEventsEmitter : public Prototype::IStatisticsEventsEmitter {
@@ -19,6 +22,7 @@ private:
     void RefreshQuests();
 
     Injected<ILocalQuestsSystem> _localQuestsSystem;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

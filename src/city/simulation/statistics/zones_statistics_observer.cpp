@@ -23,6 +23,7 @@ void ZonesStatisticsObserver::Describe(Type<ZonesStatisticsObserver>& type) {
     type.Inject<&ZonesStatisticsObserver::_resourcesSystem>();
     type.Inject<&ZonesStatisticsObserver::_statisticsSystem>();
     type.Inject<&ZonesStatisticsObserver::_zonesSystem>();
+    type.Inject<&ZonesStatisticsObserver::_gridSystem>();
 }
 
 void ZonesStatisticsObserver::OnZoneEndBuilding(ZoneController& zone) {
@@ -55,7 +56,7 @@ void ZonesStatisticsObserver::CountZonesLike(const ZoneModel& finished) {
 
 void ZonesStatisticsObserver::RecountFeatures() {
     std::map<eFeatureType, int> exploited;
-    for (const auto& [index, cell] : GridSystem::Instance()->Cells())
+    for (const auto& [index, cell] : _gridSystem->Cells())
         if (cell->IsUnlocked() && cell->IsCellFeatureBeingExploited())
             ++exploited[cell->FeatureType()];
 

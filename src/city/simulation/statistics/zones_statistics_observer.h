@@ -2,6 +2,7 @@
 
 #include "city/simulation/builders/buildings_events_emitter.h"
 #include "city/simulation/zones/zones_events.h"
+#include "engine/container/injected.h"
 
 namespace Velkaro::Prototype {
 class IResourcesSystem;
@@ -9,6 +10,8 @@ class IStatisticsSystem;
 } // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
+
+class GridSystem;
 
 /// Keeps the map's statistics of built zones, exploited features and the room for inhabitants.
 class ZonesStatisticsObserver : public Object, public IZonesObserver, public IBuildingsObserver {
@@ -27,6 +30,7 @@ private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<Prototype::IStatisticsSystem> _statisticsSystem;
     Injected<IKelmZonesSystem> _zonesSystem;
+    Injected<GridSystem> _gridSystem;
 };
 
 } // namespace Velkaro::Kelm

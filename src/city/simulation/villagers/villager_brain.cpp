@@ -13,6 +13,8 @@ namespace Velkaro::Kelm {
 void VillagerBrain::Describe(Type<VillagerBrain>& type) {
     type.Field<&VillagerBrain::minWaitTime>("minWaitTime");
     type.Field<&VillagerBrain::maxWaitTime>("maxWaitTime");
+    type.Inject<&VillagerBrain::_slotsUseCases>();
+    type.Inject<&VillagerBrain::_gridSystem>();
 }
 
 void VillagerBrain::Initialize(VillagerNavigator& navigator) {
@@ -35,11 +37,11 @@ void VillagerBrain::OnWalkCompleted() {
 }
 
 void VillagerBrain::WalkToRandomSlot() {
-    if (const Ref<Slot> slot = SlotsUseCases::Instance()->GetRandomSlot()) {
+    if (const Ref<Slot> slot = _slotsUseCases->GetRandomSlot()) {
         _navigator->MoveTo(slot->GetTransform().Position(), slot->GetTransform().Rotation());
         return;
     }
-    const GridSystem& grid = *GridSystem::Instance();
+    const GridSystem& grid = *_gridSystem;
     _navigator->MoveTo(grid.FromCellIndexToWorldPosition(grid.Size() / 2), Quat(1, 0, 0, 0));
 }
 

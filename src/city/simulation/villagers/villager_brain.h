@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/scene/component.h"
 #include "engine/state/state_machine.h"
 
@@ -9,6 +10,9 @@ class VillagerNavigator;
 
 enum class eVillagerState { START, WALKING_TO_RANDOM_SLOT, RANDOM_WAIT };
 enum class VillagerTransition { STARTED, ON_ARRIVED_TO_SLOT, WAIT_ENDED };
+
+class GridSystem;
+class SlotsUseCases;
 
 /// Sends a villager from one zone's slot to another, with a rest at each.
 class VillagerBrain : public Component {
@@ -32,6 +36,8 @@ private:
 
     Ref<VillagerNavigator> _navigator;
     std::optional<StateMachine<eVillagerState, VillagerTransition>> _fsm;
+    Injected<SlotsUseCases> _slotsUseCases;
+    Injected<GridSystem> _gridSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -33,6 +33,8 @@ void VillagersSystem::Describe(Type<VillagersSystem>& type) {
     type.Inject<&VillagersSystem::_unitWalkSystem>();
     type.Inject<&VillagersSystem::_resourcesSystem>();
     type.Inject<&VillagersSystem::_globalsSystem>();
+    type.Inject<&VillagersSystem::_globalPoolSystem>();
+    type.Inject<&VillagersSystem::_gridSystem>();
 }
 
 void VillagersSystem::Initialize() {
@@ -56,7 +58,7 @@ void VillagersSystem::Dispose() {
         if (!villager)
             continue;
         villager->Dispose();
-        Core::GlobalPoolSystem::Instance()->Despawn(villager->ID());
+        _globalPoolSystem->Despawn(villager->ID());
     }
     _resourcesSystem->RemoveObserver(this);
     _unitWalkSystem->EndJob();
@@ -69,8 +71,7 @@ Ref<VillagerController> VillagersSystem::SpawnVillager(const Vec3& spawnPoint) {
         return nullptr;
     const std::string id = FormatPattern(VILLAGER_ID_FORMAT, _villagers.size());
     const Ref<SceneObject> original = CitySettings::Get().generalSettings.villagerTemplate;
-    const Ref<VillagerController> villager =
-        Core::GlobalPoolSystem::Instance()->Spawn(original, id)->GetComponent<VillagerController>();
+    const Ref<VillagerController> villager = _globalPoolSystem->Spawn(original, id)->GetComponent<VillagerController>();
     villager->Initialize(id);
     villager->Navigator().PlaceAt(spawnPoint, Quat(1, 0, 0, 0));
     _villagers.push_back(villager);
@@ -85,7 +86,7 @@ Ref<VillagerController> VillagersSystem::SpawnVillagerInRandomZone() {
 void VillagersSystem::OnResourceChanged(Prototype::IResourceController& resource, double) {
     // The population can change before there is a map to walk on.
     if (ResourcesUtils::ToResource(resource.Resource()) == eResource::POPULATION &&
-        resource.Amount() > std::ssize(_villagers) && GridSystem::Instance())
+        resource.Amount() > std::ssize(_villagers) && _gridSystem.Get())
         SpawnVillagerInRandomZone();
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/scene/installer.h"
 #include "modules/resources/resource_controller.h"
+
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
 
 namespace Velkaro::Prototype {
 class IGlobalsSystem;
@@ -40,6 +45,8 @@ public:
     void OnVillagerSpawned(VillagerController&) override {}
 };
 
+class GridSystem;
+
 /// Adds one villager at each change of the population that leaves more people than villagers.
 class VillagersSystem final : public Object, public IVillagersSystem, public Prototype::IResourceObserver {
 public:
@@ -65,6 +72,8 @@ private:
     Injected<Prototype::IGlobalsSystem> _globalsSystem;
     std::vector<Ref<VillagerController>> _villagers;
     int _maxAmount = DEFAULT_MAX_AMOUNT;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
+    Injected<GridSystem> _gridSystem;
 };
 
 /// Binds `IVillagersSystem`, with the walk system that moves them.

@@ -21,6 +21,7 @@ void KelmZoneController::Describe(Type<KelmZoneController>& type) {
     type.Inject<&KelmZoneController::_resourcesSystem>();
     type.Inject<&KelmZoneController::_zonesUseCases>();
     type.Inject<&KelmZoneController::_container>();
+    type.Inject<&KelmZoneController::_globalPoolSystem>();
 }
 
 void KelmZoneController::SetModel(std::shared_ptr<ZoneModel> model) {
@@ -133,7 +134,7 @@ void KelmZoneController::RefreshLevelUpIndicator() {
 }
 
 void KelmZoneController::SetIndicator(std::string poolId, const Ref<SceneObject>& original, bool shown) const {
-    Core::GlobalPoolSystem& pool = *Core::GlobalPoolSystem::Instance();
+    Core::GlobalPoolSystem& pool = *_globalPoolSystem;
     if (!shown) {
         pool.Despawn(poolId);
     } else if (const Ref<SceneObject> indicator = pool.Spawn(original, std::move(poolId))) {

@@ -3,7 +3,12 @@
 #include "city/simulation/attributes/zone_attributes_sub_controller.h"
 #include "city/simulation/zones/kelm_zone_model.h"
 #include "city/simulation/zones/zone_controller.h"
+#include "engine/container/injected.h"
 #include "modules/resources/resource_controller.h"
+
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
 
 namespace Velkaro::Prototype {
 class IResourcesSystem;
@@ -58,6 +63,7 @@ private:
     Ref<CellController> _currentCell;
     bool _isLevelUpIndicatorSpawned = false;
     bool _isTierUpIndicatorSpawned = false;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -39,17 +39,21 @@ void KelmZonesEventsEmitter::Describe(Type<KelmZonesEventsEmitter>& type) {
     type.Inject<&KelmZonesEventsEmitter::_saveService>();
     type.Inject<&KelmZonesEventsEmitter::_soundService>();
     type.Inject<&KelmZonesEventsEmitter::_txtEventService>();
+    type.Inject<&KelmZonesEventsEmitter::_buildingsEventsEmitter>();
+    type.Inject<&KelmZonesEventsEmitter::_populationSystem>();
+    type.Inject<&KelmZonesEventsEmitter::_uiSystem>();
+    type.Inject<&KelmZonesEventsEmitter::_globalPoolSystem>();
 }
 
 void KelmZonesEventsEmitter::Initialize() {
     _observers.Clear();
     _zonesObserver = _container->Create<ZonesStatisticsObserver>();
     AddObserver(_zonesObserver.get());
-    BuildingsEventsEmitter::Instance()->AddObserver(_zonesObserver.get());
+    _buildingsEventsEmitter->AddObserver(_zonesObserver.get());
 }
 
 void KelmZonesEventsEmitter::Dispose() {
-    BuildingsEventsEmitter::Instance()->RemoveObserver(_zonesObserver.get());
+    _buildingsEventsEmitter->RemoveObserver(_zonesObserver.get());
     _observers.Clear();
 }
 
@@ -66,8 +70,8 @@ void KelmZonesEventsEmitter::OnZoneLevelUp(ZoneController& zone) {
 
 void KelmZonesEventsEmitter::OnZoneEndBuilding(ZoneController& zone) {
     _observers.Notify(&IZonesObserver::OnZoneEndBuilding, zone);
-    PopulationSystem::Instance()->RefreshPopulation();
-    UISystem::Instance()->header->Refresh();
+    _populationSystem->RefreshPopulation();
+    _uiSystem->header->Refresh();
     RefreshZoneMenus();
     if (zone.Model().Level() <= 1)
         PlayEndBuildingFX(zone);
@@ -77,8 +81,7 @@ void KelmZonesEventsEmitter::OnZoneEndBuilding(ZoneController& zone) {
 
 void KelmZonesEventsEmitter::PlayEndBuildingFX(const ZoneController& zone) const {
     _soundService->PlaySound("building_finished");
-    Core::GlobalPoolSystem::Instance()->Spawn(ZonesSettings::Require().newBuild, zone.UniqueId(),
-                                              zone.GetTransform().Position());
+    _globalPoolSystem->Spawn(ZonesSettings::Require().newBuild, zone.UniqueId(), zone.GetTransform().Position());
 }
 
 } // namespace Velkaro::Kelm

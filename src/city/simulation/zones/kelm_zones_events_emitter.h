@@ -5,6 +5,10 @@
 #include "engine/core/signal.h"
 
 namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
+
+namespace Velkaro::Core {
 class ISaveService;
 class ISoundService;
 class ITxtEventService;
@@ -13,6 +17,10 @@ class ITxtEventService;
 namespace Velkaro::Kelm {
 
 class ZonesStatisticsObserver;
+
+class BuildingsEventsEmitter;
+class PopulationSystem;
+class UISystem;
 
 /// All that goes with a build in the city: observers, menus, sounds, script events and the save.
 class KelmZonesEventsEmitter : public IZonesEventsEmitter {
@@ -42,6 +50,10 @@ private:
     Injected<Core::ITxtEventService> _txtEventService;
     ObserverList<IZonesObserver> _observers;
     std::shared_ptr<ZonesStatisticsObserver> _zonesObserver;
+    Injected<BuildingsEventsEmitter> _buildingsEventsEmitter;
+    Injected<PopulationSystem> _populationSystem;
+    Injected<UISystem> _uiSystem;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -16,16 +16,17 @@ IKelmZonesSystem::FindKelmStaticModel(std::string_view zoneTemplateId) const {
 
 void KelmZonesSystem::Describe(Type<KelmZonesSystem>& type) {
     type.Base<ZonesSystem>();
+    type.Inject<&KelmZonesSystem::_slotsUseCases>();
 }
 
 void KelmZonesSystem::Initialize() {
     ZonesSystem::Initialize();
-    SlotsUseCases::Instance()->Initialize();
+    _slotsUseCases->Initialize();
 }
 
 void KelmZonesSystem::Dispose() {
     ZonesSystem::Dispose();
-    SlotsUseCases::Instance()->Dispose();
+    _slotsUseCases->Dispose();
 }
 
 void KelmZonesSystem::LoadPersistentModel(const std::optional<ZoneSystemPersistentModel>& model) {

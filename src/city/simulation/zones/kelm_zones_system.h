@@ -2,6 +2,7 @@
 
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "city/simulation/zones/zones_system.h"
+#include "engine/container/injected.h"
 
 namespace Velkaro::Kelm {
 
@@ -14,6 +15,8 @@ public:
     std::shared_ptr<const KelmZoneStaticModel> FindKelmStaticModel(std::string_view zoneTemplateId) const;
 };
 
+class SlotsUseCases;
+
 class KelmZonesSystem final : public ZonesSystem, public IKelmZonesSystem {
 public:
     static void Describe(Type<KelmZonesSystem>& type);
@@ -21,6 +24,9 @@ public:
     void Initialize() override;
     void Dispose() override;
     void LoadPersistentModel(const std::optional<ZoneSystemPersistentModel>& model) override;
+
+private:
+    Injected<SlotsUseCases> _slotsUseCases;
 };
 
 /// Binds the zones system with its services, and `KelmZonesUseCases`.

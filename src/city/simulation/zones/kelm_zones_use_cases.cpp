@@ -68,6 +68,12 @@ void KelmZonesUseCases::Describe(Type<KelmZonesUseCases>& type) {
     type.Inject<&KelmZonesUseCases::_resourcesUseCases>();
     type.Inject<&KelmZonesUseCases::_globalsSystem>();
     type.Inject<&KelmZonesUseCases::_zonesSystem>();
+    type.Inject<&KelmZonesUseCases::_gridSystem>();
+    type.Inject<&KelmZonesUseCases::_featuresUseCases>();
+    type.Inject<&KelmZonesUseCases::_innovationsUseCases>();
+    type.Inject<&KelmZonesUseCases::_buildersSystem>();
+    type.Inject<&KelmZonesUseCases::_buildingsEventsEmitter>();
+    type.Inject<&KelmZonesUseCases::_globalPoolSystem>();
 }
 
 KelmZoneController* KelmZonesUseCases::TownHallController() const {
@@ -78,7 +84,7 @@ KelmZoneController* KelmZonesUseCases::TownHallController() const {
 }
 
 KelmZoneController* KelmZonesUseCases::GetBuildingInCell(Vec2Int cellIndex) const {
-    const CellController* cell = GridSystem::Instance()->GetCell(cellIndex);
+    const CellController* cell = _gridSystem->GetCell(cellIndex);
     return cell ? cell->ZoneInCell() : nullptr;
 }
 
@@ -106,16 +112,16 @@ bool KelmZonesUseCases::IsBuildLockedByFeatures(const KelmZoneStaticModel& stati
 }
 
 bool KelmZonesUseCases::HaveEnoughFeatures(const FeatureCounts& required) const {
-    return std::ranges::all_of(required, [](const auto& feature) {
-        return FeaturesUseCases::Instance()->GetFeaturesAccesAmount(feature.first) >= feature.second;
+    return std::ranges::all_of(required, [this](const auto& feature) {
+        return _featuresUseCases->GetFeaturesAccesAmount(feature.first) >= feature.second;
     });
 }
 
 bool KelmZonesUseCases::HasZoneAnyLock(const std::string& templateId) const {
     const KelmZoneStaticModel& staticModel = RequireTemplate(templateId);
-    return InnovationsUseCases::Instance()->IsZoneBuildLockedByInnovation(templateId) ||
-           IsBuildLockedByPopulation(staticModel) || IsBuildLockedByTownhall(staticModel) ||
-           IsCountLockedByTownhall(staticModel) || IsBuildLockedByFeatures(staticModel);
+    return _innovationsUseCases->IsZoneBuildLockedByInnovation(templateId) || IsBuildLockedByPopulation(staticModel) ||
+           IsBuildLockedByTownhall(staticModel) || IsCountLockedByTownhall(staticModel) ||
+           IsBuildLockedByFeatures(staticModel);
 }
 
 bool KelmZonesUseCases::IsRuinsZone(const std::string& templateId) const {
@@ -124,12 +130,11 @@ bool KelmZonesUseCases::IsRuinsZone(const std::string& templateId) const {
 }
 
 bool KelmZonesUseCases::CanBeBuilt(const std::string& templateId) const {
-    if (!BuildersSystem::Instance()->CanStartBuilding() || IsTownHall(templateId) || IsRuinsZone(templateId))
+    if (!_buildersSystem->CanStartBuilding() || IsTownHall(templateId) || IsRuinsZone(templateId))
         return false;
     const KelmZoneStaticModel& staticModel = RequireTemplate(templateId);
     return CanAfford(GetBuildPrices(templateId)) && !IsCountLockedByTownhall(staticModel) &&
-           !IsBuildLockedByFeatures(staticModel) &&
-           !InnovationsUseCases::Instance()->IsZoneBuildLockedByInnovation(templateId);
+           !IsBuildLockedByFeatures(staticModel) && !_innovationsUseCases->IsZoneBuildLockedByInnovation(templateId);
 }
 
 bool KelmZonesUseCases::CanBuildAnyZone() const {
@@ -152,7 +157,7 @@ void KelmZonesUseCases::AddZoneToCell(Vec2Int cellIndex, const std::string& temp
     if (!zone)
         return;
     DoAddZoneToCell(*cell, *zone);
-    BuildingsEventsEmitter::Instance()->OnBuildingAdded(*zone, *cell);
+    _buildingsEventsEmitter->OnBuildingAdded(*zone, *cell);
 }
 
 KelmZoneController* KelmZonesUseCases::CreateZone(const std::string& templateId) {
@@ -167,7 +172,7 @@ KelmZoneController* KelmZonesUseCases::CreateZone(const std::string& templateId)
 KelmZoneController& KelmZonesUseCases::DoCreateZone(const std::string& templateId, std::string uniqueId) {
     std::shared_ptr<ZoneModel> model = _zonesSystem->CreateModel(templateId, std::move(uniqueId));
     const Ref<SceneObject> object =
-        Core::GlobalPoolSystem::Instance()->Spawn(ZonesSettings::Require().GetZone(templateId), model->UniqueId());
+        _globalPoolSystem->Spawn(ZonesSettings::Require().GetZone(templateId), model->UniqueId());
     KelmZoneController* zone = object ? object->GetComponent<KelmZoneController>() : nullptr;
     if (!zone)
         throw Error("The zones settings have no city zone object for {}", templateId);
@@ -187,7 +192,7 @@ void KelmZonesUseCases::DoAddZoneToCell(CellController& cell, KelmZoneController
 }
 
 void KelmZonesUseCases::InstantlyAddZone(KelmZoneController& zone, Vec2Int cellIndex, std::string zoneUniqueId) {
-    CellController* cell = GridSystem::Instance()->GetCell(cellIndex);
+    CellController* cell = _gridSystem->GetCell(cellIndex);
     if (!cell)
         throw Error("No cell {} for the zone {}", GridUtils::ToText(cellIndex), zoneUniqueId);
     Enlist(zone, _zonesSystem->CreateModel(zone.TemplateId(), std::move(zoneUniqueId)));
@@ -207,7 +212,7 @@ bool KelmZonesUseCases::CanLevelUp(const std::string& zoneUniqueId) const {
 bool KelmZonesUseCases::CanLevelUp(const KelmZoneController& zone) const {
     const KelmZoneModel& model = zone.KelmModel();
     if (!zone.CanLevelUp() || !Resource(eResource::MONEY).HasEnough(model.LevelUpPrice()) ||
-        InnovationsUseCases::Instance()->IsZoneLevelLockedByInnovation(model.TemplateId(), model.Level() + 1))
+        _innovationsUseCases->IsZoneLevelLockedByInnovation(model.TemplateId(), model.Level() + 1))
         return false;
     return !model.NextLevelIsTierUp() ||
            !(IsTierUpLockedByPopulation(model) || IsTierUpLockedByTownhall(model) || IsTierUpLockedByFeatures(model));
@@ -237,7 +242,7 @@ bool KelmZonesUseCases::IsTierUpLockedByFeatures(const KelmZoneModel& model) con
 bool KelmZonesUseCases::IsZoneRankUpLocked(const KelmZoneController& zone, std::string& localizedDescription) const {
     const KelmZoneModel& model = zone.KelmModel();
     if (const auto innovation =
-            InnovationsUseCases::Instance()->GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
+            _innovationsUseCases->GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
         localizedDescription = FormatPattern(Localization::Get("UI_ZONE_LOCKED_BY_INNOVATION", "UI"), innovation->Id());
     } else if (IsTierUpLockedByFeatures(model)) {
         localizedDescription = LocalizationUtils::GetZoneTierUpLockedByFeatures(model);
@@ -292,7 +297,7 @@ void KelmZonesUseCases::MoveZoneToCell(Vec2Int cellIndex, const std::string& zon
     }
     DoAddZoneToCell(*target, zone);
     RefreshAllAttributes();
-    BuildingsEventsEmitter::Instance()->OnBuildingMoved(zone, *target);
+    _buildingsEventsEmitter->OnBuildingMoved(zone, *target);
 }
 
 void KelmZonesUseCases::RefreshAllAttributes() {

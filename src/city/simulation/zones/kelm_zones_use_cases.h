@@ -8,6 +8,10 @@
 #include <set>
 #include <vector>
 
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
+
 namespace Velkaro::Prototype {
 class IGlobalsSystem;
 class IResourceController;
@@ -20,6 +24,12 @@ namespace Velkaro::Kelm {
 class CellController;
 class IZonesStaticModelsProvider;
 enum class eFeatureType;
+
+class BuildersSystem;
+class BuildingsEventsEmitter;
+class FeaturesUseCases;
+class GridSystem;
+class InnovationsUseCases;
 
 /// The city's rules for zones: what may be built, levelled up and moved, at what price, and doing so.
 /// An id that names no template or zone throws, unless an operation says otherwise.
@@ -111,6 +121,12 @@ private:
     mutable std::vector<Ref<Prototype::IResourceController>> _resources;
     /// The zones whose gems the server has not answered for yet.
     std::set<std::string> _pendingAccelerations;
+    Injected<GridSystem> _gridSystem;
+    Injected<FeaturesUseCases> _featuresUseCases;
+    Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<BuildersSystem> _buildersSystem;
+    Injected<BuildingsEventsEmitter> _buildingsEventsEmitter;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
 };
 
 } // namespace Velkaro::Kelm

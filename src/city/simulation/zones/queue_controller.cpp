@@ -80,6 +80,8 @@ Vec3 QueueView::TimedJobViewPosition() const {
 
 void QueueController::Describe(Type<QueueController>& type) {
     type.Base<ZoneController>();
+    type.Inject<&QueueController::_queuesUseCases>();
+    type.Inject<&QueueController::_timedJobsUseCases>();
 }
 
 void QueueController::Initialize() {
@@ -107,7 +109,7 @@ void QueueController::Tick(float deltaTime) {
     _entitiesInQueue.pop_front();
     served->OnQueueExit();
     MoveQueue();
-    QueuesUseCases::Instance()->GenerateCheckoutIncome(UniqueId());
+    _queuesUseCases->GenerateCheckoutIncome(UniqueId());
     _timeElapsed = 0;
 }
 
@@ -132,7 +134,7 @@ void QueueController::AddToQueue(IQueueEntity& entity) {
 }
 
 void QueueController::CreateTimedJobView() const {
-    TimedJobsUseCases::Instance()->ShowTimedJob(std::make_shared<QueueJobViewData>(*this));
+    _timedJobsUseCases->ShowTimedJob(std::make_shared<QueueJobViewData>(*this));
 }
 
 void QueueController::MoveQueue() const {
@@ -154,14 +156,15 @@ void EntryController::Initialize() {
 
 void QueuesUseCases::Describe(Type<QueuesUseCases>& type) {
     type.Inject<&QueuesUseCases::_zonesSystem>();
+    type.Inject<&QueuesUseCases::_flyingRewardsService>();
 }
 
 void QueuesUseCases::GenerateCheckoutIncome(std::string_view queueId) const {
     const QueueController* queue = _zonesSystem->Find<QueueController>(queueId);
     if (!queue || queue->GetQueueModel().IncomeBase() <= 0)
         return;
-    FlyingRewardsService::Instance()->SendRewardFlyingFromUI(eResource::MONEY, queue->GetQueueModel().IncomeBase(),
-                                                             Vec2(queue->View().CenterPoint().Position()));
+    _flyingRewardsService->SendRewardFlyingFromUI(eResource::MONEY, queue->GetQueueModel().IncomeBase(),
+                                                  Vec2(queue->View().CenterPoint().Position()));
 }
 
 } // namespace Velkaro::Kelm

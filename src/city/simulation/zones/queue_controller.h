@@ -14,6 +14,11 @@ class Label;
 
 namespace Velkaro::Kelm {
 
+class FlyingRewardsService;
+
+class QueuesUseCases;
+class TimedJobsUseCases;
+
 class QueueController;
 
 /// Someone who waits in a queue. It must be an `Object`.
@@ -105,6 +110,8 @@ private:
     std::deque<Ref<IQueueEntity>> _entitiesInQueue;
     float _timeElapsed = 0;
     bool _paused = false;
+    Injected<QueuesUseCases> _queuesUseCases;
+    Injected<TimedJobsUseCases> _timedJobsUseCases;
 };
 
 /// A zone that knows the queues below it.
@@ -130,6 +137,7 @@ public:
 
 private:
     Injected<IKelmZonesSystem> _zonesSystem;
+    Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
 } // namespace Velkaro::Kelm

@@ -11,12 +11,13 @@ namespace Velkaro::Kelm {
 void ZoneAutoBuild::Describe(Type<ZoneAutoBuild>& type) {
     type.Inject<&ZoneAutoBuild::_zonesSystem>();
     type.Inject<&ZoneAutoBuild::_zonesUseCases>();
+    type.Inject<&ZoneAutoBuild::_gameSystem>();
     type.Field<&ZoneAutoBuild::_zoneController>("zoneController");
     type.Field<&ZoneAutoBuild::_forceZoneUniqueId>("forceZoneUniqueId");
 }
 
 void ZoneAutoBuild::OnUpdate() {
-    const Ref<GameSystem> game = GameSystem::Instance();
+    const Ref<GameSystem> game = _gameSystem.Get();
     if (!game || !game->Initialized() || game->IsPaused())
         return;
     SetEnabled(false);

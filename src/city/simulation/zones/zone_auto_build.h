@@ -6,6 +6,8 @@
 
 namespace Velkaro::Kelm {
 
+class GameSystem;
+
 /// Gives a new city a zone that its map brings along, on the cell whose view it is under. It acts once the game runs;
 /// if the save has brought that zone back, or the cell is taken, it destroys its object instead.
 class ZoneAutoBuild : public Component {
@@ -19,6 +21,7 @@ private:
     Injected<KelmZonesUseCases> _zonesUseCases;
     Ref<KelmZoneController> _zoneController;
     std::string _forceZoneUniqueId;
+    Injected<GameSystem> _gameSystem;
 };
 
 } // namespace Velkaro::Kelm

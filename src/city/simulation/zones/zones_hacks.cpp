@@ -18,6 +18,11 @@ namespace Velkaro::Kelm {
 void ZonesHacks::Describe(Type<ZonesHacks>& type) {
     type.Inject<&ZonesHacks::_zonesSystem>();
     type.Inject<&ZonesHacks::_zonesUseCases>();
+    type.Inject<&ZonesHacks::_uiSystem>();
+    type.Inject<&ZonesHacks::_buildersSystem>();
+    type.Inject<&ZonesHacks::_placeholderUseCases>();
+    type.Inject<&ZonesHacks::_gridUseCases>();
+    type.Inject<&ZonesHacks::_gridSystem>();
     type.Field<&ZonesHacks::zoneId>("zoneId");
     type.Operation<&ZonesHacks::UnlockZone>("UnlockZone");
     type.Operation<&ZonesHacks::LevelUp>("LevelUp");
@@ -42,16 +47,16 @@ void ZonesHacks::UnlockAllZones() {
 }
 
 void ZonesHacks::MoveZone() {
-    UISystem& ui = *UISystem::Instance();
+    UISystem& ui = *_uiSystem;
     const KelmZoneModel* zone = ui.zoneMenu->IsVisible() ? ui.zoneMenu->SelectedZone() : nullptr;
     if (!zone || zone->TemplateId() == EnumName(eZoneType::TOWNHALL))
         return;
-    if (!BuildersSystem::Instance()->CanStartBuilding()) {
+    if (!_buildersSystem->CanStartBuilding()) {
         ui.ShowGenericMenu(Localization::Get("UI_BUILDERS_UNAVAILABLE", "UI"), "Warning!");
         return;
     }
     ui.HideMenu(*ui.zoneMenu);
-    PlaceholderUseCases::Instance()->StartMoveOperation(zone->TemplateId(), zone->UniqueId());
+    _placeholderUseCases->StartMoveOperation(zone->TemplateId(), zone->UniqueId());
 }
 
 std::vector<std::string> ZonesHacks::GetZonesIds() const {
@@ -63,8 +68,8 @@ std::vector<std::string> ZonesHacks::GetZonesIds() const {
 }
 
 void ZonesHacks::TestHighlight(int x, int y, int range) {
-    for (const Vec2Int& index : GridUseCases::Instance()->GetAdjacentCellsInGrid({x, y}, range))
-        if (CellView* view = GridSystem::Instance()->GetCellView(index))
+    for (const Vec2Int& index : _gridUseCases->GetAdjacentCellsInGrid({x, y}, range))
+        if (CellView* view = _gridSystem->GetCellView(index))
             view->ShowHighlight(true);
 }
 

@@ -6,6 +6,12 @@
 
 namespace Velkaro::Kelm {
 
+class BuildersSystem;
+class GridSystem;
+class GridUseCases;
+class PlaceholderUseCases;
+class UISystem;
+
 /// Commands for a developer's buttons, on the zone with the unique id `zoneId`.
 class ZonesHacks : public Component {
 public:
@@ -26,6 +32,11 @@ public:
 private:
     Injected<IKelmZonesSystem> _zonesSystem;
     Injected<KelmZonesUseCases> _zonesUseCases;
+    Injected<UISystem> _uiSystem;
+    Injected<BuildersSystem> _buildersSystem;
+    Injected<PlaceholderUseCases> _placeholderUseCases;
+    Injected<GridUseCases> _gridUseCases;
+    Injected<GridSystem> _gridSystem;
 };
 
 } // namespace Velkaro::Kelm
