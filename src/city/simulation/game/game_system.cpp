@@ -60,6 +60,7 @@ void GameSystem::Describe(Type<GameSystem>& type) {
     type.Inject<&GameSystem::_resourcesSystem>();
     type.Inject<&GameSystem::_statisticsSystem>();
     type.Inject<&GameSystem::_globalsSystem>();
+    type.Inject<&GameSystem::_uiSystem>();
 }
 
 // The systems rely on these orders: the turn drops its listeners when it starts, so whatever hears turns starts after
@@ -167,7 +168,7 @@ void GameSystem::OnLocalSavesFailing(const std::string&) {
 }
 
 void GameSystem::TellOfFailingSaves() {
-    const auto ui = UISystem::Instance();
+    const auto ui = _uiSystem.Get();
     if (!ui)
         return;
     _mustTellOfFailingSaves = false;

@@ -24,6 +24,8 @@ class IVideoSystem;
 class IVillagersSystem;
 class IVipsSystem;
 
+class UISystem;
+
 /// The root of the city. It initialises, ticks and disposes every system, each in a fixed order that the systems rely
 /// on, and saves when the app is paused or quits.
 class GameSystem : public Core::SingletonBehaviour<GameSystem> {
@@ -69,6 +71,7 @@ private:
     bool _isPaused = false;
     bool _mustTellOfFailingSaves = false;
     bool _toldOfFailingSaves = false;
+    Injected<UISystem> _uiSystem;
 };
 
 /// Left Shift and 1 to 4 set the time scale.
