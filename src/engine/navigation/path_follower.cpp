@@ -1,6 +1,7 @@
 #include "engine/navigation/path_follower.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
@@ -53,13 +54,14 @@ void PathFollower::SetFollowTarget(Ref<Transform> target) {
 }
 
 Vec3 PathFollower::Position() const {
-    return GetTransform().Position();
+    return _body ? _body->Position() : GetTransform().Position();
 }
 
+// A body follows a write to its transform as a teleport.
 void PathFollower::Teleport(Vec3 position) {
     CancelRequest();
     ClearPath();
-    MoveTo(position);
+    GetTransform().SetPosition(position);
     _searchSoon = _destination.has_value();
 }
 
@@ -79,16 +81,23 @@ std::span<const Vec3> PathFollower::RemainingPath() const {
 }
 
 void PathFollower::OnEnable() {
+    _body = GetComponent<Rigidbody>();
     _searchSoon = _destination.has_value();
 }
 
 void PathFollower::OnDisable() {
     CancelRequest();
-    _velocity = Vec3(0);
+    Halt();
 }
 
 void PathFollower::OnUpdate() {
-    Step(Time::Delta());
+    if (!_body)
+        Step(Time::Delta());
+}
+
+void PathFollower::OnFixedUpdate() {
+    if (_body)
+        Step(Time::Delta());
 }
 
 void PathFollower::Step(float deltaTime) {
@@ -103,7 +112,7 @@ void PathFollower::Step(float deltaTime) {
 // Events are told last, once the step is done: a listener may send the follower elsewhere, or destroy it.
 void PathFollower::Walk(float deltaTime) {
     if (!canMove || isStopped || _nextPoint >= _path.size()) {
-        _velocity = Vec3(0);
+        Halt();
         return;
     }
     if (deltaTime <= 0)
@@ -140,12 +149,15 @@ void PathFollower::Turn(float deltaTime) {
     const Vec3 heading = Normalized(Vec3(_velocity.x, 0, _velocity.z));
     if (rotationSpeed <= 0 || heading == Vec3(0))
         return;
-    Transform& transform = GetTransform();
-    const Quat from = transform.Rotation();
+    const Quat from = _body ? _body->Rotation() : GetTransform().Rotation();
     const Quat to = LookRotation(heading);
     const float degrees = glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(from, to)), 1.0f)));
     const float step = rotationSpeed * deltaTime;
-    transform.SetRotation(degrees <= step ? to : glm::slerp(from, to, step / degrees));
+    const Quat turned = degrees <= step ? to : glm::slerp(from, to, step / degrees);
+    if (_body)
+        _body->MoveRotation(turned);
+    else
+        GetTransform().SetRotation(turned);
 }
 
 void PathFollower::RequestPath() {
@@ -189,12 +201,26 @@ void PathFollower::OnPathFound(const PathResult& path) {
 void PathFollower::ClearPath() {
     _path.clear();
     _nextPoint = 0;
-    _velocity = Vec3(0);
     _reachedEndOfPath = false;
+    Halt();
 }
 
 void PathFollower::MoveTo(Vec3 position) {
-    GetTransform().SetPosition(position);
+    if (!_body) {
+        GetTransform().SetPosition(position);
+    } else if (_body->IsKinematic()) {
+        _body->MovePosition(position);
+    } else {
+        _body->SetVelocity({_velocity.x, _body->Velocity().y, _velocity.z});
+        _drivesBody = true;
+    }
+}
+
+// Only once, so that what pushes a follower that stands still is not undone at every step.
+void PathFollower::Halt() {
+    _velocity = Vec3(0);
+    if (_body && std::exchange(_drivesBody, false))
+        _body->SetVelocity({0, _body->Velocity().y, 0});
 }
 
 } // namespace Velkaro::Engine

@@ -11,11 +11,13 @@ namespace Velkaro::Engine {
 
 class PathGrid;
 struct PathResult;
+class Rigidbody;
 
-/// Walks its object along paths of its scene's grid, on scaled time, at up to `maxSpeed` read at every step. It moves
-/// its body when it has one, else its transform; it keeps its own height, as the grid is flat. Its paths are asked of
-/// the grid as other followers' are: answered on a later frame, again every `repathRate` seconds, and dropped when it
-/// is disabled.
+/// Walks its object along paths of its scene's grid, on scaled time, at up to `maxSpeed` read at every step. With a
+/// body on its object it steps at each fixed step and moves the body (a kinematic one to its next point, a dynamic one
+/// by its velocity across the ground, leaving the fall to gravity), else it steps every frame and moves its
+/// transform at its own height, as the grid is flat. Its paths are asked of the grid as other followers' are:
+/// answered on a later frame, again every `repathRate` seconds, and dropped when it is disabled.
 class PathFollower : public Component {
 public:
     static void Describe(Type<PathFollower>& type);
@@ -72,6 +74,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnFixedUpdate() override;
 
     void Step(float deltaTime);
     void Walk(float deltaTime);
@@ -81,10 +84,13 @@ private:
     void OnPathFound(const PathResult& path);
     void ClearPath();
     void MoveTo(Vec3 position);
+    void Halt();
 
     Ref<PathGrid> _grid;
     std::optional<Vec3> _destination;
     Ref<Transform> _followTarget;
+    /// Taken when it is enabled.
+    Ref<Rigidbody> _body;
     std::vector<Vec3> _path;
     std::size_t _nextPoint = 0;
     Vec3 _velocity{0};
@@ -93,6 +99,8 @@ private:
     bool _searchSoon = false;
     bool _reachedEndOfPath = false;
     bool _completedTold = false;
+    /// Whether the velocity of its body is its own.
+    bool _drivesBody = false;
 };
 
 } // namespace Velkaro::Engine

@@ -124,12 +124,17 @@ void PathGrid::EnsureScanned() {
         Scan();
 }
 
-// Goes by collider and not by node, so that open ground costs nothing.
+// Goes by collider and not by node, so that open ground costs nothing. The physics world answers as it is now, so a
+// collider disabled or destroyed earlier in the frame no longer counts.
 void PathGrid::ScanNodes(Vec2Int first, Vec2Int last) {
     const auto mark = [&](const std::vector<std::string>& layers, float reach, bool walkable) {
         if (layers.empty())
             return;
-        for (const Collider* collider : Runtime::Get<PhysicsWorld>().Colliders(Layers::Mask(layers))) {
+        const Vec3 low = CenterOf(first) - Vec3(_nodeSize / 2 + reach, _height, _nodeSize / 2 + reach);
+        const Vec3 high = CenterOf(last) + Vec3(_nodeSize / 2 + reach, _height, _nodeSize / 2 + reach);
+        const Bounds area{(low + high) / 2.0f, high - low};
+        for (const Collider* collider :
+             Runtime::Get<PhysicsWorld>().Colliders(Layers::Mask(layers), QueryTriggers::Include, &area)) {
             const Bounds bounds = collider->WorldBounds();
             const Vec2Int low = glm::max(NodeAt(bounds.Min() - reach), first);
             const Vec2Int high = glm::min(NodeAt(bounds.Max() + reach), last);

@@ -1,6 +1,7 @@
 #include "engine/navigation/path_follower.h"
 #include "engine/navigation/path_grid.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "tests/engine/support/test_engine.h"
 
@@ -35,14 +36,6 @@ struct PathFollowerTest : testing::Test {
         const Vec3 before = follower.Position();
         engine.Step();
         return glm::distance(before, follower.Position());
-    }
-
-    bool IsInWall(Vec3 position) {
-        for (const char* name : {"WallSouth", "WallNorth", "Door"})
-            if (engine.Find<Collider>(name).IsEnabled() &&
-                engine.Find<Collider>(name).WorldBounds().Contains(position + Vec3(0, 0.5f, 0)))
-                return true;
-        return false;
     }
 
     TestEngine engine;
@@ -138,28 +131,90 @@ TEST_F(PathFollowerTest, AFollowerChasesAMovingTargetAndStopsWhereADestroyedOneW
 }
 
 // A door knocked out and the grid rescanned around it in one frame: the next path goes through the gap.
-TEST_F(PathFollowerTest, AGapOpenedAndRescannedInAFrameIsWalkedThrough) {
-    PathGrid& grid = engine.Find<PathGrid>("Grid");
-    follower.SetDestination(Vec3(5, 0, 0));
-    engine.Run(0.5);
-    EXPECT_THAT(events, testing::StartsWith("error "));
-    EXPECT_FALSE(follower.HasPath());
+TEST(PathFollowerGap, AGapOpenedAndRescannedInAFrameIsWalkedThrough) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "disabled");
+        TestEngine engine;
+        engine.LoadScene(Yard);
+        PathFollower& walker = engine.Find<PathFollower>("Walker");
+        PathGrid& grid = engine.Find<PathGrid>("Grid");
+        std::vector<Ref<Collider>> walls;
+        for (const char* name : {"WallSouth", "WallNorth", "Door"})
+            walls.emplace_back(&engine.Find<Collider>(name));
+        std::string told;
+        walker.navigationCompleted.Add({Unowned, [&told] { told += "done "; }});
+        walker.segmentCompleted.Add({Unowned, [&told](Vec3) { told += "turn "; }});
+        walker.navigationError.Add({Unowned, [&told](const std::string&) { told += "error "; }});
 
-    Collider& door = engine.Find<Collider>("Door");
-    const Bounds doorway = door.WorldBounds();
-    door.SetEnabled(false);
-    grid.Scan(doorway);
-    EXPECT_TRUE(grid.IsWalkable({0, 0, 4}));
-    follower.SearchPath();
+        walker.SetDestination(Vec3(5, 0, 0));
+        engine.Run(0.5);
+        EXPECT_THAT(told, testing::StartsWith("error "));
+        EXPECT_FALSE(walker.HasPath());
 
-    events.clear();
-    for (int frame = 0; frame < 60 * 10; ++frame) {
-        engine.Step();
-        ASSERT_FALSE(IsInWall(follower.Position())) << frame;
+        Collider& door = engine.Find<Collider>("Door");
+        const Bounds doorway = door.WorldBounds();
+        if (destroyed)
+            Destroy(&door.Owner());
+        else
+            door.SetEnabled(false);
+        grid.Scan(doorway);
+        EXPECT_TRUE(grid.IsWalkable({0, 0, 4}));
+        walker.SearchPath();
+
+        told.clear();
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            engine.Step();
+            for (const Ref<Collider>& wall : walls)
+                ASSERT_FALSE(wall && wall->IsEnabled() &&
+                             wall->WorldBounds().Contains(walker.Position() + Vec3(0, 0.5f, 0)))
+                    << frame;
+        }
+        EXPECT_TRUE(walker.ReachedDestination());
+        EXPECT_THAT(told, testing::EndsWith("done "));
+        EXPECT_GE(std::ranges::count(told, 't'), 2);
     }
-    EXPECT_TRUE(follower.ReachedDestination());
-    EXPECT_THAT(events, testing::EndsWith("done "));
-    EXPECT_GE(std::ranges::count(events, '('), 2);
+}
+
+// Bodies are moved at fixed steps: a kinematic one to its next point, a dynamic one by its velocity over a floor.
+TEST(PathFollowerBody, ABodyWalksAtFixedStepsAsFastAsTheFollowerAllows) {
+    for (const bool kinematic : {true, false}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        TestEngine engine;
+        engine.LoadScene(fmt::format(R"(
+- {{name: Grid, PathGrid: {{size: [20, 20], nodeSize: 0.5}}}}
+- {{name: Floor, Transform: {{position: [0, -0.5, 0]}}, BoxCollider: {{size: [20, 1, 20]}}}}
+- name: Walker
+  Transform: {{position: [-4, 0.4, 0]}}
+  SphereCollider: {{radius: 0.4}}
+  Rigidbody: {{isKinematic: {}, useGravity: {}, freezeRotation: true}}
+  PathFollower: {{maxSpeed: 2}}
+)",
+                                     kinematic, !kinematic));
+        PathFollower& walker = engine.Find<PathFollower>("Walker");
+        walker.SetDestination(Vec3(4, 0, 0));
+        engine.Run(1);
+        const float start = walker.Position().x;
+        EXPECT_NEAR(start, -2.07f, 0.1f);
+
+        // A dynamic body loses a little to the floor's friction, but is never faster than allowed.
+        walker.maxSpeed = 0.5f;
+        engine.Run(1);
+        EXPECT_LE(walker.Position().x - start, 0.51f);
+        EXPECT_GT(walker.Position().x - start, 0.42f);
+
+        Time::SetScale(0);
+        const Vec3 paused = walker.Position();
+        engine.Run(1);
+        EXPECT_EQ(walker.Position(), paused);
+        Time::SetScale(1);
+
+        walker.maxSpeed = 4;
+        engine.Run(2);
+        EXPECT_TRUE(walker.ReachedDestination());
+        EXPECT_NEAR(walker.Position().y, 0.4f, 0.02f);
+        EXPECT_LT(glm::length(engine.Find<Rigidbody>("Walker").Velocity()), 0.05f);
+        EXPECT_NEAR(glm::distance(Vec2(walker.Position().x, walker.Position().z), Vec2(4, 0)), 0, 0.02f);
+    }
 }
 
 TEST_F(PathFollowerTest, ADisabledFollowerDropsItsRequestAndAsksAgainWhenEnabled) {
