@@ -4,6 +4,17 @@
 #include "engine/core/log.h"
 
 namespace Velkaro::Drovane {
+namespace {
+
+std::string PayloadText(const std::any& payload) {
+    if (!payload.has_value())
+        return {};
+    if (const auto* text = std::any_cast<std::string>(&payload))
+        return *text;
+    return ClassName(payload.type());
+}
+
+} // namespace
 
 void EventsService::Subscribe(const std::string& eventName, Listener listener) {
     if (listener)
@@ -32,8 +43,7 @@ bool EventsService::HasListeners(const std::string& eventName) const {
 }
 
 void EventsService::Publish(const std::string& eventName, const std::any& payload) {
-    Log::Message("#Events# Publishing event {} with extra data: {}", eventName,
-                 payload.has_value() ? ClassName(payload.type()) : "");
+    Log::Message("#Events# Publishing event {} with extra data: {}", eventName, PayloadText(payload));
     const auto found = _eventListeners.find(eventName);
     if (found == _eventListeners.end())
         return;
