@@ -7,6 +7,7 @@ namespace Velkaro::App {
 
 void RegisterAppTypes(TypeRegistry& types) {
     types.Add<GameEditorRegister>();
+    RegisterArenaTypes(types);
 }
 
 } // namespace Velkaro::App
