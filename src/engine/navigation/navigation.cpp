@@ -23,25 +23,32 @@ Navigation::RequestId Navigation::Request(Ref<PathGrid> grid, Vec3 from, Vec3 to
     return _lastId;
 }
 
+// Left in place and skipped, so that cancelling moves nothing.
 void Navigation::Cancel(RequestId request) {
-    if (const auto found = std::ranges::find(_waiting, request, &Waiting::id); found != _waiting.end())
-        _waiting.erase(found);
+    const auto waiting = std::ranges::subrange(_waiting.begin() + static_cast<std::ptrdiff_t>(_first), _waiting.end());
+    if (const auto found = std::ranges::find(waiting, request, &Waiting::id); found != waiting.end())
+        found->onDone = nullptr;
 }
 
-// A callback may ask again or cancel others, so each request leaves the queue before it is answered.
+// A callback may ask again or cancel others, so each request is taken out before it is answered.
 void Navigation::AnswerRequests() {
     for (int answered = 0;
-         answered < RequestsPerFrame && !_waiting.empty() && _waiting.front().frame != Time::Frame();) {
-        const Waiting request = std::move(_waiting.front());
-        _waiting.pop_front();
+         answered < RequestsPerFrame && _first < _waiting.size() && _waiting[_first].frame != Time::Frame();) {
+        const Waiting request = std::move(_waiting[_first++]);
         if (!request.onDone)
             continue;
         ++answered;
-        PathGrid* grid = request.grid.Get();
         Guarded([&] {
-            request.onDone(grid && grid->IsActiveAndEnabled() ? grid->FindPath(request.from, request.to)
-                                                              : PathResult{.error = "There is no path grid"});
+            if (PathGrid* grid = request.grid.Get(); grid && grid->IsActiveAndEnabled())
+                grid->FindPath(request.from, request.to, _answer);
+            else
+                _answer = {.error = "There is no path grid"};
+            request.onDone(_answer);
         });
+    }
+    if (_first == _waiting.size() || _first > _waiting.size() / 2) {
+        _waiting.erase(_waiting.begin(), _waiting.begin() + static_cast<std::ptrdiff_t>(_first));
+        _first = 0;
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/navigation/path_grid.h"
 
-#include <deque>
-
 namespace Velkaro::Engine {
 
 /// Answers the paths that requesters and followers ask of their grids: on a later frame than the one they were asked
@@ -31,7 +29,11 @@ private:
 
     void AnswerRequests();
 
-    std::deque<Waiting> _waiting;
+    /// From `_first` on; the answered ones before it are dropped in one go, so that the list keeps its room.
+    std::vector<Waiting> _waiting;
+    std::size_t _first = 0;
+    /// Each answer is written here in turn.
+    PathResult _answer;
     RequestId _lastId = 0;
 };
 

@@ -6,8 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 
+#include <algorithm>
 #include <numbers>
-#include <queue>
 
 namespace Velkaro::Engine {
 namespace {
@@ -87,24 +87,35 @@ std::optional<PathNode> PathGrid::NearestNode(Vec3 position) {
 }
 
 PathResult PathGrid::FindPath(Vec3 from, Vec3 to) {
+    PathResult path;
+    FindPath(from, to, path);
+    return path;
+}
+
+void PathGrid::FindPath(Vec3 from, Vec3 to, PathResult& path) {
+    path.points.clear();
+    path.error.clear();
     EnsureScanned();
     const std::optional<Vec2Int> start = NearestOpen(from);
     const std::optional<Vec2Int> goal = NearestOpen(to);
-    if (!start || !goal)
-        return {.error = "No node of the grid is walkable"};
-    const std::vector<Vec2Int> nodes = Search(*start, *goal);
-    if (nodes.empty())
-        return {.error = "There is no way from the start to the end"};
+    if (!start || !goal) {
+        path.error = "No node of the grid is walkable";
+        return;
+    }
+    Search(*start, *goal);
+    if (_nodes.empty()) {
+        path.error = "There is no way from the start to the end";
+        return;
+    }
 
-    PathResult path{{IsWalkable(from) ? from : CenterOf(*start)}};
-    for (std::size_t anchor = 0, i = 1; i + 1 < nodes.size(); ++i) {
-        if (IsInSight(nodes[anchor], nodes[i + 1]))
+    path.points.push_back(IsWalkable(from) ? from : CenterOf(*start));
+    for (std::size_t anchor = 0, i = 1; i + 1 < _nodes.size(); ++i) {
+        if (IsInSight(_nodes[anchor], _nodes[i + 1]))
             continue;
         anchor = i;
-        path.points.push_back(CenterOf(nodes[i]));
+        path.points.push_back(CenterOf(_nodes[i]));
     }
     path.points.push_back(IsWalkable(to) ? to : CenterOf(*goal));
-    return path;
 }
 
 // A grid made after its scene loaded binds itself here.
@@ -208,15 +219,21 @@ bool PathGrid::IsInSight(Vec2Int from, Vec2Int to) const {
 }
 
 // A*, over eight neighbours and cutting no corner.
-std::vector<Vec2Int> PathGrid::Search(Vec2Int start, Vec2Int goal) {
-    using Candidate = std::pair<float, int>;
-    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open;
+void PathGrid::Search(Vec2Int start, Vec2Int goal) {
+    constexpr std::greater<> after;
+    const auto push = [&](float priority, int index) {
+        _open.emplace_back(priority, index);
+        std::push_heap(_open.begin(), _open.end(), after);
+    };
+    _open.clear();
+    _nodes.clear();
     _visits[IndexOf(start)] = {0, IndexOf(start), ++_search};
-    open.emplace(0, IndexOf(start));
+    push(0, IndexOf(start));
 
-    while (!open.empty() && open.top().second != IndexOf(goal)) {
-        const int index = open.top().second;
-        open.pop();
+    while (!_open.empty() && _open.front().second != IndexOf(goal)) {
+        const int index = _open.front().second;
+        std::pop_heap(_open.begin(), _open.end(), after);
+        _open.pop_back();
         if (std::exchange(_visits[index].closed, true))
             continue;
         const Vec2Int node = NodeOf(index);
@@ -229,18 +246,17 @@ std::vector<Vec2Int> PathGrid::Search(Vec2Int start, Vec2Int goal) {
                 if (visit.search == _search && (visit.closed || visit.cost <= cost))
                     continue;
                 visit = {cost, index, _search};
-                open.emplace(cost + StepsBetween({x, y}, goal), IndexOf({x, y}));
+                push(cost + StepsBetween({x, y}, goal), IndexOf({x, y}));
             }
         }
     }
-    if (open.empty())
-        return {};
+    if (_open.empty())
+        return;
 
-    std::vector<Vec2Int> nodes = {goal};
-    while (nodes.back() != start)
-        nodes.push_back(NodeOf(_visits[IndexOf(nodes.back())].previous));
-    std::ranges::reverse(nodes);
-    return nodes;
+    _nodes.push_back(goal);
+    while (_nodes.back() != start)
+        _nodes.push_back(NodeOf(_visits[IndexOf(_nodes.back())].previous));
+    std::ranges::reverse(_nodes);
 }
 
 } // namespace Velkaro::Engine

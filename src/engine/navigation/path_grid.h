@@ -48,6 +48,8 @@ public:
     std::optional<PathNode> NearestNode(Vec3 position);
     /// At once. An end that is not on a walkable node moves to the nearest one.
     PathResult FindPath(Vec3 from, Vec3 to);
+    /// The same into a result that keeps its room, so that a steady stream of searches allocates nothing.
+    void FindPath(Vec3 from, Vec3 to, PathResult& path);
 
     void InstallBindings(Container& container) override;
 
@@ -74,7 +76,8 @@ private:
     bool IsOpen(Vec2Int node) const;
     std::optional<Vec2Int> NearestOpen(Vec3 position) const;
     bool IsInSight(Vec2Int from, Vec2Int to) const;
-    std::vector<Vec2Int> Search(Vec2Int start, Vec2Int goal);
+    /// Into `_nodes`, from the start to the goal; empty when there is no way.
+    void Search(Vec2Int start, Vec2Int goal);
 
     Vec2Int _size{100, 100};
     float _nodeSize = 1;
@@ -90,6 +93,9 @@ private:
     std::vector<bool> _walkable;
     std::vector<Visit> _visits;
     std::uint32_t _search = 0;
+    /// The search's own lists, kept for the next one.
+    std::vector<std::pair<float, int>> _open;
+    std::vector<Vec2Int> _nodes;
     bool _bound = false;
 };
 
