@@ -2,6 +2,7 @@
 #include "kernel/settings/core_server_settings.h"
 #include "model/game_dynamic_model.h"
 #include "model/user_model.h"
+#include "modules/resources/resources_system.h"
 #include "server/analytics/bi_game_event_use_cases.h"
 #include "survival/world/bi/bi_game_event_model_provider.h"
 #include "survival/world/components/components_module.h"
@@ -21,6 +22,57 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using namespace Fakes;
 using Velkaro::Testing::TestEngine;
+
+struct FakeRecord : Prototype::IResourceStaticModel {
+    FakeRecord(std::string id, bool global) : id(std::move(id)), global(global) {}
+
+    const std::string& Id() const override { return id; }
+    const std::string& Resource() const override { return id; }
+    int Initial() const override { return 0; }
+    bool Premium() const override { return false; }
+    const std::string& Icon() const override { return id; }
+    int MaxAmount() const override { return 0; }
+    bool IsGlobal() const override { return global; }
+
+    std::string id;
+    bool global;
+};
+
+struct FakeResource : Prototype::IResourceController {
+    FakeResource(std::string id, bool global, double amount) : record(std::move(id), global), amount(amount) {}
+
+    double Amount() const override { return amount; }
+    const Prototype::IResourceStaticModel& StaticModel() const override { return record; }
+    const std::string& Resource() const override { return record.id; }
+    double MaxAmount() const override { return 1e9; }
+    bool IsPremium() const override { return false; }
+    void Add(double value, Action<bool>) override { amount += value; }
+    void Set(double value) override { amount = value; }
+    void Spend(double value, Action<bool>) override { amount -= value; }
+
+    FakeRecord record;
+    double amount;
+};
+
+struct FakeResources : Object, Prototype::IResourcesSystem {
+    const Prototype::ResourceControllers& Resources() const override { return resources; }
+    void Initialize() override {}
+    void Dispose() override {}
+    void AddObserver(Ref<Prototype::IResourceObserver>) override {}
+    void RemoveObserver(Ref<Prototype::IResourceObserver>) override {}
+    using IResourcesSystem::Find;
+    Ref<Prototype::IResourceController> Find(std::string_view id) const override {
+        for (const auto& resource : resources)
+            if (resource->Resource() == id)
+                return resource.get();
+        return nullptr;
+    }
+    Prototype::ResourcesSystemPersistentModel GenerateGlobalResourcesPersistentModel() const override { return {}; }
+    Prototype::ResourcesSystemPersistentModel GenerateMapResourcesPersistentModel() const override { return {}; }
+    void LoadPersistentModel(const std::optional<Prototype::ResourcesSystemPersistentModel>&) override {}
+
+    Prototype::ResourceControllers resources;
+};
 
 struct LevelEventsFixture : testing::Test {
     LevelEventsFixture() {
@@ -42,6 +94,7 @@ struct LevelEventsFixture : testing::Test {
         container.BindInstance(bi).As<Core::IBiGameEventSystem>();
         container.BindInstance(analytics).As<Core::IAnalyticsProvider>();
         container.BindInstance(std::make_shared<EventsService>());
+        container.BindInstance(resources).As<Prototype::IResourcesSystem>();
         container.Bind<LevelEventsEmitter>().As<ILevelEventsEmitter>();
         emitter = &container.Resolve<LevelEventsEmitter>();
         provider = container.Create<DrovaneBiGameEventModelProvider>();
@@ -57,6 +110,7 @@ struct LevelEventsFixture : testing::Test {
     std::shared_ptr<FakeLives> lives = std::make_shared<FakeLives>(journal);
     std::shared_ptr<FakeBiSystem> bi = std::make_shared<FakeBiSystem>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+    std::shared_ptr<FakeResources> resources = std::make_shared<FakeResources>();
     std::shared_ptr<DrovaneBiGameEventModelProvider> provider;
     LevelEventsEmitter* emitter = nullptr;
 };
@@ -148,11 +202,30 @@ TEST_F(LevelEventsFixture, ALevelIsWonOrLostNeverBoth) {
     EXPECT_THAT(analytics->events, Contains("FAILED_DEATH Progress Level 0002"));
 }
 
+TEST_F(LevelEventsFixture, LeavingALevelEmptiesWhatBelongsToItAndBringsTheCampBack) {
+    resources->resources = {std::make_shared<FakeResource>("wood", false, 7),
+                            std::make_shared<FakeResource>("money", true, 50)};
+    emitter->OnBeforeUnloadinglevelScene("Drovane - Level Template");
+    EXPECT_EQ(resources->resources[0]->Amount(), 0);
+    EXPECT_EQ(resources->resources[1]->Amount(), 50);
+    EXPECT_THAT(journal, Contains("camp.LoadCamp"));
+
+    journal.clear();
+    emitter->OnAfterUnloadinglevelScene("Drovane - Level Template");
+    EXPECT_THAT(journal, ElementsAre("music.PlayMusic", "screens.ShowMainMenu"));
+}
+
 TEST_F(LevelEventsFixture, TheBusinessGoalIsTheLevelAndOnlyTheEndOfAGameIsUnique) {
     levels->level = 12;
     EXPECT_EQ(provider->GetCurrentGoal(), "LEVEL_0012");
     EXPECT_THAT(provider->GetCurrentSubGoals(), ElementsAre("CORE_SUB_GOAL"));
     EXPECT_TRUE(provider->GetCurrentResources().empty()) << "no resources yet";
+    for (auto [id, amount] : {std::pair{"wood", 4}, {"xp", 30}, {"lives", 3}, {"money", 120}})
+        resources->resources.push_back(std::make_shared<FakeResource>(id, true, amount));
+    std::vector<std::pair<std::string, double>> amounts;
+    for (const auto& [id, amount] : provider->GetCurrentResources())
+        amounts.emplace_back(id, amount);
+    EXPECT_THAT(amounts, ElementsAre(std::pair{"money", 120.0}, std::pair{"lives", 3.0}, std::pair{"xp", 30.0}));
     EXPECT_TRUE(provider->ShouldStoreUniqueEvent("end_game"));
     EXPECT_FALSE(provider->ShouldStoreUniqueEvent("goal_reached"));
 }
