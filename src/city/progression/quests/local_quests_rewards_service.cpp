@@ -4,6 +4,7 @@
 #include "city/simulation/regions/region_view.h"
 #include "city/simulation/regions/regions_system.h"
 #include "city/simulation/resources/resource.h"
+#include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "modules/camera/camera_service.h"
 
@@ -30,19 +31,24 @@ Routine RevealRegion(int regionIndex) {
 
 } // namespace
 
+void LocalQuestsRewardsService::Describe(Type<LocalQuestsRewardsService>& type) {
+    type.Inject<&LocalQuestsRewardsService::_regionsUseCases>();
+    type.Inject<&LocalQuestsRewardsService::_flyingRewardsService>();
+}
+
 void LocalQuestsRewardsService::ClaimCompletionRewards(const ILocalQuestGroupController& group) {
     StartRoutine(*this, RevealRegion(RegionOf(group)));
 }
 
 void LocalQuestsRewardsService::RestoreCompletionRewards(const ILocalQuestGroupController& group) {
-    RegionsUseCases::Instance()->UnlockRegion(RegionOf(group));
+    _regionsUseCases->UnlockRegion(RegionOf(group));
 }
 
 void LocalQuestsRewardsService::ClaimRewards(const ILocalQuestController& quest, const Ref<SceneObject>& source) {
     const Vec2 origin = source ? Vec2(source->GetTransform().Position()) : Vec2(0);
     for (const LocalQuestRewardStaticModel& reward : quest.Model().staticModel->rewards)
         if (const auto resource = ParseEnum<eResource>(reward.id, true))
-            FlyingRewardsService::Instance()->SendRewardFlyingFromUI(*resource, reward.amount, origin);
+            _flyingRewardsService->SendRewardFlyingFromUI(*resource, reward.amount, origin);
 }
 
 } // namespace Velkaro::Kelm

@@ -142,8 +142,12 @@ bool RankUpTutorialConditions::ShouldStart() {
            IsMainMenuIdle();
 }
 
+void RegionsTutorialConditions::Describe(Type<RegionsTutorialConditions>& type) {
+    type.Inject<&RegionsTutorialConditions::_regionsSystem>();
+}
+
 bool RegionsTutorialConditions::ShouldStart() {
-    const RegionController* region = RegionsSystem::Instance()->Find(SecondRegion);
+    const RegionController* region = _regionsSystem->Find(SecondRegion);
     return region && region->IsUnlocked() && IsMainMenuIdle();
 }
 

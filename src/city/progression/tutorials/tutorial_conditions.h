@@ -109,11 +109,18 @@ private:
     Injected<KelmZonesUseCases> _zonesUseCases;
 };
 
+class RegionsSystem;
+
 /// The second region. Only its script ends it.
 class RegionsTutorialConditions final : public Core::TutorialConditions {
 public:
+    static void Describe(Type<RegionsTutorialConditions>& type);
+
     bool ShouldBeCompleted() override { return false; }
     bool ShouldStart() override;
+
+private:
+    Injected<RegionsSystem> _regionsSystem;
 };
 
 } // namespace Velkaro::Kelm

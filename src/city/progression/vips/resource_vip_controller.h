@@ -3,14 +3,22 @@
 #include "city/progression/vips/vip_controller.h"
 #include "city/progression/vips/vip_static_model.h"
 #include "city/simulation/resources/resource.h"
+#include "engine/container/injected.h"
 
 #include <memory>
 
 namespace Velkaro::Kelm {
 
+class FlyingRewardsService;
+class ResourcesGenerationSystem;
+class TurnSystem;
+class UISystem;
+
 /// Brings as much of one resource as the city makes in a random stretch of time.
 class ResourceVipController final : public BaseVipController {
 public:
+    static void Describe(Type<ResourceVipController>& type);
+
     explicit ResourceVipController(std::shared_ptr<const VipStaticModel> staticModel);
 
     const VipStaticModel& StaticModel() const { return *_staticModel; }
@@ -26,6 +34,10 @@ private:
 
     std::shared_ptr<const VipStaticModel> _staticModel;
     eResource _resource;
+    Injected<TurnSystem> _turnSystem;
+    Injected<ResourcesGenerationSystem> _resourcesGenerationSystem;
+    Injected<UISystem> _uiSystem;
+    Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
 } // namespace Velkaro::Kelm

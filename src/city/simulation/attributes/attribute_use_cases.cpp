@@ -5,9 +5,14 @@
 #include "city/simulation/features/feature_controller.h"
 #include "city/simulation/grid/cell_controller.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
+#include "engine/reflect/type.h"
 #include "engine/text/strings.h"
 
 namespace Velkaro::Kelm {
+
+void AttributeUseCases::Describe(Type<AttributeUseCases>& type) {
+    type.Inject<&AttributeUseCases::_gridUseCases>();
+}
 
 AttributeList AttributeUseCases::GetZoneAttributesValuesFromCell(const KelmZoneController& zone,
                                                                  const CellController& cell) const {
@@ -63,7 +68,7 @@ std::string AttributeUseCases::GenerateAttributeModifierId(std::string_view attr
 void AttributeUseCases::TryAddModifiersFromFeature(const std::string& templateId, const CellController& cell,
                                                    AttributeMap& result) const {
     FeatureController* feature = cell.Feature();
-    if (!feature || !feature->StaticModel() || !GridUseCases::Instance()->IsZoneAllowed(cell.Index(), templateId))
+    if (!feature || !feature->StaticModel() || !_gridUseCases->IsZoneAllowed(cell.Index(), templateId))
         return;
     const std::string featureName = Strings::ToUpper(EnumName(feature->Type()));
     for (const auto& [id, value] : feature->StaticModel()->BonusesDictionary()) {

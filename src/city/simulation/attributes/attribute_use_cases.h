@@ -8,9 +8,13 @@ namespace Velkaro::Kelm {
 class CellController;
 class CellPreviewAttributeModifier;
 
+class GridUseCases;
+
 /// Works out what one cell means to a zone's attributes, for the preview of a placement.
 class AttributeUseCases : public Core::Singleton<AttributeUseCases> {
 public:
+    static void Describe(Type<AttributeUseCases>& type);
+
     static constexpr std::string_view ATTRIBUTE_MODIFIER_ID_FORMAT = "{0}_{1}_{2}_MODIFIER";
 
     /// What becomes of a modifier on a cell.
@@ -41,6 +45,7 @@ private:
     static void AddCurrentLevelAndTierModifiersToAttributes(const KelmZoneController& zone,
                                                             const AttributeList& attributes);
     static bool CheckPreviewZoneModifier(const CellPreviewAttributeModifier& modifier, const CellController& cell);
+    Injected<GridUseCases> _gridUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -23,9 +23,14 @@
 
 namespace Velkaro::Kelm {
 
+void TaskInitializeGame::Describe(Type<TaskInitializeGame>& type) {
+    type.Base<Core::Task>();
+    type.Inject<&TaskInitializeGame::_gameSystem>();
+}
+
 void TaskInitializeGame::DoStart() {
     Task::DoStart();
-    GameSystem::Instance()->Initialize();
+    _gameSystem->Initialize();
 }
 
 void TaskLoadPersistence::Describe(Type<TaskLoadPersistence>& type) {
@@ -70,8 +75,13 @@ void TaskSetKelmBiGameEventDataProvider::DoStart() {
     Complete();
 }
 
+void TaskScanPathfinding::Describe(Type<TaskScanPathfinding>& type) {
+    type.Base<Core::Task>();
+    type.Inject<&TaskScanPathfinding::_pathfindingService>();
+}
+
 void TaskScanPathfinding::DoStart() {
-    PathfindingService::Instance()->ScanAll();
+    _pathfindingService->ScanAll();
     Complete();
 }
 
@@ -119,8 +129,13 @@ void TaskSimulateAway::PayResetGift() {
     _flyingRewardsService->SendRewardFlyingFromUI(eResource::GEMS, _globalsSystem->GetInt(GEMS_GIFT_KEY), Vec2(0));
 }
 
+void TaskCheckShowProsperityRewardMenu::Describe(Type<TaskCheckShowProsperityRewardMenu>& type) {
+    type.Base<Core::Task>();
+    type.Inject<&TaskCheckShowProsperityRewardMenu::_prosperityUseCases>();
+}
+
 void TaskCheckShowProsperityRewardMenu::DoStart() {
-    ProsperityUseCases::Instance()->TryShowProsperityRewardsMenu({this, &TaskCheckShowProsperityRewardMenu::Complete});
+    _prosperityUseCases->TryShowProsperityRewardsMenu({this, &TaskCheckShowProsperityRewardMenu::Complete});
 }
 
 void TaskResumeGame::Describe(Type<TaskResumeGame>& type) {

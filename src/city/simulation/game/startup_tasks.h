@@ -21,9 +21,15 @@ class KelmPersistentModelLoadService;
 
 // The city scene's enter graph, in its order. `Prototype::TaskLoadData` reads the save between the first two.
 
+class GameSystem;
+
 class TaskInitializeGame : public Core::Task {
+public:
+    static void Describe(Type<TaskInitializeGame>& type);
+
 private:
     void DoStart() override;
+    Injected<GameSystem> _gameSystem;
 };
 
 /// Hands the save to the modules, which loads the map too. It completes also when that fails.
@@ -65,10 +71,16 @@ private:
     std::shared_ptr<KelmBiGameEventModelProvider> _provider;
 };
 
+class PathfindingService;
+
 /// Queues a scan of the walkable ground for the root's next tick.
 class TaskScanPathfinding : public Core::Task {
+public:
+    static void Describe(Type<TaskScanPathfinding>& type);
+
 private:
     void DoStart() override;
+    Injected<PathfindingService> _pathfindingService;
 };
 
 class FlyingRewardsService;
@@ -95,10 +107,16 @@ private:
     Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
+class ProsperityUseCases;
+
 /// Completes when no prosperity level is left to claim.
 class TaskCheckShowProsperityRewardMenu : public Core::Task {
+public:
+    static void Describe(Type<TaskCheckShowProsperityRewardMenu>& type);
+
 private:
     void DoStart() override;
+    Injected<ProsperityUseCases> _prosperityUseCases;
 };
 
 class GameSystem;

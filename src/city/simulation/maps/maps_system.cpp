@@ -77,8 +77,12 @@ Routine MapsSystem::LoadSceneMap(std::string scene) {
     _mapsEventsEmitter->OnMapSceneLoaded();
 }
 
+void MapsEventsEmitter::Describe(Type<MapsEventsEmitter>& type) {
+    type.Inject<&MapsEventsEmitter::_gridSystem>();
+}
+
 void MapsEventsEmitter::OnMapSceneLoaded() {
-    GridSystem::Instance()->Initialize();
+    _gridSystem->Initialize();
 }
 
 } // namespace Velkaro::Kelm

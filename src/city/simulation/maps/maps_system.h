@@ -23,6 +23,8 @@ struct MapsPersistentModel {
     std::optional<RegionsPersistentModel> regions{std::in_place};
 };
 
+class GridSystem;
+
 class MapsEventsEmitter;
 class RegionsSystem;
 
@@ -57,7 +59,12 @@ private:
 
 class MapsEventsEmitter : public Core::Singleton<MapsEventsEmitter> {
 public:
+    static void Describe(Type<MapsEventsEmitter>& type);
+
     void OnMapSceneLoaded();
+
+private:
+    Injected<GridSystem> _gridSystem;
 };
 
 } // namespace Velkaro::Kelm

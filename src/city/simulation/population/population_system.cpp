@@ -63,8 +63,12 @@ void PopulationSystem::OnResourceChanged(Prototype::IResourceController& resourc
         _populationEventsEmitter->OnReadyToGrowPopulation(CurrentPopulation());
 }
 
+void PopulationUseCases::Describe(Type<PopulationUseCases>& type) {
+    type.Inject<&PopulationUseCases::_populationSystem>();
+}
+
 bool PopulationUseCases::DoesItReachTargetPopulation(int targetPopulation) const {
-    return PopulationSystem::Instance()->CurrentPopulation() >= targetPopulation;
+    return _populationSystem->CurrentPopulation() >= targetPopulation;
 }
 
 } // namespace Velkaro::Kelm

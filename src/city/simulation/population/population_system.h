@@ -70,7 +70,12 @@ private:
 
 class PopulationUseCases : public Core::Singleton<PopulationUseCases> {
 public:
+    static void Describe(Type<PopulationUseCases>& type);
+
     bool DoesItReachTargetPopulation(int targetPopulation) const;
+
+private:
+    Injected<PopulationSystem> _populationSystem;
 };
 
 } // namespace Velkaro::Kelm

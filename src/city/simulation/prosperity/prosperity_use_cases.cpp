@@ -48,13 +48,19 @@ void ProsperityUseCases::ClaimProsperityLevelRewards(int level, const std::vecto
                                                       onComplete);
 }
 
+void ProsperityEventsEmitter::Describe(Type<ProsperityEventsEmitter>& type) {
+    type.Inject<&ProsperityEventsEmitter::_gameSystem>();
+    type.Inject<&ProsperityEventsEmitter::_prosperityUseCases>();
+    type.Inject<&ProsperityEventsEmitter::_gaAnalyticsUseCases>();
+}
+
 void ProsperityEventsEmitter::OnProsperityLeveledUp(int currentLevel) {
     // During start-up a task offers the rewards. Opened from here, by the welcome-back menu's payment, their menu would
     // be closed in that one's place, and the time away could be claimed again.
-    if (!GameSystem::Instance()->IsPaused())
-        ProsperityUseCases::Instance()->TryShowProsperityRewardsMenu();
-    GAAnalyticsUseCases::Instance()->SendAnalytics_ProsperityCompleted(currentLevel - 1);
-    GAAnalyticsUseCases::Instance()->SendAnalytics_ProsperityStart(currentLevel);
+    if (!_gameSystem->IsPaused())
+        _prosperityUseCases->TryShowProsperityRewardsMenu();
+    _gaAnalyticsUseCases->SendAnalytics_ProsperityCompleted(currentLevel - 1);
+    _gaAnalyticsUseCases->SendAnalytics_ProsperityStart(currentLevel);
 }
 
 } // namespace Velkaro::Kelm

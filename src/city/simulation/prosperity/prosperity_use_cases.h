@@ -35,9 +35,19 @@ private:
     Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
+class GAAnalyticsUseCases;
+class GameSystem;
+
 class ProsperityEventsEmitter : public Core::Singleton<ProsperityEventsEmitter> {
 public:
+    static void Describe(Type<ProsperityEventsEmitter>& type);
+
     void OnProsperityLeveledUp(int currentLevel);
+
+private:
+    Injected<GameSystem> _gameSystem;
+    Injected<ProsperityUseCases> _prosperityUseCases;
+    Injected<GAAnalyticsUseCases> _gaAnalyticsUseCases;
 };
 
 } // namespace Velkaro::Kelm

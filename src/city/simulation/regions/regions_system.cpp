@@ -105,8 +105,12 @@ void RegionsSystem::LoadPersistentModel(const std::optional<RegionsPersistentMod
     _regionsEventsEmitter->RefreshCells();
 }
 
+void RegionsUseCases::Describe(Type<RegionsUseCases>& type) {
+    type.Inject<&RegionsUseCases::_regionsSystem>();
+}
+
 void RegionsUseCases::UnlockRegion(int region) {
-    if (RegionController* controller = RegionsSystem::Instance()->Find(region); controller && !controller->IsUnlocked())
+    if (RegionController* controller = _regionsSystem->Find(region); controller && !controller->IsUnlocked())
         controller->StartUnlocking();
 }
 

@@ -64,6 +64,9 @@ private:
     Ref<RegionView> _unlockingView;
 };
 
+class GridSystem;
+class PathfindingService;
+
 class RegionsEventsEmitter;
 
 /// The map's regions by number. Only the cells of unlocked ones are shown, built on and counted for bonuses.
@@ -93,16 +96,27 @@ private:
 
 class RegionsEventsEmitter : public Core::Singleton<RegionsEventsEmitter> {
 public:
+    static void Describe(Type<RegionsEventsEmitter>& type);
+
     /// Nothing in the city reacts before the timer has run.
     void OnRegionUnlockStarted() {}
     void OnRegionUnlockFinished();
     void RefreshCells();
+
+private:
+    Injected<PathfindingService> _pathfindingService;
+    Injected<GridSystem> _gridSystem;
 };
 
 class RegionsUseCases : public Core::Singleton<RegionsUseCases> {
 public:
+    static void Describe(Type<RegionsUseCases>& type);
+
     /// Starts the timer of a region that exists and is locked. One that is unlocking goes on.
     void UnlockRegion(int region);
+
+private:
+    Injected<RegionsSystem> _regionsSystem;
 };
 
 } // namespace Velkaro::Kelm
