@@ -4,6 +4,7 @@
 #include "engine/core/error.h"
 #include "engine/scene/installer.h"
 #include "engine/text/strings.h"
+#include "kernel/restart/restart_manager.h"
 #include "kernel/settings/core_server_settings.h"
 #include "kernel/types.h"
 #include "model/types.h"
@@ -60,6 +61,12 @@ public:
     }
 
     void Launch() {
+        StartServer();
+        GetRuntime().Start("survival/project");
+        RunToGame();
+    }
+
+    void StartServer() {
         const auto settings = Assets::Load<Core::CoreServerSettings>(Core::CoreServerSettings::AssetPath);
         _server.emplace(
             DevServer::GameContent::Load(DefaultContentRoot() / "survival"), *settings,
@@ -67,7 +74,10 @@ public:
         settings->UseServer(_server->Url());
         Assets::Mount("survival/project.yaml",
                       Assets::ReadFile("survival/project.yaml") + "  - {name: Test, TestScreens: {}}\n");
-        GetRuntime().Start("survival/project");
+    }
+
+    /// Until the save is handed over and the camp stands.
+    void RunToGame() {
         const auto started = [this] {
             const Ref<DrovaneGameSystem> root = DrovaneGameSystem::Instance();
             return root && root->IsInitialized() && Resolve<IGameStateSystem>().GetGameState() == EGameState::RUNTIME &&
@@ -128,6 +138,21 @@ TEST(SurvivalGameFlow, ALevelTakesThePlaceOfTheCampAndGivesItBackWhenItIsLeft) {
     EXPECT_TRUE(Scenes::FindLoaded(CampScene));
     EXPECT_EQ(heard.back(), "MAIN_MENU_ENTERED");
     EXPECT_EQ(std::ranges::count(game.journal, "screens.ShowMainMenu"), 1);
+}
+
+TEST(SurvivalGameFlow, TheRestartGraphBringsTheSavedLevelBackIntoFreshSystems) {
+    SurvivalGame game;
+    game.Run(game.Resolve<ILevelsSystem>().LoadLevel());
+    game.Resolve<ILevelEventsEmitter>().OnLevelCompleted();
+    game.Run(game.Resolve<ILevelsSystem>().UnloadLevel());
+
+    Scenes::FindComponent<Core::RestartManager>(Search::IncludeInactive)->Restart();
+    ASSERT_TRUE(game.RunUntil([] { return !Scenes::FindLoaded("Game"); }));
+    game.RunToGame();
+    EXPECT_EQ(game.Resolve<ILevelsSystem>().CurrentLevel(), 2);
+    EXPECT_FALSE(game.Resolve<ILevelsSystem>().IsInGameplay());
+    game.Run(game.Resolve<ILevelsSystem>().LoadLevel());
+    EXPECT_TRUE(Scenes::FindLoaded(LevelScene));
 }
 
 TEST(SurvivalGameFlow, AWonLevelIsSavedAndComesBackAfterACrash) {
