@@ -87,6 +87,7 @@ struct LevelEventsFixture : testing::Test {
         container.BindInstance(std::make_shared<FakeMusic>(journal)).As<Core::IMusicService>();
         container.BindInstance(std::make_shared<FakeCamp>(journal)).As<ICampSystem>();
         container.BindInstance(lives).As<ILivesSystem>();
+        container.BindInstance(characters).As<ICharactersSystem>();
         container.BindInstance(std::make_shared<Core::GameDynamicModel>()).As<Core::IGameDynamicModel>();
         container.BindInstance(std::make_shared<Core::CoreServerSettings>());
         container.BindInstance(std::make_shared<Core::UserModel>());
@@ -111,6 +112,7 @@ struct LevelEventsFixture : testing::Test {
     std::shared_ptr<FakeBiSystem> bi = std::make_shared<FakeBiSystem>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
     std::shared_ptr<FakeResources> resources = std::make_shared<FakeResources>();
+    std::shared_ptr<FakeCharacters> characters = std::make_shared<FakeCharacters>(journal);
     std::shared_ptr<DrovaneBiGameEventModelProvider> provider;
     LevelEventsEmitter* emitter = nullptr;
 };
@@ -200,6 +202,22 @@ TEST_F(LevelEventsFixture, ALevelIsWonOrLostNeverBoth) {
     emitter->OnLevelContinued();
     EXPECT_EQ(levels->level, 2);
     EXPECT_THAT(analytics->events, Contains("FAILED_DEATH Progress Level 0002"));
+}
+
+TEST_F(LevelEventsFixture, ThePlayerCanNoLongerBeTouchedOnceTheLevelIsWonOrLost) {
+    auto player = std::make_shared<testing::NiceMock<MockCharacter>>();
+    testing::NiceMock<MockBrain> brain;
+    ON_CALL(*player, Brain()).WillByDefault(testing::Return(&brain));
+    characters->player = player;
+
+    EXPECT_CALL(*player, SetCharactersInteraction(false));
+    EXPECT_CALL(brain, SendEvent("IsDead"));
+    emitter->OnLevelFailed(true);
+    testing::Mock::VerifyAndClearExpectations(player.get());
+
+    emitter->OnLevelContinued();
+    EXPECT_CALL(*player, SetCharactersInteraction(false));
+    emitter->OnLevelCompleted();
 }
 
 TEST_F(LevelEventsFixture, LeavingALevelEmptiesWhatBelongsToItAndBringsTheCampBack) {

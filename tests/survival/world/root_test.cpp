@@ -46,61 +46,6 @@ struct FakeSensors : Object, ISensorsSystem {
     Journal& journal;
 };
 
-struct MockBrain : ICharacterBrain {
-    MOCK_METHOD(bool, IsDead, (), (const, override));
-    MOCK_METHOD(CharacterVision*, Vision, (), (const, override));
-    MOCK_METHOD(bool, CanBePushedByProjectiles, (), (const, override));
-    MOCK_METHOD(void, Initialize, (ICharacterController&), (override));
-    MOCK_METHOD(void, Dispose, (), (override));
-    MOCK_METHOD(void, Tick, (float), (override));
-    MOCK_METHOD(void, OnWalkCancelled, (), (override));
-    MOCK_METHOD(void, OnWalkCompleted, (), (override));
-    MOCK_METHOD(void, OnDamageReceived, (), (override));
-    MOCK_METHOD(void, OnDie, (), (override));
-    MOCK_METHOD(void, SendEvent, (const std::string&), (override));
-};
-
-struct MockCharacter : ICharacterController {
-    MOCK_METHOD(int, Id, (), (const, override));
-    MOCK_METHOD(bool, IsInteractable, (), (const, override));
-    MOCK_METHOD(ICharacterNavigator*, Navigator, (), (const, override));
-    MOCK_METHOD(ICharacterDepositAdapter*, Deposit, (), (const, override));
-    MOCK_METHOD(ICharacterAnimations*, Animations, (), (const, override));
-    MOCK_METHOD(ICharacterBrain*, Brain, (), (const, override));
-    MOCK_METHOD(void, Initialize, (int, std::shared_ptr<CharacterControllerConfig>), (override));
-    MOCK_METHOD(void, Dispose, (), (override));
-    MOCK_METHOD(std::string, GetTag, (), (const, override));
-    MOCK_METHOD(void, SetTag, (const std::string&), (override));
-    MOCK_METHOD(void, Tick, (float), (override));
-    MOCK_METHOD(void, FixedTick, (float), (override));
-    MOCK_METHOD(void, WalkTo, (Vec3, Quat, std::function<void(bool)>), (override));
-    MOCK_METHOD(void, CancelWalk, (), (override));
-    MOCK_METHOD(Vec3, GetPosition, (ICharacterPositions), (const, override));
-    MOCK_METHOD(Engine::Transform&, GetTransform, (ICharacterPositions), (const, override));
-};
-
-struct FakeCharacters : Object, ICharactersSystem {
-    explicit FakeCharacters(Journal& journal) : journal(journal) {}
-
-    std::vector<std::shared_ptr<ICharacterController>> Characters() const override { return {}; }
-    void Initialize() override { journal.push_back("characters.Initialize"); }
-    void Dispose() override { journal.push_back("characters.Dispose"); }
-    void Tick(float) override { journal.push_back("characters.Tick"); }
-    void FixedTick(float) override { journal.push_back("characters.FixedTick"); }
-    std::shared_ptr<ICharacterController> Create(const std::string&) override { return nullptr; }
-    void Despawn(int) override {}
-    void DespawnAll() override {}
-    std::shared_ptr<ICharacterController> GetPlayerCharacter() const override { return player; }
-    std::vector<std::shared_ptr<ICharacterController>> GetCharactersByType(const std::string&) const override {
-        return {};
-    }
-    std::shared_ptr<ICharacterController> Find(int) const override { return nullptr; }
-    std::vector<std::shared_ptr<ICharacterController>> Find(const Filter&) const override { return {}; }
-
-    Journal& journal;
-    std::shared_ptr<ICharacterController> player;
-};
-
 struct RootFixture : testing::Test {
     RootFixture() {
         Container& container = engine.GetContainer();

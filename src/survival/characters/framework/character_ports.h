@@ -2,6 +2,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
+#include "survival/characters/enemies/enemy_type.h"
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/world/shared/debug_data.h"
 
@@ -191,6 +192,18 @@ public:
     virtual void CancelWalk() = 0;
     virtual Vec3 GetPosition(ICharacterPositions position) const = 0;
     virtual Engine::Transform& GetTransform(ICharacterPositions position) const = 0;
+};
+
+/// A character of the survival game, over the framework's controller.
+class IDrovaneCharacterController : public ICharacterController {
+public:
+    /// Its collider and whether others can interact with it, together.
+    virtual void SetCharactersInteraction(bool enabled) = 0;
+};
+
+class IDrovaneEnemyCharacterController : public IDrovaneCharacterController {
+public:
+    virtual eEnemyType EnemyType() const = 0;
 };
 
 /// Binds a made controller to its scene object.

@@ -108,8 +108,16 @@ void LevelEventsEmitter::OnLevelCompleted() {
     CompleteLevel();
 }
 
+void LevelEventsEmitter::SetPlayerInteraction(bool enabled) const {
+    if (!_charactersSystem)
+        return;
+    if (auto* player = dynamic_cast<IDrovaneCharacterController*>(_charactersSystem->GetPlayerCharacter().get()))
+        player->SetCharactersInteraction(enabled);
+}
+
 void LevelEventsEmitter::CompleteLevel() {
     _hasWon = true;
+    SetPlayerInteraction(false);
     _levelSystem->IncreaseLevel();
     if (_streakSystem)
         _streakSystem->Increase();
@@ -128,6 +136,7 @@ void LevelEventsEmitter::OnLevelFailed(bool hasRanOutOfTime) {
         return;
     _hasRanOutOfTime = hasRanOutOfTime;
     _isDefeatPending = true;
+    SetPlayerInteraction(false);
     if (_charactersSystem)
         if (const auto player = _charactersSystem->GetPlayerCharacter()) {
             if (ICharacterNavigator* navigator = player->Navigator())

@@ -52,6 +52,7 @@ public:
 
 private:
     void CompleteLevel();
+    void SetPlayerInteraction(bool enabled) const;
     void SendDesignEvent(const std::string& name, int level) const;
     Routine SendLevelCompletedEvents();
     Routine SendEndGameEvents(std::string reason);
