@@ -210,7 +210,7 @@ TEST(QuestSearch, AZoneGoalOpensTheBuildMenuUntilThereAreEnoughZonesAndThenTheZo
     ASSERT_EQ(city.TopMenu(), "BuildMenu");
     EXPECT_TRUE(city.Sees("ZoneBuildWidget_HOUSING"));
     EXPECT_FALSE(city.Sees("ZoneBuildWidget_MARKET"));
-    EXPECT_FALSE(NavigationUseCases::IsNavigating());
+    EXPECT_FALSE(NavigationUseCases::Instance()->IsNavigating());
 
     UI().HideTopMostMenu();
     city.Settle();
@@ -218,7 +218,7 @@ TEST(QuestSearch, AZoneGoalOpensTheBuildMenuUntilThereAreEnoughZonesAndThenTheZo
     search();
     ASSERT_EQ(city.TopMenu(), "ZoneMenu");
     EXPECT_EQ(UI().zoneMenu->SelectedZone(), &second.KelmModel());
-    EXPECT_FALSE(NavigationUseCases::IsNavigating());
+    EXPECT_FALSE(NavigationUseCases::Instance()->IsNavigating());
 }
 
 } // namespace

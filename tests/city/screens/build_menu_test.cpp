@@ -63,7 +63,7 @@ TEST(BuildMenu, AShortcutLightsTheTabThatItShowsAndBringsTheCardIntoSight) {
                              id, id);
     CityPlayer city({.gameData = fmt::format(R"({{"zones": {{{}}}}})", zones)});
 
-    NavigationUseCases::GoToBuildZone("FARM");
+    NavigationUseCases::Instance()->GoToBuildZone("FARM");
     city.Settle();
     EXPECT_THAT(ShownCards(), ElementsAre("FARM"));
     EXPECT_TRUE(city.Sees("Toggle_Advanced/Body/Selected"));
@@ -71,7 +71,7 @@ TEST(BuildMenu, AShortcutLightsTheTabThatItShowsAndBringsTheCardIntoSight) {
     UISystem::Instance()->HideTopMostMenu();
     city.Settle();
 
-    NavigationUseCases::GoToBuildZone("WATERMILL");
+    NavigationUseCases::Instance()->GoToBuildZone("WATERMILL");
     city.Settle();
     EXPECT_TRUE(city.Sees("Toggle_Basic/Body/Selected"));
     const Rect list = city.Find<RectTransform>("BuildMenu/Panel/Content/List/Viewport").ScreenRect();

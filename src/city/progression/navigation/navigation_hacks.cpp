@@ -15,7 +15,7 @@ void NavigationHacks::Describe(Type<NavigationHacks>& type) {
 }
 
 void NavigationHacks::NavigationToFeature(const std::string& feature) {
-    NavigationUseCases::GoToGridCellWithFeature(feature);
+    _navigationUseCases->GoToGridCellWithFeature(feature);
 }
 
 void NavigationHacks::NavigationToResource(const std::string& resource) {

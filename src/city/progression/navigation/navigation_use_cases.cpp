@@ -37,56 +37,60 @@ KelmZoneController* ClosestBelow(const IKelmZonesSystem& zones, const std::strin
     return closest;
 }
 
-std::vector<CellController*> FreeCellsWith(const std::string& featureName) {
-    return FeaturesUseCases::Instance()->GetCellsWithFeature(FeatureUtils::ToFeatureType(featureName));
-}
-
 } // namespace
 
 void NavigationUseCases::Describe(Type<NavigationUseCases>& type) {
     type.Inject<&NavigationUseCases::_zonesSystem>();
+    type.Inject<&NavigationUseCases::_featuresUseCases>();
+    type.Inject<&NavigationUseCases::_innovationsUseCases>();
+    type.Inject<&NavigationUseCases::_uiSystem>();
+    type.Inject<&NavigationUseCases::_cameraService>();
+}
+
+std::vector<CellController*> NavigationUseCases::FreeCellsWith(const std::string& featureName) const {
+    return _featuresUseCases->GetCellsWithFeature(FeatureUtils::ToFeatureType(featureName));
 }
 
 void NavigationUseCases::GoToZone(IKelmZoneController* zone) {
     if (zone)
-        Instance()->NavigateWhile(UISystem::Instance()->ShowZoneMenu(*zone));
+        NavigateWhile(_uiSystem->ShowZoneMenu(*zone));
     else
-        Instance()->_isNavigating = false;
+        _isNavigating = false;
 }
 
 void NavigationUseCases::GoToBuildZone(const std::string& zoneType) {
-    if (const InnovationsUseCases& innovations = *InnovationsUseCases::Instance();
+    if (const InnovationsUseCases& innovations = *_innovationsUseCases;
         innovations.IsZoneBuildLockedByInnovation(zoneType))
         return GoToInnovation(innovations.GetInnovationLockingBuild(zoneType)->Id());
 
-    BuildMenu* menu = &*UISystem::Instance()->buildMenu;
-    const Sequence show = UISystem::Instance()->ShowMenu(*menu);
-    Instance()->NavigateWhile(show);
+    BuildMenu* menu = &*_uiSystem->buildMenu;
+    const Sequence show = _uiSystem->ShowMenu(*menu);
+    NavigateWhile(show);
     show.OnComplete({menu, [menu, zoneType] { menu->SetOnTabForZone(zoneType); }});
 }
 
 void NavigationUseCases::GoToInnovation(const std::string& innovationId) {
-    InnovationsMenu* menu = &*UISystem::Instance()->innovationsMenu;
-    const Sequence show = UISystem::Instance()->ShowMenu(*menu);
+    InnovationsMenu* menu = &*_uiSystem->innovationsMenu;
+    const Sequence show = _uiSystem->ShowMenu(*menu);
     show.OnComplete({menu, [menu, innovationId] { menu->ScrollTo(innovationId); }});
-    Instance()->NavigateWhile(show);
+    NavigateWhile(show);
 }
 
 void NavigationUseCases::GoToGridCellWithFeature(const std::string& featureName) {
-    StartRoutine(*Instance(), Instance()->VisitClosest(FreeCellsWith(featureName)));
+    StartRoutine(*this, VisitClosest(FreeCellsWith(featureName)));
 }
 
 void NavigationUseCases::GoToGridCellWithAttribute(const std::string& attributeId) {
     std::vector<CellController*> cells;
-    for (const std::string& feature : FeaturesUseCases::Instance()->GetFeaturesWithBonusAttribute(attributeId))
+    for (const std::string& feature : _featuresUseCases->GetFeaturesWithBonusAttribute(attributeId))
         std::ranges::copy(FreeCellsWith(feature), std::back_inserter(cells));
-    StartRoutine(*Instance(), Instance()->VisitClosest(std::move(cells)));
+    StartRoutine(*this, VisitClosest(std::move(cells)));
 }
 
 RoutineHandle NavigationUseCases::GoToClosestCell(const std::vector<CellController*>& cells) {
     if (cells.empty())
         return {};
-    Prototype::CameraService& camera = *Prototype::CameraService::Instance();
+    Prototype::CameraService& camera = *_cameraService;
     const Vec3 position = camera.GetCamera().GetTransform().Position();
     const CellController* closest = std::ranges::min(cells, {}, [&](const CellController* cell) {
         return glm::distance(position,
@@ -125,7 +129,7 @@ void NavigationUseCases::GoToZoneWithClosestLevel(const std::string& zoneType, i
 }
 
 void NavigationUseCases::ShowKeepPlayingWarning() {
-    UISystem::Instance()->ShowGenericMenu(Localization::Get("UI_KEEP_PLAYING_WARNING", "UI"), "Warning!");
+    _uiSystem->ShowGenericMenu(Localization::Get("UI_KEEP_PLAYING_WARNING", "UI"), "Warning!");
 }
 
 void NavigationUseCases::NavigateWhile(const Tween& show) {

@@ -27,15 +27,15 @@ void QuestsUIService::Navigate(const std::string& goal, int value) {
     Log::Message("#Quests# GoToQuestGoal({0},{1}): Goal type is {2}", goal, value, EnumName(type));
     switch (type) {
     case POPULATION_AMOUNT:
-    case MAX_POPULATION_AMOUNT: return NavigationUseCases::GoToBuildZone("HOUSING");
-    case ZONE_BUILT: return NavigationUseCases::GoToBuildZone(GoalUtils::TryGetZoneID(goal).value());
+    case MAX_POPULATION_AMOUNT: return _navigationUseCases->GoToBuildZone("HOUSING");
+    case ZONE_BUILT: return _navigationUseCases->GoToBuildZone(GoalUtils::TryGetZoneID(goal).value());
     case ZONE_LVL_BUILT:
     case ZONE_TIER_BUILT: return GoToZoneGoal(goal, value);
     case RESOURCE_AMOUNT:
     case RESOURCE_DELTA:
     case RESOURCE_TOTAL_EARNED:
         return _navigationUseCases->GoToZoneWithSmallestProduction(GoalUtils::TryGetResourceID(goal).value());
-    case FEATURE_ACCESS: return NavigationUseCases::GoToGridCellWithFeature(GoalUtils::TryGetFeatureID(goal).value());
+    case FEATURE_ACCESS: return _navigationUseCases->GoToGridCellWithFeature(GoalUtils::TryGetFeatureID(goal).value());
     case NONE:
     case MAX_RESOURCE_AMOUNT:
     case RESOURCE_TOTAL_SPENT: return;
@@ -45,7 +45,7 @@ void QuestsUIService::Navigate(const std::string& goal, int value) {
 void QuestsUIService::GoToZoneGoal(const std::string& goal, int value) {
     const std::string zoneType = GoalUtils::TryGetZoneID(goal).value();
     if (_zonesSystem->Count(zoneType) < value)
-        NavigationUseCases::GoToBuildZone(zoneType);
+        _navigationUseCases->GoToBuildZone(zoneType);
     else if (const auto level = GoalUtils::TryGetZoneTargetLevel(goal))
         _navigationUseCases->GoToZoneWithClosestLevel(zoneType, *level);
     else if (const auto tier = GoalUtils::TryGetZoneTargetTier(goal))

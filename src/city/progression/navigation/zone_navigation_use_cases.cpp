@@ -35,22 +35,23 @@ void AfterTopMenuHides(const Action<>& next) {
 void ZoneNavigationUseCases::Describe(Type<ZoneNavigationUseCases>& type) {
     type.Inject<&ZoneNavigationUseCases::_zonesUseCases>();
     type.Inject<&ZoneNavigationUseCases::_innovationsUseCases>();
+    type.Inject<&ZoneNavigationUseCases::_navigationUseCases>();
 }
 
 void ZoneNavigationUseCases::NavigateToRestriction(IKelmZoneController& zone) {
     const KelmZoneModel& model = zone.KelmModel();
     if (const auto innovation =
             _innovationsUseCases->GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
-        NavigationUseCases::GoToInnovation(innovation->Id());
+        _navigationUseCases->GoToInnovation(innovation->Id());
     } else if (_zonesUseCases->IsTierUpLockedByFeatures(model)) {
         if (const auto feature = FeatureToGoFor(model))
-            AfterTopMenuHides({this, [feature] { NavigationUseCases::GoToGridCellWithFeature(*feature); }});
+            AfterTopMenuHides({this, [this, feature] { _navigationUseCases->GoToGridCellWithFeature(*feature); }});
         else
-            NavigationUseCases::ShowKeepPlayingWarning();
+            _navigationUseCases->ShowKeepPlayingWarning();
     } else if (_zonesUseCases->IsTierUpLockedByPopulation(model)) {
-        NavigationUseCases::ShowKeepPlayingWarning();
+        _navigationUseCases->ShowKeepPlayingWarning();
     } else if (_zonesUseCases->IsTierUpLockedByTownhall(model)) {
-        AfterTopMenuHides({this, [this] { NavigationUseCases::GoToZone(_zonesUseCases->TownHallController()); }});
+        AfterTopMenuHides({this, [this] { _navigationUseCases->GoToZone(_zonesUseCases->TownHallController()); }});
     }
 }
 

@@ -8,6 +8,8 @@ namespace Velkaro::Kelm {
 
 class InnovationsUseCases;
 
+class NavigationUseCases;
+
 /// Leads from a zone that cannot grow to what holds it back.
 class ZoneNavigationUseCases : public Core::Singleton<ZoneNavigationUseCases> {
 public:
@@ -19,6 +21,7 @@ public:
 private:
     Injected<KelmZonesUseCases> _zonesUseCases;
     Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<NavigationUseCases> _navigationUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -45,6 +45,7 @@ void ZoneMenu::Describe(Type<ZoneMenu>& type) {
     type.Inject<&ZoneMenu::_uiSystem>();
     type.Inject<&ZoneMenu::_placeholderUseCases>();
     type.Inject<&ZoneMenu::_zoneNavigationUseCases>();
+    type.Inject<&ZoneMenu::_navigationUseCases>();
     type.Field<&ZoneMenu::_zoneName>("zoneName");
     type.Field<&ZoneMenu::_zoneDescription>("zoneDescription");
     type.Field<&ZoneMenu::_backgroundCloseButton>("backgroundCloseButton");
@@ -95,7 +96,7 @@ void ZoneMenu::OnFinishBuildingButtonClicked() {
 void ZoneMenu::OnSearchButtonClicked() {
     const int nextLevel = _zone->Model().Level() + 1;
     if (const auto cap = _innovationsUseCases->GetInnovationLockingLevelUp(_zone->TemplateId(), nextLevel))
-        NavigationUseCases::GoToInnovation(cap->Id());
+        _navigationUseCases->GoToInnovation(cap->Id());
 }
 
 void ZoneMenu::InitializeInternal() {

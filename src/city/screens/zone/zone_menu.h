@@ -29,6 +29,8 @@ class PlaceholderUseCases;
 class UISystem;
 class ZoneNavigationUseCases;
 
+class NavigationUseCases;
+
 /// The screen of one zone: what it yields, and the buttons that grow and move it. While it is open the map shows the
 /// zone's range and the cells that feed it.
 class ZoneMenu final : public Prototype::Menu, public IZoneMenuActionButtonWidgetEventsListener, public IZonesObserver {
@@ -102,6 +104,7 @@ private:
     Injected<UISystem> _uiSystem;
     Injected<PlaceholderUseCases> _placeholderUseCases;
     Injected<ZoneNavigationUseCases> _zoneNavigationUseCases;
+    Injected<NavigationUseCases> _navigationUseCases;
 };
 
 } // namespace Velkaro::Kelm

@@ -61,6 +61,27 @@ void GameSystem::Describe(Type<GameSystem>& type) {
     type.Inject<&GameSystem::_statisticsSystem>();
     type.Inject<&GameSystem::_globalsSystem>();
     type.Inject<&GameSystem::_uiSystem>();
+    type.Inject<&GameSystem::_navigationUseCases>();
+    type.Inject<&GameSystem::_buildRestrictionsService>();
+    type.Inject<&GameSystem::_buildersSystem>();
+    type.Inject<&GameSystem::_buildingsEventsEmitter>();
+    type.Inject<&GameSystem::_cameraService>();
+    type.Inject<&GameSystem::_featuresUseCases>();
+    type.Inject<&GameSystem::_flyingRewardsService>();
+    type.Inject<&GameSystem::_globalPoolSystem>();
+    type.Inject<&GameSystem::_gridSystem>();
+    type.Inject<&GameSystem::_improvementsSystem>();
+    type.Inject<&GameSystem::_innovationsSystem>();
+    type.Inject<&GameSystem::_mapsSystem>();
+    type.Inject<&GameSystem::_pathfindingService>();
+    type.Inject<&GameSystem::_placeholderSystem>();
+    type.Inject<&GameSystem::_populationSystem>();
+    type.Inject<&GameSystem::_prosperitySystem>();
+    type.Inject<&GameSystem::_regionsSystem>();
+    type.Inject<&GameSystem::_resourcesGenerationSystem>();
+    type.Inject<&GameSystem::_selectSystem>();
+    type.Inject<&GameSystem::_turnSystem>();
+    type.Inject<&GameSystem::_valueCacheSystem>();
 }
 
 // The systems rely on these orders: the turn drops its listeners when it starts, so whatever hears turns starts after
@@ -68,35 +89,35 @@ void GameSystem::Describe(Type<GameSystem>& type) {
 // its map has loaded.
 const Core::SystemOrders<GameSystem> GameSystem::Orders{
     .initialize{
-        System<&GameSystem::_saveService>,       System<&CameraService::Instance>,
-        System<&GlobalPoolSystem::Instance>,     System<&GameSystem::_globalsSystem>,
-        System<&MapsSystem::Instance>,           System<&GameSystem::_resourcesSystem>,
-        System<&TurnSystem::Instance>,           System<&ImprovementsSystem::Instance>,
-        System<&GameSystem::zonesSystem>,        System<&BuildingsEventsEmitter::Instance>,
-        System<&FlyingRewardsService::Instance>, System<&RegionsSystem::Instance>,
-        System<&GameSystem::_localQuestsSystem>, System<&UISystem::Instance>,
-        System<&SelectSystem::Instance>,         System<&ProsperitySystem::Instance>,
-        System<&PlaceholderSystem::Instance>,    System<&ResourcesGenerationSystem::Instance>,
-        System<&PopulationSystem::Instance>,     System<&BuildRestrictionsService::Instance>,
-        System<&FeaturesUseCases::Instance>,     System<&GameSystem::_statisticsSystem>,
-        System<&InnovationsSystem::Instance>,    System<&BuildersSystem::Instance>,
-        System<&ValueCacheSystem::Instance>,     System<&GameSystem::_vipsSystem>,
-        System<&GameSystem::_awayService>,       System<&GameSystem::_videoSystem>,
-        System<&GameSystem::_tutorialsSystem>,   System<&GameSystem::_dialogService>,
-        System<&PathfindingService::Instance>,   System<&GameSystem::_villagersSystem>,
+        System<&GameSystem::_saveService>,          System<&GameSystem::_cameraService>,
+        System<&GameSystem::_globalPoolSystem>,     System<&GameSystem::_globalsSystem>,
+        System<&GameSystem::_mapsSystem>,           System<&GameSystem::_resourcesSystem>,
+        System<&GameSystem::_turnSystem>,           System<&GameSystem::_improvementsSystem>,
+        System<&GameSystem::zonesSystem>,           System<&GameSystem::_buildingsEventsEmitter>,
+        System<&GameSystem::_flyingRewardsService>, System<&GameSystem::_regionsSystem>,
+        System<&GameSystem::_localQuestsSystem>,    System<&GameSystem::_uiSystem>,
+        System<&GameSystem::_selectSystem>,         System<&GameSystem::_prosperitySystem>,
+        System<&GameSystem::_placeholderSystem>,    System<&GameSystem::_resourcesGenerationSystem>,
+        System<&GameSystem::_populationSystem>,     System<&GameSystem::_buildRestrictionsService>,
+        System<&GameSystem::_featuresUseCases>,     System<&GameSystem::_statisticsSystem>,
+        System<&GameSystem::_innovationsSystem>,    System<&GameSystem::_buildersSystem>,
+        System<&GameSystem::_valueCacheSystem>,     System<&GameSystem::_vipsSystem>,
+        System<&GameSystem::_awayService>,          System<&GameSystem::_videoSystem>,
+        System<&GameSystem::_tutorialsSystem>,      System<&GameSystem::_dialogService>,
+        System<&GameSystem::_pathfindingService>,   System<&GameSystem::_villagersSystem>,
     },
     .tick{
-        System<&TurnSystem::Instance>,
+        System<&GameSystem::_turnSystem>,
         System<&GameSystem::zonesSystem>,
-        System<&PathfindingService::Instance>,
-        System<&UISystem::Instance>,
-        System<&SelectSystem::Instance>,
-        System<&PlaceholderSystem::Instance>,
-        System<&PopulationSystem::Instance>,
-        System<&RegionsSystem::Instance>,
-        System<&InnovationsSystem::Instance>,
-        System<&CameraService::Instance>,
-        System<&ValueCacheSystem::Instance>,
+        System<&GameSystem::_pathfindingService>,
+        System<&GameSystem::_uiSystem>,
+        System<&GameSystem::_selectSystem>,
+        System<&GameSystem::_placeholderSystem>,
+        System<&GameSystem::_populationSystem>,
+        System<&GameSystem::_regionsSystem>,
+        System<&GameSystem::_innovationsSystem>,
+        System<&GameSystem::_cameraService>,
+        System<&GameSystem::_valueCacheSystem>,
         System<&GameSystem::_villagersSystem>,
         System<&GameSystem::_videoSystem>,
         System<&GameSystem::_dialogService>,
@@ -105,30 +126,30 @@ const Core::SystemOrders<GameSystem> GameSystem::Orders{
     .fixedTick{},
     .dispose{
         System<&GameSystem::_villagersSystem>,
-        System<&PathfindingService::Instance>,
-        System<&BuildersSystem::Instance>,
-        System<&GlobalPoolSystem::Instance>,
-        System<&UISystem::Instance>,
+        System<&GameSystem::_pathfindingService>,
+        System<&GameSystem::_buildersSystem>,
+        System<&GameSystem::_globalPoolSystem>,
+        System<&GameSystem::_uiSystem>,
         System<&GameSystem::_globalsSystem>,
         System<&GameSystem::_resourcesSystem>,
-        System<&TurnSystem::Instance>,
-        System<&ImprovementsSystem::Instance>,
+        System<&GameSystem::_turnSystem>,
+        System<&GameSystem::_improvementsSystem>,
         System<&GameSystem::zonesSystem>,
-        System<&BuildingsEventsEmitter::Instance>,
-        System<&FlyingRewardsService::Instance>,
-        System<&RegionsSystem::Instance>,
-        SystemIfAny<&GridSystem::Instance>,
-        System<&SelectSystem::Instance>,
-        System<&ProsperitySystem::Instance>,
-        System<&PlaceholderSystem::Instance>,
-        System<&ResourcesGenerationSystem::Instance>,
-        System<&PopulationSystem::Instance>,
-        System<&BuildRestrictionsService::Instance>,
-        System<&FeaturesUseCases::Instance>,
-        System<&MapsSystem::Instance>,
+        System<&GameSystem::_buildingsEventsEmitter>,
+        System<&GameSystem::_flyingRewardsService>,
+        System<&GameSystem::_regionsSystem>,
+        SystemIfAny<&GameSystem::_gridSystem>,
+        System<&GameSystem::_selectSystem>,
+        System<&GameSystem::_prosperitySystem>,
+        System<&GameSystem::_placeholderSystem>,
+        System<&GameSystem::_resourcesGenerationSystem>,
+        System<&GameSystem::_populationSystem>,
+        System<&GameSystem::_buildRestrictionsService>,
+        System<&GameSystem::_featuresUseCases>,
+        System<&GameSystem::_mapsSystem>,
         System<&GameSystem::_statisticsSystem>,
-        System<&InnovationsSystem::Instance>,
-        System<&CameraService::Instance>,
+        System<&GameSystem::_innovationsSystem>,
+        System<&GameSystem::_cameraService>,
         System<&GameSystem::_localQuestsSystem>,
         System<&GameSystem::_awayService>,
         System<&GameSystem::_saveService>,
@@ -152,7 +173,7 @@ void GameSystem::Tick(float deltaTime) {
     Orders.tick.Run(*this, deltaTime);
     if (_mustTellOfFailingSaves)
         TellOfFailingSaves();
-    if (!NavigationUseCases::IsNavigating())
+    if (!_navigationUseCases->IsNavigating())
         _tutorialsSystem->TryStartAnyTutorial();
 }
 

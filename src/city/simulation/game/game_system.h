@@ -4,26 +4,46 @@
 #include "kernel/singletons/system_orders.h"
 
 namespace Velkaro::Core {
+class GlobalPoolSystem;
 class IDialogService;
 class ISaveService;
 class ITutorialsSystem;
 } // namespace Velkaro::Core
 
 namespace Velkaro::Prototype {
+class CameraService;
 class IGlobalsSystem;
 class IResourcesSystem;
 class IStatisticsSystem;
+class ValueCacheSystem;
 } // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
 
+class BuildRestrictionsService;
+class BuildersSystem;
+class BuildingsEventsEmitter;
+class FeaturesUseCases;
+class FlyingRewardsService;
+class GridSystem;
 class IGameAwayService;
 class IKelmZonesSystem;
 class ILocalQuestsSystem;
 class IVideoSystem;
 class IVillagersSystem;
 class IVipsSystem;
-
+class ImprovementsSystem;
+class InnovationsSystem;
+class MapsSystem;
+class NavigationUseCases;
+class PathfindingService;
+class PlaceholderSystem;
+class PopulationSystem;
+class ProsperitySystem;
+class RegionsSystem;
+class ResourcesGenerationSystem;
+class SelectSystem;
+class TurnSystem;
 class UISystem;
 
 /// The root of the city. It initialises, ticks and disposes every system, each in a fixed order that the systems rely
@@ -72,6 +92,27 @@ private:
     bool _mustTellOfFailingSaves = false;
     bool _toldOfFailingSaves = false;
     Injected<UISystem> _uiSystem;
+    Injected<NavigationUseCases> _navigationUseCases;
+    Injected<BuildRestrictionsService> _buildRestrictionsService;
+    Injected<BuildersSystem> _buildersSystem;
+    Injected<BuildingsEventsEmitter> _buildingsEventsEmitter;
+    Injected<Prototype::CameraService> _cameraService;
+    Injected<FeaturesUseCases> _featuresUseCases;
+    Injected<FlyingRewardsService> _flyingRewardsService;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
+    Injected<GridSystem> _gridSystem;
+    Injected<ImprovementsSystem> _improvementsSystem;
+    Injected<InnovationsSystem> _innovationsSystem;
+    Injected<MapsSystem> _mapsSystem;
+    Injected<PathfindingService> _pathfindingService;
+    Injected<PlaceholderSystem> _placeholderSystem;
+    Injected<PopulationSystem> _populationSystem;
+    Injected<ProsperitySystem> _prosperitySystem;
+    Injected<RegionsSystem> _regionsSystem;
+    Injected<ResourcesGenerationSystem> _resourcesGenerationSystem;
+    Injected<SelectSystem> _selectSystem;
+    Injected<TurnSystem> _turnSystem;
+    Injected<Prototype::ValueCacheSystem> _valueCacheSystem;
 };
 
 /// Left Shift and 1 to 4 set the time scale.
