@@ -1,6 +1,7 @@
 #include "bench/allocations.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
 #include "tests/engine/support/test_engine.h"
 

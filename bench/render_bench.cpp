@@ -1,6 +1,7 @@
 #include "bench/allocations.h"
 #include "engine/assets/assets.h"
 #include "engine/render/frame_plan.h"
+#include "engine/scene/transform.h"
 #include "tests/engine/support/test_engine.h"
 
 namespace Velkaro::Bench {

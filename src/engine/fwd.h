@@ -7,6 +7,7 @@ class Component;
 class Container;
 class Json;
 class Object;
+class RandomSource;
 class Runtime;
 class Scene;
 class SceneObject;

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "modules/buttons/buy_button.h"
 #include "modules/buttons/toggle_button.h"

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "engine/state/state_graph.h"
 #include "modules/camera/camera_bounds.h"
 #include "modules/camera/camera_service.h"

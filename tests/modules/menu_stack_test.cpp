@@ -1,5 +1,6 @@
 #include "engine/reflect/type.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "modules/menus/menu.h"
 #include "modules/menus/menu_stack.h"
 #include "modules/menus/visibility_animation.h"

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "modules/tree/sample_tree.h"
 #include "modules/widgets/pagination.h"

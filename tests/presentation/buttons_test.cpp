@@ -1,4 +1,5 @@
 #include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/window/screen.h"
 #include "presentation/buttons/button_toggle.h"

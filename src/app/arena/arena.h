@@ -1,17 +1,13 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/navigation/fwd.h"
+#include "engine/physics/fwd.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/component.h"
 
 #include <string>
 #include <vector>
-
-namespace Velkaro::Engine {
-class Collider;
-class MeshRenderer;
-class PathGrid;
-class Rigidbody;
-} // namespace Velkaro::Engine
 
 /// The small behaviours of the arena, the diorama that shows the engine's physics, paths, input and tweens at work:
 /// `velkaro --scene scenes/Arena`.

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "app/debug/scene_services.h"
+#include "kernel/fwd.h"
+#include "model/fwd.h"
 #include "presentation/devtools/game_editor.h"
-
-namespace Velkaro::Core {
-class ICallUserController;
-class IGameStaticModel;
-class IMessageBusGlobalSubscriber;
-class IWebCallEngine;
-class UserController;
-class UserModel;
-class UserView;
-} // namespace Velkaro::Core
+#include "server/fwd.h"
+#include "systems/fwd.h"
 
 namespace Velkaro::App {
 

@@ -2,12 +2,7 @@
 
 #include "app/debug/scene_services.h"
 #include "presentation/devtools/game_editor.h"
-
-namespace Velkaro::Core {
-class CallEcho;
-class CallFactory;
-class IWebCallEngine;
-} // namespace Velkaro::Core
+#include "server/fwd.h"
 
 namespace Velkaro::App {
 

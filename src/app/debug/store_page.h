@@ -1,16 +1,10 @@
 #pragma once
 
 #include "app/debug/scene_services.h"
+#include "kernel/fwd.h"
+#include "model/fwd.h"
 #include "presentation/devtools/game_editor.h"
-
-namespace Velkaro::Core {
-class IInAppSystem;
-class IInGameSystem;
-class INativeInAppSystem;
-class Kernel;
-struct InAppStaticModel;
-struct InGameStaticModel;
-} // namespace Velkaro::Core
+#include "systems/fwd.h"
 
 namespace Velkaro::App {
 

@@ -3,6 +3,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Velkaro::Engine {
 
@@ -35,6 +36,10 @@ void OnScreenStick::Describe(Type<OnScreenStick>& type) {
     type.Field<&OnScreenStick::_handle>("handle");
     type.Field<&OnScreenStick::_floating>("floating");
     type.Field<&OnScreenStick::_radius>("radius");
+}
+
+bool OnScreenStick::IsHit(Vec2 localPoint) const {
+    return GetRectTransform().GetRect().Contains(localPoint);
 }
 
 float OnScreenStick::Radius() const {

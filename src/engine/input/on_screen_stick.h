@@ -39,7 +39,7 @@ public:
     void OnPointerUp(PointerEvent& event) override;
     void OnInitializePotentialDrag(PointerEvent& event) override { event.useDragThreshold = false; }
     void OnDrag(PointerEvent& event) override;
-    bool IsHit(Vec2 localPoint) const override { return GetRectTransform().GetRect().Contains(localPoint); }
+    bool IsHit(Vec2 localPoint) const override;
 
     bool IsPressed() const { return _finger.has_value(); }
     /// What it writes now.

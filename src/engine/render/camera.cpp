@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_world.h"
 #include "engine/render/texture.h"
+#include "engine/scene/transform.h"
 #include "engine/window/screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/transform.h"
 
 #include <cmath>
 

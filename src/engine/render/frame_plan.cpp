@@ -5,6 +5,7 @@
 #include "engine/render/camera_rig.h"
 #include "engine/render/model_baker.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/transform.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
 
 namespace Velkaro::Engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/render/render_world.h"
+#include "engine/scene/transform.h"
 
 namespace Velkaro::Engine {
 

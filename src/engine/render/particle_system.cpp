@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/render_world.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/transform.h"
 
 namespace Velkaro::Engine {
 

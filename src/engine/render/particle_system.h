@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "engine/core/math.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/component.h"
 
 namespace Velkaro::Engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/prefetch.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/transform.h"
 
 namespace Velkaro::Engine {
 

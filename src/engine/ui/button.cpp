@@ -4,6 +4,7 @@
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 
 namespace Velkaro::Engine {

@@ -5,6 +5,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
 
 namespace Velkaro::Engine {

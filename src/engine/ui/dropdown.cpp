@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 
 namespace Velkaro::Engine {

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/reflect/type.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Velkaro::Engine {
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Velkaro::Engine {
 

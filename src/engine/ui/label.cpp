@@ -4,6 +4,7 @@
 #include "engine/reflect/type.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_layout.h"
 
 namespace Velkaro::Engine {

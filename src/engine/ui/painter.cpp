@@ -2,6 +2,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/ui/font.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_atlas.h"
 

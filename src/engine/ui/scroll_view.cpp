@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Velkaro::Engine {
 

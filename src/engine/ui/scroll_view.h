@@ -2,7 +2,8 @@
 
 #include "engine/input/pointer_events.h"
 #include "engine/scene/scene_event.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/fwd.h"
+#include "engine/ui/layout_types.h"
 
 namespace Velkaro::Engine {
 

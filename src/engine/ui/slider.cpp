@@ -1,6 +1,7 @@
 #include "engine/ui/slider.h"
 
 #include "engine/reflect/type.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Velkaro::Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_types.h"
 
 #include <memory>
 

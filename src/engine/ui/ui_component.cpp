@@ -1,5 +1,7 @@
 #include "engine/ui/ui_component.h"
 
+#include "engine/ui/rect_transform.h"
+
 namespace Velkaro::Engine {
 
 RectTransform& UIComponent::FindRectTransform() const {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/ui/rect_transform.h"
+#include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
+#include "engine/ui/layout_types.h"
 
 namespace Velkaro::Engine {
 

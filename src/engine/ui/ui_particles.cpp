@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/painter.h"
 
 namespace Velkaro::Engine {

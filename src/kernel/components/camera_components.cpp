@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/window/screen.h"
 

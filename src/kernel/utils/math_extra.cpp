@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,22 +1,13 @@
 #pragma once
 
 #include "engine/input/pointer_events.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/scene_event.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/fwd.h"
+#include "kernel/fwd.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Engine {
-class Image;
-class Material;
-class ScrollView;
-class Sprite;
-class UIParticleEmitter;
-} // namespace Velkaro::Engine
-
-namespace Velkaro::Core {
-class ISoundService;
-class ITxtEventService;
-} // namespace Velkaro::Core
+#include "presentation/fwd.h"
 
 namespace Velkaro::Prototype {
 

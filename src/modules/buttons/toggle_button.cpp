@@ -1,6 +1,7 @@
 #include "modules/buttons/toggle_button.h"
 
 #include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "kernel/audio/sound_service.h"

@@ -6,6 +6,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/window/screen.h"
 #include "kernel/utils/math_extra.h"

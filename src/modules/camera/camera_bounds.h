@@ -1,15 +1,13 @@
 #pragma once
 
+#include "engine/audio/fwd.h"
 #include "engine/core/enum.h"
-#include "engine/scene/transform.h"
+#include "engine/core/math.h"
+#include "engine/input/fwd.h"
+#include "engine/render/fwd.h"
+#include "engine/scene/component.h"
 
 #include <array>
-
-namespace Velkaro::Engine {
-class AudioListener;
-class Camera;
-struct Gesture;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 

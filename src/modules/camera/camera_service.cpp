@@ -5,6 +5,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/transform.h"
 #include "modules/camera/camera_bounds.h"
 #include "modules/camera/camera_zoom.h"
 #include "presentation/pointers/screen_pointer_service.h"

@@ -3,6 +3,7 @@
 #include "engine/input/gestures.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "modules/camera/camera_bounds.h"
 
 namespace Velkaro::Prototype {

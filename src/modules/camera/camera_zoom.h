@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/input/fwd.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class Camera;
-struct Gesture;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 

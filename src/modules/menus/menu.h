@@ -3,11 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_event.h"
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class Canvas;
-class CanvasGroup;
-} // namespace Velkaro::Engine
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Prototype {
 

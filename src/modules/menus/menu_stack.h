@@ -2,14 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
+#include "presentation/fwd.h"
 
 #include <vector>
-
-namespace Velkaro::Core {
-class ISoundService;
-class ITxtEventService;
-} // namespace Velkaro::Core
 
 namespace Velkaro::Prototype {
 

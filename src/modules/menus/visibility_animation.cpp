@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace Velkaro::Prototype {

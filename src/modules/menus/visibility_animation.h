@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/animation/fwd.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class Animator;
-class CanvasGroup;
-class RectTransform;
-} // namespace Velkaro::Engine
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Prototype {
 

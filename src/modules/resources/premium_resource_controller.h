@@ -1,13 +1,8 @@
 #pragma once
 
+#include "model/fwd.h"
 #include "modules/resources/resource_controller.h"
-
-namespace Velkaro::Core {
-class BiGameEventUseCases;
-class CallBase;
-class CallFactory;
-class UserModel;
-} // namespace Velkaro::Core
+#include "server/fwd.h"
 
 namespace Velkaro::Prototype {
 

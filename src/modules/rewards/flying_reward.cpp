@@ -3,6 +3,7 @@
 #include "engine/animation/feedback_player.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/ui_particles.h"
 #include "modules/resources/resource_controller.h"
 #include "modules/rewards/value_cache_system.h"

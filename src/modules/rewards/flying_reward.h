@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/animation/fwd.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-
-namespace Velkaro::Engine {
-class FeedbackPlayer;
-class UIParticleAttractor;
-class UIParticleEmitter;
-} // namespace Velkaro::Engine
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Prototype {
 

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/ui/fwd.h"
 #include "modules/tree/tree_widget.h"
 
 // The smallest tree that works, as a pattern for real ones.
-
-namespace Velkaro::Engine {
-class Button;
-class Label;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 #include <cmath>
 #include <map>

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/navigation/fwd.h"
 #include "modules/walk/unit_walk_model.h"
 
 #include <span>
-
-namespace Velkaro::Engine {
-class PathRequester;
-struct PathResult;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 

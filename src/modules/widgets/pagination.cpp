@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_tweens.h"
 

@@ -3,14 +3,9 @@
 #include "engine/core/enum.h"
 #include "engine/input/pointer_events.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/fwd.h"
 
 #include <optional>
-
-namespace Velkaro::Engine {
-class CanvasGroup;
-class Image;
-class ScrollView;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/animation/fwd.h"
+#include "engine/ui/fwd.h"
 #include "presentation/boot/loading_screen.h"
-
-namespace Velkaro::Engine {
-class Animator;
-class Label;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Platform {
 class IDeviceInfo;

@@ -4,14 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_event.h"
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class CanvasGroup;
-class Image;
-class ScrollView;
-class Sprite;
-class UIParticleEmitter;
-} // namespace Velkaro::Engine
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Core {
 

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "engine/audio/fwd.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_event.h"
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class AudioSource;
-class CanvasGroup;
-class Image;
-class Label;
-class LayoutElement;
-class Sprite;
-class Toggle;
-} // namespace Velkaro::Engine
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Core {
 

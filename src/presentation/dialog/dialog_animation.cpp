@@ -1,6 +1,7 @@
 #include "presentation/dialog/dialog_animation.h"
 
 #include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
 

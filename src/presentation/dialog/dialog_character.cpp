@@ -5,6 +5,7 @@
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace Velkaro::Core {

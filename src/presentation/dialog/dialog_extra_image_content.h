@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/animation/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
 
 #include <deque>
-
-namespace Velkaro::Engine {
-class Animator;
-class Image;
-class Sprite;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 

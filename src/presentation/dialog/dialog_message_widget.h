@@ -1,16 +1,10 @@
 #pragma once
 
+#include "engine/audio/fwd.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/fwd.h"
 #include "presentation/dialog/dialog_data.h"
-
-namespace Velkaro::Engine {
-class AudioClip;
-class AudioSource;
-class CanvasGroup;
-class Image;
-class Label;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 

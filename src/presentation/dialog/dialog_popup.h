@@ -2,13 +2,9 @@
 
 #include "engine/scene/scene_event.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
 #include "presentation/dialog/dialog_data.h"
-
-namespace Velkaro::Engine {
-class Button;
-class CanvasGroup;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 

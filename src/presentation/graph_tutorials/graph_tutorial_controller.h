@@ -1,19 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "kernel/fwd.h"
+#include "model/fwd.h"
+#include "presentation/fwd.h"
+#include "server/fwd.h"
 
 namespace Velkaro::Engine {
 class StateGraph;
 }
-
-namespace Velkaro::Core {
-class CallFactory;
-class FilteredInputModule;
-class GameSettings;
-class IAnalyticsProvider;
-class IGameDynamicModel;
-class UserModel;
-} // namespace Velkaro::Core
 
 /// Tutorials that are state graphs and keep their progress on the server. They share nothing with the scripted ones.
 namespace Velkaro::Core::Tutorial {

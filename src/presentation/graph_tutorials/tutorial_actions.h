@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/state/state_graph.h"
+#include "kernel/fwd.h"
+#include "presentation/fwd.h"
 #include "presentation/ui/input_constants.h"
-
-namespace Velkaro::Core {
-class FilteredInputModule;
-class ISoundService;
-} // namespace Velkaro::Core
 
 namespace Velkaro::Core::Tutorial {
 

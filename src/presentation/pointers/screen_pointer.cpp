@@ -5,6 +5,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
 
 namespace Velkaro::Core {

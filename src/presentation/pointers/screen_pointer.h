@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/animation/fwd.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
-
-namespace Velkaro::Engine {
-class Animator;
-class Canvas;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 

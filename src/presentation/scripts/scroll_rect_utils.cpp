@@ -1,6 +1,7 @@
 #include "presentation/scripts/scroll_rect_utils.h"
 
 #include "engine/core/error.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 
 namespace Velkaro::Core::ScrollRectUtils {

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-
-namespace Velkaro::Engine {
-class RectTransform;
-class ScrollView;
-} // namespace Velkaro::Engine
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Core::ScrollRectUtils {
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_tweens.h"
 #include "presentation/scripts/targetable.h"

@@ -3,6 +3,7 @@
 #include "engine/core/class_name.h"
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
+#include "engine/scene/transform.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

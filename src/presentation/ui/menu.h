@@ -3,12 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_event.h"
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class Button;
-class Canvas;
-class CanvasGroup;
-} // namespace Velkaro::Engine
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Core {
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Velkaro::Core {
 

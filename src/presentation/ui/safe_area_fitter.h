@@ -2,14 +2,10 @@
 
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
 #include "engine/window/screen.h"
 
 #include <array>
-
-namespace Velkaro::Engine {
-class Label;
-class RectTransform;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 

@@ -3,13 +3,7 @@
 #include "engine/container/injected.h"
 #include "kernel/analytics/analytics_events.h"
 #include "kernel/analytics/analytics_provider.h"
-
-namespace Velkaro::Platform {
-class IConsentService;
-class IGameAnalyticsService;
-class IMobileAnalyticsService;
-class ISocialEventsService;
-} // namespace Velkaro::Platform
+#include "platform/fwd.h"
 
 namespace Velkaro::Core {
 

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/scene/installer.h"
+#include "engine/ui/fwd.h"
 #include "kernel/tasks/task.h"
 #include "server/calls/call_base.h"
-
-namespace Velkaro::Engine {
-class Button;
-class Label;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 

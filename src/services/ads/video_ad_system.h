@@ -1,15 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "platform/fwd.h"
 #include "services/ads/ad_types.h"
 
 #include <vector>
-
-namespace Velkaro::Platform {
-class IAttributionService;
-class IMobileAnalyticsService;
-class ISocialEventsService;
-} // namespace Velkaro::Platform
 
 namespace Velkaro::Core {
 

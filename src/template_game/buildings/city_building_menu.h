@@ -1,23 +1,12 @@
 #pragma once
 
+#include "engine/ui/fwd.h"
 #include "engine/ui/recycling_list.h"
+#include "kernel/fwd.h"
+#include "model/fwd.h"
 #include "presentation/ui/menu.h"
-
-namespace Velkaro::Engine {
-class Button;
-class Dropdown;
-class Label;
-} // namespace Velkaro::Engine
-
-namespace Velkaro::Core {
-class Building;
-class BuildingSystem;
-class IGameStaticModel;
-class IMessageBus;
-struct OnCallBaseOk;
-class UserController;
-class UserView;
-} // namespace Velkaro::Core
+#include "server/fwd.h"
+#include "systems/fwd.h"
 
 namespace Velkaro::TemplateGame {
 

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "engine/render/fwd.h"
+#include "engine/ui/fwd.h"
 #include "model/records/prize_records.h"
 #include "presentation/ui/menu.h"
-
-namespace Velkaro::Engine {
-class Camera;
-class Image;
-class Label;
-class Sprite;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 class ChestSystem;

@@ -2,12 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "kernel/tasks/task.h"
-
-namespace Velkaro::Core {
-class BuildingSystem;
-class IGameDynamicModel;
-class UISystem;
-} // namespace Velkaro::Core
+#include "model/fwd.h"
+#include "presentation/fwd.h"
+#include "systems/fwd.h"
 
 namespace Velkaro::TemplateGame {
 

@@ -2,22 +2,11 @@
 
 #include "engine/core/math.h"
 #include "engine/input/pointer_events.h"
+#include "engine/ui/fwd.h"
 #include "model/data_warehouse.h"
+#include "model/fwd.h"
 #include "presentation/ui/menu.h"
-
-namespace Velkaro::Engine {
-class CanvasGroup;
-class Image;
-class Label;
-class RectTransform;
-} // namespace Velkaro::Engine
-
-namespace Velkaro::Core {
-class IGameDynamicModel;
-class Inventory;
-class Item;
-class ItemSystem;
-} // namespace Velkaro::Core
+#include "systems/fwd.h"
 
 namespace Velkaro::TemplateGame {
 

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/ui/fwd.h"
 #include "engine/ui/recycling_list.h"
 #include "presentation/ui/menu.h"
-
-namespace Velkaro::Engine {
-class Button;
-class Label;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::TemplateGame {
 

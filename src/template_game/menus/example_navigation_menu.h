@@ -1,15 +1,9 @@
 #pragma once
 
+#include "presentation/fwd.h"
 #include "presentation/ui/menu.h"
-
-namespace Velkaro::Core {
-class AppsFlyerAnalyticsProvider;
-class ButtonBase;
-class IHelpSystem;
-class IProgressGoalsSystem;
-class UISystem;
-class VideoAdSystem;
-} // namespace Velkaro::Core
+#include "server/fwd.h"
+#include "services/fwd.h"
 
 namespace Velkaro::TemplateGame {
 

@@ -1,6 +1,7 @@
 #include "template_game/sales/example_sales_menu.h"
 
 #include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

@@ -1,20 +1,10 @@
 #pragma once
 
+#include "engine/ui/fwd.h"
+#include "kernel/fwd.h"
 #include "model/data_warehouse.h"
 #include "presentation/ui/menu.h"
-
-namespace Velkaro::Engine {
-class Image;
-class Label;
-class Sprite;
-} // namespace Velkaro::Engine
-
-namespace Velkaro::Core {
-class IMessageBus;
-class ISale;
-class ISalesSystem;
-class ObjectPool;
-} // namespace Velkaro::Core
+#include "systems/fwd.h"
 
 namespace Velkaro::TemplateGame {
 

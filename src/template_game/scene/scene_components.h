@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
 
 #include <memory>
-
-namespace Velkaro::Engine {
-class Camera;
-class Label;
-class Material;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 class IGameDynamicModel;

@@ -14,6 +14,7 @@
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "engine/navigation/path_grid.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "engine/window/screen.h"
 #include "modules/camera/camera_service.h"
 #include "tests/city/support/city_engine.h"

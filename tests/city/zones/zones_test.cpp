@@ -5,6 +5,7 @@
 #include "city/simulation/zones/kelm_zones_use_cases.h"
 #include "city/simulation/zones/slots_use_cases.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
 #include "presentation/scripts/txt_event_service.h"
 #include "tests/city/support/city_engine.h"
 

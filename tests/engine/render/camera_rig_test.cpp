@@ -1,6 +1,7 @@
 #include "engine/core/error.h"
 #include "engine/render/camera_rig.h"
 #include "engine/render/frame_plan.h"
+#include "engine/scene/transform.h"
 #include "engine/window/screen.h"
 #include "tests/engine/support/test_engine.h"
 

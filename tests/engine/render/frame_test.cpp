@@ -1,5 +1,6 @@
 #include "engine/render/frame_plan.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/transform.h"
 #include "engine/window/screen.h"
 #include "engine/window/surface.h"
 #include "tests/engine/support/test_engine.h"

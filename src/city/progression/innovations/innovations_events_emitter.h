@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Core {
-class ISaveService;
-class ISoundService;
-} // namespace Velkaro::Core
+#include "server/fwd.h"
 
 namespace Velkaro::Kelm {
 

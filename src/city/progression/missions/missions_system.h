@@ -2,12 +2,7 @@
 
 #include "city/progression/missions/mission_controller.h"
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Prototype {
-class IGlobalsSystem;
-class IResourcesSystem;
-class IStatisticsSystem;
-} // namespace Velkaro::Prototype
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

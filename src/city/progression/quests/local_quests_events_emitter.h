@@ -1,13 +1,8 @@
 #pragma once
 
 #include "city/progression/quests/local_quests_services.h"
-
-namespace Velkaro::Core {
-class BiGameEventUseCases;
-class IBiGameEventSystem;
-class ISaveService;
-class ISoundService;
-} // namespace Velkaro::Core
+#include "kernel/fwd.h"
+#include "server/fwd.h"
 
 namespace Velkaro::Kelm {
 

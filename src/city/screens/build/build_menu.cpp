@@ -10,6 +10,7 @@
 #include "engine/container/container.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "modules/widgets/alert_widget.h"

@@ -2,13 +2,8 @@
 
 #include "city/screens/build/zone_build_widget.h"
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Engine {
-class Button;
-class Toggle;
-class ToggleGroup;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 class AlertWidget;

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "city/screens/build/zone_build_widget_model.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/state_widgets.h"
 #include "modules/widgets/widget_pool.h"
-
-namespace Velkaro::Engine {
-class Image;
-class Label;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 class BuyButton;

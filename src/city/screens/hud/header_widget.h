@@ -1,13 +1,9 @@
 #pragma once
 
 #include "city/simulation/resources/resource.h"
+#include "engine/ui/fwd.h"
 #include "modules/resources/resource_controller.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Engine {
-class Button;
-class Image;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 class IResourcesSystem;

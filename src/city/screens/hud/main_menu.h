@@ -1,17 +1,11 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "modules/fwd.h"
 #include "modules/menus/menu.h"
 #include "modules/resources/resource_controller.h"
 
 #include <array>
-
-namespace Velkaro::Prototype {
-class AlertWidget;
-class BaseWidget;
-class BasicButton;
-class IResourcesSystem;
-} // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
 

@@ -2,11 +2,7 @@
 
 #include "city/simulation/resources/resource.h"
 #include "engine/scene/installer.h"
-
-namespace Velkaro::Prototype {
-class IResourceController;
-class IResourcesSystem;
-} // namespace Velkaro::Prototype
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

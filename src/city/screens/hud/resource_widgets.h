@@ -1,12 +1,8 @@
 #pragma once
 
 #include "city/simulation/resources/resource.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Engine {
-class Label;
-class Slider;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

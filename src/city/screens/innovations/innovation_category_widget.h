@@ -1,14 +1,9 @@
 #pragma once
 
 #include "city/screens/innovations/innovation_ui_model.h"
+#include "engine/ui/fwd.h"
 #include "modules/tree/tree_widget.h"
 #include "modules/widgets/state_widgets.h"
-
-namespace Velkaro::Engine {
-class Image;
-class Label;
-class UIParticleEmitter;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 class BasicButton;

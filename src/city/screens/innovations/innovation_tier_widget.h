@@ -2,12 +2,8 @@
 
 #include "city/progression/innovations/innovation_static_model.h"
 #include "engine/core/math.h"
+#include "engine/ui/fwd.h"
 #include "modules/tree/tree_widget.h"
-
-namespace Velkaro::Engine {
-class Label;
-class Slider;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

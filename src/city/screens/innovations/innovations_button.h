@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "modules/fwd.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Prototype {
-class BasicButton;
-class IResourcesSystem;
-} // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
 

@@ -5,6 +5,7 @@
 #include "city/simulation/effects/ui_rect_utils.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "kernel/format/prettifier_service.h"
 #include "modules/resources/resources_system.h"

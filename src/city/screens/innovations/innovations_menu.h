@@ -2,12 +2,8 @@
 
 #include "city/screens/innovations/innovation_tier_widget.h"
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Engine {
-class Label;
-class ScrollView;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 class IResourcesSystem;

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/base_widget.h"
 
 #include <optional>
-
-namespace Velkaro::Engine {
-class Label;
-class Slider;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Engine {
-class Button;
-class Label;
-class Slider;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

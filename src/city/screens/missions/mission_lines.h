@@ -3,13 +3,8 @@
 #include "city/progression/missions/mission_controller.h"
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/widget_pool.h"
-
-namespace Velkaro::Engine {
-class Image;
-class Label;
-class Sprite;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Engine {
-class Image;
-class Label;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 class BasicButton;

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "kernel/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Core {
-class ButtonBase;
-class RestartManager;
-} // namespace Velkaro::Core
+#include "presentation/fwd.h"
 
 namespace Velkaro::Kelm {
 

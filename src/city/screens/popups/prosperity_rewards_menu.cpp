@@ -7,6 +7,7 @@
 #include "city/simulation/prosperity/prosperity_system.h"
 #include "city/simulation/prosperity/prosperity_use_cases.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -32,6 +33,10 @@ void ProsperityRewardWidget::Describe(Type<ProsperityRewardWidget>& type) {
     type.Field<&ProsperityRewardWidget::_tabInnovationFront>("tabInnovationFront");
     type.Field<&ProsperityRewardWidget::_sprite>("sprite");
     type.Field<&ProsperityRewardWidget::_amountLabel>("amountLabel");
+}
+
+Vec2 ProsperityRewardWidget::Position() const {
+    return GetTransform().Position();
 }
 
 void ProsperityRewardWidget::SetDataInternal(const ProsperityRewardWidgetModel& model) {

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "engine/container/injected.h"
-#include "engine/scene/transform.h"
+#include "engine/ui/fwd.h"
 #include "modules/menus/menu.h"
 #include "modules/widgets/widget_pool.h"
-
-namespace Velkaro::Engine {
-class Image;
-class Label;
-class Sprite;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 
@@ -36,7 +30,7 @@ public:
     static void Describe(Type<ProsperityRewardWidget>& type);
 
     /// On the screen.
-    Vec2 Position() const { return GetTransform().Position(); }
+    Vec2 Position() const;
 
 protected:
     void SetDataInternal(const ProsperityRewardWidgetModel& model) override;

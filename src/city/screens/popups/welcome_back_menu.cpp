@@ -5,6 +5,7 @@
 #include "city/simulation/resources/resource.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
 #include "engine/text/strings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/ui/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Engine {
-class Label;
-class Slider;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 class IAwaySimulationResult;

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "city/screens/quests/local_quest_ui_model.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/state_widgets.h"
 #include "modules/widgets/widget_pool.h"
-
-namespace Velkaro::Engine {
-class Label;
-class Slider;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 class BasicButton;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "modules/resources/resources_system.h"
 #include "modules/rewards/flying_reward.h"
 

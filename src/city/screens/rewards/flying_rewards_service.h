@@ -3,17 +3,9 @@
 #include "city/simulation/resources/resource.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
+#include "engine/render/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
-
-namespace Velkaro::Engine {
-class Camera;
-} // namespace Velkaro::Engine
-
-namespace Velkaro::Prototype {
-class FlyingReward;
-class FlyingRewardTarget;
-class IResourcesSystem;
-} // namespace Velkaro::Prototype
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "city/progression/vips/vip_controller.h"
+#include "engine/animation/fwd.h"
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Engine {
-class Animator;
-class Label;
-class Slider;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Prototype {
 class BasicButton;

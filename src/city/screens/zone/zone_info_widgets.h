@@ -3,14 +3,10 @@
 #include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/widget_pool.h"
 
 // The small pieces of the zone menu that only tell: the rank, the attributes and the features.
-namespace Velkaro::Engine {
-class Image;
-class Label;
-} // namespace Velkaro::Engine
-
 namespace Velkaro::Kelm {
 
 enum class eFeatureType;

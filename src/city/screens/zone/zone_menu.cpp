@@ -21,6 +21,7 @@
 #include "city/simulation/zones/zone_view.h"
 #include "engine/container/container.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "kernel/format/prettifier_service.h"

@@ -3,16 +3,12 @@
 #include "city/screens/zone/zone_menu_action_button.h"
 #include "city/simulation/zones/zones_events.h"
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
 #include "modules/menus/menu.h"
 
 namespace Velkaro::Prototype {
 class CameraService;
 }
-
-namespace Velkaro::Engine {
-class Button;
-class Label;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

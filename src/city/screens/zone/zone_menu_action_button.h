@@ -2,13 +2,8 @@
 
 #include "city/simulation/zones/kelm_zone_model.h"
 #include "engine/container/injected.h"
+#include "modules/fwd.h"
 #include "modules/widgets/state_widgets.h"
-
-namespace Velkaro::Prototype {
-class BasicButton;
-class BuyButton;
-class ResourcesUseCases;
-} // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/state_widgets.h"
-
-namespace Velkaro::Engine {
-class Label;
-class Slider;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "kernel/analytics/analytics_events.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
+#include "model/fwd.h"
 #include "modules/resources/resource_controller.h"
-
-namespace Velkaro::Core {
-class IAnalyticsProvider;
-class ServerTimeController;
-class UserModel;
-} // namespace Velkaro::Core
+#include "server/fwd.h"
 
 namespace Velkaro::Prototype {
 class IResourcesSystem;

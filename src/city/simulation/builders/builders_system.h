@@ -3,13 +3,9 @@
 #include "city/simulation/zones/zones_events.h"
 #include "engine/container/injected.h"
 #include "kernel/singletons/singleton.h"
+#include "modules/fwd.h"
 
 #include <optional>
-
-namespace Velkaro::Prototype {
-class IResourceController;
-class IResourcesSystem;
-} // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
 

@@ -4,6 +4,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/toggle.h"
 #include "kernel/audio/sound_service.h"
 

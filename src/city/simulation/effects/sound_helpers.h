@@ -1,14 +1,9 @@
 #pragma once
 
+#include "engine/audio/fwd.h"
 #include "engine/input/pointer_events.h"
+#include "engine/render/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
-
-namespace Velkaro::Engine {
-class AudioClip;
-class AudioListener;
-class AudioSource;
-class Camera;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 class ISoundService;

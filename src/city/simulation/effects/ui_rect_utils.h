@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
-
-namespace Velkaro::Engine {
-class Camera;
-class RectTransform;
-} // namespace Velkaro::Engine
+#include "engine/render/fwd.h"
+#include "engine/ui/fwd.h"
 
 /// Where rectangles lie in a viewport, and how to change anchors and pivots without moving anything.
 /// Without a camera, an element's world position is taken as its screen point.

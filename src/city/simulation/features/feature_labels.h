@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/ui/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
-
-namespace Velkaro::Engine {
-class Label;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

@@ -4,6 +4,7 @@
 #include "city/simulation/features/feature_type.h"
 #include "engine/container/injected.h"
 #include "kernel/singletons/singleton.h"
+#include "modules/fwd.h"
 
 namespace Velkaro::Core {
 class GlobalPoolSystem;
@@ -16,10 +17,6 @@ class Sprite;
 namespace Velkaro::Core {
 class IAssetProvider;
 } // namespace Velkaro::Core
-
-namespace Velkaro::Prototype {
-class IStatisticsSystem;
-} // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
 

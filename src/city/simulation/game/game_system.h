@@ -1,22 +1,11 @@
 #pragma once
 
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
 #include "kernel/singletons/system_orders.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-class IDialogService;
-class ISaveService;
-class ITutorialsSystem;
-} // namespace Velkaro::Core
-
-namespace Velkaro::Prototype {
-class CameraService;
-class IGlobalsSystem;
-class IResourcesSystem;
-class IStatisticsSystem;
-class ValueCacheSystem;
-} // namespace Velkaro::Prototype
+#include "modules/fwd.h"
+#include "presentation/fwd.h"
+#include "server/fwd.h"
 
 namespace Velkaro::Kelm {
 

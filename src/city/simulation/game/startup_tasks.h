@@ -2,11 +2,7 @@
 
 #include "engine/container/injected.h"
 #include "kernel/tasks/task.h"
-
-namespace Velkaro::Core {
-class IBiGameEventSystem;
-class ISaveService;
-} // namespace Velkaro::Core
+#include "server/fwd.h"
 
 namespace Velkaro::Prototype {
 class IGlobalsSystem;

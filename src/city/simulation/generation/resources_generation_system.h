@@ -4,11 +4,7 @@
 #include "engine/container/injected.h"
 #include "engine/core/ordered_map.h"
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Prototype {
-class IGlobalsSystem;
-class IResourcesSystem;
-} // namespace Velkaro::Prototype
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

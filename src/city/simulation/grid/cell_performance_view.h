@@ -2,10 +2,7 @@
 
 #include "city/simulation/grid/cell_performance_model.h"
 #include "engine/scene/component.h"
-
-namespace Velkaro::Engine {
-class Label;
-} // namespace Velkaro::Engine
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -3,13 +3,10 @@
 #include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Core {
-class ISaveService;
-class ITxtEventService;
-class ISoundService;
-} // namespace Velkaro::Core
+#include "presentation/fwd.h"
+#include "server/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -2,11 +2,8 @@
 
 #include "city/simulation/grid/cell_controller.h"
 #include "engine/core/ordered_map.h"
+#include "engine/navigation/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
-
-namespace Velkaro::Engine {
-class HexGrid;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

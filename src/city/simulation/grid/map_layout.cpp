@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/reflect/type.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
 #include "modules/camera/camera_service.h"
 
 namespace Velkaro::Kelm {

@@ -5,16 +5,13 @@
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
+#include "engine/fwd.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/component.h"
 
 namespace Velkaro::Prototype {
 class CameraService;
 }
-
-namespace Velkaro::Engine {
-class Mesh;
-class RandomSource;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

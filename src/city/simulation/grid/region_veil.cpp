@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/type.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
 
 namespace Velkaro::Kelm {
 

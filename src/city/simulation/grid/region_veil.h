@@ -2,11 +2,8 @@
 
 #include "city/simulation/regions/region_view.h"
 #include "engine/core/math.h"
-
-namespace Velkaro::Engine {
-class Material;
-class RandomSource;
-} // namespace Velkaro::Engine
+#include "engine/fwd.h"
+#include "engine/render/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/navigation/fwd.h"
 #include "engine/scene/component.h"
-
-namespace Velkaro::Engine {
-class HexGrid;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

@@ -3,10 +3,7 @@
 #include "city/simulation/builders/buildings_events_emitter.h"
 #include "city/simulation/zones/zones_events.h"
 #include "engine/container/injected.h"
-
-namespace Velkaro::Engine {
-class Collider;
-} // namespace Velkaro::Engine
+#include "engine/physics/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -3,11 +3,8 @@
 #include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
 #include "engine/input/pointer_events.h"
+#include "engine/render/fwd.h"
 #include "kernel/data/template_collection_loader.h"
-
-namespace Velkaro::Engine {
-class Material;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

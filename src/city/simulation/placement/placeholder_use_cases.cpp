@@ -11,6 +11,7 @@
 #include "city/simulation/zones/zone_view.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "modules/camera/camera_service.h"
 #include "modules/globals/globals.h"
 #include "presentation/tutorials/tutorials_system.h"

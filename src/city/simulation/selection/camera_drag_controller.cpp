@@ -5,6 +5,7 @@
 #include "engine/input/gestures.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 #include "engine/window/screen.h"
 
 namespace Velkaro::Kelm {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "city/simulation/features/feature_labels.h"
+#include "engine/input/fwd.h"
+#include "engine/render/fwd.h"
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class Camera;
-struct Gesture;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

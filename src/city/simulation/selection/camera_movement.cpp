@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 
 namespace Velkaro::Kelm {
 

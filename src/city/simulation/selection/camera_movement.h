@@ -2,11 +2,8 @@
 
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/component.h"
-
-namespace Velkaro::Engine {
-class Camera;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

@@ -2,16 +2,10 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/input/fwd.h"
+#include "engine/render/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
-
-namespace Velkaro::Engine {
-class Camera;
-struct Gesture;
-} // namespace Velkaro::Engine
-
-namespace Velkaro::Core {
-class FilteredInputModule;
-} // namespace Velkaro::Core
+#include "presentation/fwd.h"
 
 namespace Velkaro::Kelm {
 

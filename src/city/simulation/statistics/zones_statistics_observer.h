@@ -3,11 +3,7 @@
 #include "city/simulation/builders/buildings_events_emitter.h"
 #include "city/simulation/zones/zones_events.h"
 #include "engine/container/injected.h"
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-class IStatisticsSystem;
-} // namespace Velkaro::Prototype
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/animation/fwd.h"
 #include "engine/scene/component.h"
-
-namespace Velkaro::Engine {
-class Animator;
-} // namespace Velkaro::Engine
 
 namespace Velkaro::Kelm {
 

@@ -3,17 +3,12 @@
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/scene/installer.h"
+#include "modules/fwd.h"
 #include "modules/resources/resource_controller.h"
 
 namespace Velkaro::Core {
 class GlobalPoolSystem;
 }
-
-namespace Velkaro::Prototype {
-class IGlobalsSystem;
-class IResourcesSystem;
-class UnitWalkSystem;
-} // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
 

@@ -4,6 +4,7 @@
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "modules/fwd.h"
 
 #include <set>
 #include <vector>
@@ -11,13 +12,6 @@
 namespace Velkaro::Core {
 class GlobalPoolSystem;
 }
-
-namespace Velkaro::Prototype {
-class IGlobalsSystem;
-class IResourceController;
-class IResourcesSystem;
-class ResourcesUseCases;
-} // namespace Velkaro::Prototype
 
 namespace Velkaro::Kelm {
 

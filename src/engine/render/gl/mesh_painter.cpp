@@ -1,6 +1,7 @@
 #include "engine/render/gl/mesh_painter.h"
 
 #include "engine/runtime/time.h"
+#include "engine/scene/transform.h"
 
 namespace Velkaro::Engine::Gl {
 

@@ -1,0 +1,19 @@
+#pragma once
+
+// The kernel's classes, for headers that only name them.
+
+#include "engine/fwd.h"
+
+namespace Velkaro::Core {
+
+class GameSettings;
+class GlobalPoolSystem;
+class IAnalyticsProvider;
+class IMessageBus;
+class IMessageBusGlobalSubscriber;
+class ISoundService;
+class Kernel;
+class ObjectPool;
+class RestartManager;
+
+} // namespace Velkaro::Core

@@ -1,0 +1,15 @@
+#pragma once
+
+// The model's classes, for headers that only name them.
+
+#include "engine/fwd.h"
+
+namespace Velkaro::Core {
+
+class IGameDynamicModel;
+class IGameStaticModel;
+struct InAppStaticModel;
+struct InGameStaticModel;
+class UserModel;
+
+} // namespace Velkaro::Core
