@@ -3,6 +3,7 @@
 namespace Velkaro::Drovane {
 
 void RegisterSurvivalTypes(TypeRegistry& types) {
+    RegisterCharactersTypes(types);
     RegisterComponentsTypes(types);
     RegisterLevelsTypes(types);
     RegisterRootTypes(types);

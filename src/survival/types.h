@@ -9,6 +9,7 @@ void RegisterSurvivalTypes(TypeRegistry& types);
 
 // Each module folder names its own classes, in the `<folder>_types.cpp` beside them; `RegisterSurvivalTypes` calls
 // them all.
+void RegisterCharactersTypes(TypeRegistry& types);
 void RegisterComponentsTypes(TypeRegistry& types);
 void RegisterLevelsTypes(TypeRegistry& types);
 void RegisterRootTypes(TypeRegistry& types);

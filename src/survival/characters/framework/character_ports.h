@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,16 @@ public:
     virtual eEnemyType EnemyType() const = 0;
 };
 
+/// Asked for the controller of a character component that is bound to none.
+class CharacterControllerNotFoundException : public std::runtime_error {
+public:
+    explicit CharacterControllerNotFoundException(const std::string& characterId)
+        : std::runtime_error("Trying to get a character " + characterId + " that is not found"),
+          CharacterId(characterId) {}
+
+    std::string CharacterId;
+};
+
 /// Binds a made controller to its scene object.
 class ICharacterControllerResolver {
 public:
@@ -247,9 +258,10 @@ class ICharactersSystemRepository {
 public:
     virtual ~ICharactersSystemRepository() = default;
 
+    /// `onCharacterCreated` hears of the controller before it is initialised.
     virtual std::shared_ptr<ICharacterController>
     CreateCharacter(int id, const std::string& characterType,
-                    std::function<void(ICharacterController&)> onCharacterCreated) = 0;
+                    std::function<void(const std::shared_ptr<ICharacterController>&)> onCharacterCreated) = 0;
     virtual void DespawnCharacter(int id) = 0;
 };
 
