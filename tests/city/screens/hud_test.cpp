@@ -153,7 +153,7 @@ TEST_F(HudTest, ABarWithNothingToMeasureAgainstIsEmpty) {
     const auto definition = std::shared_ptr<const Prototype::IResourceStaticModel>(
         std::shared_ptr<void>(), &city.Resource(eResource::MONEY).StaticModel());
     ZeroCapacity store(definition);
-    EXPECT_EQ(ResourceWidgetUIModel(&store, false).SliderValue(), 0);
+    EXPECT_EQ(city.Resolve<Container>().Create<ResourceWidgetUIModel>(&store, false)->SliderValue(), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "city/progression/innovations/innovations_events_emitter.h"
 #include "city/simulation/game/game_static_model.h"
+#include "engine/container/container.h"
 #include "engine/reflect/type.h"
 
 namespace Velkaro::Kelm {
@@ -10,13 +11,18 @@ void InnovationsPersistentModel::Describe(Type<InnovationsPersistentModel>& type
     type.Field<&InnovationsPersistentModel::unlockedInnovations>("unlockedInnovations");
 }
 
+void InnovationController::Describe(Type<InnovationController>& type) {
+    type.Inject<&InnovationController::_innovationsEventsEmitter>();
+}
+
 void InnovationController::Unlock() {
     _model.MarkUnlocked();
-    InnovationsEventsEmitter::Instance()->OnInnovationUnlocked(*this);
+    _innovationsEventsEmitter->OnInnovationUnlocked(*this);
 }
 
 void InnovationsSystem::Describe(Type<InnovationsSystem>& type) {
     type.Inject<&InnovationsSystem::_gameStaticModel>();
+    type.Inject<&InnovationsSystem::_container>();
 }
 
 void InnovationsSystem::InitializeInternal() {
@@ -29,7 +35,7 @@ void InnovationsSystem::InitializeInternal() {
 void InnovationsSystem::CreateInnovations() {
     _innovations.clear();
     for (const auto& definition : Core::RecordsOf(_gameStaticModel->innovations))
-        _innovations.push_back(std::make_shared<InnovationController>(InnovationModel(definition)));
+        _innovations.push_back(_container->Create<InnovationController>(InnovationModel(definition)));
 }
 
 std::shared_ptr<InnovationController> InnovationsSystem::Find(std::string_view innovationId) const {

@@ -32,9 +32,13 @@ private:
     bool _isUnlocked;
 };
 
+class InnovationsEventsEmitter;
+
 /// One innovation of the running city.
 class InnovationController {
 public:
+    static void Describe(Type<InnovationController>& type);
+
     explicit InnovationController(InnovationModel model) : _model(std::move(model)) {}
 
     InnovationModel& Model() { return _model; }
@@ -48,6 +52,7 @@ public:
 
 private:
     InnovationModel _model;
+    Injected<InnovationsEventsEmitter> _innovationsEventsEmitter;
 };
 
 using InnovationControllers = std::vector<std::shared_ptr<InnovationController>>;
@@ -82,6 +87,7 @@ private:
     Injected<GameStaticModel> _gameStaticModel;
     InnovationControllers _innovations;
     std::vector<InnovationTierStaticModel> _tiers;
+    Injected<Container> _container;
 };
 
 } // namespace Velkaro::Kelm

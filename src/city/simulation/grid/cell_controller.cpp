@@ -7,13 +7,21 @@
 #include "city/simulation/regions/regions_system.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "engine/core/log.h"
+#include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "kernel/pools/global_pool_system.h"
 
 namespace Velkaro::Kelm {
 
+void CellController::Describe(Type<CellController>& type) {
+    type.Inject<&CellController::_gridSystem>();
+    type.Inject<&CellController::_gridEventsEmitter>();
+    type.Inject<&CellController::_regionsSystem>();
+    type.Inject<&CellController::_globalPoolSystem>();
+}
+
 Vec3 CellController::WorldPosition() const {
-    return GridSystem::Instance()->FromCellIndexToWorldPosition(_index);
+    return _gridSystem->FromCellIndexToWorldPosition(_index);
 }
 
 bool CellController::IsUnlocked() const {
@@ -25,7 +33,7 @@ void CellController::AddZoneToCell(KelmZoneController& zone) {
         return;
     Seat(zone);
     zone.BindCell(*this);
-    GridEventsEmitter::Instance()->OnZoneAddedToCell(zone, *this);
+    _gridEventsEmitter->OnZoneAddedToCell(zone, *this);
 }
 
 void CellController::RemoveZoneFromCell() {
@@ -78,7 +86,7 @@ void CellController::BindView(CellView& view) {
     _view = &view;
     _boundCellType = view.CellType();
     view.Scan();
-    _region = RegionsSystem::Instance()->Find(view.Region());
+    _region = _regionsSystem->Find(view.Region());
     RefreshVisibility();
     if (FeatureController* feature = Feature())
         feature->BindCell(*this);
@@ -99,8 +107,8 @@ void CellController::ShowCell() {
             Log::Error("#Grid# The cell type {} has no terrain template.", typeName);
             return;
         }
-        const Ref<SceneObject> object = Core::GlobalPoolSystem::Instance()->Spawn(
-            terrain, typeName + "_" + GridUtils::ToText(_index), WorldPosition());
+        const Ref<SceneObject> object =
+            _globalPoolSystem->Spawn(terrain, typeName + "_" + GridUtils::ToText(_index), WorldPosition());
         _view = object->GetComponent<CellView>();
         _view->SetIndex(_index);
     }

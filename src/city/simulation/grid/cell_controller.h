@@ -3,14 +3,25 @@
 #include "city/simulation/features/feature_controller.h"
 #include "city/simulation/grid/cell_view.h"
 #include "city/simulation/zones/zones_fwd.h"
+#include "engine/container/injected.h"
+
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+}
 
 namespace Velkaro::Kelm {
 
 class RegionController;
 
+class GridEventsEmitter;
+class GridSystem;
+class RegionsSystem;
+
 /// One cell of the map: its terrain, its region, its feature and the zone on it. The grid owns it.
 class CellController : public Object {
 public:
+    static void Describe(Type<CellController>& type);
+
     explicit CellController(Vec2Int index) : _index(index) {}
 
     Vec2Int Index() const { return _index; }
@@ -56,6 +67,10 @@ private:
     Ref<KelmZoneController> _zoneInCell;
     Ref<KelmZoneController> _zoneInCellMoveCache;
     Ref<RegionController> _region;
+    Injected<GridSystem> _gridSystem;
+    Injected<GridEventsEmitter> _gridEventsEmitter;
+    Injected<RegionsSystem> _regionsSystem;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
 };
 
 } // namespace Velkaro::Kelm

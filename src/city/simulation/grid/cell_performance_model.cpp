@@ -8,12 +8,18 @@
 #include "city/simulation/placement/placeholder_system.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "city/simulation/zones/kelm_zones_use_cases.h"
+#include "engine/reflect/type.h"
 #include "engine/text/pattern.h"
 
 namespace Velkaro::Kelm {
 
 CellPerformanceModel::CellPerformanceModel(CellController& cell)
     : _id(FormatPattern(UNIQUE_ID_FORMAT, GridUtils::ToText(cell.Index()))), _cellController(&cell) {}
+
+void CellPerformanceModel::Describe(Type<CellPerformanceModel>& type) {
+    type.Inject<&CellPerformanceModel::_gridUseCases>();
+    type.Inject<&CellPerformanceModel::_attributeUseCases>();
+}
 
 void CellPerformanceModel::Initialize() {
     _featureExploited = Cell().FeatureType();
@@ -43,15 +49,13 @@ bool CellPerformanceModel::IsWithinRange() const {
 }
 
 bool CellPerformanceModel::IsZoneAllowed() const {
-    return GridUseCases::Instance()->IsZoneAllowed(Cell().Index(), ZoneTemplateId());
+    return _gridUseCases->IsZoneAllowed(Cell().Index(), ZoneTemplateId());
 }
 
 CellPerformanceModel::eCellPerformanceState CellPerformanceModel::GetState() const {
     using enum eCellPerformanceState;
     const auto drawsOnCell = [this](const auto& modifier) {
-        return AttributeUseCases::Instance()
-            ->IsAttributeModifierCompatibleWithCell(modifier.get(), Cell())
-            .isCompatible;
+        return _attributeUseCases.Get()->IsAttributeModifierCompatibleWithCell(modifier.get(), Cell()).isCompatible;
     };
     const bool compatible = std::ranges::any_of(GetOriginAttributes(), [&](const auto& attribute) {
         return std::ranges::any_of(attribute->Modifiers(), drawsOnCell);
@@ -69,16 +73,21 @@ BuildZoneCellPerformanceModel::BuildZoneCellPerformanceModel(CellController& cel
     : CellPerformanceModel(cell), _templateId(std::move(templateId)), _range(range),
       _originAttributes(std::move(originAttributes)) {}
 
+void BuildZoneCellPerformanceModel::Describe(Type<BuildZoneCellPerformanceModel>& type) {
+    type.Base<CellPerformanceModel>();
+    type.Inject<&BuildZoneCellPerformanceModel::_placeholderSystem>();
+}
+
 bool BuildZoneCellPerformanceModel::CanBeExploited() const {
     return Cell().Feature() && !Cell().Feature()->BindedZone();
 }
 
 Vec2Int BuildZoneCellPerformanceModel::GetSourceCellIndex() const {
-    return PlaceholderSystem::Instance()->CurrentIndex();
+    return _placeholderSystem->CurrentIndex();
 }
 
 AttributeList BuildZoneCellPerformanceModel::CalculateAttributes() const {
-    return AttributeUseCases::Instance()->GetNewZoneAttributesValuesFromCell(_templateId, Cell(), _originAttributes);
+    return _attributeUseCases->GetNewZoneAttributesValuesFromCell(_templateId, Cell(), _originAttributes);
 }
 
 CellPerformanceModel::eCellViewState BuildZoneCellPerformanceModel::GetViewState() const {
@@ -91,6 +100,11 @@ CellPerformanceModel::eCellViewState BuildZoneCellPerformanceModel::GetViewState
 ZoneCellPerformanceModel::ZoneCellPerformanceModel(CellController& cell, KelmZoneController& zone)
     : CellPerformanceModel(cell), _zone(&zone) {}
 
+void ZoneCellPerformanceModel::Describe(Type<ZoneCellPerformanceModel>& type) {
+    type.Base<CellPerformanceModel>();
+    type.Inject<&ZoneCellPerformanceModel::_placeholderSystem>();
+}
+
 const std::string& ZoneCellPerformanceModel::ZoneTemplateId() const {
     return _zone->TemplateId();
 }
@@ -101,7 +115,7 @@ bool ZoneCellPerformanceModel::CanBeExploited() const {
 }
 
 Vec2Int ZoneCellPerformanceModel::GetSourceCellIndex() const {
-    const PlaceholderSystem& placeholder = *PlaceholderSystem::Instance();
+    const PlaceholderSystem& placeholder = *_placeholderSystem;
     return placeholder.IsMoveOperation() ? placeholder.CurrentIndex() : Ref(_zone->CurrentCell())->Index();
 }
 
@@ -118,7 +132,7 @@ AttributeList ZoneCellPerformanceModel::GetOriginAttributes() const {
 }
 
 AttributeList ZoneCellPerformanceModel::CalculateAttributes() const {
-    return AttributeUseCases::Instance()->GetZoneAttributesValuesFromCell(*_zone, Cell());
+    return _attributeUseCases->GetZoneAttributesValuesFromCell(*_zone, Cell());
 }
 
 CellPerformanceModel::eCellViewState ZoneCellPerformanceModel::GetViewState() const {
@@ -132,7 +146,7 @@ CellPerformanceModel::eCellViewState ZoneCellPerformanceModel::GetViewState() co
         return INVALID;
     if (PerformanceState() == eCellPerformanceState::EXPLOITED_BY_SELF)
         return VALID;
-    return allowed && PlaceholderSystem::Instance()->IsMoveOperation() ? HIHGLIGHT : NONE;
+    return allowed && _placeholderSystem->IsMoveOperation() ? HIHGLIGHT : NONE;
 }
 
 } // namespace Velkaro::Kelm

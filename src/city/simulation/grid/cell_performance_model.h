@@ -2,6 +2,7 @@
 
 #include "city/simulation/attributes/attribute.h"
 #include "city/simulation/features/feature_type.h"
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 
 namespace Velkaro::Kelm {
@@ -9,9 +10,14 @@ namespace Velkaro::Kelm {
 class CellController;
 class CellPerformanceView;
 
+class AttributeUseCases;
+class GridUseCases;
+
 /// What one cell means to the source: the zone that is being placed, moved or looked at.
 class CellPerformanceModel : public Object {
 public:
+    static void Describe(Type<CellPerformanceModel>& type);
+
     VELKARO_ENUM(eCellPerformanceState, NONE, EXPLOITED_BY_OTHER, EXPLOITABLE, EXPLOITED_BY_SELF, WITHIN_RANGE);
     VELKARO_ENUM(eCellViewState, NONE, HIHGLIGHT, VALID, INVALID);
 
@@ -47,6 +53,9 @@ protected:
     virtual AttributeList CalculateAttributes() const = 0;
     virtual eCellViewState GetViewState() const = 0;
 
+    Injected<GridUseCases> _gridUseCases;
+    Injected<AttributeUseCases> _attributeUseCases;
+
 private:
     eCellPerformanceState GetState() const;
 
@@ -59,9 +68,13 @@ private:
     AttributeList _attributes;
 };
 
+class PlaceholderSystem;
+
 /// For a zone that is yet to be built.
 class BuildZoneCellPerformanceModel final : public CellPerformanceModel {
 public:
+    static void Describe(Type<BuildZoneCellPerformanceModel>& type);
+
     BuildZoneCellPerformanceModel(CellController& cell, std::string templateId, int range,
                                   AttributeList originAttributes);
 
@@ -79,11 +92,14 @@ private:
     std::string _templateId;
     int _range;
     AttributeList _originAttributes;
+    Injected<PlaceholderSystem> _placeholderSystem;
 };
 
 /// For a zone that stands on the map.
 class ZoneCellPerformanceModel final : public CellPerformanceModel {
 public:
+    static void Describe(Type<ZoneCellPerformanceModel>& type);
+
     ZoneCellPerformanceModel(CellController& cell, KelmZoneController& zone);
 
     const std::string& ZoneTemplateId() const override;
@@ -98,6 +114,7 @@ private:
     eCellViewState GetViewState() const override;
 
     Ref<KelmZoneController> _zone;
+    Injected<PlaceholderSystem> _placeholderSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -9,6 +9,7 @@
 #include "city/simulation/placement/placeholder_system.h"
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "city/simulation/zones/kelm_zones_use_cases.h"
+#include "engine/container/container.h"
 #include "engine/reflect/type.h"
 #include "kernel/pools/global_pool_system.h"
 
@@ -25,6 +26,7 @@ void CellsPerformanceService::Describe(Type<CellsPerformanceService>& type) {
     type.Inject<&CellsPerformanceService::_placeholderSystem>();
     type.Inject<&CellsPerformanceService::_globalPoolSystem>();
     type.Inject<&CellsPerformanceService::_gridFeaturesController>();
+    type.Inject<&CellsPerformanceService::_container>();
 }
 
 void CellsPerformanceService::InitializeInternal() {
@@ -44,7 +46,7 @@ void CellsPerformanceService::DrawCellPerformanceCellsForBuldingZone(const std::
     ClearCurrentCells();
     _cachedRange = _zonesUseCases->GetZoneRange(templateId);
     for (const Vec2Int& index : WithCellsInRange(validCells))
-        _currentCells.push_back(std::make_shared<BuildZoneCellPerformanceModel>(
+        _currentCells.push_back(_container->Create<BuildZoneCellPerformanceModel>(
             *_gridSystem->GetCell(index), templateId, _cachedRange,
             _gridUseCases->GetPreviewZoneAttributesInCell(index, templateId)));
     InstantiateCellPerformanceViews(_placeholderSystem->CurrentIndex());
@@ -95,7 +97,7 @@ std::vector<Vec2Int> CellsPerformanceService::WithCellsInRange(const std::vector
 
 void CellsPerformanceService::MarkForZone(KelmZoneController& zone, const std::vector<Vec2Int>& cells) {
     for (const Vec2Int& index : cells)
-        _currentCells.push_back(std::make_shared<ZoneCellPerformanceModel>(*_gridSystem->GetCell(index), zone));
+        _currentCells.push_back(_container->Create<ZoneCellPerformanceModel>(*_gridSystem->GetCell(index), zone));
     InstantiateCellPerformanceViews(Ref(zone.CurrentCell())->Index());
 }
 

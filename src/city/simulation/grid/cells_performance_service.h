@@ -61,6 +61,7 @@ private:
     Injected<PlaceholderSystem> _placeholderSystem;
     Injected<Core::GlobalPoolSystem> _globalPoolSystem;
     Injected<GridFeaturesController> _gridFeaturesController;
+    Injected<Container> _container;
 };
 
 } // namespace Velkaro::Kelm

@@ -5,6 +5,7 @@
 #include "city/simulation/grid/grid_use_cases.h"
 #include "city/simulation/grid/grid_utils.h"
 #include "city/simulation/selection/select_system.h"
+#include "engine/container/container.h"
 #include "engine/core/log.h"
 #include "engine/navigation/hex_grid.h"
 #include "engine/reflect/type.h"
@@ -19,6 +20,7 @@ void GridSystem::Describe(Type<GridSystem>& type) {
     type.Inject<&GridSystem::_gridUseCases>();
     type.Inject<&GridSystem::_cellsPerformanceService>();
     type.Inject<&GridSystem::_gridEventsEmitter>();
+    type.Inject<&GridSystem::_container>();
 }
 
 Vec3 GridSystem::CalculateCornerWorldPosition(const Vec3& center, float size, int cornerIndex) {
@@ -47,7 +49,7 @@ void GridSystem::InitializeCells() {
         for (int y = 0; y < _gridSize.y; ++y) {
             const Vec2Int index(x, y);
             if (CellView* view = GetCellView(index))
-                (_cells[index] = std::make_shared<CellController>(index))->BindView(*view);
+                (_cells[index] = _container->Create<CellController>(index))->BindView(*view);
             else
                 Log::Error("CellView not found for index {}.", GridUtils::ToText(index));
         }

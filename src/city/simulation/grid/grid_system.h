@@ -68,6 +68,7 @@ private:
     Injected<GridUseCases> _gridUseCases;
     Injected<CellsPerformanceService> _cellsPerformanceService;
     Injected<GridEventsEmitter> _gridEventsEmitter;
+    Injected<Container> _container;
 };
 
 } // namespace Velkaro::Kelm

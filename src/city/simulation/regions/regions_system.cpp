@@ -2,6 +2,7 @@
 
 #include "city/simulation/game/game_static_model.h"
 #include "city/simulation/regions/region_view.h"
+#include "engine/container/container.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
 
@@ -19,6 +20,10 @@ void RegionsPersistentModel::Describe(Type<RegionsPersistentModel>& type) {
     type.Field<&RegionsPersistentModel::regionsUnlocked>("regionsUnlocked");
 }
 
+void RegionController::Describe(Type<RegionController>& type) {
+    type.Inject<&RegionController::_regionsEventsEmitter>();
+}
+
 RegionView* RegionController::View() const {
     for (RegionView* view : Scenes::FindComponents<RegionView>())
         if (view->Region() == _model.staticModel->region)
@@ -31,7 +36,7 @@ void RegionController::StartUnlocking() {
     _unlockingView = View();
     if (_unlockingView)
         _unlockingView->ShowBuilding();
-    RegionsEventsEmitter::Instance()->OnRegionUnlockStarted();
+    _regionsEventsEmitter->OnRegionUnlockStarted();
 }
 
 void RegionController::Tick(float deltaTime) {
@@ -49,7 +54,7 @@ void RegionController::FinishUnlocking() {
     if (!_model.isUnlocking)
         return;
     Open();
-    RegionsEventsEmitter::Instance()->OnRegionUnlockFinished();
+    _regionsEventsEmitter->OnRegionUnlockFinished();
 }
 
 void RegionController::Open() {
@@ -63,12 +68,13 @@ void RegionController::Open() {
 void RegionsSystem::Describe(Type<RegionsSystem>& type) {
     type.Inject<&RegionsSystem::_gameStaticModel>();
     type.Inject<&RegionsSystem::_regionsEventsEmitter>();
+    type.Inject<&RegionsSystem::_container>();
 }
 
 void RegionsSystem::InitializeInternal() {
     _regions.clear();
     for (const auto& row : Core::RecordsOf(_gameStaticModel->regions))
-        _regions[row->region] = std::make_shared<RegionController>(RegionModel(row));
+        _regions[row->region] = _container->Create<RegionController>(RegionModel(row));
 }
 
 void RegionsSystem::Tick(float deltaTime) {

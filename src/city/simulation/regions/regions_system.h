@@ -42,9 +42,13 @@ struct RegionsPersistentModel {
     std::vector<int> regionsUnlocked;
 };
 
+class RegionsEventsEmitter;
+
 /// Takes one region from locked, through its timer, to unlocked.
 class RegionController : public Object {
 public:
+    static void Describe(Type<RegionController>& type);
+
     explicit RegionController(RegionModel model) : _model(std::move(model)) {}
 
     const RegionModel& Model() const { return _model; }
@@ -62,6 +66,7 @@ public:
 private:
     RegionModel _model;
     Ref<RegionView> _unlockingView;
+    Injected<RegionsEventsEmitter> _regionsEventsEmitter;
 };
 
 class GridSystem;
@@ -92,6 +97,7 @@ private:
     Injected<GameStaticModel> _gameStaticModel;
     OrderedMap<int, std::shared_ptr<RegionController>> _regions;
     Injected<RegionsEventsEmitter> _regionsEventsEmitter;
+    Injected<Container> _container;
 };
 
 class RegionsEventsEmitter : public Core::Singleton<RegionsEventsEmitter> {

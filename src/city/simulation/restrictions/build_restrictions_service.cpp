@@ -4,6 +4,7 @@
 #include "city/simulation/game/game_static_model.h"
 #include "city/simulation/grid/grid_system.h"
 #include "city/simulation/zones/kelm_zones_use_cases.h"
+#include "engine/container/container.h"
 #include "engine/reflect/type.h"
 
 namespace Velkaro::Kelm {
@@ -13,12 +14,13 @@ void BuildRestrictionsService::Describe(Type<BuildRestrictionsService>& type) {
     type.Inject<&BuildRestrictionsService::_zonesUseCases>();
     type.Inject<&BuildRestrictionsService::_innovationsUseCases>();
     type.Inject<&BuildRestrictionsService::_gridSystem>();
+    type.Inject<&BuildRestrictionsService::_container>();
 }
 
 void BuildRestrictionsService::CreateControllers() {
     _restrictionControllers.clear();
     for (const auto& row : Core::RecordsOf(_gameStaticModel->restrictions))
-        _restrictionControllers.push_back(std::make_shared<RestrictionController>(row));
+        _restrictionControllers.push_back(_container->Create<RestrictionController>(row));
 }
 
 bool BuildRestrictionsService::CanBeBuiltOnCell(std::string_view templateId, Vec2Int index) const {

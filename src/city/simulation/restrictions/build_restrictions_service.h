@@ -37,6 +37,7 @@ private:
     std::vector<std::shared_ptr<RestrictionController>> _restrictionControllers;
     Injected<InnovationsUseCases> _innovationsUseCases;
     Injected<GridSystem> _gridSystem;
+    Injected<Container> _container;
 };
 
 } // namespace Velkaro::Kelm
