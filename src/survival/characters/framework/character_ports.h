@@ -196,13 +196,21 @@ public:
 };
 
 /// A character of the survival game, over the framework's controller.
-class IDrovaneCharacterController : public ICharacterController {
+class IDrovaneCharacterController : public virtual ICharacterController {
 public:
     /// Its collider and whether others can interact with it, together.
     virtual void SetCharactersInteraction(bool enabled) = 0;
 };
 
-class IDrovaneEnemyCharacterController : public IDrovaneCharacterController {
+/// The player character: it may be busy with an action at a trigger.
+class IDrovanePlayerCharacterController : public virtual IDrovaneCharacterController {
+public:
+    virtual bool IsInAction() const = 0;
+    /// Leaves the action and its animation.
+    virtual void CancelAction() = 0;
+};
+
+class IDrovaneEnemyCharacterController : public virtual IDrovaneCharacterController {
 public:
     virtual eEnemyType EnemyType() const = 0;
 };

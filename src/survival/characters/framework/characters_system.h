@@ -46,7 +46,7 @@ public:
 };
 
 /// The controller of a character that needs nothing of its own: it drives the parts that its scene object carries.
-class CharacterControllerDefault : public ICharacterController, public ICharacterNavigatorEventsEmitter {
+class CharacterControllerDefault : public virtual ICharacterController, public ICharacterNavigatorEventsEmitter {
 public:
     int Id() const override { return _id; }
     bool IsInteractable() const override { return _isInteractable; }

@@ -1,5 +1,7 @@
 #include "engine/reflect/type_registry.h"
+#include "survival/characters/framework/character_components.h"
 #include "survival/characters/framework/characters_system.h"
+#include "survival/characters/vision/character_vision.h"
 #include "survival/types.h"
 
 namespace Velkaro::Drovane {
@@ -8,6 +10,8 @@ void RegisterCharactersTypes(TypeRegistry& types) {
     types.Add<CharactersSettings, CharacterControllerBehaviour, CharactersDomainInstaller,
               CharactersServicesInstaller>();
     types.Add<CharactersUseCasesInstaller, CharactersModuleInstaller>();
+    types.Add<AnimationsBehaviour, PlayerCharacterNavigator, PathfindingCharacterNavigator, PlayerCharacterBrain>();
+    types.Add<CharacterVision>();
 }
 
 } // namespace Velkaro::Drovane

@@ -294,7 +294,7 @@ struct MockBrain : ICharacterBrain {
     MOCK_METHOD(void, SendEvent, (const std::string&), (override));
 };
 
-struct MockCharacter : IDrovaneCharacterController {
+struct MockCharacter : virtual IDrovaneCharacterController {
     MOCK_METHOD(int, Id, (), (const, override));
     MOCK_METHOD(bool, IsInteractable, (), (const, override));
     MOCK_METHOD(ICharacterNavigator*, Navigator, (), (const, override));

@@ -1,0 +1,36 @@
+#include "survival/characters/effects/character_effects_service.h"
+
+#include "engine/reflect/type.h"
+#include "survival/characters/framework/character_ports.h"
+#include "survival/economy/effects/effect_type.h"
+
+namespace Velkaro::Drovane {
+namespace {
+
+float ProductOf(const IEffectsSystem& effects, int entityId, eEffectType type) {
+    float product = 1;
+    for (const auto& effect : effects.GetEntityEffects(entityId))
+        if (effect && effect->Type() == type)
+            product *= effect->Value();
+    return product;
+}
+
+} // namespace
+
+void CharacterEffectsService::Describe(Type<CharacterEffectsService>& type) {
+    type.Inject<&CharacterEffectsService::_effectsSystem>();
+    type.Inject<&CharacterEffectsService::_charactersSystem>();
+}
+
+float CharacterEffectsService::GetTimescaleFactor() const {
+    const auto player = _charactersSystem->GetPlayerCharacter();
+    if (!player || !dynamic_cast<const IDrovanePlayerCharacterController*>(player.get()))
+        return 1;
+    return ProductOf(*_effectsSystem, player->Id(), eEffectType::BULLET_TIME);
+}
+
+float CharacterEffectsService::GetSpeedMultiplier(int entityId) const {
+    return ProductOf(*_effectsSystem, entityId, eEffectType::SPEED_BOOST);
+}
+
+} // namespace Velkaro::Drovane
