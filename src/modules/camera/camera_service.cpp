@@ -16,17 +16,27 @@ namespace {
 
 class TxtCommandsCameraService : public Core::ITxtCommandsCameraService {
 public:
-    void CenterOn(Vec3 position, float time) override { CameraService::Instance()->CenterOn(position, time); }
-    void Lock() override { CameraService::Instance()->Lock(); }
-    void LockOnElement(SceneObject& element) override { CameraService::Instance()->LockOnElement(&element); }
-    void Unlock() override { CameraService::Instance()->Unlock(); }
-    void ZoomTo(float zoom, float time) override { CameraService::Instance()->ZoomTo(zoom, time); }
+    static void Describe(Type<TxtCommandsCameraService>& type) { type.Inject<&TxtCommandsCameraService::_camera>(); }
+
+    void CenterOn(Vec3 position, float time) override { _camera->CenterOn(position, time); }
+    void Lock() override { _camera->Lock(); }
+    void LockOnElement(SceneObject& element) override { _camera->LockOnElement(&element); }
+    void Unlock() override { _camera->Unlock(); }
+    void ZoomTo(float zoom, float time) override { _camera->ZoomTo(zoom, time); }
+
+private:
+    Injected<CameraService> _camera;
 };
 
 class PointersCameraService : public Core::IPointersCameraService {
 public:
-    Camera* GetCamera() const override { return &CameraService::Instance()->GetCamera(); }
-    float ZoomFactor() const override { return CameraService::Instance()->ZoomFactor(); }
+    static void Describe(Type<PointersCameraService>& type) { type.Inject<&PointersCameraService::_camera>(); }
+
+    Camera* GetCamera() const override { return &_camera->GetCamera(); }
+    float ZoomFactor() const override { return _camera->ZoomFactor(); }
+
+private:
+    Injected<CameraService> _camera;
 };
 
 } // namespace

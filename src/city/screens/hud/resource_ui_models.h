@@ -1,8 +1,13 @@
 #pragma once
 
 #include "city/simulation/resources/resource.h"
+#include "engine/container/injected.h"
 #include "engine/scene/installer.h"
 #include "modules/fwd.h"
+
+namespace Velkaro::Prototype {
+class ValueCacheSystem;
+}
 
 namespace Velkaro::Kelm {
 
@@ -17,9 +22,13 @@ public:
     virtual float SliderValue() const = 0;
 };
 
+class ResourcesGenerationSystem;
+
 /// The amount that has landed, against the capacity; on request with the change per turn.
 class ResourceWidgetUIModel : public IResourceWidgetUIModel {
 public:
+    static void Describe(Type<ResourceWidgetUIModel>& type);
+
     ResourceWidgetUIModel(Ref<Prototype::IResourceController> resourceController, bool mustShowDelta);
 
     eResource Resource() const override;
@@ -31,24 +40,42 @@ private:
 
     Ref<Prototype::IResourceController> _resourceController;
     bool _mustShowDelta;
+    Injected<ResourcesGenerationSystem> _resourcesGenerationSystem;
+    Injected<Prototype::ValueCacheSystem> _valueCacheSystem;
 };
+
+class PopulationSystem;
 
 /// The inhabitants, against the room for them.
 class PopulationResourceWidgetUIModel : public IResourceWidgetUIModel {
 public:
+    static void Describe(Type<PopulationResourceWidgetUIModel>& type);
+
     eResource Resource() const override { return eResource::POPULATION; }
     std::string ValueLabel() const override;
     float SliderValue() const override;
+
+private:
+    Injected<PopulationSystem> _populationSystem;
 };
+
+class ProsperitySystem;
+class ProsperityUseCases;
 
 /// The way from the current prosperity level to the next.
 class ProsperityResourceWidgetUIModel : public IResourceWidgetUIModel {
 public:
+    static void Describe(Type<ProsperityResourceWidgetUIModel>& type);
+
     eResource Resource() const override { return eResource::PROSPERITY; }
     std::string ValueLabel() const override;
     float SliderValue() const override;
     bool CanClaim() const;
     std::string CurrentLevelLabel() const;
+
+private:
+    Injected<ProsperitySystem> _prosperitySystem;
+    Injected<ProsperityUseCases> _prosperityUseCases;
 };
 
 class IResourcesUIService {
@@ -68,6 +95,7 @@ public:
 
 private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<Container> _container;
 };
 
 /// Binds `IResourcesUIService`.

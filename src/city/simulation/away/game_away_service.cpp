@@ -62,22 +62,28 @@ private:
 /// Whole turns at the city's present rate: a zone that is finished on the way adds nothing to them.
 class AwaySimulatorService : public Core::IAwaySimulatorService {
 public:
-    static void Describe(Type<AwaySimulatorService>& type) { type.Inject<&AwaySimulatorService::_zonesSystem>(); }
+    static void Describe(Type<AwaySimulatorService>& type) {
+        type.Inject<&AwaySimulatorService::_zonesSystem>();
+        type.Inject<&AwaySimulatorService::_turnSystem>();
+        type.Inject<&AwaySimulatorService::_resourcesGenerationSystem>();
+    }
 
     std::shared_ptr<Core::IAwaySimulationResult> SimulateGame(int secondsToSimulate, int realSeconds) override {
         const int seconds = std::max(secondsToSimulate, 0);
-        const float turnDuration = TurnSystem::Instance()->TotalTurnDuration();
+        const float turnDuration = _turnSystem->TotalTurnDuration();
         const int turns = turnDuration > 0 ? FloorToInt(float(seconds) / turnDuration) : 0;
 
         Amounts amounts;
         for (const eResource resource : EnumValues<eResource>())
-            amounts[EnumName(resource)] = turns * ResourcesGenerationSystem::Instance()->GetTotalDelta(resource);
+            amounts[EnumName(resource)] = turns * _resourcesGenerationSystem->GetTotalDelta(resource);
         _zonesSystem->Tick(float(seconds));
         return std::make_shared<AwaySimulationResult>(std::move(amounts), seconds, std::max(realSeconds, 0));
     }
 
 private:
     Injected<IKelmZonesSystem> _zonesSystem;
+    Injected<TurnSystem> _turnSystem;
+    Injected<ResourcesGenerationSystem> _resourcesGenerationSystem;
 };
 
 class GameAwayService : public IGameAwayService {
@@ -86,6 +92,7 @@ public:
         type.Inject<&GameAwayService::_awayService>();
         type.Inject<&GameAwayService::_awayTimeService>();
         type.Inject<&GameAwayService::_zonesUseCases>();
+        type.Inject<&GameAwayService::_flyingRewardsService>();
     }
 
     void Initialize() override { _awayService->Initialize(); }
@@ -106,7 +113,7 @@ public:
             if (resource == eResource::PROSPERITY)
                 PutAsideAtTownHall(amount);
             else
-                FlyingRewardsService::Instance()->SendRewardFlyingFromUI(resource, amount, uiFrom);
+                _flyingRewardsService->SendRewardFlyingFromUI(resource, amount, uiFrom);
         }
     }
 
@@ -119,6 +126,7 @@ private:
     Injected<Core::IAwayService> _awayService;
     Injected<Core::IAwayTimeService> _awayTimeService;
     Injected<KelmZonesUseCases> _zonesUseCases;
+    Injected<FlyingRewardsService> _flyingRewardsService;
 };
 
 } // namespace

@@ -8,8 +8,13 @@ namespace Velkaro::Kelm {
 /// Lets a script filter the taps on the map as well as those on the interface.
 class TxtCommandsSelectService : public Core::ITxtCommandsSelectService {
 public:
-    void Lock(const std::string& name) override { SelectSystem::Instance()->Lock(name); }
-    void UnLock() override { SelectSystem::Instance()->Unlock(); }
+    static void Describe(Type<TxtCommandsSelectService>& type);
+
+    void Lock(const std::string& name) override { _selectSystem->Lock(name); }
+    void UnLock() override { _selectSystem->Unlock(); }
+
+private:
+    Injected<SelectSystem> _selectSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -37,6 +37,7 @@ public:
     static void Describe(Type<VideoEventsEmitter>& type) {
         type.Inject<&VideoEventsEmitter::_restartManager>();
         type.Inject<&VideoEventsEmitter::_timeProvider>();
+        type.Inject<&VideoEventsEmitter::_gameSystem>();
     }
 
     void BeforeVideoStarted() override {
@@ -48,12 +49,13 @@ public:
         _restartManager->EnableRestart();
         // A device clock that was set back must not wind the city's timers back.
         const int elapsed = std::max(_timeProvider->Time() - _videoLoadTimestamp, 0);
-        GameSystem::Instance()->Tick(float(elapsed));
+        _gameSystem->Tick(float(elapsed));
         Log::Message("#Video# After video, was it watched? {}. Time passed on video is {}s", ToText(watched), elapsed);
     }
 
 private:
     Injected<Core::RestartManager> _restartManager;
+    Injected<GameSystem> _gameSystem;
     Injected<Core::ITimeProvider> _timeProvider;
     int _videoLoadTimestamp = 0;
 };
