@@ -86,25 +86,42 @@ void GameSystem::Describe(Type<GameSystem>& type) {
 
 // The systems rely on these orders: the turn drops its listeners when it starts, so whatever hears turns starts after
 // it, and the globals are ready before the turn reads its duration. The grid is not initialised here: it starts when
-// its map has loaded.
+// its map has loaded. Each order keeps one system to a line, to be read from top to bottom.
+// clang-format off
 const Core::SystemOrders<GameSystem> GameSystem::Orders{
     .initialize{
-        System<&GameSystem::_saveService>,          System<&GameSystem::_cameraService>,
-        System<&GameSystem::_globalPoolSystem>,     System<&GameSystem::_globalsSystem>,
-        System<&GameSystem::_mapsSystem>,           System<&GameSystem::_resourcesSystem>,
-        System<&GameSystem::_turnSystem>,           System<&GameSystem::_improvementsSystem>,
-        System<&GameSystem::zonesSystem>,           System<&GameSystem::_buildingsEventsEmitter>,
-        System<&GameSystem::_flyingRewardsService>, System<&GameSystem::_regionsSystem>,
-        System<&GameSystem::_localQuestsSystem>,    System<&GameSystem::_uiSystem>,
-        System<&GameSystem::_selectSystem>,         System<&GameSystem::_prosperitySystem>,
-        System<&GameSystem::_placeholderSystem>,    System<&GameSystem::_resourcesGenerationSystem>,
-        System<&GameSystem::_populationSystem>,     System<&GameSystem::_buildRestrictionsService>,
-        System<&GameSystem::_featuresUseCases>,     System<&GameSystem::_statisticsSystem>,
-        System<&GameSystem::_innovationsSystem>,    System<&GameSystem::_buildersSystem>,
-        System<&GameSystem::_valueCacheSystem>,     System<&GameSystem::_vipsSystem>,
-        System<&GameSystem::_awayService>,          System<&GameSystem::_videoSystem>,
-        System<&GameSystem::_tutorialsSystem>,      System<&GameSystem::_dialogService>,
-        System<&GameSystem::_pathfindingService>,   System<&GameSystem::_villagersSystem>,
+        System<&GameSystem::_saveService>,
+        System<&GameSystem::_cameraService>,
+        System<&GameSystem::_globalPoolSystem>,
+        System<&GameSystem::_globalsSystem>,
+        System<&GameSystem::_mapsSystem>,
+        System<&GameSystem::_resourcesSystem>,
+        System<&GameSystem::_turnSystem>,
+        System<&GameSystem::_improvementsSystem>,
+        System<&GameSystem::zonesSystem>,
+        System<&GameSystem::_buildingsEventsEmitter>,
+        System<&GameSystem::_flyingRewardsService>,
+        System<&GameSystem::_regionsSystem>,
+        System<&GameSystem::_localQuestsSystem>,
+        System<&GameSystem::_uiSystem>,
+        System<&GameSystem::_selectSystem>,
+        System<&GameSystem::_prosperitySystem>,
+        System<&GameSystem::_placeholderSystem>,
+        System<&GameSystem::_resourcesGenerationSystem>,
+        System<&GameSystem::_populationSystem>,
+        System<&GameSystem::_buildRestrictionsService>,
+        System<&GameSystem::_featuresUseCases>,
+        System<&GameSystem::_statisticsSystem>,
+        System<&GameSystem::_innovationsSystem>,
+        System<&GameSystem::_buildersSystem>,
+        System<&GameSystem::_valueCacheSystem>,
+        System<&GameSystem::_vipsSystem>,
+        System<&GameSystem::_awayService>,
+        System<&GameSystem::_videoSystem>,
+        System<&GameSystem::_tutorialsSystem>,
+        System<&GameSystem::_dialogService>,
+        System<&GameSystem::_pathfindingService>,
+        System<&GameSystem::_villagersSystem>,
     },
     .tick{
         System<&GameSystem::_turnSystem>,
@@ -159,6 +176,7 @@ const Core::SystemOrders<GameSystem> GameSystem::Orders{
         System<&GameSystem::_vipsSystem>,
     },
 };
+// clang-format on
 
 void GameSystem::Initialize() {
     Orders.initialize.Run(*this);
