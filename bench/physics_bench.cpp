@@ -1,7 +1,10 @@
 #include "allocations.h"
 
+#include "engine/navigation/path_follower.h"
 #include "engine/physics/collision_body.h"
 #include "engine/physics/physics_world.h"
+#include "engine/reflect/type.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/scene/transform.h"
 #include "tests/engine/support/test_engine.h"
 
@@ -12,11 +15,36 @@ namespace {
 
 constexpr int bodies = 200;
 constexpr int triggers = 300;
+constexpr int followers = 100;
 
-/// Crates on a floor among trigger pads, kept awake so that every step moves them all: 200 in a square of 20 by 10
-/// rows, 300 pads scattered over a field of 60 by 60.
+/// Walks its follower to and fro between two points, so that it never comes to rest.
+struct Patrol : Component {
+    static void Describe(Type<Patrol>&) {}
+
+    void OnUpdate() override {
+        PathFollower& follower = *GetComponent<PathFollower>();
+        if (follower.Destination() && !follower.ReachedDestination())
+            return;
+        std::swap(from, to);
+        follower.SetDestination(to);
+    }
+
+    Vec3 from{0};
+    Vec3 to{0};
+};
+
+void RegisterPatrol(TypeRegistry& types) {
+    types.Add<Patrol>();
+}
+
+/// Crates on a floor among trigger pads, kept awake so that every step moves them all: 200 in two layers of 20 by 5,
+/// 300 pads in a field of 60 by 60, and 100 followers that walk across it to and fro on a path grid, through the pads.
 void Field(Testing::TestEngine& engine) {
-    engine.LoadScene("- {name: Floor, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [80, 1, 80]}}");
+    engine.LoadScene(R"(
+- {name: Floor, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [80, 1, 80]}}
+- {name: Grid, PathGrid: {size: [80, 80], nodeSize: 1, obstacleLayers: [Wall]}}
+- {name: Wall, layer: Wall, Transform: {position: [0, 1, 20]}, BoxCollider: {size: [20, 2, 1]}}
+)");
     for (int i = 0; i < triggers; ++i) {
         SceneObject& pad = SceneObject::Create("Pad");
         pad.GetTransform().SetPosition({(i % 20) * 3.0f - 30, 0.25f, (i / 20) * 4.0f - 30});
@@ -30,6 +58,18 @@ void Field(Testing::TestEngine& engine) {
         crate.AddComponent<BoxCollider>();
         crate.AddComponent<Rigidbody>();
     }
+    for (int i = 0; i < followers; ++i) {
+        SceneObject& walker = SceneObject::Create("Walker");
+        const float x = (i % 50) * 1.2f - 30;
+        const float z = i < 50 ? 12.0f : 28.0f;
+        walker.GetTransform().SetPosition({x, 0.9f, z});
+        walker.AddComponent<CapsuleCollider>();
+        // Searched once for each leg: the searches are the grid's cost, not physics'.
+        walker.AddComponent<PathFollower>().repathRate = 1e6f;
+        auto& patrol = walker.AddComponent<Patrol>();
+        patrol.from = {x + 8, 0, 40 - z};
+        patrol.to = {x, 0, z};
+    }
     engine.Step(60);
     btDiscreteDynamicsWorld& world = Runtime::Get<PhysicsWorld>().Bullet();
     for (int i = 0; i < world.getNumCollisionObjects(); ++i)
@@ -39,9 +79,9 @@ void Field(Testing::TestEngine& engine) {
     engine.Step(10);
 }
 
-/// A frame of one fixed step: the bodies, the pads' tests and the transforms.
+/// A frame of one fixed step: the followers' walk, the bodies, the pads' tests and the transforms.
 void PhysicsStep(benchmark::State& state) {
-    Testing::TestEngine engine;
+    Testing::TestEngine engine{RegisterPatrol};
     Field(engine);
     const AllocationCounter counter(state);
     for (auto _ : state)
@@ -50,7 +90,7 @@ void PhysicsStep(benchmark::State& state) {
 
 /// Bullet's own step of the same world, called directly.
 void PhysicsStepBare(benchmark::State& state) {
-    Testing::TestEngine engine;
+    Testing::TestEngine engine{RegisterPatrol};
     Field(engine);
     btDiscreteDynamicsWorld& world = Runtime::Get<PhysicsWorld>().Bullet();
     for (auto _ : state)

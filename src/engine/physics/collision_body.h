@@ -62,6 +62,8 @@ struct CollisionBody {
     std::uint64_t serial = 0;
     /// The body whose shape holds its shape.
     BodyState* body = nullptr;
+    /// A trigger's place among the triggers.
+    btDbvtNode* leaf = nullptr;
     /// The round of trigger tests in which its pose or shape last changed.
     std::uint64_t changedIn = 0;
     /// Whether its transform has ever moved it while it was enabled, or it is on a body: only then does it meet
@@ -86,12 +88,15 @@ struct BodyState {
     std::vector<CollisionBody*> colliders;
     std::optional<Vec3> movePosition;
     std::optional<Quat> moveRotation;
+    /// Where its triggers were last tested.
+    btTransform tested = btTransform::getIdentity();
     /// The transform's version when physics last put it where the body is.
     std::uint32_t writtenVersion = 0;
     /// A kinematic body that a move took at the last step.
     bool moved = false;
     bool inWorld = false;
     bool doomed = false;
+    bool reshaping = false;
 };
 
 } // namespace Velkaro::Engine

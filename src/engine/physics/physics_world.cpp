@@ -66,6 +66,18 @@ struct Gather final : btBroadphaseRayCallback {
     }
 };
 
+/// Collects the triggers that a box meets.
+struct GatherTriggers final : btDbvt::ICollide {
+    std::vector<CollisionBody*>* found = nullptr;
+
+    void Process(const btDbvtNode* leaf) override { found->push_back(static_cast<CollisionBody*>(leaf->data)); }
+};
+
+btDbvtVolume VolumeOf(const Bounds& bounds) {
+    const btVector3 slack(Touching, Touching, Touching);
+    return btDbvtVolume::FromMM(ToBullet(bounds.Min()) - slack, ToBullet(bounds.Max()) + slack);
+}
+
 struct Pair {
     std::uint64_t first;
     std::uint64_t second;
@@ -108,11 +120,14 @@ struct PhysicsWorld::State {
     std::uint64_t round = 1;
     /// In the order they were enabled.
     std::vector<CollisionBody*> colliders;
-    std::vector<CollisionBody*> triggers;
     std::vector<BodyState*> bodies;
     std::unordered_map<const Transform*, Members> watched;
     std::vector<const Transform*> moved;
 
+    /// Whose pairs are to be tested again at the next round.
+    std::vector<CollisionBody*> changed;
+    /// Whether a body slept after the last step.
+    bool sleepers = false;
     /// Touching after the last step, in order.
     std::vector<Pair> inside;
     std::vector<Touch> touching;
@@ -123,6 +138,11 @@ struct PhysicsWorld::State {
     std::vector<const btCollisionObject*> candidates;
     std::vector<std::pair<std::uint64_t, Collider*>> found;
     std::vector<Collider*> foundColliders;
+    /// The triggers alone, for what moves among them.
+    btDbvt triggerTree;
+    btNodeStack triggerStack;
+    std::vector<CollisionBody*> nearTriggers;
+    GatherTriggers gatherTriggers;
     std::vector<Pair> changes;
     std::vector<Touch> begun;
     /// Told after the lists are up to date, so that a listener may change the world.
@@ -138,7 +158,10 @@ struct PhysicsWorld::State {
 
     State() {
         world.setForceUpdateAllAabbs(false);
+        // Pairs are found at the step, not at each move of a collider between steps.
+        broadphase.m_deferedcollide = true;
         gather.found = &candidates;
+        gatherTriggers.found = &nearTriggers;
     }
 
     /// The colliders that a proxy of the world stands for.
@@ -159,6 +182,12 @@ struct PhysicsWorld::State {
             return;
         watched.erase(members);
         transform._watch = 0;
+    }
+
+    /// Its pairs are to be tested again at the next round.
+    void Changed(CollisionBody& member) {
+        if (std::exchange(member.changedIn, round) != round)
+            changed.push_back(&member);
     }
 
     void Enqueue(Transform& transform) {
@@ -184,25 +213,34 @@ struct PhysicsWorld::State {
 
     void Update(Transform& transform, Members& members) {
         BodyState* body = members.body && members.body->inWorld ? members.body : nullptr;
+        // Where physics itself put a body, the colliders that make its shape follow it, and are brought up to date
+        // when they are read; the body tells its triggers when it has really moved.
+        const bool written = body && transform.Version() == body->writtenVersion;
         bool reshape = false;
         for (CollisionBody* member : members.colliders) {
+            if (member->body && written && !member->stale)
+                continue;
             CollisionBody::Of(*member->collider);
             if (!member->changed)
                 continue;
-            member->changedIn = round;
             if (member->body) {
                 reshape = reshape || member->reshaped;
                 continue;
             }
+            Changed(*member);
             member->moves = member->moves || member->moved;
             if (member->reshaped)
                 broadphase.getOverlappingPairCache()->cleanProxyFromPairs(member->object.getBroadphaseHandle(),
                                                                           &dispatcher);
             world.updateSingleAabb(&member->object);
-            if (!member->collider->IsTrigger())
+            if (member->leaf) {
+                btDbvtVolume volume = VolumeOf(member->bounds);
+                triggerTree.update(member->leaf, volume);
+            } else {
                 Wake(member->object);
+            }
         }
-        if (body && transform.Version() != body->writtenVersion)
+        if (body && !written)
             Teleport(*body, transform);
         if (body && reshape)
             Reshape(*body);
@@ -211,6 +249,8 @@ struct PhysicsWorld::State {
     /// Wakes the bodies that the object's bounds meet, as one that moved without physics may have left them
     /// hanging.
     void Wake(const btCollisionObject& object) {
+        if (!sleepers)
+            return;
         btVector3 low, high;
         object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
         candidates.clear();
@@ -226,9 +266,10 @@ struct PhysicsWorld::State {
         body.rigid.setInterpolationWorldTransform(pose);
         body.rigid.activate(true);
         body.writtenVersion = transform.Version();
+        body.tested = pose;
         world.updateSingleAabb(&body.rigid);
         for (CollisionBody* member : body.colliders)
-            member->changedIn = round;
+            Changed(*member);
     }
 
     void AddObject(CollisionBody& member) {
@@ -242,7 +283,7 @@ struct PhysicsWorld::State {
         object.forceActivationState(ISLAND_SLEEPING);
         world.addCollisionObject(&object, trigger ? Trigger : Solid, trigger ? 0 : Dynamic);
         if (trigger)
-            triggers.push_back(&member);
+            member.leaf = triggerTree.insert(VolumeOf(CollisionBody::Of(*member.collider).bounds), &member);
         else
             Wake(object);
     }
@@ -251,29 +292,42 @@ struct PhysicsWorld::State {
         if (!member.collider->IsTrigger())
             Wake(member.object);
         world.removeCollisionObject(&member.object);
-        std::erase(triggers, &member);
+        if (member.leaf)
+            triggerTree.remove(std::exchange(member.leaf, nullptr));
     }
 
     /// Puts the body's colliders into its shape, and its settings into Bullet's body.
     void Reshape(BodyState& body) {
+        // Each collider first, as one may make its shape anew and so ask for this again.
+        body.reshaping = true;
+        for (CollisionBody* member : body.colliders)
+            CollisionBody::Of(*member->collider);
+        body.reshaping = false;
         if (body.inWorld)
             world.removeRigidBody(&body.rigid);
         while (body.compound.getNumChildShapes() > 0)
             body.compound.removeChildShapeByIndex(body.compound.getNumChildShapes() - 1);
         const Transform& transform = body.owner->GetTransform();
         const Quat turn = glm::conjugate(transform.Rotation());
+        bool centred = true;
         for (CollisionBody* member : body.colliders) {
-            CollisionBody::Of(*member->collider);
             const Vec3 offset = turn * (transform.TransformPoint(member->collider->Center()) - transform.Position());
+            centred = centred && glm::all(glm::lessThan(glm::abs(offset), Vec3(1e-6f)));
             body.compound.addChildShape(At(ToBullet(offset)), member->shape.get());
         }
         const Rigidbody& owner = *body.owner;
         const bool kinematic = owner.IsKinematic();
         const bool shapeless = body.colliders.empty();
-        body.rigid.setCollisionShape(shapeless ? static_cast<btCollisionShape*>(&body.empty) : &body.compound);
+        // One collider about the origin is the body's shape itself: Bullet sweeps only such a shape.
+        btCollisionShape* shape = &body.compound;
+        if (shapeless)
+            shape = &body.empty;
+        else if (body.colliders.size() == 1 && centred)
+            shape = body.colliders.front()->shape.get();
+        body.rigid.setCollisionShape(shape);
         btVector3 inertia(0, 0, 0);
         if (!kinematic && !shapeless)
-            body.compound.calculateLocalInertia(owner.Mass(), inertia);
+            shape->calculateLocalInertia(owner.Mass(), inertia);
         else if (!kinematic)
             inertia = btVector3(1, 1, 1) * owner.Mass();
         body.rigid.setMassProps(kinematic ? 0 : owner.Mass(), inertia);
@@ -282,6 +336,13 @@ struct PhysicsWorld::State {
         body.rigid.setFlags(body.rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body.rigid.setAngularFactor(owner.FreezesRotation() || kinematic ? 0 : 1);
         body.rigid.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        // A sweep starts once a step moves the body by more than half its smallest reach.
+        btVector3 centre(0, 0, 0);
+        btScalar reach = 0;
+        if (!shapeless)
+            shape->getBoundingSphere(centre, reach);
+        body.rigid.setCcdMotionThreshold(owner.IsContinuous() && !shapeless ? reach / 2 : 0);
+        body.rigid.setCcdSweptSphereRadius(owner.IsContinuous() && !shapeless ? reach / 2 : 0);
         body.rigid.setUserPointer(&body);
         body.rigid.setUserIndex(1);
         if (!body.inWorld)
@@ -291,8 +352,9 @@ struct PhysicsWorld::State {
         const int group = shapeless ? Shapeless : kinematic ? Kinematic : Dynamic;
         const int mask = shapeless ? 0 : kinematic ? Dynamic : Solid | Dynamic | Kinematic;
         world.addRigidBody(&body.rigid, group, mask);
+        body.tested = body.rigid.getWorldTransform();
         for (CollisionBody* member : body.colliders)
-            member->changedIn = round;
+            Changed(*member);
     }
 
     void Attach(CollisionBody& member, BodyState& body) {
@@ -360,16 +422,19 @@ CollisionBody& CollisionBody::Of(const Collider& collider) {
     body.stale = false;
     Collider::Shape measures = collider.ScaledShape(glm::abs(transform.WorldScale()));
     measures.halfSize = glm::max(glm::abs(measures.halfSize), Vec3(2 * ShapeMargin));
-    if (std::exchange(body.measures, measures) != measures || !body.shape) {
+    const bool remade = std::exchange(body.measures, measures) != measures || !body.shape;
+    if (remade)
         body.MakeShape();
-        body.reshaped = true;
-    }
+    body.reshaped = body.reshaped || remade;
 
     body.object.setWorldTransform(
         btTransform(ToBullet(transform.Rotation()), ToBullet(transform.TransformPoint(collider._center))));
     btVector3 min, max;
     body.shape->getAabb(body.object.getWorldTransform(), min, max);
     body.bounds = {FromBullet(min + max) / 2.0f, FromBullet(max - min)};
+    // The body's shape holds this one, which must not outlive it.
+    if (remade && body.body)
+        PhysicsWorld::Reshape(*body.body);
     return body;
 }
 
@@ -416,7 +481,8 @@ void PhysicsWorld::Add(Collider& collider) {
     State& world = World();
     member.collider = &collider;
     member.serial = ++world.serials;
-    member.changedIn = world.round;
+    member.changedIn = 0;
+    world.Changed(member);
     member.version.reset();
     CollisionBody::Of(collider);
     world.colliders.push_back(&member);
@@ -439,6 +505,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         return;
     State& world = *_state;
     world.Forget(member.serial);
+    std::erase(world.changed, &member);
     if (BodyState* body = std::exchange(member.body, nullptr)) {
         std::erase(body->colliders, &member);
         world.Reshape(*body);
@@ -467,7 +534,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
             world.Attach(*member, body);
         } else {
             member->moves = true;
-            member->changedIn = world.round;
+            world.Changed(*member);
         }
     const btTransform pose(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
     body.rigid.setWorldTransform(pose);
@@ -488,6 +555,8 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     std::erase(world.bodies, &body);
     for (CollisionBody* member : std::exchange(body.colliders, {})) {
         member->body = nullptr;
+        world.Changed(*member);
+        CollisionBody::Of(*member->collider);
         world.AddObject(*member);
     }
     world.Reshape(body);
@@ -523,6 +592,11 @@ void PhysicsWorld::Moved(Transform& transform) {
         return;
     if (const std::unique_ptr<State>& state = Runtime::Get<PhysicsWorld>()._state)
         state->Enqueue(transform);
+}
+
+void PhysicsWorld::Reshape(BodyState& body) {
+    if (!body.reshaping)
+        Runtime::Get<PhysicsWorld>()._state->Reshape(body);
 }
 
 void PhysicsWorld::Reshaped(Collider& collider) {
@@ -683,6 +757,7 @@ void PhysicsWorld::State::Step(float seconds) {
     WriteBack();
     Flush();
     world.updateAabbs();
+    sleepers = std::ranges::any_of(bodies, [](const BodyState* body) { return !body->rigid.isActive(); });
     TestTriggers();
     FindTouches();
     ++round;
@@ -721,41 +796,58 @@ void PhysicsWorld::State::WriteBack() {
         transform.SetPosition(FromBullet(pose.getOrigin()));
         transform.SetRotation(FromBullet(pose.getRotation()));
         body->writtenVersion = transform.Version();
+        // A body at rest still stirs a little at each step; its triggers are tested again once it has really moved.
+        const bool moved = (pose.getOrigin() - body->tested.getOrigin()).length2() > Touching * Touching ||
+                           (pose.getRotation() - body->tested.getRotation()).length2() > Touching * Touching;
+        if (!moved)
+            continue;
+        body->tested = pose;
         for (CollisionBody* member : body->colliders)
-            member->changedIn = round;
+            Changed(*member);
     }
 }
 
-// A pair is tested again only when either side changed since the last round; else it stays as it was.
+// A pair is tested again only when either side changed since the last round, from the side that changed; else it
+// stays as it was. Of two triggers, the one enabled first stands first.
 void PhysicsWorld::State::TestTriggers() {
     nowInside.clear();
-    for (CollisionBody* trigger : triggers) {
-        const btBroadphaseProxy& proxy = *trigger->object.getBroadphaseHandle();
-        Candidates(proxy.m_aabbMin, proxy.m_aabbMax);
-        for (const btCollisionObject* object : candidates) {
-            if (object == &trigger->object)
+    for (const Pair& pair : inside)
+        if (CollisionBody::Get(*pair.a).changedIn != round && CollisionBody::Get(*pair.b).changedIn != round)
+            nowInside.push_back(pair);
+    const auto leads = [](const CollisionBody& a, const CollisionBody& b) {
+        return a.collider->IsTrigger() && (!b.collider->IsTrigger() || a.serial < b.serial);
+    };
+    for (CollisionBody* member : changed) {
+        const Bounds& bounds = CollisionBody::Of(*member->collider).bounds;
+        // A trigger may meet anything, anything else only triggers.
+        nearTriggers.clear();
+        if (member->collider->IsTrigger()) {
+            const btVector3 slack(Touching, Touching, Touching);
+            Candidates(ToBullet(bounds.Min()) - slack, ToBullet(bounds.Max()) + slack);
+            for (const btCollisionObject* object : candidates)
+                for (CollisionBody* other : CollidersOf(*object))
+                    nearTriggers.push_back(other);
+        } else {
+            triggerTree.collideTVNoStackAlloc(triggerTree.m_root, VolumeOf(bounds), triggerStack, gatherTriggers);
+        }
+        for (CollisionBody* other : nearTriggers) {
+            CollisionBody* trigger = leads(*member, *other) ? member : leads(*other, *member) ? other : nullptr;
+            if (!trigger || other == member)
                 continue;
-            for (CollisionBody* other : CollidersOf(*object)) {
-                if (other->collider->IsTrigger() && other->serial < trigger->serial)
-                    continue;
-                if (&other->collider->Owner() == &trigger->collider->Owner())
-                    continue;
-                if (!trigger->moves && !other->moves)
-                    continue;
-                const Pair pair{trigger->serial, other->serial, trigger->collider, other->collider};
-                bool meet;
-                if (trigger->changedIn == round || other->changedIn == round) {
-                    const CollisionBody& a = CollisionBody::Of(*trigger->collider);
-                    const CollisionBody& b = CollisionBody::Of(*other->collider);
-                    meet = Meet(*a.shape, a.object.getWorldTransform(), *b.shape, b.object.getWorldTransform());
-                } else {
-                    meet = std::binary_search(inside.begin(), inside.end(), pair);
-                }
-                if (meet)
-                    nowInside.push_back(pair);
-            }
+            CollisionBody* second = trigger == member ? other : member;
+            if ((trigger != member && trigger->changedIn == round) ||
+                &second->collider->Owner() == &trigger->collider->Owner() || (!trigger->moves && !second->moves))
+                continue;
+            const CollisionBody& a = CollisionBody::Of(*trigger->collider);
+            const CollisionBody& b = CollisionBody::Of(*second->collider);
+            if (glm::any(glm::greaterThan(a.bounds.Min(), b.bounds.Max() + Touching)) ||
+                glm::any(glm::greaterThan(b.bounds.Min(), a.bounds.Max() + Touching)))
+                continue;
+            if (Meet(*a.shape, a.object.getWorldTransform(), *b.shape, b.object.getWorldTransform()))
+                nowInside.push_back({trigger->serial, second->serial, trigger->collider, second->collider});
         }
     }
+    changed.clear();
     std::sort(nowInside.begin(), nowInside.end());
 }
 

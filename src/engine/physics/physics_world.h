@@ -11,6 +11,7 @@ namespace Velkaro::Engine {
 
 class Rigidbody;
 class Transform;
+struct BodyState;
 
 /// The one physics world of a run: the enabled colliders and bodies in Bullet's broadphase, the fixed step, and the
 /// trigger and collision events. Bullet's world is made with the first member. Only the engine itself includes this.
@@ -33,6 +34,8 @@ public:
     void Reshaped(Collider& collider);
     /// A body's settings have changed.
     void Reset(Rigidbody& body);
+    /// The shape of one of its colliders has been made anew.
+    static void Reshape(BodyState& body);
 
     /// The enabled colliders in the order they were enabled; with `within`, only those whose bounds meet it.
     std::vector<Collider*> Colliders(LayerMask mask, QueryTriggers triggers = QueryTriggers::Include,

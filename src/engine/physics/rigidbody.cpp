@@ -14,6 +14,7 @@ void Rigidbody::Describe(Type<Rigidbody>& type) {
     type.Property<&Rigidbody::UsesGravity, &Rigidbody::SetUseGravity>("useGravity");
     type.Property<&Rigidbody::IsKinematic, &Rigidbody::SetKinematic>("isKinematic");
     type.Property<&Rigidbody::FreezesRotation, &Rigidbody::SetFreezeRotation>("freezeRotation");
+    type.Property<&Rigidbody::IsContinuous, &Rigidbody::SetContinuous>("continuous");
 }
 
 Rigidbody::Rigidbody() : _state(std::make_unique<BodyState>(*this)) {}
@@ -37,6 +38,11 @@ void Rigidbody::SetKinematic(bool isKinematic) {
 
 void Rigidbody::SetFreezeRotation(bool freeze) {
     _freezeRotation = freeze;
+    Runtime::Get<PhysicsWorld>().Reset(*this);
+}
+
+void Rigidbody::SetContinuous(bool continuous) {
+    _continuous = continuous;
     Runtime::Get<PhysicsWorld>().Reset(*this);
 }
 

@@ -48,6 +48,9 @@ public:
     void SetFreezeRotation(bool freeze);
     float Drag() const { return _drag; }
     void SetDrag(float drag);
+    /// Sweeps its shape along each step, so that a fast body does not pass through what lies between two steps.
+    bool IsContinuous() const { return _continuous; }
+    void SetContinuous(bool continuous);
 
 private:
     friend class PhysicsWorld;
@@ -61,6 +64,7 @@ private:
     bool _useGravity = true;
     bool _isKinematic = false;
     bool _freezeRotation = false;
+    bool _continuous = false;
     std::unique_ptr<BodyState> _state;
 };
 

@@ -128,6 +128,40 @@ TEST_F(RigidbodyTest, CratesPushedAgainstAWallStop) {
     EXPECT_EQ(engine.Find<PhysicsDiary>("Crate").Take(), "*Ground@Default *Wall@Wall");
 }
 
+TEST_F(RigidbodyTest, ABodyTakesTheNewMeasuresOfItsCollider) {
+    engine.LoadScene(R"(
+- {name: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}
+- {name: Crate, Transform: {position: [0, 0.5, 0]}, BoxCollider: {}, Rigidbody: {freezeRotation: true}}
+)");
+    auto& box = engine.Find<BoxCollider>("Crate");
+    Transform& transform = box.GetTransform();
+    box.SetSize({2, 2, 2});
+    FixedSteps(engine, 50);
+    EXPECT_NEAR(transform.Position().y, 1, 0.02f);
+    // Read before any step sees it, a new scale makes the shape anew at once.
+    transform.SetLocalScale(Vec3(0.25f));
+    EXPECT_NEAR(box.WorldBounds().size.y, 0.5f, 0.01f);
+    FixedSteps(engine, 50);
+    EXPECT_NEAR(transform.Position().y, 0.25f, 0.02f);
+    box.SetCenter({0, 1, 0});
+    FixedSteps(engine, 50);
+    EXPECT_NEAR(transform.Position().y, 0, 0.02f);
+}
+
+TEST_F(RigidbodyTest, AContinuousBodyDoesNotPassThroughAThinWall) {
+    for (const bool continuous : {false, true}) {
+        engine.LoadScene(R"(
+- {name: Wall, Transform: {position: [0, 0, 5]}, BoxCollider: {size: [4, 4, 0.1]}}
+- {name: Shot, SphereCollider: {radius: 0.1}, Rigidbody: {useGravity: false}}
+)");
+        auto& shot = engine.Find<Rigidbody>("Shot");
+        shot.SetContinuous(continuous);
+        shot.SetVelocity({0, 0, 300});
+        FixedSteps(engine, 3);
+        EXPECT_EQ(shot.GetTransform().Position().z < 5, continuous) << continuous;
+    }
+}
+
 std::vector<Vec3> PosesOfASeededPile(std::uint64_t seed) {
     TestEngine engine({}, {.seed = seed});
     engine.LoadScene("- {name: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}");
