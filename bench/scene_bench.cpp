@@ -38,6 +38,7 @@ void SceneIdle(benchmark::State& state) {
     StepScene<Idler>(state);
 }
 
+/// The bound: the same matrices composed in a plain loop, each written straight into place.
 void SceneUpdateBare(benchmark::State& state) {
     struct Pose {
         Vec3 position{0};
@@ -49,7 +50,7 @@ void SceneUpdateBare(benchmark::State& state) {
     for (auto _ : state) {
         for (Pose& pose : poses) {
             pose.position += AxisForward * (1.0f / 60);
-            pose.world = Compose(pose.position, pose.rotation, pose.scale);
+            ComposeInto(pose.world, pose.position, pose.rotation, pose.scale);
         }
         benchmark::DoNotOptimize(poses.data());
     }

@@ -18,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/development_only.h"
+#include "engine/scene/square_grid.h"
 #include "engine/scene/transform.h"
 #include "engine/state/state_graph.h"
 #include "engine/ui/ui_types.h"
@@ -25,7 +26,7 @@
 namespace Velkaro::Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    types.Add<Transform, DevelopmentOnly>();
+    types.Add<Transform, DevelopmentOnly, SquareGrid>();
     types.Add<StateGraph>();
     types.Add<Animator, AnimationPlayer, FeedbackPlayer, AnimatorOverride>();
     types.Add<AudioSource, AudioListener>();

@@ -1,10 +1,12 @@
 #include "engine/core/log.h"
 
+#include "engine/core/error.h"
 #include "engine/core/log_switch.h"
 
 #include <atomic>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace Velkaro::Engine::Log {
 
@@ -12,9 +14,14 @@ namespace {
 
 std::atomic<int> lowestPrinted = static_cast<int>(LogLevel::Warning);
 
-void Print(LogLevel level, std::string_view text) {
+/// The exception whose line is being written.
+thread_local const std::exception* writtenException = nullptr;
+
+void Print(LogLevel level, std::string_view text, const std::exception* thrown = nullptr) {
     static constexpr const char* prefixes[] = {"", "warning: ", "error: ", "exception: "};
     std::fprintf(stderr, "%s%.*s\n", prefixes[static_cast<int>(level)], static_cast<int>(text.size()), text.data());
+    if (const auto* ours = dynamic_cast<const Engine::Error*>(thrown))
+        std::fprintf(stderr, "thrown at:\n%s", ours->ThrownAt().ToText().c_str());
 }
 
 } // namespace
@@ -23,7 +30,7 @@ void Write(LogLevel level, std::string_view text) {
     if (!enabled)
         return;
     if (static_cast<int>(level) >= lowestPrinted)
-        Print(level, text);
+        Print(level, text, level == LogLevel::Exception ? writtenException : nullptr);
     Written().ForEach([&](const auto& listener) {
         try {
             listener(level, text);
@@ -35,7 +42,9 @@ void Write(LogLevel level, std::string_view text) {
 }
 
 void Exception(const std::exception& error) {
+    const std::exception* outer = std::exchange(writtenException, &error);
     Write(LogLevel::Exception, error.what());
+    writtenException = outer;
 }
 
 void CurrentException() {
@@ -51,6 +60,10 @@ void CurrentException() {
 Signal<LogLevel, std::string_view>& Written() {
     thread_local Signal<LogLevel, std::string_view> written;
     return written;
+}
+
+std::string WrittenStack() {
+    return writtenException ? StackTraceOf(*writtenException) : CallStack();
 }
 
 void SetConsoleLevel(LogLevel lowest) {

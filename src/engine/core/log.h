@@ -33,6 +33,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Hears every line that the calling thread writes, at once.
 Signal<LogLevel, std::string_view>& Written();
+/// For a listener of `Written` that reports the line: the stack it comes from, which for an exception of ours is
+/// where it was thrown.
+std::string WrittenStack();
 
 /// Lines from this level up are printed to standard error. The default is `Warning`.
 void SetConsoleLevel(LogLevel lowest);

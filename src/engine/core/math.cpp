@@ -174,8 +174,9 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 }
 
 Mat4 Compose(Vec3 position, const Quat& rotation, Vec3 scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+    Mat4 matrix;
+    ComposeInto(matrix, position, rotation, scale);
+    return matrix;
 }
 
 } // namespace Velkaro::Engine

@@ -149,6 +149,33 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = AxisUp);
 Mat4 Compose(Vec3 position, const Quat& rotation, Vec3 scale);
 
+/// `Compose` written into a matrix in place. A matrix that is handed back through the stack in small stores and then
+/// copied in wide loads stalls the processor for longer than working it out takes.
+inline void ComposeInto(Mat4& matrix, const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    // Everything is read before anything is written: the matrix may lie next to what it is made of.
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const Vec4 x(axes[0] * scale.x, 0), y(axes[1] * scale.y, 0), z(axes[2] * scale.z, 0), w(position, 1);
+    matrix[0] = x;
+    matrix[1] = y;
+    matrix[2] = z;
+    matrix[3] = w;
+}
+
+/// `parent * Compose(position, rotation, scale)` written into a matrix in place, to the last bit.
+inline void ComposeInto(Mat4& matrix, const Mat4& parent, const Vec3& position, const Quat& rotation,
+                        const Vec3& scale) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const Vec4 local[4] = {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+                           Vec4(position, 1)};
+    const Vec4 a = parent[0], b = parent[1], c = parent[2], d = parent[3];
+    // In the order of glm's product of two matrices, so that both give the same to the last bit.
+    Vec4 product[4];
+    for (int column = 0; column < 4; ++column)
+        product[column] = a * local[column][0] + b * local[column][1] + c * local[column][2] + d * local[column][3];
+    for (int column = 0; column < 4; ++column)
+        matrix[column] = product[column];
+}
+
 } // namespace Velkaro::Engine
 
 template <>

@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <cmath>
+
 namespace Velkaro::Engine {
 
 // SplitMix64: the standard distributions differ between libraries, and a seed must mean the same run everywhere.
@@ -27,6 +29,12 @@ int RandomSource::Range(int min, int max) {
 
 float RandomSource::Range(float min, float max) {
     return min + (max - min) * Value();
+}
+
+// 24 bits over 2^24 - 1 steps reach 1 exactly, and the lerp gives both bounds exactly.
+float RandomSource::RangeInclusive(float min, float max) {
+    const float step = static_cast<float>(NextBits() >> 40) / 0xFFFFFF;
+    return std::lerp(min, max, step);
 }
 
 Vec2 RandomSource::InsideUnitCircle() {

@@ -19,6 +19,8 @@ public:
     /// From `min` up to, not including, `max`; `min` when the range is empty.
     int Range(int min, int max);
     float Range(float min, float max);
+    /// From `min` up to and including `max`, for bounds that are both meant to come up.
+    float RangeInclusive(float min, float max);
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 

@@ -39,8 +39,10 @@ void Reader::Located(const Json& source, Work work) {
         _locating = outer;
     } catch (const std::exception& error) {
         _locating = outer;
-        throw ParseError("{}:{}: {}{}", _source.empty() ? "text" : _source, _line, _member ? _member->name + ": " : "",
-                         error.what());
+        ParseError located("{}:{}: {}{}", _source.empty() ? "text" : _source, _line,
+                           _member ? _member->name + ": " : "", error.what());
+        located.KeepPlaceOf(error);
+        throw located;
     }
 }
 

@@ -3,6 +3,7 @@
 // What a `Describe` function needs. Include it from source files only.
 
 #include "engine/container/injected.h"
+#include "engine/core/class_name.h"
 #include "engine/reflect/codec.h"
 
 namespace Velkaro::Engine {
@@ -20,6 +21,32 @@ namespace Detail {
 
 template <class Result, class Class, class Argument>
 std::remove_cvref_t<Argument> ArgumentOf(Result (Class::*)(Argument));
+
+template <class Result, class Class, class Argument>
+Argument ParameterOf(Result (Class::*)(Argument));
+
+/// An operation's parameter that takes an object rather than a value: `SceneObject&`, `Collider*` and the like.
+template <class Parameter>
+using ObjectParameter = std::remove_cvref_t<std::remove_pointer_t<std::remove_reference_t<Parameter>>>;
+
+template <class Parameter>
+consteval bool TakesObject() {
+    const bool byHandle = std::is_pointer_v<Parameter> || std::is_lvalue_reference_v<Parameter>;
+    return byHandle && std::is_base_of_v<Object, ObjectParameter<Parameter>>;
+}
+
+/// What an operation that takes an object is handed; a reference must find one of its class.
+template <class Parameter>
+decltype(auto) GivenObject(Object* object, std::string_view operation) {
+    auto* cast = dynamic_cast<ObjectParameter<Parameter>*>(object);
+    if constexpr (std::is_pointer_v<Parameter>) {
+        return cast;
+    } else {
+        if (!cast)
+            throw Error("{} was given no {}", operation, ClassName(typeid(ObjectParameter<Parameter>)));
+        return static_cast<Parameter>(*cast);
+    }
+}
 
 /// A view is read into the text that it would point to.
 template <class T>
@@ -107,11 +134,16 @@ void Type<T>::InjectOptional(std::string_view id) {
 template <class T>
 template <auto Method>
 void Type<T>::Operation(std::string_view name) {
-    AddOperation(name, [](void* owner, [[maybe_unused]] const Json& argument) {
-        if constexpr (std::is_invocable_v<decltype(Method), T&>)
+    AddOperation(name, [](void* owner, [[maybe_unused]] const Json& argument, [[maybe_unused]] Object* object) {
+        if constexpr (std::is_invocable_v<decltype(Method), T&>) {
             (static_cast<T*>(owner)->*Method)();
-        else
-            (static_cast<T*>(owner)->*Method)(FromJson<Detail::Stored<decltype(Detail::ArgumentOf(Method))>>(argument));
+        } else {
+            using Parameter = decltype(Detail::ParameterOf(Method));
+            if constexpr (Detail::TakesObject<Parameter>())
+                (static_cast<T*>(owner)->*Method)(Detail::GivenObject<Parameter>(object, TypeOf<T>().name));
+            else
+                (static_cast<T*>(owner)->*Method)(FromJson<Detail::Stored<std::remove_cvref_t<Parameter>>>(argument));
+        }
     });
 }
 

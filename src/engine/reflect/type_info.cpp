@@ -38,6 +38,17 @@ BoundMember FindMatching(Instance object, Matches matches) {
     return {};
 }
 
+/// The part of an object that is of the first class in its chain of bases that matches, depth first.
+template <class Matches>
+Instance FindClassPart(Instance object, Matches matches) {
+    if (matches(*object.type))
+        return object;
+    for (const TypeInfo::Base& base : object.type->bases)
+        if (const Instance found = FindClassPart({base.upcast(object.address), base.type}, matches); found.type)
+            return found;
+    return {};
+}
+
 const OperationInfo* FindOwnOperation(const TypeInfo& type, std::string_view name) {
     const auto found = std::ranges::find(type.operations, name, &OperationInfo::name);
     return found == type.operations.end() ? nullptr : &*found;
@@ -83,7 +94,16 @@ const TypeInfo& Detail::MakeTypeInfo(const std::type_info& cppType, void (*fill)
 BoundMember FindMember(Instance object, std::string_view name) {
     if (const BoundMember exact = FindMatching(object, [&](std::string_view listed) { return listed == name; }))
         return exact;
-    return FindMatching(object, [&](std::string_view listed) { return Strings::EqualsIgnoreCase(listed, name); });
+    if (const BoundMember found =
+            FindMatching(object, [&](std::string_view listed) { return Strings::EqualsIgnoreCase(listed, name); }))
+        return found;
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos)
+        return {};
+    const std::string_view className = name.substr(0, dot);
+    const Instance part = FindClassPart(
+        object, [&](const TypeInfo& type) { return type.name == className || type.qualifiedName == className; });
+    return part.type ? FindMember(part, name.substr(dot + 1)) : BoundMember{};
 }
 
 bool HasOperation(const TypeInfo& type, std::string_view name) {
@@ -91,13 +111,13 @@ bool HasOperation(const TypeInfo& type, std::string_view name) {
            std::ranges::any_of(type.bases, [&](const TypeInfo::Base& base) { return HasOperation(*base.type, name); });
 }
 
-bool CallOperation(Instance object, std::string_view name, const Json& argument) {
+bool CallOperation(Instance object, std::string_view name, const Json& argument, Object* given) {
     if (const OperationInfo* operation = FindOwnOperation(*object.type, name)) {
-        operation->call(object.address, argument);
+        operation->call(object.address, argument, given);
         return true;
     }
     return std::ranges::any_of(object.type->bases, [&](const TypeInfo::Base& base) {
-        return CallOperation({base.upcast(object.address), base.type}, name, argument);
+        return CallOperation({base.upcast(object.address), base.type}, name, argument, given);
     });
 }
 

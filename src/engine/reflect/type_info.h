@@ -54,10 +54,11 @@ struct InjectionInfo {
     bool optional = false;
 };
 
-/// A method that scene files and animation clips can call by name, with at most one argument.
+/// A method that scene files and animation clips can call by name, with at most one argument: a plain value, or an
+/// object for a method that takes one by reference or pointer.
 struct OperationInfo {
     std::string name;
-    void (*call)(void* owner, const Json& argument);
+    void (*call)(void* owner, const Json& argument, Object* object);
 };
 
 /// A class's member table, without the class. `Type<T>` fills it and `TypeOf<T>()` gives it.
@@ -113,11 +114,12 @@ struct BoundMember {
     explicit operator bool() const { return info != nullptr; }
 };
 
-/// Matches exactly first, then ignoring case. A class's own members hide those of its bases.
+/// Matches exactly first, then ignoring case. A class's own members hide those of its bases; "Menu.closeButton" names
+/// the member of the class `Menu` among them, where one of the object's own class hides it.
 BoundMember FindMember(Instance object, std::string_view name);
 bool HasOperation(const TypeInfo& type, std::string_view name);
-/// False when the object lists no such operation.
-bool CallOperation(Instance object, std::string_view name, const Json& argument);
+/// False when the object lists no such operation. One that takes an object gets `object`.
+bool CallOperation(Instance target, std::string_view name, const Json& argument, Object* object = nullptr);
 
 /// What `Describe` is handed; see "engine/reflect/type.h".
 class TypeBuilder {

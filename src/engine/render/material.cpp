@@ -1,12 +1,15 @@
 #include "engine/render/material.h"
 
 #include "engine/reflect/type.h"
+#include "engine/text/strings.h"
 
 namespace Velkaro::Engine {
 
 namespace {
 
-float* FindFloat(const Material& material, std::string_view name) {
+float* FindFloat(const Material& material, std::string_view written) {
+    const std::string trimmed = Strings::Trim(written);
+    std::string_view name = trimmed;
     if (name.starts_with('_'))
         name.remove_prefix(1);
     const BoundMember member = FindMember(Reflect(material), name);
@@ -22,6 +25,7 @@ void Material::Describe(Type<Material>& type) {
     type.Field<&Material::saturation>("saturation");
     type.Field<&Material::glow>("glow");
     type.Field<&Material::flashAmount>("flashAmount");
+    type.Field<&Material::hitBlend>("hitBlend");
     type.Field<&Material::vignette>("vignette");
 }
 

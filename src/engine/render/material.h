@@ -14,7 +14,8 @@ class Material : public Asset {
 public:
     static void Describe(Type<Material>& type);
 
-    /// A number by its member's name, in any case and with or without a leading "_". An unknown name does nothing.
+    /// A number by its member's name, in any case, with or without a leading "_" and blanks around it. An unknown name
+    /// does nothing.
     void SetFloat(std::string_view name, float value);
     /// 0 for an unknown name.
     float GetFloat(std::string_view name) const;
@@ -29,6 +30,8 @@ public:
     float glow = 0;
     /// From 0 to 1: how far everything turns white.
     float flashAmount = 0;
+    /// From 0 to 1: how far a hit turns the mesh white. The larger of this and `flashAmount` is drawn.
+    float hitBlend = 0;
     float vignette = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/scene/object_path.h"
 #include "engine/scene/scene_manager.h"
 
+#include <algorithm>
+
 namespace Velkaro::Engine {
 
 namespace {
@@ -69,7 +71,16 @@ SceneLoading Scenes::LoadAsync(std::string_view name, LoadMode mode) {
 void Scenes::Unload(Scene& scene) {
     if (&scene == &Project())
         throw Error("The project's scene cannot be unloaded");
+    if (std::ranges::none_of(Manager().LoadedScenes(), [&](const auto& loaded) { return loaded.get() == &scene; }))
+        throw Error("The scene {} is not loaded", scene.Name());
     Manager().Unload(scene);
+}
+
+void Scenes::Unload(std::string_view name) {
+    Scene* scene = FindLoaded(name);
+    if (!scene)
+        throw Error("No scene \"{}\" is loaded", name);
+    Manager().Unload(*scene);
 }
 
 bool Scenes::IsListed(std::string_view name) {

@@ -59,8 +59,10 @@ namespace Scenes {
 Scene& Load(std::string_view name, LoadMode mode = LoadMode::Replace);
 Scene& Load(int index, LoadMode mode = LoadMode::Replace);
 SceneLoading LoadAsync(std::string_view name, LoadMode mode = LoadMode::Replace);
-/// Takes the additive scenes that stand on it along.
+/// Takes the additive scenes that stand on it along. A scene that is not loaded, or the project's, is an `Error`.
 void Unload(Scene& scene);
+/// The first loaded scene of that name or path.
+void Unload(std::string_view name);
 
 /// Whether the project lists a scene of this name.
 bool IsListed(std::string_view name);

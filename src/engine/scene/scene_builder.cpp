@@ -26,7 +26,9 @@ decltype(auto) At(const std::string& file, const Json& where, Work work) {
     } catch (const LocatedError&) {
         throw;
     } catch (const std::exception& error) {
-        throw LocatedError("{}:{}: {}", file, where.Line(), error.what());
+        LocatedError located("{}:{}: {}", file, where.Line(), error.what());
+        located.KeepPlaceOf(error);
+        throw located;
     }
 }
 

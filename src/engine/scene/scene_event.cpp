@@ -31,10 +31,10 @@ void EventBindings::CopyFrom(const EventBindings& other, const Copier& copier) {
         CopyValue(binding.target, Ref(binding.target), copier);
 }
 
-void EventBindings::Call(const Json& argument) const {
+void EventBindings::Call(const Json& argument, Object* object) const {
     for (const Binding& binding : _bindings)
         if (binding.target)
-            binding.target->Send(binding.operation, binding.argument.IsNull() ? argument : binding.argument);
+            binding.target->Send(binding.operation, binding.argument.IsNull() ? argument : binding.argument, object);
 }
 
 } // namespace Velkaro::Engine

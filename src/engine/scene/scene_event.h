@@ -15,7 +15,7 @@ class EventBindings {
 public:
     void Read(const Json& source, Reader& reader);
     void CopyFrom(const EventBindings& other, const Copier& copier);
-    void Call(const Json& argument) const;
+    void Call(const Json& argument, Object* object = nullptr) const;
 
 private:
     struct Binding {
@@ -28,19 +28,35 @@ private:
 };
 
 /// A signal that scene files can bind too: `onClick: [{target: ../Menu, call: Close}]`. Those bindings run first.
-/// The operation gets the binding's `with`, or else the event's argument if that is one plain value.
+/// The operation gets the binding's `with`, or else the event's argument if that is one plain value. An operation
+/// that takes an object gets the event's argument if that is one object, such as the `SceneObject&` that a sensor saw.
 template <class... Args>
 class SceneEvent : public Signal<Args...> {
 public:
     void Emit(Args... args) const {
         if constexpr (sizeof...(Args) == 1 && (std::is_constructible_v<Json, Args> && ...))
             bindings.Call(Json(args...));
+        else if constexpr (sizeof...(Args) == 1 && (GivesObject<Args> && ...))
+            bindings.Call({}, AsObjectPointer(args...));
         else
             bindings.Call({});
         Signal<Args...>::Emit(args...);
     }
 
     EventBindings bindings;
+
+private:
+    template <class Arg>
+    static constexpr bool GivesObject =
+        std::is_base_of_v<Object, std::remove_cvref_t<std::remove_pointer_t<std::remove_reference_t<Arg>>>>;
+
+    template <class Arg>
+    static Object* AsObjectPointer(Arg&& arg) {
+        if constexpr (std::is_pointer_v<std::remove_reference_t<Arg>>)
+            return const_cast<Object*>(static_cast<const Object*>(arg));
+        else
+            return const_cast<Object*>(static_cast<const Object*>(&arg));
+    }
 };
 
 template <class... Args>

@@ -218,18 +218,26 @@ SceneObject& SceneManager::CreateObject(std::string name, SceneObject* parent, c
 }
 
 SceneObject& SceneManager::Instantiate(const SceneObject& original, SceneObject* parent, Keep keep) {
-    Scene& scene = parent ? parent->GetScene() : Active();
-    SceneObject& copy = SceneBuilder(scene).Copy(original, parent);
-    copy._name += "(Clone)";
+    SceneObject& copy = CopyAsleep(original, parent);
     if (keep == Keep::WorldPose) {
         copy.GetTransform().SetPosition(original.GetTransform().Position());
         copy.GetTransform().SetRotation(original.GetTransform().Rotation());
     }
-    if (!scene._holdsTemplates)
-        scene.GetContainer().InjectTree(copy);
+    WakeCopy(copy);
+    return copy;
+}
+
+SceneObject& SceneManager::CopyAsleep(const SceneObject& original, SceneObject* parent) {
+    SceneObject& copy = SceneBuilder(parent ? parent->GetScene() : Active()).Copy(original, parent);
+    copy._name += "(Clone)";
+    return copy;
+}
+
+void SceneManager::WakeCopy(SceneObject& copy) {
+    if (!copy.GetScene()._holdsTemplates)
+        copy.GetScene().GetContainer().InjectTree(copy);
     copy._building = false;
     copy.RefreshActivity();
-    return copy;
 }
 
 void SceneManager::DestroyNow(SceneObject& object) {
@@ -325,14 +333,15 @@ void SceneManager::RunFirstFrames() {
     _awaitingFirstFrame.clear();
 }
 
-void SceneManager::RunHook(std::vector<Component*>& list, Component::Hook hook, void (Component::*method)()) {
+template <void (Component::*Method)()>
+void SceneManager::RunHook(std::vector<Component*>& list, Component::Hook hook) {
     RunFirstFrames();
     const auto wants = [hook](const Component& component) { return component._running && component._hooks & hook; };
     bool anyLeaves = false;
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         Component& component = *list[i];
         if (wants(component))
-            Guarded([&] { (component.*method)(); });
+            Guarded([&] { (component.*Method)(); });
         anyLeaves |= !wants(component);
     }
     if (!anyLeaves)
@@ -345,17 +354,17 @@ void SceneManager::RunHook(std::vector<Component*>& list, Component::Hook hook, 
 }
 
 void SceneManager::FixedUpdate() {
-    RunHook(_fixedUpdating, Component::FixedUpdate, &Component::OnFixedUpdate);
+    RunHook<&Component::OnFixedUpdate>(_fixedUpdating, Component::FixedUpdate);
 }
 
 void SceneManager::Update() {
     for (std::size_t i = 0; i < _scenes.size(); ++i)
         _scenes[i]->GetContainer().Tick();
-    RunHook(_updating, Component::Update, &Component::OnUpdate);
+    RunHook<&Component::OnUpdate>(_updating, Component::Update);
 }
 
 void SceneManager::LateUpdate() {
-    RunHook(_lateUpdating, Component::LateUpdate, &Component::OnLateUpdate);
+    RunHook<&Component::OnLateUpdate>(_lateUpdating, Component::LateUpdate);
 }
 
 void SceneManager::FinishFrame() {

@@ -34,6 +34,9 @@ public:
     SceneObject* TryLoadTemplate(std::string_view path);
     SceneObject& CreateObject(std::string name, SceneObject* parent, const TypeInfo& transformType);
     SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, Keep keep);
+    /// The two halves of `Instantiate`, between which the copy can be placed before any hook of it runs.
+    SceneObject& CopyAsleep(const SceneObject& original, SceneObject* parent);
+    void WakeCopy(SceneObject& copy);
 
     void DestroyLater(const Ref<SceneObject>& object) { _doomedObjects.push_back(object); }
     void DestroyLater(const Ref<Component>& component) { _doomedComponents.push_back(component); }
@@ -75,7 +78,9 @@ private:
     void Bury(SceneObject& object);
     void FreeBuried();
 
-    void RunHook(std::vector<Component*>& list, Component::Hook hook, void (Component::*method)());
+    /// The hook is known here, so that each component costs one call of its own, and no more.
+    template <void (Component::*Method)()>
+    void RunHook(std::vector<Component*>& list, Component::Hook hook);
     template <class Send>
     void Broadcast(Send send);
 

@@ -215,13 +215,13 @@ Component& SceneObject::CounterpartOf(const Component& original) const {
     throw Error("{} has no {}", Path(), original.GetType().name);
 }
 
-bool SceneObject::Send(std::string_view operation, const Json& argument) {
+bool SceneObject::Send(std::string_view operation, const Json& argument, Object* object) {
     bool received = false;
     for (Component* component : std::vector(_components)) {
         if (component->_destroyed || !HasOperation(component->GetType(), operation))
             continue;
         received = true;
-        Guarded([&] { CallOperation(component->AsInstance(), operation, argument); });
+        Guarded([&] { CallOperation(component->AsInstance(), operation, argument, object); });
     }
     return received;
 }

@@ -114,8 +114,9 @@ public:
     /// The component that stands here where `original` stands on its own object.
     Component& CounterpartOf(const Component& original) const;
 
-    /// Calls the listed operation on each component that has it. False when none has.
-    bool Send(std::string_view operation, const Json& argument);
+    /// Calls the listed operation on each component that has it. False when none has. One that takes an object gets
+    /// `object`.
+    bool Send(std::string_view operation, const Json& argument, Object* object = nullptr);
 
 private:
     friend class Component;

@@ -2,6 +2,8 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene_manager.h"
 
 namespace Velkaro::Engine {
 
@@ -9,11 +11,6 @@ void Transform::Describe(Type<Transform>& type) {
     type.Property<&Transform::LocalPosition, &Transform::SetLocalPosition>("position");
     type.Property<&Transform::LocalRotation, &Transform::SetLocalRotation>("rotation");
     type.Property<&Transform::LocalScale, &Transform::SetLocalScale>("scale");
-}
-
-void Transform::SetLocalPosition(const Vec3& position) {
-    if (std::exchange(_position, position) != position)
-        Invalidate();
 }
 
 void Transform::SetLocalRotation(const Quat& rotation) {
@@ -60,31 +57,38 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return local;
 }
 
-void Transform::Invalidate() {
-    OnMoved();
-    if (_watch)
-        PhysicsWorld::Moved(*this);
-    if (!std::exchange(_dirty, true))
-        for (const SceneObject* child : Owner().Children())
-            child->GetTransform().Follow();
-}
-
 // Whatever lies below a dirty transform is dirty too, so the walk stops at the first one.
 void Transform::Follow() {
     if (std::exchange(_dirty, true))
         return;
-    OnMoved();
+    if (_hooked)
+        OnMoved();
     if (_watch)
-        PhysicsWorld::Moved(*this);
+        TellPhysics();
     for (const SceneObject* child : Owner().Children())
         child->GetTransform().Follow();
 }
 
+void Transform::TellPhysics() {
+    PhysicsWorld::Moved(*this);
+}
+
 void Transform::UpdateWorldMatrix() const {
-    const Mat4 local = Compose(_position, _rotation, _scale);
-    _world = _parent ? _parent->WorldMatrix() * local : local;
+    if (_parent)
+        ComposeInto(_world, _parent->WorldMatrix(), _position, _rotation, _scale);
+    else
+        ComposeInto(_world, _position, _rotation, _scale);
     _dirty = false;
     ++_version;
+}
+
+SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation, SceneObject* parent) {
+    SceneManager& manager = Runtime::Get<SceneManager>();
+    SceneObject& copy = manager.CopyAsleep(original, parent);
+    copy.GetTransform().SetPosition(position);
+    copy.GetTransform().SetRotation(rotation);
+    manager.WakeCopy(copy);
+    return copy;
 }
 
 } // namespace Velkaro::Engine

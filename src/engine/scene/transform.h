@@ -3,12 +3,16 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <utility>
+
 namespace Velkaro::Engine {
 
 /// Where an object is. World values are worked out when asked for, and always see the latest change.
 class Transform : public Component {
 public:
     static void Describe(Type<Transform>& type);
+
+    Transform() = default;
 
     /// Null at a root.
     Transform* Parent() const { return _parent; }
@@ -17,7 +21,11 @@ public:
     const Quat& LocalRotation() const { return _rotation; }
     const Vec3& LocalScale() const { return _scale; }
     Vec3 LocalEulerAngles() const { return ToEuler(_rotation); }
-    virtual void SetLocalPosition(const Vec3& position);
+    void SetLocalPosition(const Vec3& position) {
+        if (_hooked)
+            OnSetLocalPosition(position);
+        StoreLocalPosition(position);
+    }
     void SetLocalRotation(const Quat& rotation);
     void SetLocalScale(const Vec3& scale);
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
@@ -49,6 +57,18 @@ public:
     std::uint32_t Version() const { return WorldMatrix(), _version; }
 
 protected:
+    /// For a kind of transform that overrides the hooks below. A plain one skips them: every move of every object would
+    /// pay for the calls.
+    struct Hooked {};
+    explicit Transform(Hooked) : _hooked(true) {}
+
+    /// Just before a new local position is taken.
+    virtual void OnSetLocalPosition(const Vec3& /*position*/) {}
+    /// Takes a local position without `OnSetLocalPosition`.
+    void StoreLocalPosition(const Vec3& position) {
+        if (std::exchange(_position, position) != position)
+            Invalidate();
+    }
     /// The world pose may have changed: at each change to this transform, and once for any change above it until the
     /// world matrix has been read.
     virtual void OnMoved() {}
@@ -61,9 +81,18 @@ private:
     friend class PhysicsWorld;
 
     /// This transform has changed.
-    void Invalidate();
+    void Invalidate() {
+        if (_hooked)
+            OnMoved();
+        if (_watch)
+            TellPhysics();
+        if (!std::exchange(_dirty, true))
+            for (const SceneObject* child : Owner().Children())
+                child->GetTransform().Follow();
+    }
     /// One above it has.
     void Follow();
+    void TellPhysics();
     void UpdateWorldMatrix() const;
 
     Transform* _parent = nullptr;
@@ -75,6 +104,17 @@ private:
     mutable bool _dirty = true;
     /// Physics hears of the changes of the transforms of its members, once until it has read them.
     std::uint8_t _watch = 0;
+    const bool _hooked = false;
 };
+
+/// A copy of the original placed at a world position and rotation before any of its hooks runs, so that whatever its
+/// hooks set up there, such as bodies and triggers, starts in place.
+SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
+                         SceneObject* parent = nullptr);
+
+template <std::derived_from<Component> T>
+T& Instantiate(const T& original, const Vec3& position, const Quat& rotation, SceneObject* parent = nullptr) {
+    return static_cast<T&>(Instantiate(original.Owner(), position, rotation, parent).CounterpartOf(original));
+}
 
 } // namespace Velkaro::Engine

@@ -117,12 +117,11 @@ void RectTransform::SetSizeDelta(Vec2 size) {
     Change(_sizeDelta, size);
 }
 
-void RectTransform::SetLocalPosition(const Vec3& position) {
+void RectTransform::OnSetLocalPosition(const Vec3& position) {
     if (!_screenSize) {
         const Rect anchors = AnchorRect();
         _anchoredPosition = Vec2(position) - anchors.Min() - anchors.Size() * _pivot;
     }
-    Transform::SetLocalPosition(position);
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
@@ -279,7 +278,7 @@ void RectTransform::Resolve() {
     const Vec2 position =
         _screenSize ? size * _pivot * Vec2(LocalScale()) : anchors.Min() + anchors.Size() * _pivot + _anchoredPosition;
     if (position != Vec2(LocalPosition()))
-        Transform::SetLocalPosition({position, LocalPosition().z});
+        StoreLocalPosition({position, LocalPosition().z});
     if (size == _size && _pivot == _resolvedPivot)
         return;
 

@@ -16,6 +16,8 @@ class RectTransform final : public Transform {
 public:
     static void Describe(Type<RectTransform>& type);
 
+    RectTransform() : Transform(Hooked{}) {}
+
     /// Null when the object has a plain transform.
     static RectTransform* Find(const SceneObject& object);
     /// These throw when it has.
@@ -38,7 +40,6 @@ public:
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 size);
-    void SetLocalPosition(const Vec3& position) override;
 
     /// From each anchor to its corner.
     Vec2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
@@ -80,6 +81,8 @@ private:
     friend class UIComponent;
 
     void OnCreate() override { Resolve(); }
+    /// Keeps the anchored position in step.
+    void OnSetLocalPosition(const Vec3& position) override;
     void OnMoved() override { MarkPictureChanged(); }
     void OnParentChanged() override;
     void OnChildrenChanged() override { MarkLayoutDirty(); }

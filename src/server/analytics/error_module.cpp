@@ -1,6 +1,6 @@
 #include "server/analytics/error_module.h"
 
-#include "engine/core/call_stack.h"
+#include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
 #include "server/analytics/bi_event_calls.h"
@@ -115,7 +115,7 @@ void ErrorCaptureManager::OnDisable() {
 
 void ErrorCaptureManager::HandlePlatformLog(LogLevel type, std::string_view text) {
     if (_errorCapture)
-        _errorCapture->HandleLog(std::string(text), type >= LogLevel::Error ? CallStack() : "", type);
+        _errorCapture->HandleLog(std::string(text), type >= LogLevel::Error ? Log::WrittenStack() : "", type);
 }
 
 void TaskSetUserAsAnonymous::DoStart() {

@@ -361,5 +361,27 @@ keys: [{time: 2, value: 0, inTangent: 0}, {time: 0, value: 0, outTangent: 0}, {t
         EXPECT_NEAR(curve->Evaluate(time), expected, 1e-5) << time;
 }
 
+TEST_F(AnimatorTest, AFeedbackResetComesBackToRestEvenWhenItsBounceWasCutShort) {
+    engine.LoadScene("- {name: Doll, Puppet: {}, FeedbackPlayer: {onPlay: [{call: Note, with: p}], onReset: "
+                     "[{call: Note, with: r}]}}");
+    FeedbackPlayer& feedback = engine.Find<FeedbackPlayer>("Doll");
+    feedback.Play();
+    engine.Step(3);
+    Tweens::Kill(engine.Find<Transform>("Doll"));
+    engine.Step();
+    EXPECT_GT(Scale(), 1.1f);
+    feedback.Reset();
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_FALSE(feedback.IsPlaying());
+
+    // After a bounce that ran to its end, a change of scale is not the bounce's to undo.
+    feedback.Play();
+    engine.Run(0.5);
+    engine.Find<Transform>("Doll").SetLocalScale(Vec3(3));
+    feedback.Reset();
+    EXPECT_EQ(Scale(), 3);
+    EXPECT_EQ(Doll().trace, "prpr");
+}
+
 } // namespace
 } // namespace Velkaro::Testing

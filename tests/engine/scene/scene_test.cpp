@@ -324,5 +324,135 @@ TEST_F(Scene, LoadsComeInOrderAndOnlyKeptObjectsOutliveThem) {
     EXPECT_THROW(Scenes::Load(3), Error);
 }
 
+/// Notes where it stands when its hooks run.
+struct Pin : Component {
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void Note(const std::string& hook) {
+        const Vec3 at = glm::round(GetTransform().Position());
+        calls.push_back(
+            fmt::format("{} {} {} {} {}", hook, at.x, at.y, at.z, glm::round(GetTransform().EulerAngles().y)));
+    }
+};
+
+TEST_F(Scene, AnObjectInstantiatedAtAPoseIsThereBeforeItsFirstHook) {
+    TypeRegistry::Global().Add<Pin>();
+    engine.LoadScene("[{name: Crate, active: false, children: [{name: Lid, Pin: }]}, {name: Shelf, Transform: "
+                     "{position: [0, 10, 0]}}]");
+    const Pin& lid = engine.Find<Pin>("Crate/Lid");
+    engine.Find("Crate").SetActive(true);
+    engine.Find("Crate").SetActive(false);
+    calls.clear();
+
+    const SceneObject& copy = Instantiate(engine.Find("Crate"), {4, 0, -2}, FromEuler({0, 90, 0}));
+    copy.Children()[0]->GetComponent<Pin>()->Note("asleep");
+    EXPECT_THAT(TakeCalls(), ElementsAre("asleep 4 0 -2 90"));
+    const_cast<SceneObject&>(copy).SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("create 4 0 -2 90", "enable 4 0 -2 90"));
+
+    // Under a parent the pose is still the world's; a component gives its counterpart.
+    const Pin& placed = Instantiate(lid, {1, 2, 3}, FromEuler({0, 180, 0}), &engine.Find("Shelf"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("create 1 2 3 180", "enable 1 2 3 180"));
+    EXPECT_EQ(&placed.Owner().Parent()->GetTransform(), &engine.Find<Transform>("Shelf"));
+    EXPECT_EQ(glm::round(placed.GetTransform().LocalPosition()), Vec3(1, -8, 3));
+}
+
+TEST_F(Scene, AScenesUnloadsByNameAndUnloadingOneThatIsNotLoadedIsAnError) {
+    engine.LoadScene("[{name: Level, Probe: }]", LoadMode::Replace, "Level");
+    Engine::Scene& camp = engine.LoadScene("[{name: Tent, Probe: }]", LoadMode::Additive, "Camp");
+    calls.clear();
+    Scenes::Unload("Camp");
+    EXPECT_THAT(TakeCalls(), ElementsAre("disable Tent", "destroy Tent"));
+    EXPECT_EQ(Scenes::FindLoaded("Camp"), nullptr);
+    EXPECT_THAT([] { Scenes::Unload("Camp"); },
+                testing::ThrowsMessage<Error>(HasSubstr("No scene \"Camp\" is loaded")));
+    EXPECT_THAT([&] { Scenes::Unload(camp); },
+                testing::ThrowsMessage<Error>(HasSubstr("The scene Camp is not loaded")));
+    EXPECT_THROW(Scenes::Unload(Scenes::Project()), Error);
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_NE(Scenes::FindLoaded("Level"), nullptr);
+}
+
+/// Raises what it sees, as a sight sensor does.
+struct Eye : Component {
+    static void Describe(Type<Eye>& type) {
+        type.Field<&Eye::seen>("seen");
+        type.Field<&Eye::probed>("probed");
+    }
+    SceneEvent<SceneObject&> seen;
+    SceneEvent<Probe*> probed;
+};
+
+struct Brain : Component {
+    static void Describe(Type<Brain>& type) {
+        type.Operation<&Brain::OnSeen>("OnSeen");
+        type.Operation<&Brain::OnSeenProbe>("OnSeenProbe");
+        type.Operation<&Brain::Count>("Count");
+    }
+    void OnSeen(SceneObject& object) { calls.push_back(Name() + " saw " + object.Name()); }
+    void OnSeenProbe(Probe* probe) { calls.push_back(probe ? "probe " + probe->Name() : "no probe"); }
+    void Count(int times) { calls.push_back("count " + std::to_string(times)); }
+};
+
+TEST_F(Scene, AnEventHandsItsObjectToTheOperationsThatASceneBindsToIt) {
+    TypeRegistry::Global().Add<Eye, Brain>();
+    engine.LoadScene(R"(
+- name: Zombie
+  Brain:
+  children:
+    - name: Eye
+      Eye:
+        seen: [{target: .., call: OnSeen}, {target: .., call: OnSeenProbe}, {target: .., call: Count, with: 2}]
+        probed: [{target: .., call: OnSeenProbe}, {target: .., call: OnSeen}]
+- {name: Player, Probe: })");
+    calls.clear();
+    engine.Find<Eye>("Eye").seen.Emit(engine.Find("Player"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("Zombie saw Player", "no probe", "count 2"));
+    engine.Find<Eye>("Eye").probed.Emit(&engine.Find<Probe>("Player"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("probe Player"));
+    EXPECT_THAT(engine.log.Take(LogLevel::Exception), ElementsAre("Brain was given no SceneObject"));
+
+    // A copy's binding leads to the copy's brain, and a component is handed on as itself.
+    const SceneObject& copy = Instantiate(engine.Find("Zombie"));
+    calls.clear();
+    copy.Children()[0]->GetComponent<Eye>()->seen.Emit(engine.Find("Zombie"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("Zombie(Clone) saw Zombie", "no probe", "count 2"));
+}
+
+/// A base with a field that a derived class shadows with its own of the same name.
+struct Panel : Component {
+    static void Describe(Type<Panel>& type) { type.Field<&Panel::closeButton>("closeButton"); }
+    Ref<SceneObject> closeButton;
+};
+
+struct PausePanel : Panel {
+    static void Describe(Type<PausePanel>& type) {
+        type.Base<Panel>();
+        type.Field<&PausePanel::closeButton>("closeButton");
+    }
+    Ref<SceneObject> closeButton;
+};
+
+TEST_F(Scene, AFieldThatShadowsOneOfItsBaseIsNamedPlainlyAndTheBasesWithTheClass) {
+    TypeRegistry::Global().Add<Panel, PausePanel>();
+    engine.LoadScene(R"(
+- name: Pause
+  PausePanel: {closeButton: Close, Panel.closeButton: Corner}
+  children: [{name: Close}, {name: Corner}]
+- {name: Other, PausePanel: {closeButton: /Pause}})");
+    const PausePanel& pause = engine.Find<PausePanel>("Pause");
+    EXPECT_EQ(pause.closeButton->Name(), "Close");
+    EXPECT_EQ(static_cast<const Panel&>(pause).closeButton->Name(), "Corner");
+    const PausePanel& other = engine.Find<PausePanel>("Other");
+    EXPECT_EQ(other.closeButton->Name(), "Pause");
+    EXPECT_FALSE(static_cast<const Panel&>(other).closeButton);
+
+    const PausePanel& copy = Instantiate(pause);
+    EXPECT_EQ(copy.closeButton->Parent(), &copy.Owner());
+    EXPECT_EQ(static_cast<const Panel&>(copy).closeButton->Name(), "Corner");
+    EXPECT_THAT([&] { engine.LoadScene("- {name: A, PausePanel: {Probe.value: 1}}"); },
+                testing::ThrowsMessage<ParseError>(HasSubstr("PausePanel has no member \"Probe.value\"")));
+}
+
 } // namespace
 } // namespace Velkaro

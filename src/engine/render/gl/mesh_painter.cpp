@@ -208,7 +208,7 @@ void MeshPainter::Shade(const MeshDraw& draw) {
     program.Set("uCover", material.cover);
     program.Set("uSaturation", material.saturation);
     program.Set("uGlow", material.shading == Shading::Unlit ? 1 : material.glow);
-    program.Set("uFlash", material.flashAmount);
+    program.Set("uFlash", std::max(material.flashAmount, material.hitBlend));
     Submit(draw);
 }
 
