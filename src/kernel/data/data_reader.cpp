@@ -7,12 +7,11 @@
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
 #include "kernel/data/dataset_repository.h"
+#include "kernel/singletons/singleton_behaviour.h"
 
 namespace Velkaro::Core {
 
 namespace {
-
-Ref<DataReader> liveReader;
 
 std::vector<std::string> SplitLine(std::string_view line, char separator) {
     try {
@@ -97,15 +96,15 @@ double DataReader::ConvertString(const std::string& value) {
 }
 
 Ref<DataReader> DataReader::Instance() {
-    return liveReader;
+    return FindAppWide<DataReader>();
 }
 
 void DataReader::OnCreate() {
-    if (liveReader) {
+    if (Instance()) {
         Log::Error("More than one dataset reader exists: {} is ignored.", Owner().Path());
         return;
     }
-    liveReader = this;
+    KeepAppWide(*this);
     _repository = Owner().GetComponentInChildren<IDatasetRepository>();
 }
 

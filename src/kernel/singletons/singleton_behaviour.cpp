@@ -10,6 +10,14 @@ Container& SingletonBehaviourBase::SceneContainer() {
     return DIContainerFinder::Current();
 }
 
+Resolved SingletonBehaviourBase::FindAppWide(const std::type_info& type) {
+    return Scenes::Project().GetContainer().Kept(type);
+}
+
+void SingletonBehaviourBase::KeepAppWide(const std::type_info& type, Resolved object) {
+    Scenes::Project().GetContainer().Keep(type, std::move(object));
+}
+
 Resolved SingletonBehaviourBase::FindKept(Container& asker, const std::type_info& type) {
     for (Container* container = &asker; container; container = container->Parent())
         if (Resolved kept = container->Kept(type); kept.Get())

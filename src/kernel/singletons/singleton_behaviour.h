@@ -13,6 +13,10 @@ public:
     virtual void Tick(float /*deltaTime*/) {}
     virtual void Dispose() {}
 
+    /// What `FindAppWide` and `KeepAppWide` stand on.
+    static Resolved FindAppWide(const std::type_info& type);
+    static void KeepAppWide(const std::type_info& type, Resolved object);
+
 protected:
     static Container& SceneContainer();
     /// Where `asker` or a container it stands on keeps one that is still alive.
@@ -52,6 +56,18 @@ public:
 protected:
     void OnCreate() override { this->KeepOrDestroy(typeid(T), static_cast<T*>(this)); }
 };
+
+/// The `T` of which the app has one at a time, whichever scene holds it: the project's container keeps it, and it reads
+/// as none once it has gone.
+template <class T>
+Ref<T> FindAppWide() {
+    return static_cast<T*>(SingletonBehaviourBase::FindAppWide(typeid(T)).Get());
+}
+/// Makes `object` the one that `FindAppWide<T>()` gives.
+template <class T>
+void KeepAppWide(T& object) {
+    SingletonBehaviourBase::KeepAppWide(typeid(T), Resolved(&object, object.GetLifetime()));
+}
 
 /// Marks the scene whose container the singletons use. It is needed only where that scene is not the active one, and
 /// counts once its object has been active.

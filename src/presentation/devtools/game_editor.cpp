@@ -5,6 +5,7 @@
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
 #include "engine/window/screen.h"
+#include "kernel/singletons/singleton_behaviour.h"
 #include "presentation/devtools/game_editor_settings.h"
 
 namespace Velkaro::Core {
@@ -83,11 +84,15 @@ void GameEditor::OnInject() {
     _settings->EnableMobileUI();
 }
 
+Ref<GameEditor> GameEditor::Instance() {
+    return FindAppWide<GameEditor>();
+}
+
 void GameEditor::OnCreate() {
-    if (_instance)
+    if (Instance())
         Destroy(&Owner());
     else
-        _instance = this;
+        KeepAppWide(*this);
 }
 
 void GameEditor::OnUpdate() {

@@ -33,7 +33,7 @@ public:
 
     static void Describe(Type<GameEditor>& type);
     /// None until one has been created. A second one destroys its own object.
-    static Ref<GameEditor> Instance() { return _instance; }
+    static Ref<GameEditor> Instance();
 
     bool IsShown() const { return _isShown; }
     void Toggle();
@@ -62,8 +62,6 @@ private:
     void Draw();
     void DrawMenuBar();
     void DrawOpenPage();
-
-    static inline Ref<GameEditor> _instance;
 
     Injected<GameEditorSettings> _settings;
     OrderedMap<std::string, std::shared_ptr<IGameEditorMenu>> _menus;

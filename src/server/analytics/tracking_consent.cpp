@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "kernel/singletons/singleton_behaviour.h"
 #include "server/calls/call_factory.h"
 
 namespace Velkaro::Core {
@@ -21,8 +22,12 @@ void IdfaConfirmationMenu::Describe(Type<IdfaConfirmationMenu>& type) {
     type.Field<&IdfaConfirmationMenu::_content>("content");
 }
 
+Ref<IdfaConfirmationMenu> IdfaConfirmationMenu::Instance() {
+    return Core::FindAppWide<IdfaConfirmationMenu>();
+}
+
 void IdfaConfirmationMenu::OnCreate() {
-    _instance = this;
+    Core::KeepAppWide(*this);
     Scenes::KeepAcrossLoads(Owner());
     Hide();
 }

@@ -21,7 +21,7 @@ class IdfaConfirmationMenu : public Component {
 public:
     static void Describe(Type<IdfaConfirmationMenu>& type);
     /// The one that was created last.
-    static Ref<IdfaConfirmationMenu> Instance() { return _instance; }
+    static Ref<IdfaConfirmationMenu> Instance();
 
     void Show();
     void Hide();
@@ -31,8 +31,6 @@ public:
 
 private:
     void OnCreate() override;
-
-    static inline Ref<IdfaConfirmationMenu> _instance;
 
     Ref<Engine::Button> _button;
     Ref<Label> _text;
