@@ -53,7 +53,13 @@ struct FakeEffects : Object, IEffectsSystem {
 
 /// A player as far as the effects can tell.
 struct FakePlayer : Fakes::MockCharacter, IDrovanePlayerCharacterController {
+    const IDrovanePlayerStaticModel* PlayerStaticModel() const override { return nullptr; }
+    IDrovanePlayerCharacterNavigator* PlayerNavigator() const override { return nullptr; }
+    IDrovanePlayerCharacterLeveling* Leveling() const override { return nullptr; }
+    IDrovanePlayerCharacterStamina* Stamina() const override { return nullptr; }
     bool IsInAction() const override { return false; }
+    void BindTrigger(TriggerBehaviour&) override {}
+    void UnbindTrigger(TriggerBehaviour&) override {}
     void CancelAction() override {}
 };
 

@@ -7,9 +7,11 @@
 namespace Velkaro::Drovane {
 namespace {
 
-float ProductOf(const IEffectsSystem& effects, int entityId, eEffectType type) {
+float ProductOf(const IEffectsSystem* effects, int entityId, eEffectType type) {
     float product = 1;
-    for (const auto& effect : effects.GetEntityEffects(entityId))
+    if (!effects)
+        return product;
+    for (const auto& effect : effects->GetEntityEffects(entityId))
         if (effect && effect->Type() == type)
             product *= effect->Value();
     return product;
@@ -18,7 +20,7 @@ float ProductOf(const IEffectsSystem& effects, int entityId, eEffectType type) {
 } // namespace
 
 void CharacterEffectsService::Describe(Type<CharacterEffectsService>& type) {
-    type.Inject<&CharacterEffectsService::_effectsSystem>();
+    type.InjectOptional<&CharacterEffectsService::_effectsSystem>();
     type.Inject<&CharacterEffectsService::_charactersSystem>();
 }
 
@@ -26,11 +28,11 @@ float CharacterEffectsService::GetTimescaleFactor() const {
     const auto player = _charactersSystem->GetPlayerCharacter();
     if (!player || !dynamic_cast<const IDrovanePlayerCharacterController*>(player.get()))
         return 1;
-    return ProductOf(*_effectsSystem, player->Id(), eEffectType::BULLET_TIME);
+    return ProductOf(_effectsSystem.Get(), player->Id(), eEffectType::BULLET_TIME);
 }
 
 float CharacterEffectsService::GetSpeedMultiplier(int entityId) const {
-    return ProductOf(*_effectsSystem, entityId, eEffectType::SPEED_BOOST);
+    return ProductOf(_effectsSystem.Get(), entityId, eEffectType::SPEED_BOOST);
 }
 
 } // namespace Velkaro::Drovane

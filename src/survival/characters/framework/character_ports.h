@@ -195,9 +195,28 @@ public:
     virtual Engine::Transform& GetTransform(ICharacterPositions position) const = 0;
 };
 
-/// A character of the survival game, over the framework's controller.
+class CharacterBars;
+class ICharacterAttributes;
+class ICharacterLoot;
+class ICharacterWeapons;
+class IDrovaneCharacterStaticModel;
+class IDrovaneEnemyStaticModel;
+class IDrovanePlayerCharacterLeveling;
+class IDrovanePlayerCharacterNavigator;
+class IDrovanePlayerCharacterStamina;
+class IDrovanePlayerStaticModel;
+class TriggerBehaviour;
+
+/// A character of the survival game, over the framework's controller. Each part may be missing.
 class IDrovaneCharacterController : public virtual ICharacterController {
 public:
+    virtual const IDrovaneCharacterStaticModel* StaticModel() const = 0;
+    virtual ICharacterWeapons* Weapons() const = 0;
+    virtual ICharacterLoot* Loot() const = 0;
+    virtual ICharacterAttributes* Attributes() const = 0;
+    virtual CharacterBars* Bars() const = 0;
+    /// Its root object.
+    virtual Engine::SceneObject* SceneObject() const = 0;
     /// Its collider and whether others can interact with it, together.
     virtual void SetCharactersInteraction(bool enabled) = 0;
 };
@@ -205,13 +224,22 @@ public:
 /// The player character: it may be busy with an action at a trigger.
 class IDrovanePlayerCharacterController : public virtual IDrovaneCharacterController {
 public:
+    /// Its balance data as the player's.
+    virtual const IDrovanePlayerStaticModel* PlayerStaticModel() const = 0;
+    /// Its navigator as the survival player's.
+    virtual IDrovanePlayerCharacterNavigator* PlayerNavigator() const = 0;
+    virtual IDrovanePlayerCharacterLeveling* Leveling() const = 0;
+    virtual IDrovanePlayerCharacterStamina* Stamina() const = 0;
     virtual bool IsInAction() const = 0;
+    virtual void BindTrigger(TriggerBehaviour& trigger) = 0;
+    virtual void UnbindTrigger(TriggerBehaviour& trigger) = 0;
     /// Leaves the action and its animation.
     virtual void CancelAction() = 0;
 };
 
 class IDrovaneEnemyCharacterController : public virtual IDrovaneCharacterController {
 public:
+    virtual const IDrovaneEnemyStaticModel* EnemyStaticModel() const = 0;
     virtual eEnemyType EnemyType() const = 0;
 };
 

@@ -134,10 +134,14 @@ void CharacterControllerBehaviour::InitializeCharacter(std::shared_ptr<ICharacte
     _brain = GetComponent<ICharacterBrain>();
     _animations = GetComponent<ICharacterAnimations>();
     _characterDeposit = Owner().GetComponentInChildren<ICharacterDepositAdapter>(Search::IncludeInactive);
-    auto config = std::make_shared<CharacterControllerConfig>();
+    std::shared_ptr<CharacterControllerConfig> config = MakeConfig();
     FillConfig(*config);
     _characterController->Initialize(id, std::move(config));
     _id = id;
+}
+
+std::shared_ptr<CharacterControllerConfig> CharacterControllerBehaviour::MakeConfig() const {
+    return std::make_shared<CharacterControllerConfig>();
 }
 
 void CharacterControllerBehaviour::FillConfig(CharacterControllerConfig& config) {

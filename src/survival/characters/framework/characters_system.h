@@ -113,7 +113,9 @@ public:
     std::string GetTag() const override;
 
 protected:
-    /// Gathers the parts into the configuration that the controller gets.
+    /// The configuration that the controller gets, empty.
+    virtual std::shared_ptr<CharacterControllerConfig> MakeConfig() const;
+    /// Gathers the parts into it.
     virtual void FillConfig(CharacterControllerConfig& config);
 
     Ref<Transform> _centerPoint;

@@ -1,6 +1,9 @@
 #include "engine/reflect/type_registry.h"
+#include "survival/characters/attributes/character_attributes.h"
+#include "survival/characters/controllers/drovane_characters.h"
 #include "survival/characters/framework/character_components.h"
 #include "survival/characters/framework/characters_system.h"
+#include "survival/characters/player/player_progress.h"
 #include "survival/characters/vision/character_vision.h"
 #include "survival/types.h"
 
@@ -11,7 +14,10 @@ void RegisterCharactersTypes(TypeRegistry& types) {
               CharactersServicesInstaller>();
     types.Add<CharactersUseCasesInstaller, CharactersModuleInstaller>();
     types.Add<AnimationsBehaviour, PlayerCharacterNavigator, PathfindingCharacterNavigator, PlayerCharacterBrain>();
-    types.Add<CharacterVision>();
+    types.Add<CharacterVision, CharacterAttributes, CharacterProgressBar, CharacterBars>();
+    types.Add<DrovaneCharacterControllerBehaviour, DrovanePlayerCharacterLeveling, DrovanePlayerCharacterStamina>();
+    types.Add<DrovaneCharactersModuleInstaller, DrovaneCharactersServicesInstaller,
+              DrovaneCharactersUseCasesInstaller>();
 }
 
 } // namespace Velkaro::Drovane

@@ -7,6 +7,7 @@
 #include "server/calls/call_factory.h"
 #include "server/catalogue/premium_calls.h"
 #include "services/purchases/purchase_system.h"
+#include "survival/characters/controllers/drovane_characters.h"
 #include "survival/world/camp/camp_system.h"
 #include "survival/world/components/components_module.h"
 #include "survival/world/events/events_service.h"
@@ -35,6 +36,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     GameStateSystemModuleInstaller().InstallBindings(container);
     CampModuleInstaller().InstallBindings(container);
     LevelsModuleInstaller().InstallBindings(container);
+    DrovaneCharactersModuleInstaller().InstallBindings(container);
     Core::PurchasesModuleInstaller().InstallBindings(container);
     Prototype::GlobalsModuleInstaller().InstallBindings(container);
     Core::BindCalls<Core::CallAddPremium, Core::CallUsePremium>(container);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "modules/resources/proto_resource_static_model.h"
+#include "survival/characters/controllers/character_static_models.h"
 #include "survival/world/chapters/chapters.h"
 
 namespace Velkaro::Drovane {
@@ -10,6 +11,8 @@ void DrovaneGameStaticModel::Describe(Type<DrovaneGameStaticModel>& type) {
     type.Base<Core::GameStaticModel>();
     type.Field<&DrovaneGameStaticModel::globals>("globals");
     type.Field<&DrovaneGameStaticModel::chapters>("chapters");
+    type.Field<&DrovaneGameStaticModel::player>("player");
+    type.Field<&DrovaneGameStaticModel::enemies>("enemies");
 }
 
 DrovaneGameStaticModel::DrovaneGameStaticModel() {

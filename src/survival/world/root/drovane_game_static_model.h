@@ -8,6 +8,8 @@
 namespace Velkaro::Drovane {
 
 class ChapterStaticModel;
+class DrovaneEnemyStaticModel;
+class DrovanePlayerStaticModel;
 
 /// The survival game's data. Each table is a member of the bundle's game data under its own name; a missing key gives
 /// no record.
@@ -22,6 +24,10 @@ public:
     Core::RecordMap<Prototype::GlobalStaticModel> globals;
     /// In the bundle's order.
     Core::RecordMap<ChapterStaticModel> chapters;
+    /// The first record is the player's.
+    Core::RecordMap<DrovanePlayerStaticModel> player;
+    /// Under the names of the enemy types.
+    Core::RecordMap<DrovaneEnemyStaticModel> enemies;
 };
 
 /// The framework's dynamic model, as it is.

@@ -36,7 +36,7 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.Inject<&Root::_campSystem>();
     type.Inject<&Root::_levelsSystem>();
     type.InjectOptional<&Root::_sensorsSystem>();
-    type.InjectOptional<&Root::_charactersSystem>();
+    type.Inject<&Root::_charactersSystem>();
     type.InjectOptional<&Root::_resourcesSystem>();
     type.InjectOptional<&Root::_requirementsSystem>();
     type.InjectOptional<&Root::_priceAreasSystem>();
@@ -64,7 +64,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         SystemIfAny<&Root::_sensorsSystem>,
         System<&Root::_campSystem>,
         System<&Root::_levelsSystem>,
-        SystemIfAny<&Root::_charactersSystem>,
+        System<&Root::_charactersSystem>,
         SystemIfAny<&Root::_requirementsSystem>,
         SystemIfAny<&Root::_priceAreasSystem>,
         SystemIfAny<&Root::_effectsSystem>,
@@ -81,7 +81,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         SystemIfAny<&Root::_livesSystem>,
     },
     .fixedTick{
-        SystemIfAny<&Root::_charactersSystem>,
+        System<&Root::_charactersSystem>,
     },
     .dispose{
         SystemIfAny<&Root::_valueCacheSystem>,
@@ -92,7 +92,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         SystemIfAny<&Root::_triggersSystem>,
         SystemIfAny<&Root::_requirementsSystem>,
         SystemIfAny<&Root::_priceAreasSystem>,
-        SystemIfAny<&Root::_charactersSystem>,
+        System<&Root::_charactersSystem>,
         System<&Root::_gameStateSystem>,
         SystemIfAny<&Root::_sensorsSystem>,
         System<&Root::_levelsSystem>,
@@ -105,8 +105,8 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
 };
 
 const Core::SystemOrder<DrovaneGameSystem, Core::SystemCall::Tick> DrovaneGameSystem::GameplayTick{
-    SystemIfAny<&Root::_charactersSystem>, SystemIfAny<&Root::_triggersSystem>, SystemIfAny<&Root::_sensorsSystem>,
-    SystemIfAny<&Root::_goalsService>,     SystemIfAny<&Root::_effectsSystem>,  SystemIfAny<&Root::_trapsSystem>,
+    System<&Root::_charactersSystem>,  SystemIfAny<&Root::_triggersSystem>, SystemIfAny<&Root::_sensorsSystem>,
+    SystemIfAny<&Root::_goalsService>, SystemIfAny<&Root::_effectsSystem>,  SystemIfAny<&Root::_trapsSystem>,
 };
 
 void DrovaneGameSystem::Initialize() {
@@ -130,10 +130,9 @@ void DrovaneGameSystem::Tick(float deltaTime) {
         if (_tutorialSystem->ShouldBlockGame())
             return;
     }
-    if (_charactersSystem)
-        if (const auto player = _charactersSystem->GetPlayerCharacter();
-            player && player->Brain() && player->Brain()->IsDead())
-            return;
+    if (const auto player = _charactersSystem->GetPlayerCharacter();
+        player && player->Brain() && player->Brain()->IsDead())
+        return;
     GameplayTick.Run(*this, deltaTime);
 }
 

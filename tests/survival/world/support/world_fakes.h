@@ -311,6 +311,12 @@ struct MockCharacter : virtual IDrovaneCharacterController {
     MOCK_METHOD(void, CancelWalk, (), (override));
     MOCK_METHOD(Vec3, GetPosition, (ICharacterPositions), (const, override));
     MOCK_METHOD(Engine::Transform&, GetTransform, (ICharacterPositions), (const, override));
+    MOCK_METHOD(const IDrovaneCharacterStaticModel*, StaticModel, (), (const, override));
+    MOCK_METHOD(ICharacterWeapons*, Weapons, (), (const, override));
+    MOCK_METHOD(ICharacterLoot*, Loot, (), (const, override));
+    MOCK_METHOD(ICharacterAttributes*, Attributes, (), (const, override));
+    MOCK_METHOD(CharacterBars*, Bars, (), (const, override));
+    MOCK_METHOD(Engine::SceneObject*, SceneObject, (), (const, override));
     MOCK_METHOD(void, SetCharactersInteraction, (bool), (override));
 };
 

@@ -1,0 +1,123 @@
+#include "survival/characters/attributes/character_attributes.h"
+
+#include "engine/reflect/type.h"
+#include "engine/ui/slider.h"
+#include "survival/characters/controllers/character_static_models.h"
+#include "survival/characters/controllers/drovane_characters.h"
+
+#include <algorithm>
+
+namespace Velkaro::Drovane {
+
+void CharacterAttributes::Describe(Type<CharacterAttributes>& type) {
+    type.Field<&CharacterAttributes::_attributes>("attributes");
+}
+
+void CharacterAttributes::Initialize(IDrovaneCharacterController& character) {
+    _character = &character;
+    _observers.clear();
+    _attributes.try_emplace(eCharacterAttributeType::CURRENT_HP, 0.f);
+    const IDrovaneCharacterStaticModel* model = character.StaticModel();
+    _attributes[eCharacterAttributeType::CURRENT_HP] = model ? static_cast<float>(model->MaxHP()) : 0.f;
+}
+
+std::vector<eCharacterAttributeType> CharacterAttributes::GetAllAttributes() const {
+    std::vector<eCharacterAttributeType> types;
+    for (const auto& [type, value] : _attributes)
+        types.push_back(type);
+    return types;
+}
+
+float CharacterAttributes::GetAttributeValue(eCharacterAttributeType attributeType) const {
+    const auto found = _attributes.find(attributeType);
+    return found == _attributes.end() ? -1.f : found->second;
+}
+
+bool CharacterAttributes::SetAttributeValue(eCharacterAttributeType attributeType, float newValue) {
+    const auto found = _attributes.find(attributeType);
+    if (found == _attributes.end())
+        return false;
+    const float old = found->second;
+    found->second = newValue;
+    if (newValue != old && _character)
+        // An observer may add or remove others while it hears of the change.
+        for (ICharacterAttributesObserver* observer : std::vector(_observers))
+            if (observer)
+                observer->OnCharacterAttributesChanged(*_character, attributeType, newValue, newValue - old);
+    return true;
+}
+
+void CharacterAttributes::AddObserver(ICharacterAttributesObserver& observer) {
+    if (std::ranges::find(_observers, &observer) == _observers.end())
+        _observers.push_back(&observer);
+}
+
+void CharacterAttributes::RemoveObserver(ICharacterAttributesObserver& observer) {
+    std::erase(_observers, &observer);
+}
+
+void CharacterAttributesUseCases::Describe(Type<CharacterAttributesUseCases>& type) {
+    type.Inject<&CharacterAttributesUseCases::_charactersSystem>();
+}
+
+void CharacterAttributesUseCases::DoDamageToCharacter(int characterId, float damage) {
+    const auto character = _charactersSystem->Find(characterId);
+    auto* survival = dynamic_cast<IDrovaneCharacterController*>(character.get());
+    if (!survival || !survival->Attributes())
+        return;
+    ICharacterAttributes& attributes = *survival->Attributes();
+    attributes.SetAttributeValue(eCharacterAttributeType::CURRENT_HP,
+                                 attributes.GetAttributeValue(eCharacterAttributeType::CURRENT_HP) - damage);
+}
+
+void CharacterProgressBar::Describe(Type<CharacterProgressBar>& type) {
+    type.Field<&CharacterProgressBar::_useThresholds>("useThresholds");
+    type.Field<&CharacterProgressBar::_warningThreshold>("warningThreshold");
+    type.Field<&CharacterProgressBar::_criticalThreshold>("criticalThreshold");
+    type.Field<&CharacterProgressBar::_slider>("slider");
+}
+
+void CharacterProgressBar::SetProgress(float current, float max) {
+    _progress = current / max;
+    _state = SelectState();
+    if (_slider && max > 0)
+        _slider->SetNormalizedValue(std::clamp(current / max, 0.f, 1.f));
+}
+
+CharacterProgressBar::States CharacterProgressBar::SelectState() const {
+    if (!_useThresholds)
+        return States::Normal;
+    if (_progress <= _criticalThreshold)
+        return States::Critical;
+    if (_progress <= _warningThreshold)
+        return States::Warning;
+    return States::Normal;
+}
+
+void CharacterBars::Describe(Type<CharacterBars>& type) {
+    type.Field<&CharacterBars::HealthBar>("HealthBar");
+    type.Field<&CharacterBars::AmmoBar>("AmmoBar");
+}
+
+void CharacterBars::Initialize() {
+    _character = nullptr;
+    if (auto* behaviour = Owner().GetComponentInParent<DrovaneCharacterControllerBehaviour>()) {
+        try {
+            _character = dynamic_cast<IDrovaneCharacterController*>(behaviour->Character());
+        } catch (const CharacterControllerNotFoundException&) {
+            _character = nullptr;
+        }
+    }
+}
+
+void CharacterBars::RefreshHealth() {
+    if (!HealthBar || !_character || !_character->Attributes())
+        return;
+    const float current = _character->Attributes()->GetAttributeValue(eCharacterAttributeType::CURRENT_HP);
+    const IDrovaneCharacterStaticModel* model = _character->StaticModel();
+    const float max = model ? static_cast<float>(model->MaxHP()) : 0.f;
+    HealthBar->Owner().SetActive(current > 0);
+    HealthBar->SetProgress(current, max);
+}
+
+} // namespace Velkaro::Drovane

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "survival/characters/controllers/drovane_character_ports.h"
+
+#include <map>
+#include <vector>
+
+namespace Velkaro::Engine {
+class Slider;
+}
+
+namespace Velkaro::Drovane {
+
+/// A character's hit points, which tell their observers of every change.
+class CharacterAttributes : public Component, public ICharacterAttributes {
+public:
+    static void Describe(Type<CharacterAttributes>& type);
+
+    /// Refills the hit points silently and forgets earlier observers.
+    void Initialize(IDrovaneCharacterController& character) override;
+    std::vector<eCharacterAttributeType> GetAllAttributes() const override;
+    float GetAttributeValue(eCharacterAttributeType attributeType) const override;
+    bool SetAttributeValue(eCharacterAttributeType attributeType, float newValue) override;
+    void AddObserver(ICharacterAttributesObserver& observer) override;
+    void RemoveObserver(ICharacterAttributesObserver& observer) override;
+
+private:
+    std::map<eCharacterAttributeType, float> _attributes;
+    std::vector<ICharacterAttributesObserver*> _observers;
+    IDrovaneCharacterController* _character = nullptr;
+};
+
+/// Every damage of the game goes through here.
+class CharacterAttributesUseCases {
+public:
+    static void Describe(Type<CharacterAttributesUseCases>& type);
+
+    /// Of a survival character; a negative damage heals.
+    void DoDamageToCharacter(int characterId, float damage);
+
+private:
+    Injected<ICharactersSystem> _charactersSystem;
+};
+
+/// A bar over a character that switches its look at warning and critical thresholds.
+class CharacterProgressBar : public Component {
+public:
+    VELKARO_ENUM(States, Normal = 0, Warning = 1, Critical = 2);
+
+    static void Describe(Type<CharacterProgressBar>& type);
+
+    void SetProgress(float current, float max);
+    States SelectState() const;
+    float Progress() const { return _progress; }
+    States CurrentState() const { return _state; }
+
+private:
+    bool _useThresholds = false;
+    float _warningThreshold = 0.25f;
+    float _criticalThreshold = 0;
+    Ref<Engine::Slider> _slider;
+    float _progress = 1;
+    States _state = States::Normal;
+};
+
+/// The health bar over a character's head.
+class CharacterBars : public Component {
+public:
+    static void Describe(Type<CharacterBars>& type);
+
+    void Initialize();
+    void Dispose() {}
+    void Refresh() { RefreshHealth(); }
+    /// Hidden at 0 hit points or below.
+    void RefreshHealth();
+    void RefreshStamina() {}
+
+    Ref<CharacterProgressBar> HealthBar;
+    Ref<CharacterProgressBar> AmmoBar;
+
+private:
+    IDrovaneCharacterController* _character = nullptr;
+};
+
+} // namespace Velkaro::Drovane

@@ -1,0 +1,94 @@
+#include "survival/characters/controllers/characters_events_emitter.h"
+
+#include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
+#include "survival/characters/attributes/character_attributes.h"
+#include "survival/characters/controllers/character_static_models.h"
+#include "survival/characters/controllers/drovane_characters.h"
+#include "survival/world/events/events_service.h"
+#include "survival/world/levels/levels_ports.h"
+#include "survival/world/ports/survival_screens.h"
+
+namespace Velkaro::Drovane {
+
+void DrovaneCharactersEventsEmitter::Describe(Type<DrovaneCharactersEventsEmitter>& type) {
+    type.Inject<&DrovaneCharactersEventsEmitter::_levelEventsEmitter>();
+    type.Inject<&DrovaneCharactersEventsEmitter::_charactersSystem>();
+    type.InjectOptional<&DrovaneCharactersEventsEmitter::_uiSystem>();
+    type.InjectOptional<&DrovaneCharactersEventsEmitter::_globalsSystem>();
+    type.Inject<&DrovaneCharactersEventsEmitter::_eventsService>();
+}
+
+void DrovaneCharactersEventsEmitter::OnCharacterDamaged(ICharacterController& character) {
+    if (character.Brain() && character.Brain()->IsDead())
+        return;
+    auto* survival = dynamic_cast<IDrovaneCharacterController*>(&character);
+    if (!survival)
+        return;
+    if (character.Brain())
+        character.Brain()->OnDamageReceived();
+    if (survival->Bars())
+        survival->Bars()->RefreshHealth();
+    if (dynamic_cast<IDrovanePlayerCharacterController*>(&character) && _uiSystem)
+        _uiSystem->RefreshPlayerWidget();
+}
+
+void DrovaneCharactersEventsEmitter::OnCharacterDie(ICharacterController& character) {
+    auto* survival = dynamic_cast<IDrovaneCharacterController*>(&character);
+    if (!survival)
+        return;
+    auto* enemy = dynamic_cast<IDrovaneEnemyCharacterController*>(&character);
+    if (enemy) {
+        // The shot that kills a boomer and its own explosion both report the death. Each character has an id of its
+        // own.
+        if (!_deadEnemies.insert(character.Id()).second)
+            return;
+    }
+    if (survival->Loot())
+        survival->Loot()->SpawnLoot(character.Id(), character.GetPosition(ICharacterPositions::CENTER));
+    if (survival->Bars())
+        survival->Bars()->RefreshHealth();
+    survival->SetCharactersInteraction(false);
+    if (character.Navigator())
+        character.Navigator()->CancelMove();
+    if (character.Brain())
+        character.Brain()->SendEvent("IsDead");
+    if (dynamic_cast<IDrovanePlayerCharacterController*>(&character)) {
+        if (_uiSystem)
+            _uiSystem->RefreshPlayerWidget();
+        _levelEventsEmitter->OnLevelFailed(false);
+        return;
+    }
+    if (enemy)
+        _eventsService->Publish(GameplayEvents::ENEMY_KILLED, enemy);
+}
+
+void DrovaneCharactersEventsEmitter::OnCharacterLevelUp(ICharacterController&, int) {}
+
+void PlayerCharacterUseCases::Describe(Type<PlayerCharacterUseCases>& type) {
+    type.Inject<&PlayerCharacterUseCases::_charactersSystem>();
+}
+
+void PlayerCharacterUseCases::RevivePlayer() {
+    const auto character = _charactersSystem->GetPlayerCharacter();
+    auto* player = dynamic_cast<IDrovanePlayerCharacterController*>(character.get());
+    if (!player)
+        return;
+    if (player->Brain())
+        player->Brain()->SendEvent("Revive");
+    if (player->Animations()) {
+        player->Animations()->SetBool("Die", false);
+        player->Animations()->SetBool("Defeat", false);
+    }
+    player->SetCharactersInteraction(true);
+    if (player->Attributes() && player->StaticModel())
+        player->Attributes()->SetAttributeValue(eCharacterAttributeType::CURRENT_HP,
+                                                static_cast<float>(player->StaticModel()->MaxHP()));
+    if (player->Stamina())
+        player->Stamina()->RestoreFullStamina();
+    // The health bar that hid at 0 hit points shows again.
+    if (player->Bars())
+        player->Bars()->RefreshHealth();
+}
+
+} // namespace Velkaro::Drovane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/container/injected.h"
+#include "survival/characters/framework/character_ports.h"
+
+#include <unordered_set>
+
+namespace Velkaro::Prototype {
+class IGlobalsSystem;
+}
+
+namespace Velkaro::Drovane {
+
+class EventsService;
+class ILevelEventsEmitter;
+class ISurvivalScreens;
+
+/// What the game does when a survival character is hurt, dies or levels up.
+class DrovaneCharactersEventsEmitter final : public ICharactersEventsEmitter {
+public:
+    static constexpr std::string_view ENEMY_LOOT_PROB = "ENEMY_LOOT_PROB";
+
+    static void Describe(Type<DrovaneCharactersEventsEmitter>& type);
+
+    /// Nothing for a character whose brain is dead.
+    void OnCharacterDamaged(ICharacterController& character) override;
+    /// An enemy's death counts once, however many of its parts report it.
+    void OnCharacterDie(ICharacterController& character) override;
+    void OnCharacterLevelUp(ICharacterController& character, int level) override;
+
+private:
+    Injected<ILevelEventsEmitter> _levelEventsEmitter;
+    Injected<ICharactersSystem> _charactersSystem;
+    Injected<ISurvivalScreens> _uiSystem;
+    Injected<Prototype::IGlobalsSystem> _globalsSystem;
+    Injected<EventsService> _eventsService;
+    /// The enemies whose death has been counted.
+    std::unordered_set<int> _deadEnemies;
+};
+
+/// Brings the player back when the level is continued after a death.
+class PlayerCharacterUseCases {
+public:
+    static void Describe(Type<PlayerCharacterUseCases>& type);
+
+    /// Health, stamina and ammunition back, the health bar shown again.
+    void RevivePlayer();
+
+private:
+    Injected<ICharactersSystem> _charactersSystem;
+};
+
+} // namespace Velkaro::Drovane

@@ -1,0 +1,159 @@
+#include "survival/characters/player/player_progress.h"
+
+#include "engine/reflect/type.h"
+#include "modules/globals/globals.h"
+#include "modules/resources/resource_controller.h"
+#include "modules/resources/resources_system.h"
+#include "modules/rewards/value_cache_system.h"
+#include "survival/characters/controllers/character_static_models.h"
+#include "survival/economy/effects/effect_type.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velkaro::Drovane {
+
+void DrovanePlayerCharacterLeveling::Describe(Type<DrovanePlayerCharacterLeveling>& type) {
+    type.Inject<&DrovanePlayerCharacterLeveling::_resourcesSystem>();
+    type.InjectOptional<&DrovanePlayerCharacterLeveling::_valueCache>();
+    type.Inject<&DrovanePlayerCharacterLeveling::_eventsEmitter>();
+}
+
+void DrovanePlayerCharacterLeveling::Initialize(IDrovanePlayerCharacterController& character) {
+    _character = &character;
+    _level = INITIAL_LEVEL;
+}
+
+int DrovanePlayerCharacterLeveling::Experience() const {
+    const Ref<Prototype::IResourceController> xp = _resourcesSystem->Find("xp");
+    const double flying = _valueCache ? _valueCache->GetValue("xp") : 0.0;
+    return static_cast<int>(std::floor((xp ? xp->Amount() : 0.0) - flying));
+}
+
+int DrovanePlayerCharacterLeveling::GetXPToReachLevel(int level) const {
+    const IDrovanePlayerStaticModel* model = _character ? _character->PlayerStaticModel() : nullptr;
+    const IDrovanePlayerLevelStaticModel* record = model ? model->GetLevelStaticModel(level) : nullptr;
+    return record ? record->NeededXp() : 0;
+}
+
+float DrovanePlayerCharacterLeveling::Progress() const {
+    const int from = GetXPToReachLevel(_level);
+    const int to = GetXPToReachLevel(_level + 1);
+    if (from == to)
+        return 0;
+    return std::clamp(static_cast<float>(Experience() - from) / static_cast<float>(to - from), 0.f, 1.f);
+}
+
+void DrovanePlayerCharacterLeveling::RefreshLevel() {
+    const IDrovanePlayerStaticModel* model = _character ? _character->PlayerStaticModel() : nullptr;
+    if (!model)
+        return;
+    const int level = model->GetLevelByExperience(Experience());
+    if (level == _level)
+        return;
+    _level = level;
+    _eventsEmitter->OnCharacterLevelUp(*_character, level);
+}
+
+void DrovanePlayerCharacterStamina::Describe(Type<DrovanePlayerCharacterStamina>& type) {
+    type.InjectOptional<&DrovanePlayerCharacterStamina::_effectsSystem>();
+    type.Inject<&DrovanePlayerCharacterStamina::_globalsSystem>();
+    type.Field<&DrovanePlayerCharacterStamina::OnMaxStaminaChanged>("OnMaxStaminaChanged");
+    type.Field<&DrovanePlayerCharacterStamina::OnStaminaConsumed>("OnStaminaConsumed");
+    type.Field<&DrovanePlayerCharacterStamina::OnStaminaRecovered>("OnStaminaRecovered");
+    type.Field<&DrovanePlayerCharacterStamina::OnInfiniteStaminaEnabled>("OnInfiniteStaminaEnabled");
+    type.Field<&DrovanePlayerCharacterStamina::OnInfiniteStaminaDisabled>("OnInfiniteStaminaDisabled");
+    type.Field<&DrovanePlayerCharacterStamina::Debug_InfiniteStamina>("Debug_InfiniteStamina");
+}
+
+float DrovanePlayerCharacterStamina::MaxStamina() const {
+    return _globalsSystem->GetFloat(MAX_STAMINA_KEY);
+}
+
+float DrovanePlayerCharacterStamina::CurrentStamina() const {
+    return Debug_InfiniteStamina ? MaxStamina() : _currentStamina;
+}
+
+float DrovanePlayerCharacterStamina::StaminaProgress() const {
+    const float max = MaxStamina();
+    return max > 0 ? _currentStamina / max : 0.f;
+}
+
+void DrovanePlayerCharacterStamina::Initialize(IDrovaneCharacterController& character) {
+    _character = &character;
+    _currentStamina = MaxStamina();
+    _stopToRecoverTime = 0;
+    _consumeStaminaSpeed = _globalsSystem->GetFloat(CONSUME_STAMINA_SPEED_KEY);
+    _stopRecoveringStaminaTime = _globalsSystem->GetFloat(STOP_RECOVERING_STAMINA_TIME_KEY);
+    _staminaRecoverSpeed = _globalsSystem->GetFloat(STAMINA_RECOVER_SPEED_KEY);
+    _canRecoverStamina = true;
+    OnMaxStaminaChanged.Emit(MaxStamina());
+}
+
+void DrovanePlayerCharacterStamina::HoldFull() {
+    _stopToRecoverTime = 0;
+    const float max = MaxStamina();
+    if (_currentStamina >= max)
+        return;
+    // The display follows the changes it is told of, so a refill is told too.
+    const float recovered = max - _currentStamina;
+    _currentStamina = max;
+    OnStaminaRecovered.Emit(recovered);
+}
+
+void DrovanePlayerCharacterStamina::Tick(float deltaTime) {
+    _canRecoverStamina = !_isRunning && !_isGrabbed && !_isLooting;
+    if (_hasInfiniteStamina ||
+        (_character && _effectsSystem && _effectsSystem->HasEffectOfType(_character->Id(), eEffectType::SPEED_BOOST))) {
+        HoldFull();
+        return;
+    }
+    if (_character && _character->Navigator() && _character->Navigator()->IsRunning()) {
+        ConsumeStamina(_consumeStaminaSpeed * deltaTime);
+        return;
+    }
+    if (!_canRecoverStamina)
+        return;
+    _stopToRecoverTime += deltaTime;
+    if (_stopToRecoverTime >= _stopRecoveringStaminaTime)
+        RestoreStamina(_staminaRecoverSpeed * deltaTime);
+}
+
+void DrovanePlayerCharacterStamina::ConsumeStamina(float amount) {
+    if (_hasInfiniteStamina)
+        return;
+    _stopToRecoverTime = 0;
+    const float spent = std::min(amount, _currentStamina);
+    _currentStamina = std::max(_currentStamina - spent, 0.f);
+    OnStaminaConsumed.Emit(spent);
+}
+
+void DrovanePlayerCharacterStamina::RestoreStamina(float amount) {
+    const float max = MaxStamina();
+    if (_currentStamina >= max)
+        return;
+    _currentStamina = std::min(_currentStamina + amount, max);
+    OnStaminaRecovered.Emit(amount);
+}
+
+void DrovanePlayerCharacterStamina::RestoreFullStamina() {
+    _stopToRecoverTime = 0;
+    RestoreStamina(MaxStamina());
+}
+
+void DrovanePlayerCharacterStamina::SetHasInfiniteStamina(bool hasInfiniteStamina) {
+    _hasInfiniteStamina = hasInfiniteStamina;
+    if (hasInfiniteStamina) {
+        _stopToRecoverTime = 0;
+        RestoreStamina(MaxStamina());
+        OnInfiniteStaminaEnabled.Emit();
+    } else {
+        OnInfiniteStaminaDisabled.Emit();
+    }
+}
+
+void DrovanePlayerCharacterStamina::ConsumeStamineToHitTree() {
+    ConsumeStamina(_globalsSystem->GetFloat(STAMINA_COST_HIT_TREE));
+}
+
+} // namespace Velkaro::Drovane
