@@ -7,6 +7,7 @@ void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterComponentsTypes(types);
     RegisterLevelsTypes(types);
     RegisterRootTypes(types);
+    RegisterScreensTypes(types);
     RegisterSharedTypes(types);
 }
 

@@ -13,6 +13,7 @@ void RegisterCharactersTypes(TypeRegistry& types);
 void RegisterComponentsTypes(TypeRegistry& types);
 void RegisterLevelsTypes(TypeRegistry& types);
 void RegisterRootTypes(TypeRegistry& types);
+void RegisterScreensTypes(TypeRegistry& types);
 void RegisterSharedTypes(TypeRegistry& types);
 
 } // namespace Velkaro::Drovane

@@ -81,7 +81,7 @@ Sequence MenuStack::HideMenu(Menu& menu) {
         hidden->Owner().SetActive(false);
         OnMenuHideFinished(*hidden);
         if (previous)
-            FocusIfOnTop(previous);
+            RegainFocus(previous);
         else if (_menusStack.empty())
             OnLasMenuCloses();
     };
@@ -97,7 +97,8 @@ Sequence MenuStack::HideMenuInstantly(Menu& menu) {
         StartClosing(*hidden);
         hidden->HideInstantly();
         hidden->Owner().SetActive(false);
-        FocusIfOnTop(previous);
+        if (previous)
+            RegainFocus(previous);
     };
     return NewSequence().AppendCallback({this, close});
 }

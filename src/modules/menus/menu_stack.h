@@ -49,14 +49,18 @@ protected:
     /// As a menu starts to open or to close, with the menu that will be in front; null when there will be none.
     virtual void OnFrontMenuChanging(Menu* /*front*/) {}
     virtual void DisposeMenus();
+    /// Once the menu above it has gone; a stack whose menus may be hidden by then decides itself.
+    virtual void RegainFocus(const Ref<Menu>& uncovered) const { FocusIfOnTop(uncovered); }
 
     void OnMenuShowFinished(Menu& menu);
     void OnMenuHideFinished(Menu& menu);
     void OnMenuCloseButtonClicked() { HideTopMostMenu(); }
     /// On the stack's clock.
     Sequence NewSequence() const;
+    void UseUnscaledTime() { _unscaledTime = true; }
     void PlayOpenSound() const;
     void PlayCloseSound() const;
+    void FocusIfOnTop(const Ref<Menu>& menu) const;
 
 private:
     struct Entry {
@@ -72,7 +76,6 @@ private:
     std::string ReasonNotToHide(const Menu& menu) const;
     void Pop();
     void StartClosing(Menu& menu);
-    void FocusIfOnTop(const Ref<Menu>& menu) const;
 
     Injected<Core::ITxtEventService> _txtEventService;
     Injected<Core::ISoundService> _soundService;

@@ -36,7 +36,7 @@ using namespace Fakes;
 const std::string CampScene = "Drovane - Camp";
 const std::string LevelScene = "Drovane - Level Template";
 
-/// The screens, which this build of the game does not have yet, for the whole project.
+/// Fake screens for the whole project, in place of the game's own, which stay out with their start-up task.
 class TestScreens : public Installer {
 public:
     void InstallBindings(Container& container) override {
@@ -74,6 +74,12 @@ public:
         settings->UseServer(_server->Url());
         Assets::Mount("survival/project.yaml",
                       Assets::ReadFile("survival/project.yaml") + "  - {name: Test, TestScreens: {}}\n");
+        std::string game = Assets::ReadFile("survival/scenes/Game.yaml");
+        for (const std::string_view line : {"- template: screens/ui\n", "        - name: ShowMainMenu\n",
+                                            "          TaskShowMainMenu: {dependencies: [../HideSplashScreen]}\n"})
+            if (const size_t at = game.find(line); at != std::string::npos)
+                game.erase(at, line.size());
+        Assets::Mount("survival/scenes/Game.yaml", game);
     }
 
     /// Until the save is handed over and the camp stands.

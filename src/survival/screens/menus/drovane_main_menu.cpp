@@ -1,0 +1,242 @@
+#include "survival/screens/menus/drovane_main_menu.h"
+
+#include "engine/reflect/type.h"
+#include "engine/ui/label.h"
+#include "kernel/format/time_texts.h"
+#include "modules/buttons/basic_button.h"
+#include "modules/resources/resources_system.h"
+#include "server/clock/server_time_controller.h"
+#include "survival/screens/menus/main_menu_service.h"
+#include "survival/screens/widgets/chapter_widgets.h"
+#include "survival/world/chapters/chapters.h"
+#include "survival/world/levels/levels_ports.h"
+#include "survival/world/lives/lives_ports.h"
+#include "survival/world/streak/streak_ports.h"
+
+namespace Velkaro::Drovane {
+namespace {
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void SetActive(const Ref<Prototype::BasicButton>& button, bool active) {
+    if (button)
+        button->Owner().SetActive(active);
+}
+
+} // namespace
+
+void DrovaneMainMenu::Describe(Type<DrovaneMainMenu>& type) {
+    type.Base<Prototype::Menu>();
+    type.Inject<&DrovaneMainMenu::_mainMenuService>();
+    type.Inject<&DrovaneMainMenu::_levelsSystem>();
+    type.InjectOptional<&DrovaneMainMenu::_streakSystem>();
+    type.InjectOptional<&DrovaneMainMenu::_resourcesSystem>();
+    type.InjectOptional<&DrovaneMainMenu::_livesSystem>();
+    type.InjectOptional<&DrovaneMainMenu::_serverTimeController>();
+    type.Field<&DrovaneMainMenu::_settingsButton>("settingsButton");
+    type.Field<&DrovaneMainMenu::_playLabel>("playLabel");
+    type.Field<&DrovaneMainMenu::_streakLabel>("streakLabel");
+    type.Field<&DrovaneMainMenu::_shopButton>("shopButton");
+    type.Field<&DrovaneMainMenu::_chapterWidget>("chapterWidget");
+    type.Field<&DrovaneMainMenu::_playButton>("playButton");
+    type.Field<&DrovaneMainMenu::_hasFinishedTab>("hasFinishedTab");
+    type.Field<&DrovaneMainMenu::_playTab>("playTab");
+    type.Field<&DrovaneMainMenu::_airdropArea>("airdropArea");
+    type.Field<&DrovaneMainMenu::_powerUpsArea>("powerUpsArea");
+    type.Field<&DrovaneMainMenu::_levelLabel>("levelLabel");
+    type.Field<&DrovaneMainMenu::_airdropTier1Icon>("airdropTier1Icon");
+    type.Field<&DrovaneMainMenu::_airdropTier2Icon>("airdropTier2Icon");
+    type.Field<&DrovaneMainMenu::_airdropTier3Icon>("airdropTier3Icon");
+    type.Field<&DrovaneMainMenu::_streakTab>("streakTab");
+    type.Field<&DrovaneMainMenu::_play2Button>("play2Button");
+    type.Field<&DrovaneMainMenu::_livesTab>("livesTab");
+    type.Field<&DrovaneMainMenu::_livesTabTimeLabel>("livesTabTimeLabel");
+    type.Field<&DrovaneMainMenu::_livesShopButton>("livesShopButton");
+    type.Field<&DrovaneMainMenu::_openPlayTabButton>("openPlayTabButton");
+    type.Field<&DrovaneMainMenu::_closePlayTabButton>("closePlayTabButton");
+    type.Field<&DrovaneMainMenu::_openStreakTabButton>("openStreakTabButton");
+    type.Field<&DrovaneMainMenu::_closeStreakTabButton>("closeStreakTabButton");
+    type.Field<&DrovaneMainMenu::_openLivesTabButton>("openLivesTabButton");
+    type.Field<&DrovaneMainMenu::_closeLivesTabButton>("closeLivesTabButton");
+    type.Field<&DrovaneMainMenu::_closeLivesTab2Button>("closeLivesTab2Button");
+}
+
+std::vector<Prototype::BasicButton*> DrovaneMainMenu::Buttons() const {
+    std::vector<Prototype::BasicButton*> buttons;
+    for (const Ref<Prototype::BasicButton>& button :
+         {_settingsButton, _shopButton, _playButton, _play2Button, _openPlayTabButton, _closePlayTabButton,
+          _openStreakTabButton, _closeStreakTabButton, _openLivesTabButton, _closeLivesTabButton,
+          _closeLivesTab2Button})
+        if (button)
+            buttons.push_back(button.Get());
+    return buttons;
+}
+
+void DrovaneMainMenu::InitializeInternal() {
+    for (Prototype::BasicButton* button : Buttons())
+        button->Initialize();
+    if (_chapterWidget)
+        _chapterWidget->Initialize();
+    if (_resourcesSystem)
+        _resourcesSystem->AddObserver(this);
+}
+
+void DrovaneMainMenu::DisposeInternal() {
+    for (Prototype::BasicButton* button : Buttons())
+        button->Dispose();
+    if (_chapterWidget)
+        _chapterWidget->Dispose();
+    if (_resourcesSystem)
+        _resourcesSystem->RemoveObserver(this);
+}
+
+void DrovaneMainMenu::SubscribeToEventsInternal() {
+    const auto hook = [this](const Ref<Prototype::BasicButton>& button, void (DrovaneMainMenu::*action)()) {
+        if (button)
+            button->onClick.Add({this, action});
+    };
+    hook(_settingsButton, &DrovaneMainMenu::OnSettingsButtonClicked);
+    hook(_shopButton, &DrovaneMainMenu::OnShopButtonClicked);
+    hook(_playButton, &DrovaneMainMenu::OnPlayButtonClicked);
+    hook(_play2Button, &DrovaneMainMenu::OnPlayButtonClicked);
+    hook(_openPlayTabButton, &DrovaneMainMenu::OnShowPlayTabClicked);
+    hook(_closePlayTabButton, &DrovaneMainMenu::OnHidePlayTabClicked);
+    hook(_openStreakTabButton, &DrovaneMainMenu::OnShowStreakTabClicked);
+    hook(_closeStreakTabButton, &DrovaneMainMenu::OnHideStreakTabClicked);
+    hook(_openLivesTabButton, &DrovaneMainMenu::OnShowLivesTabClicked);
+    hook(_closeLivesTabButton, &DrovaneMainMenu::OnHideLivesTabClicked);
+    hook(_closeLivesTab2Button, &DrovaneMainMenu::OnHideLivesTabClicked);
+}
+
+void DrovaneMainMenu::UnSubscribeToEventsInternal() {
+    const auto unhook = [this](const Ref<Prototype::BasicButton>& button, void (DrovaneMainMenu::*action)()) {
+        if (button)
+            button->onClick.Remove({this, action});
+    };
+    unhook(_settingsButton, &DrovaneMainMenu::OnSettingsButtonClicked);
+    unhook(_shopButton, &DrovaneMainMenu::OnShopButtonClicked);
+    unhook(_playButton, &DrovaneMainMenu::OnPlayButtonClicked);
+    unhook(_play2Button, &DrovaneMainMenu::OnPlayButtonClicked);
+    unhook(_openPlayTabButton, &DrovaneMainMenu::OnShowPlayTabClicked);
+    unhook(_closePlayTabButton, &DrovaneMainMenu::OnHidePlayTabClicked);
+    unhook(_openStreakTabButton, &DrovaneMainMenu::OnShowStreakTabClicked);
+    unhook(_closeStreakTabButton, &DrovaneMainMenu::OnHideStreakTabClicked);
+    unhook(_openLivesTabButton, &DrovaneMainMenu::OnShowLivesTabClicked);
+    unhook(_closeLivesTabButton, &DrovaneMainMenu::OnHideLivesTabClicked);
+    unhook(_closeLivesTab2Button, &DrovaneMainMenu::OnHideLivesTabClicked);
+}
+
+void DrovaneMainMenu::PreShow() {
+    SetActive(_playTab, false);
+    SetActive(_streakTab, false);
+    SetActive(_livesTab, false);
+}
+
+void DrovaneMainMenu::GainFocusInternal() {
+    if (_chapterWidget)
+        _chapterWidget->SetData(_mainMenuService->GetChapterWidgetModel());
+    OnHidePlayTabClicked();
+    OnHideStreakTabClicked();
+    Refresh();
+}
+
+void DrovaneMainMenu::TickInternal(float /*deltaTime*/) {
+    if (!_livesSystem || _livesSystem->HasLives() || !_livesTabTimeLabel)
+        return;
+    const int now = _serverTimeController ? _serverTimeController->Time() : 0;
+    _livesTabTimeLabel->SetText("Next life in " +
+                                Core::ToShortReadableTime(std::max(0, _livesSystem->NextLifeTimestamp() - now)));
+}
+
+void DrovaneMainMenu::OnResourceChanged(Prototype::IResourceController& /*resource*/, double /*delta*/) {
+    Refresh();
+}
+
+bool DrovaneMainMenu::HasFinishedGame() const {
+    const IChaptersStaticModel* chapters = _levelsSystem ? _levelsSystem->ChaptersStaticModel() : nullptr;
+    return chapters && _levelsSystem->CurrentLevel() > chapters->GetMaxLevels();
+}
+
+bool DrovaneMainMenu::HasToShowAirDropArea() const {
+    return _streakSystem && _streakSystem->IsUnlocked();
+}
+
+bool DrovaneMainMenu::ShouldHideOpenPlayTabButton() const {
+    return (_playTab && _playTab->IsActiveInHierarchy()) || HasFinishedGame();
+}
+
+void DrovaneMainMenu::Refresh() {
+    if (_chapterWidget)
+        _chapterWidget->Refresh();
+    const int streak = _streakSystem ? _streakSystem->StreakCount() : 0;
+    SetActive(_airdropArea, streak > 0);
+    if (_streakLabel)
+        _streakLabel->SetText(streak > 0 ? fmt::format("Streak x{} C0MB0", streak) : std::string());
+    if (_levelLabel)
+        _levelLabel->SetText(fmt::format("DAY {}", _levelsSystem->CurrentLevel()));
+    SetActive(_powerUpsArea, false);
+    const int tier = _streakSystem ? _streakSystem->GetCurrentTier() : -1;
+    SetActive(_airdropTier1Icon, tier >= 0);
+    SetActive(_airdropTier2Icon, tier >= 1);
+    SetActive(_airdropTier3Icon, tier >= 2);
+    SetActive(_openPlayTabButton, !ShouldHideOpenPlayTabButton());
+    SetActive(_hasFinishedTab, HasFinishedGame());
+}
+
+void DrovaneMainMenu::OnPlayButtonClicked() {
+    StartRoutine(Play());
+}
+
+Routine DrovaneMainMenu::Play() {
+    if (_livesSystem && !_livesSystem->HasLives()) {
+        OnShowLivesTabClicked();
+        co_return;
+    }
+    co_await _mainMenuService->LoadLevel();
+}
+
+void DrovaneMainMenu::OnShowPlayTabClicked() {
+    SetActive(_openPlayTabButton, false);
+    if (HasToShowAirDropArea())
+        SetActive(_playTab, true);
+    else
+        OnPlayButtonClicked();
+}
+
+void DrovaneMainMenu::OnHidePlayTabClicked() {
+    SetActive(_openPlayTabButton, true);
+    SetActive(_playTab, false);
+}
+
+void DrovaneMainMenu::OnShowStreakTabClicked() {
+    SetActive(_openPlayTabButton, false);
+    SetActive(_streakTab, true);
+}
+
+void DrovaneMainMenu::OnHideStreakTabClicked() {
+    SetActive(_streakTab, false);
+}
+
+void DrovaneMainMenu::OnShowLivesTabClicked() {
+    SetActive(_playTab, false);
+    SetActive(_streakTab, false);
+    SetActive(_livesTab, true);
+}
+
+void DrovaneMainMenu::OnHideLivesTabClicked() {
+    SetActive(_playTab, true);
+    SetActive(_livesTab, false);
+}
+
+void DrovaneMainMenu::OnSettingsButtonClicked() {
+    _mainMenuService->OpenSettingsMenu();
+}
+
+void DrovaneMainMenu::OnShopButtonClicked() {
+    _mainMenuService->OpenShopMenu();
+}
+
+} // namespace Velkaro::Drovane
