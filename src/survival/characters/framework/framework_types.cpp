@@ -1,8 +1,10 @@
 #include "engine/reflect/type_registry.h"
 #include "survival/characters/attributes/character_attributes.h"
+#include "survival/characters/camera/player_camera_controller.h"
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/characters/framework/character_components.h"
 #include "survival/characters/framework/characters_system.h"
+#include "survival/characters/player/player_controls.h"
 #include "survival/characters/player/player_progress.h"
 #include "survival/characters/vision/character_vision.h"
 #include "survival/types.h"
@@ -16,6 +18,8 @@ void RegisterCharactersTypes(TypeRegistry& types) {
     types.Add<AnimationsBehaviour, PlayerCharacterNavigator, PathfindingCharacterNavigator, PlayerCharacterBrain>();
     types.Add<CharacterVision, CharacterAttributes, CharacterProgressBar, CharacterBars>();
     types.Add<DrovaneCharacterControllerBehaviour, DrovanePlayerCharacterLeveling, DrovanePlayerCharacterStamina>();
+    types.Add<PlayerInputBehaviour, DrovanePlayerCharacterNavigator, DrovaneCharacterPlayerBrain,
+              PlayerCameraController>();
     types.Add<DrovaneCharactersModuleInstaller, DrovaneCharactersServicesInstaller,
               DrovaneCharactersUseCasesInstaller>();
 }
