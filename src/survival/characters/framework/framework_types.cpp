@@ -6,6 +6,7 @@
 #include "survival/characters/framework/characters_system.h"
 #include "survival/characters/player/player_controls.h"
 #include "survival/characters/player/player_progress.h"
+#include "survival/characters/talk/character_talk.h"
 #include "survival/characters/vision/character_vision.h"
 #include "survival/types.h"
 
@@ -20,6 +21,7 @@ void RegisterCharactersTypes(TypeRegistry& types) {
     types.Add<DrovaneCharacterControllerBehaviour, DrovanePlayerCharacterLeveling, DrovanePlayerCharacterStamina>();
     types.Add<PlayerInputBehaviour, DrovanePlayerCharacterNavigator, DrovaneCharacterPlayerBrain,
               PlayerCameraController>();
+    types.Add<CharacterTalk>();
     types.Add<DrovaneCharactersModuleInstaller, DrovaneCharactersServicesInstaller,
               DrovaneCharactersUseCasesInstaller>();
 }
