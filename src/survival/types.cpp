@@ -6,6 +6,7 @@ void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterCharactersTypes(types);
     RegisterComponentsTypes(types);
     RegisterLevelsTypes(types);
+    RegisterMapTypes(types);
     RegisterRootTypes(types);
     RegisterScreensTypes(types);
     RegisterSharedTypes(types);

@@ -12,6 +12,7 @@ void RegisterSurvivalTypes(TypeRegistry& types);
 void RegisterCharactersTypes(TypeRegistry& types);
 void RegisterComponentsTypes(TypeRegistry& types);
 void RegisterLevelsTypes(TypeRegistry& types);
+void RegisterMapTypes(TypeRegistry& types);
 void RegisterRootTypes(TypeRegistry& types);
 void RegisterScreensTypes(TypeRegistry& types);
 void RegisterSharedTypes(TypeRegistry& types);

@@ -58,6 +58,7 @@ struct RootFixture : testing::Test {
         container.BindInstance(characters).As<ICharactersSystem>();
         container.BindInstance(std::make_shared<FakeLives>(journal)).As<ILivesSystem>();
         container.BindInstance(tutorials).As<IDrovaneTutorialSystem>();
+        container.BindInstance(std::make_shared<FakeGoals>(journal)).As<IGoalsService>();
         container.BindInstance(state).As<IGameStateSystem>();
         root = &SceneObject::Create("Game").AddComponent<DrovaneGameSystem>();
         ON_CALL(*player, Brain()).WillByDefault(Return(&brain));
@@ -94,7 +95,7 @@ TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayed
     characters->player = player;
     root->Tick(0.1f);
     EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick", "tutorials.Tick",
-                                           "characters.Tick", "sensors.Tick"));
+                                           "characters.Tick", "sensors.Tick", "goals.Tick"));
 
     tutorials->blocks = true;
     root->Tick(0.1f);

@@ -12,6 +12,7 @@
 #include "survival/world/levels/level_events_emitter.h"
 #include "survival/world/levels/level_scenes.h"
 #include "survival/world/ports/survival_screens.h"
+#include "survival/world/spawning/level_spawning.h"
 #include "survival/world/streak/streak_ports.h"
 
 namespace Velkaro::Drovane {
@@ -24,8 +25,8 @@ void LevelsSystem::Describe(Type<LevelsSystem>& type) {
     type.Inject<&LevelsSystem::_eventsEmitter>();
     type.Inject<&LevelsSystem::_pathfindingService>();
     type.Inject<&LevelsSystem::_scenesService>();
-    type.InjectOptional<&LevelsSystem::_gridService>();
-    type.InjectOptional<&LevelsSystem::_spawnService>();
+    type.Inject<&LevelsSystem::_gridService>();
+    type.Inject<&LevelsSystem::_spawnService>();
     type.InjectOptional<&LevelsSystem::_uiSystem>();
     type.Inject<&LevelsSystem::_chaptersRepository>();
     type.InjectOptional<&LevelsSystem::_streakSystem>();
@@ -100,8 +101,7 @@ RoutineOf<bool> LevelsSystem::BuildLevel(int levelNumber) {
         _eventsEmitter->OnBeforeLoadingLevelScene(sceneName);
         co_await _scenesService->LoadLevelScene(sceneName);
         _lastLevelLoadedSceneName = sceneName;
-        if (_gridService)
-            _gridService->Instantiate(levelNumber);
+        _gridService->Instantiate(levelNumber);
         co_await EndOfFrame();
         _pathfindingService->Scan();
         co_await EndOfFrame();
@@ -144,10 +144,8 @@ RoutineOf<bool> LevelsSystem::TakeDownLevel() {
         _lastLevelLoadedSceneName.empty() ? std::string(TEMPLATE_SCENE_LEVEL_NAME) : _lastLevelLoadedSceneName;
     try {
         _eventsEmitter->OnBeforeUnloadinglevelScene(sceneName);
-        if (_gridService)
-            _gridService->DespawnMapInPlay();
-        if (_spawnService)
-            _spawnService->Despawn();
+        _gridService->DespawnMapInPlay();
+        _spawnService->Despawn();
         co_await EndOfFrame();
         _isLevelLoaded = false;
         if (Scenes::FindLoaded(sceneName))
@@ -190,6 +188,9 @@ void LevelsModuleInstaller::InstallBindings(Container& container) {
     container.Bind<ChaptersRepository>().As<IChaptersRepository>();
     container.Bind<LevelsPathfindingService>().As<ILevelsPathfindingService>();
     container.Bind<LevelsScenesService>().As<ILevelsScenesService>();
+    container.Bind<LevelsGridService>().As<ILevelsGridService>();
+    // Made with the levels, so that it hears the first level's load.
+    container.Bind<LevelsSpawnService>().As<ILevelsSpawnService>().Eager();
 }
 
 } // namespace Velkaro::Drovane

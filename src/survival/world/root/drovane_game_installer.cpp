@@ -11,6 +11,7 @@
 #include "survival/world/camp/camp_system.h"
 #include "survival/world/components/components_module.h"
 #include "survival/world/events/events_service.h"
+#include "survival/world/goals/goals.h"
 #include "survival/world/levels/level_events_emitter.h"
 #include "survival/world/levels/levels_system.h"
 #include "survival/world/root/drovane_game_system.h"
@@ -37,6 +38,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     CampModuleInstaller().InstallBindings(container);
     LevelsModuleInstaller().InstallBindings(container);
     DrovaneCharactersModuleInstaller().InstallBindings(container);
+    GoalsInstaller().InstallBindings(container);
     Core::PurchasesModuleInstaller().InstallBindings(container);
     Prototype::GlobalsModuleInstaller().InstallBindings(container);
     Core::BindCalls<Core::CallAddPremium, Core::CallUsePremium>(container);

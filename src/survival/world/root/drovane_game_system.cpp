@@ -40,7 +40,7 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.InjectOptional<&Root::_resourcesSystem>();
     type.InjectOptional<&Root::_requirementsSystem>();
     type.InjectOptional<&Root::_priceAreasSystem>();
-    type.InjectOptional<&Root::_goalsService>();
+    type.Inject<&Root::_goalsService>();
     type.InjectOptional<&Root::_effectsSystem>();
     type.InjectOptional<&Root::_triggersSystem>();
     type.InjectOptional<&Root::_streakSystem>();
@@ -105,8 +105,8 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
 };
 
 const Core::SystemOrder<DrovaneGameSystem, Core::SystemCall::Tick> DrovaneGameSystem::GameplayTick{
-    System<&Root::_charactersSystem>,  SystemIfAny<&Root::_triggersSystem>, SystemIfAny<&Root::_sensorsSystem>,
-    SystemIfAny<&Root::_goalsService>, SystemIfAny<&Root::_effectsSystem>,  SystemIfAny<&Root::_trapsSystem>,
+    System<&Root::_charactersSystem>, SystemIfAny<&Root::_triggersSystem>, SystemIfAny<&Root::_sensorsSystem>,
+    System<&Root::_goalsService>,     SystemIfAny<&Root::_effectsSystem>,  SystemIfAny<&Root::_trapsSystem>,
 };
 
 void DrovaneGameSystem::Initialize() {

@@ -8,6 +8,7 @@
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/money_cache/money_cache.h"
 #include "survival/world/camp/camp_ports.h"
+#include "survival/world/goals/goals_ports.h"
 #include "survival/world/levels/levels_ports.h"
 #include "survival/world/lives/lives_ports.h"
 #include "survival/world/ports/survival_screens.h"
@@ -160,6 +161,29 @@ struct FakeLives : Object, ILivesSystem {
     Journal& journal;
     int lives = 5;
     bool infinite = false;
+};
+
+struct FakeGoals : Object, IGoalsService {
+    explicit FakeGoals(Journal& journal) : journal(journal) {}
+
+    GoalsGroup* CurrentGoalsGroup() const override { return nullptr; }
+    void SetGoalsGroup(GoalsGroup*) override {}
+    GoalsGroup* FindGoalsGroup() const override { return nullptr; }
+    float ElapsedTime() const override { return 0; }
+    float RemainingTime() const override { return 0; }
+    void StartGoalsTimer() override { journal.push_back("goals.StartGoalsTimer"); }
+    void PauseGoalsTimer() override {}
+    void ResumeGoalsTimer() override {}
+    void StartTrackingGoals() override {}
+    void StopGoalTracking() override {}
+    void AddGoalsTime(float) override {}
+    void RegisterEnemyDeath(eEnemyType, std::uint32_t) override {}
+    void RegisterResourceCollected(eResource, std::uint32_t) override {}
+    void RegisterTriggerCompleted(const Engine::Component&, const ITriggerable*) override {}
+    void RegisterEvent(const std::string&) override {}
+    void Tick(float) override { journal.push_back("goals.Tick"); }
+
+    Journal& journal;
 };
 
 struct FakeTutorials : Object, IDrovaneTutorialSystem {

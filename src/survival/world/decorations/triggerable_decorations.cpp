@@ -1,0 +1,142 @@
+#include "survival/world/decorations/triggerable_decorations.h"
+
+#include "engine/animation/feedback_player.h"
+#include "engine/container/container.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/collider.h"
+#include "engine/reflect/type.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/sprite.h"
+#include "survival/world/levels/levels_ports.h"
+#include "survival/world/terrain/terrain_layer.h"
+
+namespace Velkaro::Drovane {
+namespace {
+
+void Play(const Ref<Engine::FeedbackPlayer>& feedback) {
+    if (feedback)
+        feedback->Play();
+}
+
+void Show(const Ref<SceneObject>& visual, bool shown) {
+    if (visual)
+        visual->SetActive(shown);
+}
+
+} // namespace
+
+void TriggerableDecorationWorldElement::Describe(Engine::Type<TriggerableDecorationWorldElement>& type) {
+    using T = TriggerableDecorationWorldElement;
+    type.Base<DecorationWorldElement>();
+    type.Field<&T::_isActionBasedProgress>("_isActionBasedProgress");
+    type.Field<&T::_actionsCountRequired>("_actionsCountRequired");
+    type.Field<&T::_actionTextKey>("_actionTextKey");
+    type.Field<&T::_actionSprite>("_actionSprite");
+    type.Field<&T::_actionAnimation>("_actionAnimation");
+    type.Field<&T::preInteractionVisual>("preInteractionVisual");
+    type.Field<&T::postInteractionVisual>("postInteractionVisual");
+    type.Field<&T::_interactableMaterial>("_interactableMaterial");
+    type.Field<&T::_interactableRenderers>("_interactableRenderers");
+    type.Field<&T::_interactionStartedFeedback>("_interactionStartedFeedback");
+    type.Field<&T::_interactionCanceledFeedback>("_interactionCanceledFeedback");
+    type.Field<&T::_interactionProgressedFeedback>("_interactionProgressedFeedback");
+    type.Field<&T::_interactionFinishedFeedback>("_interactionFinishedFeedback");
+}
+
+std::string TriggerableDecorationWorldElement::ActionText() const {
+    return Engine::Localization::Get(_actionTextKey, "UI");
+}
+
+std::string TriggerableDecorationWorldElement::ActionAnimation() const {
+    return _actionAnimation.empty() ? std::string(DEFAULT_ACTION_ANIMATION) : _actionAnimation;
+}
+
+void TriggerableDecorationWorldElement::Initialize() {
+    _previousInteractableMaterial.assign(_interactableRenderers.size(), nullptr);
+    for (std::size_t i = 0; i < _interactableRenderers.size(); ++i)
+        if (_interactableRenderers[i])
+            _previousInteractableMaterial[i] = _interactableRenderers[i]->GetMaterial();
+    Show(preInteractionVisual, true);
+    Show(postInteractionVisual, false);
+}
+
+void TriggerableDecorationWorldElement::StartInteraction() {
+    Play(_interactionStartedFeedback);
+}
+
+void TriggerableDecorationWorldElement::CancelInteraction() {
+    Play(_interactionCanceledFeedback);
+}
+
+void TriggerableDecorationWorldElement::FinishInteraction() {
+    Play(_interactionFinishedFeedback);
+    OnInteractionFinishes();
+    Show(preInteractionVisual, false);
+    Show(postInteractionVisual, true);
+}
+
+void TriggerableDecorationWorldElement::OnInteractionProgresses(float) {
+    Play(_interactionProgressedFeedback);
+}
+
+void TriggerableDecorationWorldElement::SetInteractable(bool on) {
+    if (!_interactableMaterial)
+        return;
+    for (std::size_t i = 0; i < _interactableRenderers.size(); ++i)
+        if (_interactableRenderers[i])
+            _interactableRenderers[i]->SetMaterial(
+                on ? _interactableMaterial
+                   : (i < _previousInteractableMaterial.size() ? _previousInteractableMaterial[i] : nullptr));
+}
+
+void LootTriggerableDecorationWorldElement::Describe(Engine::Type<LootTriggerableDecorationWorldElement>& type) {
+    type.Base<TriggerableDecorationWorldElement>();
+    type.InjectOptional<&LootTriggerableDecorationWorldElement::_pathfinding>();
+}
+
+void LootTriggerableDecorationWorldElement::OnInteractionFinishes() {
+    if (!_collider)
+        return;
+    _collider->SetEnabled(false);
+    if (_pathfinding)
+        _pathfinding->Scan();
+}
+
+void TurretTriggerableDecorationWorldElement::Describe(Engine::Type<TurretTriggerableDecorationWorldElement>& type) {
+    type.Base<TriggerableDecorationWorldElement>();
+    type.InjectOptional<&TurretTriggerableDecorationWorldElement::_container>();
+}
+
+void TurretTriggerableDecorationWorldElement::Initialize() {
+    TriggerableDecorationWorldElement::Initialize();
+    // The turret waits hidden in the look after the work, ready from the start.
+    if (_container && postInteractionVisual)
+        _container->InjectTree(*postInteractionVisual);
+}
+
+void BridgeTriggerableDecorationWorldElement::Describe(Engine::Type<BridgeTriggerableDecorationWorldElement>& type) {
+    type.Base<TriggerableDecorationWorldElement>();
+    type.InjectOptional<&BridgeTriggerableDecorationWorldElement::_pathfinding>();
+}
+
+void BridgeTriggerableDecorationWorldElement::OnInteractionFinishes() {
+    for (MapHeight* height : Engine::Scenes::FindComponents<MapHeight>()) {
+        TerrainLayer* terrain = height->GetTerrainLayer();
+        if (!terrain || !height->Grid())
+            continue;
+        for (const Vec3Int& cell :
+             GridService::GetCellsOcuppiedByElement(*height->Grid(), static_cast<const IWorldElement&>(*this)))
+            if (TerrainTile* tile = terrain->FindElement(cell))
+                tile->ToggleCollider(false);
+    }
+}
+
+void BridgeTriggerableDecorationWorldElement::FinishInteraction() {
+    TriggerableDecorationWorldElement::FinishInteraction();
+    if (_pathfinding)
+        _pathfinding->Scan();
+}
+
+} // namespace Velkaro::Drovane

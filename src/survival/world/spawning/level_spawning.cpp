@@ -1,0 +1,135 @@
+#include "survival/world/spawning/level_spawning.h"
+
+#include "engine/assets/asset.h"
+#include "engine/assets/assets.h"
+#include "engine/container/container.h"
+#include "engine/core/log.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "survival/characters/framework/character_ports.h"
+#include "survival/economy/sensors/sensor_ports.h"
+#include "survival/economy/traps/traps_ports.h"
+#include "survival/world/components/components_system.h"
+#include "survival/world/decorations/decoration_elements.h"
+#include "survival/world/dialogs/dialogs_controller.h"
+#include "survival/world/events/events_service.h"
+#include "survival/world/goals/goals.h"
+#include "survival/world/grid/map_height.h"
+#include "survival/world/map/level_map_file.h"
+#include "survival/world/regions/region_elements.h"
+#include "survival/world/terrain/terrain_layer.h"
+#include "survival/world/tutorials/tutorial_ports.h"
+
+namespace Velkaro::Drovane {
+
+void LevelsGridService::Describe(Type<LevelsGridService>& type) {
+    type.Inject<&LevelsGridService::_container>();
+}
+
+void LevelsGridService::DespawnMapInPlay() {
+    for (MapHeight* height : Scenes::FindComponents<MapHeight>())
+        height->Clear();
+}
+
+void LevelsGridService::Instantiate(int level) {
+    const std::shared_ptr<TextAsset> file =
+        Assets::TryLoad<TextAsset>(GridSerialization::GetFilePathWithoutResources(level));
+    std::optional<LevelSerializationModel> model;
+    if (!GridSerialization::LoadForPlayMode(file.get(), model))
+        return;
+    const std::vector<MapHeight*> heights = Scenes::FindComponents<MapHeight>();
+    for (const MapHeightSerializationModel& heightModel : model->heights) {
+        const auto found = std::find_if(heights.begin(), heights.end(),
+                                        [&](MapHeight* height) { return height->Height() == heightModel.height; });
+        if (found == heights.end()) {
+            Log::Error("No GridLevel found for level {}", heightModel.height);
+            continue;
+        }
+        MapHeight& height = **found;
+        if (TerrainLayer* terrain = height.GetTerrainLayer())
+            terrain->Deserialize(heightModel.terrains);
+        if (DecorationsWorldLayer* decorations = height.DecorationsLayer())
+            decorations->Deserialize(heightModel.decorations);
+        if (RegionsWorldLayer* regions = height.RegionsLayer()) {
+            regions->Deserialize(heightModel.regions);
+            for (const auto& entry : regions->Data())
+                if (entry.element)
+                    _container->InjectTree(entry.element->Owner());
+        }
+    }
+    if (GoalsGroup* goals = Scenes::FindComponent<GoalsGroup>()) {
+        for (const GoalSerializationModel& goal : model->goals)
+            goals->AddGoal({.Type = static_cast<int>(goal.type),
+                            .TargetId = goal.targetId,
+                            .TargetAmount = goal.targetAmount,
+                            .HasRequirements = goal.requiresOtherGoals,
+                            .RequirementGoalIndexes = goal.requiredGoalsNumbers,
+                            .OverrideDescription = goal.overrideDescription,
+                            .CustomDescription = goal.customDescription});
+        goals->TimeLimit = model->timeLimit;
+    }
+    if (DialogsController* dialogs = Scenes::FindComponent<DialogsController>())
+        dialogs->data = model->dialogs;
+}
+
+void LevelsSpawnService::Describe(Type<LevelsSpawnService>& type) {
+    type.Inject<&LevelsSpawnService::_events>();
+    type.InjectOptional<&LevelsSpawnService::_componentsSystem>();
+    type.InjectOptional<&LevelsSpawnService::_charactersSystem>();
+    type.InjectOptional<&LevelsSpawnService::_sensorsSystem>();
+    type.InjectOptional<&LevelsSpawnService::_trapsSystem>();
+    type.InjectOptional<&LevelsSpawnService::_tutorialSystem>();
+    type.AfterInject<&LevelsSpawnService::OnInjected>();
+}
+
+void LevelsSpawnService::OnInjected() {
+    if (_isSubscribed)
+        return;
+    _events->Subscribe(GameplayEvents::LEVEL_LOADED, {this, &LevelsSpawnService::OnLevelLoaded});
+    _isSubscribed = true;
+}
+
+// The bus outlives the game scene: a restart would otherwise call a dead service.
+LevelsSpawnService::~LevelsSpawnService() {
+    if (EventsService* events = _events.Get())
+        events->UnsubscribeAll(*this);
+}
+
+void LevelsSpawnService::OnLevelLoaded(const std::any&) {
+    Spawn();
+}
+
+void LevelsSpawnService::Spawn() {
+    _dialogsController = Scenes::FindComponent<DialogsController>();
+    if (const PlayerSpawnRegionWorldElement* start = Scenes::FindComponent<PlayerSpawnRegionWorldElement>())
+        if (_charactersSystem)
+            if (const std::shared_ptr<ICharacterController> player = _charactersSystem->Create("PLAYER"))
+                if (ICharacterNavigator* navigator = player->Navigator())
+                    navigator->PlaceAt(start->GetTransform().Position(), start->GetTransform().Rotation());
+    if (_tutorialSystem) {
+        _tutorialSystem->CheckTutorials(false);
+        _tutorialSystem->SubscribeToEvents();
+    }
+}
+
+void LevelsSpawnService::Despawn() {
+    if (_tutorialSystem)
+        _tutorialSystem->UnsubscribeToEvents();
+    if (_charactersSystem)
+        _charactersSystem->DespawnAll();
+    if (_sensorsSystem)
+        _sensorsSystem->DestroyAllSensors();
+}
+
+Routine LevelsSpawnService::PlaceAtEndOfFrame(ICharacterNavigator& navigator, Vec3 position, Quat rotation) {
+    co_await EndOfFrame();
+    navigator.PlaceAt(position, rotation);
+}
+
+void DepositSpawnSettings::Describe(Type<DepositSpawnSettings>& type) {
+    type.Field<&DepositSpawnSettings::_depositTemplate>("_depositTemplate");
+    type.Field<&DepositSpawnSettings::_ammoTemplate>("_ammoTemplate");
+}
+
+} // namespace Velkaro::Drovane

@@ -1,0 +1,205 @@
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "kernel/pools/global_pool_system.h"
+#include "kernel/types.h"
+#include "survival/types.h"
+#include "survival/world/decorations/triggerable_decorations.h"
+#include "survival/world/dialogs/dialogs_controller.h"
+#include "survival/world/events/events_service.h"
+#include "survival/world/goals/goals.h"
+#include "survival/world/grid/map_height.h"
+#include "survival/world/regions/region_elements.h"
+#include "survival/world/spawning/level_spawning.h"
+#include "survival/world/terrain/terrain_layer.h"
+#include "tests/engine/support/test_engine.h"
+#include "tests/survival/world/support/world_fakes.h"
+
+#include <gmock/gmock.h>
+
+namespace Velkaro::Drovane {
+namespace {
+
+using namespace Fakes;
+using testing::_;
+using testing::ElementsAre;
+using testing::NiceMock;
+using testing::Return;
+
+struct MockNavigator : ICharacterNavigator {
+    MOCK_METHOD(float, MinSpeed, (), (const, override));
+    MOCK_METHOD(void, SetMinSpeed, (float), (override));
+    MOCK_METHOD(float, MaxSpeed, (), (const, override));
+    MOCK_METHOD(void, SetMaxSpeed, (float), (override));
+    MOCK_METHOD(float, CurrentSpeed, (), (const, override));
+    MOCK_METHOD(float, SpeedMultiplier, (), (const, override));
+    MOCK_METHOD(bool, IsMoving, (), (const, override));
+    MOCK_METHOD(bool, IsRunning, (), (const, override));
+    MOCK_METHOD(void, SetIsRunning, (bool), (override));
+    MOCK_METHOD(Vec3, Forward, (), (const, override));
+    MOCK_METHOD(Engine::Rigidbody*, Rigidbody, (), (const, override));
+    MOCK_METHOD(void, Initialize, (ICharacterNavigatorEventsEmitter*), (override));
+    MOCK_METHOD(void, Dispose, (), (override));
+    MOCK_METHOD(void, RandomizeSpeed, (), (override));
+    MOCK_METHOD(void, PlaceAt, (Vec3, Quat), (override));
+    MOCK_METHOD(void, MoveTo, (Vec3), (override));
+    MOCK_METHOD(void, MoveTo, (Vec3, Quat), (override));
+    MOCK_METHOD(void, FollowTarget, (Engine::SceneObject*), (override));
+    MOCK_METHOD(void, Rotate, (Quat), (override));
+    MOCK_METHOD(void, CancelMove, (), (override));
+    MOCK_METHOD(void, SetMaxSpeed, (), (override));
+    MOCK_METHOD(void, SetSpeedMultiplier, (float), (override));
+    MOCK_METHOD(void, ResetSpeedMultiplier, (), (override));
+    MOCK_METHOD(void, Tick, (float), (override));
+    MOCK_METHOD(void, FixedTick, (float), (override));
+};
+
+struct MockPlayer : ICharacterController {
+    MOCK_METHOD(int, Id, (), (const, override));
+    MOCK_METHOD(bool, IsInteractable, (), (const, override));
+    MOCK_METHOD(ICharacterNavigator*, Navigator, (), (const, override));
+    MOCK_METHOD(ICharacterDepositAdapter*, Deposit, (), (const, override));
+    MOCK_METHOD(ICharacterAnimations*, Animations, (), (const, override));
+    MOCK_METHOD(ICharacterBrain*, Brain, (), (const, override));
+    MOCK_METHOD(void, Initialize, (int, std::shared_ptr<CharacterControllerConfig>), (override));
+    MOCK_METHOD(void, Dispose, (), (override));
+    MOCK_METHOD(std::string, GetTag, (), (const, override));
+    MOCK_METHOD(void, SetTag, (const std::string&), (override));
+    MOCK_METHOD(void, Tick, (float), (override));
+    MOCK_METHOD(void, FixedTick, (float), (override));
+    MOCK_METHOD(void, WalkTo, (Vec3, Quat, std::function<void(bool)>), (override));
+    MOCK_METHOD(void, CancelWalk, (), (override));
+    MOCK_METHOD(Vec3, GetPosition, (ICharacterPositions), (const, override));
+    MOCK_METHOD(Engine::Transform&, GetTransform, (ICharacterPositions), (const, override));
+};
+
+/// The characters that the spawning makes: the player only.
+struct SpawnedCharacters : FakeCharacters {
+    using FakeCharacters::FakeCharacters;
+
+    std::shared_ptr<ICharacterController> Create(const std::string& type) override {
+        journal.push_back("characters.Create " + type);
+        return made;
+    }
+    void DespawnAll() override { journal.push_back("characters.DespawnAll"); }
+
+    std::shared_ptr<ICharacterController> made;
+};
+
+struct CheckedTutorials : FakeTutorials {
+    using FakeTutorials::FakeTutorials;
+
+    void CheckTutorials(bool isEvent) override { journal.push_back(fmt::format("tutorials.Check {}", isEvent)); }
+    void SubscribeToEvents() override { journal.push_back("tutorials.Subscribe"); }
+    void UnsubscribeToEvents() override { journal.push_back("tutorials.Unsubscribe"); }
+};
+
+/// The level template of the game, with its own content, built by the grid service.
+struct LevelSpawningTest : testing::Test {
+    LevelSpawningTest() {
+        engine.Add<Core::GlobalPoolSystem>("pools");
+        Container& container = engine.GetContainer();
+        container.Bind<EventsService>();
+        container.Bind<LevelsGridService>().As<ILevelsGridService>();
+        container.BindInstance(characters).As<ICharactersSystem>();
+        container.BindInstance(tutorials).As<IDrovaneTutorialSystem>();
+        const std::string file = *Engine::Assets::Locate("scenes/Drovane - Level Template", ".yaml");
+        engine.LoadScene(Engine::Assets::ReadFile(file), LoadMode::Additive, "Drovane - Level Template");
+        height = Scenes::FindComponent<MapHeight>();
+    }
+
+    Testing::TestEngine engine{{Core::RegisterKernelTypes, RegisterSurvivalTypes},
+                               {.contentFolders = {"survival", "shared"}}};
+    Testing::LogCapture log;
+    Journal journal;
+    std::shared_ptr<SpawnedCharacters> characters = std::make_shared<SpawnedCharacters>(journal);
+    std::shared_ptr<CheckedTutorials> tutorials = std::make_shared<CheckedTutorials>(journal);
+    MapHeight* height = nullptr;
+};
+
+TEST_F(LevelSpawningTest, TheFirstLevelIsBuiltFromItsFileAndTakenDownAgain) {
+    ILevelsGridService& grid = engine.GetContainer().Resolve<ILevelsGridService>();
+    grid.Instantiate(1);
+    EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
+
+    ASSERT_TRUE(height);
+    TerrainLayer& terrain = *height->GetTerrainLayer();
+    EXPECT_EQ(terrain.Data.size(), 320u);
+    EXPECT_EQ(terrain.FindElement({7, -5, 0})->TerrainType(), eTerrainType::Water);
+    EXPECT_EQ(terrain.FindElement({-10, -8, 0})->WorldPosition(), Vec3(-9.5f, 0, -7.5f));
+    EXPECT_EQ(height->DecorationsLayer()->Data().size(), 7u);
+    EXPECT_TRUE(height->DecorationsLayer()->Owner().GetComponentInChildren<LootTriggerableDecorationWorldElement>());
+    EXPECT_EQ(height->RegionsLayer()->Data().size(), 7u);
+    const auto* rabbit = Scenes::FindComponent<EnemySpawnRegionWorldElement>();
+    ASSERT_TRUE(rabbit);
+    EXPECT_EQ(rabbit->EnemiesToSpawn.back().Type, eEnemyType::TUTORIAL_RABBIT);
+
+    const GoalsGroup& goals = *Scenes::FindComponent<GoalsGroup>();
+    EXPECT_EQ(goals.TimeLimit, 240u);
+    ASSERT_EQ(goals.Goals.size(), 4u);
+    EXPECT_EQ(goals.Goals[0]->TargetID, "ANIMAL_RABBIT");
+    EXPECT_EQ(goals.Goals[3]->RequiredGoalsNumbers, std::vector<int>{3});
+    EXPECT_EQ(Scenes::FindComponent<DialogsController>()->data.lines->size(), 1u);
+
+    grid.DespawnMapInPlay();
+    EXPECT_TRUE(terrain.Data.empty());
+    EXPECT_TRUE(height->DecorationsLayer()->Data().empty());
+    EXPECT_TRUE(height->RegionsLayer()->Data().empty());
+}
+
+TEST_F(LevelSpawningTest, HeightsThatTheTemplateLacksAreSkippedAndALevelWithoutAFileIsEmpty) {
+    Engine::Assets::Mount("survival/Levels/level_2.json", R"({"timeLimit": 30, "heights": [
+        {"height": 5, "regions": []},
+        {"height": 0, "regions": [{"transform": {"scale": {"x": 1, "y": 1, "z": 1}, "rotation": {"w": 1}}, "type": 0}]}
+    ]})");
+    ILevelsGridService& grid = engine.GetContainer().Resolve<ILevelsGridService>();
+    grid.Instantiate(2);
+    EXPECT_THAT(log.Take(LogLevel::Error),
+                ElementsAre("No GridLevel found for level 5", "No Decorations found in serialized json level."));
+    EXPECT_EQ(height->RegionsLayer()->Data().size(), 1u);
+    EXPECT_EQ(Scenes::FindComponent<GoalsGroup>()->TimeLimit, 30u);
+
+    grid.Instantiate(3);
+    EXPECT_TRUE(log.Contains("#Grid# <color=#A41F29>TextAsset file provided is null. Do nothing.</color>"));
+}
+
+TEST_F(LevelSpawningTest, TheLoadedLevelPlacesThePlayerAtItsStartAndStartsTheTutorialsAndTheDespawnTakesThemDown) {
+    engine.GetContainer().Bind<LevelsSpawnService>().As<ILevelsSpawnService>();
+    ILevelsSpawnService& spawn = engine.GetContainer().Resolve<ILevelsSpawnService>();
+    EventsService& events = engine.GetContainer().Resolve<EventsService>();
+
+    // Without a player start there is no player, and the rest still runs.
+    events.Publish(GameplayEvents::LEVEL_LOADED);
+    EXPECT_THAT(journal, ElementsAre("tutorials.Check false", "tutorials.Subscribe"));
+    journal.clear();
+
+    auto player = std::make_shared<NiceMock<MockPlayer>>();
+    NiceMock<MockNavigator> navigator;
+    ON_CALL(*player, Navigator()).WillByDefault(Return(&navigator));
+    characters->made = player;
+    RegionWorldElement& start =
+        height->RegionsLayer()->Add(eRegionType::PlayerSpawn, Vec3(2, 0, 3), Vec3(1), Quat(1, 0, 0, 0));
+    EXPECT_CALL(navigator, PlaceAt(Vec3(2, 0, 3), start.GetTransform().Rotation()));
+    events.Publish(GameplayEvents::LEVEL_LOADED);
+    EXPECT_THAT(journal, ElementsAre("characters.Create PLAYER", "tutorials.Check false", "tutorials.Subscribe"));
+    journal.clear();
+
+    spawn.Despawn();
+    EXPECT_THAT(journal, ElementsAre("tutorials.Unsubscribe", "characters.DespawnAll"));
+    EXPECT_TRUE(events.HasListeners(GameplayEvents::LEVEL_LOADED));
+}
+
+TEST(LevelSpawningLifetimeTest, AServiceThatGoesLeavesTheBus) {
+    Testing::TestEngine engine{{RegisterSurvivalTypes}};
+    Container& container = engine.GetContainer();
+    container.Bind<EventsService>();
+    EventsService& events = container.Resolve<EventsService>();
+    {
+        std::shared_ptr<LevelsSpawnService> spawn = container.Create<LevelsSpawnService>();
+        EXPECT_TRUE(events.HasListeners(GameplayEvents::LEVEL_LOADED));
+    }
+    EXPECT_FALSE(events.HasListeners(GameplayEvents::LEVEL_LOADED));
+}
+
+} // namespace
+} // namespace Velkaro::Drovane
