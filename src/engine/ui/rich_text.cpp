@@ -26,8 +26,11 @@ std::optional<Color> ParseColor(std::string_view value) {
 }
 
 std::optional<float> ParseScale(std::string_view value, float fontSize) {
-    const bool isShare = value.ends_with('%');
-    const std::optional<float> number = TryParseFloat(isShare ? value.substr(0, value.size() - 1) : value);
+    // A share is written "50%", and also "%50".
+    const bool isShare = value.ends_with('%') || value.starts_with('%');
+    const std::optional<float> number = TryParseFloat(value.ends_with('%') ? value.substr(0, value.size() - 1)
+                                                      : isShare            ? value.substr(1)
+                                                                           : value);
     if (!number)
         return std::nullopt;
     const bool isRelative = value.starts_with('+') || value.starts_with('-');

@@ -1,10 +1,13 @@
 #include "engine/reflect/type_registry.h"
 #include "survival/screens/menus/drovane_main_menu.h"
 #include "survival/screens/menus/drovane_ui_system.h"
+#include "survival/screens/menus/gameplay_menu.h"
 #include "survival/screens/menus/header.h"
 #include "survival/screens/menus/popup_menus.h"
 #include "survival/screens/tasks/task_show_main_menu.h"
 #include "survival/screens/widgets/chapter_widgets.h"
+#include "survival/screens/widgets/drovane_flying_rewards_service.h"
+#include "survival/screens/widgets/player_widgets.h"
 #include "survival/types.h"
 
 namespace Velkaro::Drovane {
@@ -12,6 +15,7 @@ namespace Velkaro::Drovane {
 void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<DrovaneUISystem, DrovaneUIInstaller, DrovaneMainMenu, Header, GenericPopupMenu>();
     types.Add<WaitForServerPopupMenu, LevelLoadingMenu, ChapterWidget, TaskShowMainMenu>();
+    types.Add<GameplayMenu, PlayerWidget, HealthFeedbackWidget, DrovaneFlyingRewardsService>();
 }
 
 } // namespace Velkaro::Drovane

@@ -33,6 +33,7 @@ TEST(RichTextTest, StylesNest) {
     EXPECT_EQ(text[2].scale, 0.5f);
     EXPECT_EQ(text[3].scale, 1.5f);
     EXPECT_TRUE(!text[0].bold && text[3].bold);
+    EXPECT_EQ(ParseRichText("<size=%30>LV</size>2", 40).front().scale, 0.3f);
 }
 
 TEST_F(LabelTest, WrapsAtBlanksThenShrinksButNotBelowItsLeast) {

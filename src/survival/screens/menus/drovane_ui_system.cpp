@@ -7,9 +7,12 @@
 #include "modules/menus/menu.h"
 #include "presentation/scripts/txt_event_service.h"
 #include "survival/screens/menus/drovane_main_menu.h"
+#include "survival/screens/menus/gameplay_menu.h"
 #include "survival/screens/menus/header.h"
 #include "survival/screens/menus/main_menu_service.h"
 #include "survival/screens/menus/popup_menus.h"
+#include "survival/screens/widgets/drovane_flying_rewards_service.h"
+#include "survival/screens/widgets/player_widgets.h"
 
 namespace Velkaro::Drovane {
 namespace {
@@ -46,7 +49,8 @@ DrovaneUISystem::DrovaneUISystem() {
 
 void DrovaneUISystem::Initialize() {
     MenuStack::Initialize();
-    for (Prototype::Menu* menu : {levelCompletedMenu.Get(), levelFailedMenu.Get(), gameplayMenu.Get(), shopMenu.Get()})
+    for (Prototype::Menu* menu : {levelCompletedMenu.Get(), levelFailedMenu.Get(),
+                                  static_cast<Prototype::Menu*>(gameplayMenu.Get()), shopMenu.Get()})
         if (menu && menu->IsVisible())
             menu->HideInstantly();
     if (_movementTutorialHelper)
@@ -268,8 +272,8 @@ void DrovaneUISystem::RefreshGameplayMenu() {
 }
 
 void DrovaneUISystem::RefreshPlayerWidget() {
-    if (gameplayMenu)
-        gameplayMenu->Refresh();
+    if (gameplayMenu && gameplayMenu->PlayerWidget())
+        gameplayMenu->PlayerWidget()->Refresh();
 }
 
 void DrovaneUISystem::RefreshGoals() {}
@@ -282,11 +286,15 @@ Vec3 DrovaneUISystem::GoalsXPTargetPosition() const {
 
 void DrovaneUIInstaller::Describe(Type<DrovaneUIInstaller>& type) {
     type.Field<&DrovaneUIInstaller::_uiSystem>("uiSystem");
+    type.Field<&DrovaneUIInstaller::_flyingRewards>("flyingRewards");
 }
 
 void DrovaneUIInstaller::InstallBindings(Container& container) {
     container.BindInstance(_uiSystem).As<ISurvivalScreens>();
+    if (_flyingRewards)
+        container.BindInstance(_flyingRewards).As<IFlyingRewards>();
     container.Bind<MainMenuService>().As<IMainMenuService>();
+    container.Bind<GameplayMenuUIService>().As<IGameplayMenuUIService>();
 }
 
 } // namespace Velkaro::Drovane

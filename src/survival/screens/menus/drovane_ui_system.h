@@ -11,7 +11,9 @@ class OnScreenStick;
 
 namespace Velkaro::Drovane {
 
+class DrovaneFlyingRewardsService;
 class DrovaneMainMenu;
+class GameplayMenu;
 class GenericPopupMenu;
 class Header;
 class LevelLoadingMenu;
@@ -81,11 +83,11 @@ public:
 
     Ref<Header> header;
     Ref<DrovaneMainMenu> mainMenu;
+    Ref<GameplayMenu> gameplayMenu;
     Ref<LevelLoadingMenu> levelLoadingMenu;
     Ref<GenericPopupMenu> genericPopupMenu;
     Ref<WaitForServerPopupMenu> waitForServerPopupMenu;
-    // The heads-up, level-flow, pause, shop and settings menus: set in the scene where it has them.
-    Ref<Prototype::Menu> gameplayMenu;
+    // The level-flow, pause, shop and settings menus: set in the scene where it has them.
     Ref<Prototype::Menu> levelCompletedMenu;
     Ref<Prototype::Menu> secondOportunityMenu;
     Ref<Prototype::Menu> levelFailedMenu;
@@ -112,7 +114,7 @@ private:
     bool _hasMovedJoystick = false;
 };
 
-/// Binds the screens' root and the services of its menus.
+/// Binds the screens' root, the reward flights and the services of its menus.
 class DrovaneUIInstaller : public Installer {
 public:
     static void Describe(Type<DrovaneUIInstaller>& type);
@@ -121,6 +123,7 @@ public:
 
 private:
     Ref<DrovaneUISystem> _uiSystem;
+    Ref<DrovaneFlyingRewardsService> _flyingRewards;
 };
 
 } // namespace Velkaro::Drovane

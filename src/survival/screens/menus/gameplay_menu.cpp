@@ -1,0 +1,122 @@
+#include "survival/screens/menus/gameplay_menu.h"
+
+#include "engine/reflect/type.h"
+#include "modules/buttons/basic_button.h"
+#include "modules/resources/resources_system.h"
+#include "survival/screens/menus/drovane_ui_system.h"
+#include "survival/screens/widgets/player_widgets.h"
+
+namespace Velkaro::Drovane {
+
+void GameplayMenuUIService::Describe(Type<GameplayMenuUIService>& type) {
+    type.Inject<&GameplayMenuUIService::_uiSystem>();
+    type.Inject<&GameplayMenuUIService::_container>();
+}
+
+std::shared_ptr<IPlayerWidgetUIModel> GameplayMenuUIService::GetPlayerWidgetModel() {
+    return _container->Create<PlayerWidgetUIModel>();
+}
+
+void GameplayMenuUIService::PauseGame() {
+    const Ref<Prototype::Menu> top = _uiSystem->TopMostMenu();
+    if (top && top == _uiSystem->gameplayMenu)
+        _uiSystem->ShowPauseMenu();
+}
+
+void GameplayMenu::Describe(Type<GameplayMenu>& type) {
+    type.Base<Prototype::Menu>();
+    type.InjectOptional<&GameplayMenu::_resourcesSystem>();
+    type.Inject<&GameplayMenu::_menuUIService>();
+    type.Field<&GameplayMenu::_pauseButton>("pauseButton");
+    type.Field<&GameplayMenu::_playerWidget>("playerWidget");
+    type.Field<&GameplayMenu::_goalsWidget>("goalsWidget");
+    type.Field<&GameplayMenu::_inventoryWidget>("inventoryWidget");
+    type.Field<&GameplayMenu::_markersWidget>("markersWidget");
+    type.Field<&GameplayMenu::_playerResourcesWidget>("playerResourcesWidget");
+    type.Field<&GameplayMenu::_healthFeedbackWidget>("healthFeedbackWidget");
+}
+
+void GameplayMenu::RefreshIfAny(Prototype::BaseWidget* widget) {
+    if (widget)
+        widget->Refresh();
+}
+
+void GameplayMenu::Refresh() {
+    if (!IsVisible())
+        return;
+    Menu::Refresh();
+    RefreshIfAny(_playerWidget.Get());
+    RefreshIfAny(_inventoryWidget.Get());
+    RefreshIfAny(_markersWidget.Get());
+    RefreshIfAny(_playerResourcesWidget.Get());
+}
+
+void GameplayMenu::OnResourceChanged(Prototype::IResourceController& /*resource*/, double /*delta*/) {
+    if (!IsVisible())
+        return;
+    RefreshIfAny(_playerResourcesWidget.Get());
+    RefreshIfAny(_goalsWidget.Get());
+    RefreshIfAny(_playerWidget.Get());
+}
+
+void GameplayMenu::InitializeInternal() {
+    for (Prototype::BaseWidget* widget : {static_cast<Prototype::BaseWidget*>(_pauseButton.Get()),
+                                          static_cast<Prototype::BaseWidget*>(_playerWidget.Get()), _goalsWidget.Get(),
+                                          _inventoryWidget.Get(), _markersWidget.Get(), _playerResourcesWidget.Get(),
+                                          static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
+        if (widget)
+            widget->Initialize();
+    if (_resourcesSystem)
+        _resourcesSystem->AddObserver(this);
+}
+
+void GameplayMenu::DisposeInternal() {
+    for (Prototype::BaseWidget* widget : {static_cast<Prototype::BaseWidget*>(_pauseButton.Get()),
+                                          static_cast<Prototype::BaseWidget*>(_playerWidget.Get()), _goalsWidget.Get(),
+                                          _inventoryWidget.Get(), _markersWidget.Get(), _playerResourcesWidget.Get(),
+                                          static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
+        if (widget)
+            widget->Dispose();
+    if (_resourcesSystem)
+        _resourcesSystem->RemoveObserver(this);
+}
+
+void GameplayMenu::SubscribeToEventsInternal() {
+    if (_pauseButton)
+        _pauseButton->onClick.Add({this, &GameplayMenu::OnPauseButtonClicked});
+}
+
+void GameplayMenu::UnSubscribeToEventsInternal() {
+    if (_pauseButton)
+        _pauseButton->onClick.Remove({this, &GameplayMenu::OnPauseButtonClicked});
+}
+
+void GameplayMenu::PreShow() {
+    if (_playerWidget)
+        _playerWidget->SetData(_menuUIService->GetPlayerWidgetModel());
+    if (_healthFeedbackWidget)
+        _healthFeedbackWidget->SetFade(0);
+    RefreshIfAny(_playerWidget.Get());
+    RefreshIfAny(_inventoryWidget.Get());
+    RefreshIfAny(_markersWidget.Get());
+    RefreshIfAny(_playerResourcesWidget.Get());
+}
+
+void GameplayMenu::PostShow() {
+    RefreshIfAny(_goalsWidget.Get());
+    RefreshIfAny(_inventoryWidget.Get());
+    RefreshIfAny(_playerWidget.Get());
+}
+
+void GameplayMenu::TickInternal(float deltaTime) {
+    for (Prototype::BaseWidget* widget : {static_cast<Prototype::BaseWidget*>(_playerWidget.Get()), _goalsWidget.Get(),
+                                          _inventoryWidget.Get(), _markersWidget.Get(), _playerResourcesWidget.Get()})
+        if (widget)
+            widget->Tick(deltaTime);
+}
+
+void GameplayMenu::OnPauseButtonClicked() {
+    _menuUIService->PauseGame();
+}
+
+} // namespace Velkaro::Drovane

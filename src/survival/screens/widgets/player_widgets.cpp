@@ -1,0 +1,143 @@
+#include "survival/screens/widgets/player_widgets.h"
+
+#include "engine/animation/feedback_player.h"
+#include "engine/core/log.h"
+#include "engine/reflect/type.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "survival/characters/controllers/character_static_models.h"
+#include "survival/characters/controllers/drovane_character_ports.h"
+#include "survival/characters/controllers/drovane_characters.h"
+#include "survival/characters/framework/character_ports.h"
+
+#include <cmath>
+
+namespace Velkaro::Drovane {
+namespace {
+
+const IDrovanePlayerCharacterController* Player(ICharactersSystem& characters) {
+    return dynamic_cast<const IDrovanePlayerCharacterController*>(characters.GetPlayerCharacter().get());
+}
+
+float MoveTowards(float value, float target, float step) {
+    return value < target ? std::min(target, value + step) : std::max(target, value - step);
+}
+
+} // namespace
+
+void PlayerWidgetUIModel::Describe(Type<PlayerWidgetUIModel>& type) {
+    type.Inject<&PlayerWidgetUIModel::_charactersSystem>();
+}
+
+float PlayerWidgetUIModel::HealthProgress() const {
+    const IDrovanePlayerCharacterController* player = Player(*_charactersSystem);
+    if (!player || !player->Attributes() || !player->PlayerStaticModel())
+        return 0;
+    return player->Attributes()->GetAttributeValue(eCharacterAttributeType::CURRENT_HP) /
+           static_cast<float>(player->PlayerStaticModel()->MaxHP());
+}
+
+int PlayerWidgetUIModel::PlayerLevel() const {
+    const IDrovanePlayerCharacterController* player = Player(*_charactersSystem);
+    return player && player->Leveling() ? player->Leveling()->Level() : 0;
+}
+
+float PlayerWidgetUIModel::XPProgress() const {
+    const auto* player = dynamic_cast<const PlayerCharacter*>(_charactersSystem->GetPlayerCharacter().get());
+    return player && player->Leveling() ? player->Leveling()->Progress() : 0;
+}
+
+void PlayerWidget::Describe(Type<PlayerWidget>& type) {
+    type.Field<&PlayerWidget::_healthBar>("healthBar");
+    type.Field<&PlayerWidget::_healthSecondaryBar>("healthSecondaryBar");
+    type.Field<&PlayerWidget::_playerLevelLabel>("playerLevelLabel");
+    type.Field<&PlayerWidget::_xpBar>("xpBar");
+    type.Field<&PlayerWidget::_healthFillSpeed>("healthFillSpeed");
+    type.Field<&PlayerWidget::_healthFillDelay>("healthFillDelay");
+    type.Field<&PlayerWidget::_xpFillSpeed>("xpFillSpeed");
+    type.Field<&PlayerWidget::_xpGainedFeedback>("xpGainedFeedback");
+}
+
+float PlayerWidget::HealthValue() const {
+    return _healthBar->Value();
+}
+
+float PlayerWidget::SecondaryHealthValue() const {
+    return _healthSecondaryBar->Value();
+}
+
+float PlayerWidget::XPValue() const {
+    return _xpBar->Value();
+}
+
+void PlayerWidget::Refresh() {
+    if (!HasModel())
+        return;
+    const float health = Model()->HealthProgress();
+    if (health < _healthBar->Value())
+        _secondaryDelayTimer = _healthFillDelay;
+    else if (health > _healthBar->Value())
+        _healthSecondaryBar->SetValue(health);
+    _healthBar->SetValue(health);
+    if (_playerLevelLabel)
+        _playerLevelLabel->SetText(fmt::format(fmt::runtime("<size=%30>LV</size>{0}"), Model()->PlayerLevel()));
+    if (Model()->XPProgress() > _xpBar->Value() && _xpGainedFeedback)
+        _xpGainedFeedback->Play();
+}
+
+void PlayerWidget::TickInternal(float deltaTime) {
+    if (!HasModel())
+        return;
+    const float xp = Model()->XPProgress();
+    if (_xpBar->Value() < xp)
+        _xpBar->SetValue(MoveTowards(_xpBar->Value(), xp, _xpFillSpeed * deltaTime));
+    else if (_xpBar->Value() > xp)
+        _xpBar->SetValue(xp);
+
+    const float health = _healthBar->Value();
+    if (_healthSecondaryBar->Value() > health) {
+        if (_secondaryDelayTimer > 0)
+            _secondaryDelayTimer -= deltaTime;
+        else
+            _healthSecondaryBar->SetValue(
+                MoveTowards(_healthSecondaryBar->Value(), health, _healthFillSpeed * deltaTime));
+    } else {
+        _healthSecondaryBar->SetValue(health);
+    }
+}
+
+void ThresholdSetup::Describe(Type<ThresholdSetup>& type) {
+    type.Field<&ThresholdSetup::Threshold>("Threshold");
+    type.Field<&ThresholdSetup::Alpha>("Alpha");
+}
+
+void HealthFeedbackWidget::Describe(Type<HealthFeedbackWidget>& type) {
+    type.Field<&HealthFeedbackWidget::_fadeContainer>("fadeContainer");
+    type.Field<&HealthFeedbackWidget::_thresholds>("thresholds");
+    type.InjectOptional<&HealthFeedbackWidget::_charactersSystem>();
+}
+
+void HealthFeedbackWidget::SetFade(float fade) {
+    const float clamped = std::clamp(fade, 0.0f, 1.0f);
+    if (_fadeContainer)
+        _fadeContainer->SetAlpha(clamped);
+    Log::Message("#Debug# Applying {} to health feedback", clamped);
+}
+
+void HealthFeedbackWidget::RefreshInternal() {
+    const auto* player = _charactersSystem
+                             ? dynamic_cast<const PlayerCharacter*>(_charactersSystem->GetPlayerCharacter().get())
+                             : nullptr;
+    const int hp =
+        player && player->Attributes()
+            ? static_cast<int>(std::floor(player->Attributes()->GetAttributeValue(eCharacterAttributeType::CURRENT_HP)))
+            : 0;
+    const int max = player && player->PlayerStaticModel() ? player->PlayerStaticModel()->MaxHP() : 100;
+    const float ratio = static_cast<float>(hp) / static_cast<float>(max);
+    for (const ThresholdSetup& entry : _thresholds)
+        if (entry.Threshold <= ratio)
+            return SetFade(entry.Alpha);
+}
+
+} // namespace Velkaro::Drovane
