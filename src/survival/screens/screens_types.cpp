@@ -7,6 +7,7 @@
 #include "survival/screens/tasks/task_show_main_menu.h"
 #include "survival/screens/widgets/chapter_widgets.h"
 #include "survival/screens/widgets/drovane_flying_rewards_service.h"
+#include "survival/screens/widgets/joystick_position_behaviour.h"
 #include "survival/screens/widgets/player_widgets.h"
 #include "survival/types.h"
 
@@ -16,6 +17,7 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<DrovaneUISystem, DrovaneUIInstaller, DrovaneMainMenu, Header, GenericPopupMenu>();
     types.Add<WaitForServerPopupMenu, LevelLoadingMenu, ChapterWidget, TaskShowMainMenu>();
     types.Add<GameplayMenu, PlayerWidget, HealthFeedbackWidget, DrovaneFlyingRewardsService>();
+    types.Add<JoystickPositionBehaviour>();
 }
 
 } // namespace Velkaro::Drovane

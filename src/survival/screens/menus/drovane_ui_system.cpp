@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/class_name.h"
-#include "engine/input/on_screen_stick.h"
 #include "engine/reflect/type.h"
 #include "modules/menus/menu.h"
 #include "presentation/scripts/txt_event_service.h"
@@ -12,6 +11,7 @@
 #include "survival/screens/menus/main_menu_service.h"
 #include "survival/screens/menus/popup_menus.h"
 #include "survival/screens/widgets/drovane_flying_rewards_service.h"
+#include "survival/screens/widgets/joystick_position_behaviour.h"
 #include "survival/screens/widgets/player_widgets.h"
 
 namespace Velkaro::Drovane {
@@ -59,8 +59,6 @@ void DrovaneUISystem::Initialize() {
 }
 
 void DrovaneUISystem::Tick(float deltaTime) {
-    if (joystick && joystick->IsPressed())
-        _hasMovedJoystick = true;
     if (mainMenu)
         mainMenu->Tick(deltaTime);
     MenuStack::Tick(deltaTime);
@@ -222,16 +220,16 @@ Routine DrovaneUISystem::ShowWinStreakRewards() {
 
 void DrovaneUISystem::EnableJoystick() {
     if (joystick)
-        joystick->Owner().SetActive(true);
+        joystick->SetEnableJoystick(true);
 }
 
 void DrovaneUISystem::DisableJoystick() {
     if (joystick)
-        joystick->Owner().SetActive(false);
+        joystick->SetEnableJoystick(false);
 }
 
 bool DrovaneUISystem::HasMovedJoystick() const {
-    return _hasMovedJoystick;
+    return joystick && joystick->HasBeenMovedAtLeastOnce();
 }
 
 void DrovaneUISystem::ShowMovementTutorialHelper() {

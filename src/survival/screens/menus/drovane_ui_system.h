@@ -6,8 +6,7 @@
 
 namespace Velkaro::Engine {
 class AnimationPlayer;
-class OnScreenStick;
-} // namespace Velkaro::Engine
+}
 
 namespace Velkaro::Drovane {
 
@@ -16,6 +15,7 @@ class DrovaneMainMenu;
 class GameplayMenu;
 class GenericPopupMenu;
 class Header;
+class JoystickPositionBehaviour;
 class LevelLoadingMenu;
 class WaitForServerPopupMenu;
 
@@ -97,7 +97,7 @@ public:
     Ref<Prototype::Menu> settingsMenu;
     Ref<Prototype::Menu> winStreakRewardsMenu;
     /// The floating stick that moves the player.
-    Ref<Engine::OnScreenStick> joystick;
+    Ref<JoystickPositionBehaviour> joystick;
 
     /// Read by the continue offer when it shows.
     bool SecondOportunityRanOutOfTime() const { return _hasRanOutOfTime; }
@@ -111,7 +111,6 @@ private:
 
     Ref<Engine::AnimationPlayer> _movementTutorialHelper;
     bool _hasRanOutOfTime = false;
-    bool _hasMovedJoystick = false;
 };
 
 /// Binds the screens' root, the reward flights and the services of its menus.
