@@ -1,9 +1,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera_rig.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "survival/characters/attributes/character_attributes.h"
 #include "survival/characters/camera/player_camera_controller.h"
 #include "survival/characters/effects/character_effects_service.h"
 #include "survival/characters/player/player_controls.h"
+#include "survival/characters/player/player_progress.h"
 #include "survival/types.h"
 #include "tests/engine/support/test_engine.h"
 #include "tests/survival/world/support/world_fakes.h"
@@ -86,6 +90,59 @@ TEST(DrovanePlayerNavigator, AnyStickMovesAtTheFullSpeedOfItsStateTimesTheEffect
     navigator.MoveTo(Vec3(0));
     EXPECT_EQ(navigator.CurrentState(), DrovanePlayerCharacterNavigator::eState::Idle);
     EXPECT_FLOAT_EQ(navigator.CurrentSpeed(), 0);
+}
+
+TEST(StaminaBar, HidesWhenFullAndItsTrailWaitsASecondThenFollowsAtFiveASecond) {
+    TestEngine engine{RegisterSurvivalTypes};
+    engine.LoadScene(R"(
+- name: Bar
+  RectTransform: {size: [200, 20]}
+  Canvas: {}
+  StaminaDisplay: {primarySlider: Primary, delayedSlider: Trail}
+  children:
+  - {name: Primary, RectTransform: {size: [200, 20]}, Slider: {}}
+  - {name: Trail, RectTransform: {size: [200, 20]}, Slider: {}}
+)");
+    auto& bar = engine.Find<StaminaDisplay>("Bar");
+    auto& trail = engine.Find<Slider>("Bar/Trail");
+    bar.Initialize(100);
+    EXPECT_FALSE(bar.IsVisible());
+    bar.ConsumeStamina(20);
+    EXPECT_TRUE(bar.IsVisible());
+    engine.Run(0.9);
+    EXPECT_FLOAT_EQ(trail.Value(), 100);
+    engine.Run(1.1);
+    EXPECT_NEAR(trail.Value(), 95, 0.2f);
+    bar.RecoverStamina(20);
+    EXPECT_FALSE(bar.IsVisible());
+    engine.Step();
+    EXPECT_FLOAT_EQ(trail.Value(), 100) << "a rise takes the trail along at once";
+}
+
+TEST(HealthBar, ShowsTheLookOfItsThresholdAndReadsCurrentOverMax) {
+    TestEngine engine{RegisterSurvivalTypes};
+    engine.LoadScene(R"(
+- name: Bar
+  RectTransform: {size: [200, 20]}
+  Canvas: {}
+  CharacterProgressBar: {useThresholds: true, warningThreshold: 0.25, criticalThreshold: 0.1}
+  children:
+  - {name: Normal, RectTransform: {}, CharacterProgressBar_DefaultState: {State: Normal, label: Text}, children: [{name: Text, RectTransform: {}, Label: {}}]}
+  - {name: Warning, RectTransform: {}, CharacterProgressBar_DefaultState: {State: Warning}}
+  - {name: Critical, RectTransform: {}, CharacterProgressBar_DefaultState: {State: Critical}}
+)");
+    auto& bar = engine.Find<CharacterProgressBar>("Bar");
+    bar.SetProgress(70, 100);
+    EXPECT_FLOAT_EQ(bar.Progress(), 0.7f);
+    EXPECT_EQ(engine.Find<Label>("Bar/Normal/Text").Text(), "70/100");
+    const std::vector<std::pair<float, std::string>> looks{{25, "Warning"}, {10, "Critical"}, {26, "Normal"}};
+    for (const auto& [current, shown] : looks) {
+        bar.SetProgress(current, 100);
+        for (const std::string name : {"Normal", "Warning", "Critical"})
+            EXPECT_EQ(engine.Find("Bar/" + name).IsActiveSelf(), name == shown) << current << " " << name;
+    }
+    bar.SetProgress(0, 100);
+    EXPECT_EQ(bar.CurrentState(), CharacterProgressBar::States::Critical);
 }
 
 } // namespace

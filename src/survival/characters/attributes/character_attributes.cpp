@@ -1,7 +1,9 @@
 #include "survival/characters/attributes/character_attributes.h"
 
 #include "engine/reflect/type.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "kernel/format/prettifier_service.h"
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/characters/controllers/drovane_characters.h"
 
@@ -74,12 +76,46 @@ void CharacterProgressBar::Describe(Type<CharacterProgressBar>& type) {
     type.Field<&CharacterProgressBar::_useThresholds>("useThresholds");
     type.Field<&CharacterProgressBar::_warningThreshold>("warningThreshold");
     type.Field<&CharacterProgressBar::_criticalThreshold>("criticalThreshold");
-    type.Field<&CharacterProgressBar::_slider>("slider");
 }
 
 void CharacterProgressBar::SetProgress(float current, float max) {
     _progress = current / max;
     _state = SelectState();
+    CharacterProgressBar_DefaultState* shown = nullptr;
+    for (auto* state : Owner().GetComponentsInChildren<CharacterProgressBar_DefaultState>(Search::IncludeInactive)) {
+        if (&state->Owner() == &Owner())
+            continue;
+        const bool selected = state->State == _state && !shown;
+        state->Owner().SetActive(selected);
+        if (selected)
+            shown = state;
+    }
+    if (shown)
+        shown->SetProgress(current, max);
+}
+
+void CharacterProgressBar_DefaultState::Describe(Type<CharacterProgressBar_DefaultState>& type) {
+    type.Field<&CharacterProgressBar_DefaultState::State>("State");
+    type.Field<&CharacterProgressBar_DefaultState::_slider>("slider");
+    type.Field<&CharacterProgressBar_DefaultState::_label>("label");
+    type.Field<&CharacterProgressBar_DefaultState::_worldLabel>("worldLabel");
+    type.Field<&CharacterProgressBar_DefaultState::_labelFormat>("labelFormat");
+}
+
+void CharacterProgressBar_DefaultState::SetProgress(float current, float max) {
+    std::string text;
+    if (current > 0) {
+        text = _labelFormat;
+        const auto replace = [&text](std::string_view key, const std::string& value) {
+            for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+                text.replace(at, key.size(), value);
+        };
+        replace("{current}", Core::PrettifierService::ToShortNumber(current, 2));
+        replace("{max}", Core::PrettifierService::ToShortNumber(max, 2));
+    }
+    for (const Ref<Label>& label : {_label, _worldLabel})
+        if (label)
+            label->SetText(text);
     if (_slider && max > 0)
         _slider->SetNormalizedValue(std::clamp(current / max, 0.f, 1.f));
 }

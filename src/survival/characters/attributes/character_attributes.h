@@ -4,11 +4,13 @@
 #include "survival/characters/controllers/drovane_character_ports.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Velkaro::Engine {
+class Label;
 class Slider;
-}
+} // namespace Velkaro::Engine
 
 namespace Velkaro::Drovane {
 
@@ -43,10 +45,30 @@ private:
     Injected<ICharactersSystem> _charactersSystem;
 };
 
-/// A bar over a character that switches its look at warning and critical thresholds.
+VELKARO_ENUM(eCharacterProgressBarState, Normal = 0, Warning = 1, Critical = 2);
+
+/// One look of a character's bar: a slider and labels that read "{current}/{max}" unless set otherwise.
+class CharacterProgressBar_DefaultState : public Component {
+public:
+    static void Describe(Type<CharacterProgressBar_DefaultState>& type);
+
+    /// The labels are empty at 0 or below; the slider is left alone without a maximum.
+    void SetProgress(float current, float max);
+
+    eCharacterProgressBarState State = eCharacterProgressBarState::Normal;
+
+private:
+    Ref<Engine::Slider> _slider;
+    Ref<Engine::Label> _label;
+    Ref<Engine::Label> _worldLabel;
+    std::string _labelFormat = "{current}/{max}";
+};
+
+/// A bar over a character that switches its look at warning and critical thresholds: the state child of the
+/// selected state is shown, the others hidden.
 class CharacterProgressBar : public Component {
 public:
-    VELKARO_ENUM(States, Normal = 0, Warning = 1, Critical = 2);
+    using States = eCharacterProgressBarState;
 
     static void Describe(Type<CharacterProgressBar>& type);
 
@@ -59,7 +81,6 @@ private:
     bool _useThresholds = false;
     float _warningThreshold = 0.25f;
     float _criticalThreshold = 0;
-    Ref<Engine::Slider> _slider;
     float _progress = 1;
     States _state = States::Normal;
 };

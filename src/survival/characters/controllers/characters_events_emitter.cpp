@@ -5,6 +5,7 @@
 #include "survival/characters/attributes/character_attributes.h"
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/characters/controllers/drovane_characters.h"
+#include "survival/characters/player/player_controls.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/levels/levels_ports.h"
 #include "survival/world/ports/survival_screens.h"
@@ -63,7 +64,19 @@ void DrovaneCharactersEventsEmitter::OnCharacterDie(ICharacterController& charac
         _eventsService->Publish(GameplayEvents::ENEMY_KILLED, enemy);
 }
 
-void DrovaneCharactersEventsEmitter::OnCharacterLevelUp(ICharacterController&, int) {}
+void DrovaneCharactersEventsEmitter::OnCharacterLevelUp(ICharacterController& character, int) {
+    if (!dynamic_cast<IDrovanePlayerCharacterController*>(&character))
+        return;
+    if (auto* brain = dynamic_cast<DrovaneCharacterPlayerBrain*>(character.Brain()))
+        brain->OnLevelUp();
+}
+
+DrovaneCharacterPlayerBrain* PlayerCharacterUseCases::GetPlayerBrain() const {
+    const auto player = _charactersSystem->GetPlayerCharacter();
+    if (!dynamic_cast<IDrovanePlayerCharacterController*>(player.get()))
+        return nullptr;
+    return dynamic_cast<DrovaneCharacterPlayerBrain*>(player->Brain());
+}
 
 void PlayerCharacterUseCases::Describe(Type<PlayerCharacterUseCases>& type) {
     type.Inject<&PlayerCharacterUseCases::_charactersSystem>();

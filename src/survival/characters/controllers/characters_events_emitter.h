@@ -11,6 +11,7 @@ class IGlobalsSystem;
 
 namespace Velkaro::Drovane {
 
+class DrovaneCharacterPlayerBrain;
 class EventsService;
 class ILevelEventsEmitter;
 class ISurvivalScreens;
@@ -45,6 +46,8 @@ public:
 
     /// Health, stamina and ammunition back, the health bar shown again.
     void RevivePlayer();
+    /// None without a survival player and its brain.
+    DrovaneCharacterPlayerBrain* GetPlayerBrain() const;
 
 private:
     Injected<ICharactersSystem> _charactersSystem;

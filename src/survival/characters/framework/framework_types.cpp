@@ -17,11 +17,12 @@ void RegisterCharactersTypes(TypeRegistry& types) {
               CharactersServicesInstaller>();
     types.Add<CharactersUseCasesInstaller, CharactersModuleInstaller>();
     types.Add<AnimationsBehaviour, PlayerCharacterNavigator, PathfindingCharacterNavigator, PlayerCharacterBrain>();
-    types.Add<CharacterVision, CharacterAttributes, CharacterProgressBar, CharacterBars>();
+    types.Add<CharacterVision, CharacterAttributes, CharacterProgressBar, CharacterProgressBar_DefaultState,
+              CharacterBars>();
     types.Add<DrovaneCharacterControllerBehaviour, DrovanePlayerCharacterLeveling, DrovanePlayerCharacterStamina>();
     types.Add<PlayerInputBehaviour, DrovanePlayerCharacterNavigator, DrovaneCharacterPlayerBrain,
               PlayerCameraController>();
-    types.Add<CharacterTalk>();
+    types.Add<CharacterTalk, StaminaDisplay>();
     types.Add<DrovaneCharactersModuleInstaller, DrovaneCharactersServicesInstaller,
               DrovaneCharactersUseCasesInstaller>();
 }

@@ -1,6 +1,9 @@
 #include "survival/characters/player/player_progress.h"
 
+#include "engine/animation/feedback_player.h"
 #include "engine/reflect/type.h"
+#include "engine/runtime/time.h"
+#include "engine/ui/slider.h"
 #include "modules/globals/globals.h"
 #include "modules/resources/resource_controller.h"
 #include "modules/resources/resources_system.h"
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Velkaro::Drovane {
 
@@ -154,6 +158,123 @@ void DrovanePlayerCharacterStamina::SetHasInfiniteStamina(bool hasInfiniteStamin
 
 void DrovanePlayerCharacterStamina::ConsumeStamineToHitTree() {
     ConsumeStamina(_globalsSystem->GetFloat(STAMINA_COST_HIT_TREE));
+}
+
+void StaminaDisplay::Describe(Type<StaminaDisplay>& type) {
+    type.Field<&StaminaDisplay::primarySlider>("primarySlider");
+    type.Field<&StaminaDisplay::delayedSlider>("delayedSlider");
+    type.Field<&StaminaDisplay::showFeedback>("showFeedback");
+    type.Field<&StaminaDisplay::hideFeedback>("hideFeedback");
+    type.Field<&StaminaDisplay::normalFeedback>("normalFeedback");
+    type.Field<&StaminaDisplay::warningFeedback>("warningFeedback");
+    type.Field<&StaminaDisplay::dangerFeedback>("dangerFeedback");
+    type.Field<&StaminaDisplay::infiniteStaminaFeedback>("infiniteStaminaFeedback");
+    type.Field<&StaminaDisplay::maxStamina>("maxStamina");
+    type.Field<&StaminaDisplay::delayToCatchUp>("delayToCatchUp");
+    type.Field<&StaminaDisplay::catchUpSpeed>("catchUpSpeed");
+    type.Field<&StaminaDisplay::warningThreshold>("warningThreshold");
+    type.Field<&StaminaDisplay::dangerThreshold>("dangerThreshold");
+    type.Operation<&StaminaDisplay::Initialize>("Initialize");
+    type.Operation<&StaminaDisplay::ConsumeStamina>("ConsumeStamina");
+    type.Operation<&StaminaDisplay::RecoverStamina>("RecoverStamina");
+    type.Operation<&StaminaDisplay::Show>("Show");
+    type.Operation<&StaminaDisplay::Hide>("Hide");
+    type.Operation<&StaminaDisplay::EnterInfiniteStaminaState>("EnterInfiniteStaminaState");
+    type.Operation<&StaminaDisplay::ExitInfiniteStaminaState>("ExitInfiniteStaminaState");
+}
+
+void StaminaDisplay::Play(const Ref<FeedbackPlayer>& feedback) {
+    if (feedback)
+        feedback->Play();
+}
+
+void StaminaDisplay::OnCreate() {
+    Play(hideFeedback);
+    isVisible = false;
+}
+
+void StaminaDisplay::Initialize(float startingStamina) {
+    maxStamina = std::max(maxStamina, 1.f);
+    currentStamina = std::clamp(startingStamina, 0.f, maxStamina);
+    for (const Ref<Slider>& slider : {primarySlider, delayedSlider})
+        if (slider) {
+            slider->SetMaxValue(maxStamina);
+            slider->SetValueWithoutNotify(currentStamina);
+        }
+    delayTimer = 0;
+    if (isVisible) {
+        Play(hideFeedback);
+        isVisible = false;
+    }
+}
+
+void StaminaDisplay::ChangeStaminaBy(float delta) {
+    currentStamina = std::clamp(currentStamina + delta, 0.f, maxStamina);
+    if (primarySlider)
+        primarySlider->SetValueWithoutNotify(currentStamina);
+    RefreshThresholdFeedback();
+    const float tolerance = std::max(1e-6f * std::max(std::abs(currentStamina), std::abs(maxStamina)),
+                                     8 * std::numeric_limits<float>::min());
+    if (std::abs(currentStamina - maxStamina) < tolerance)
+        Hide();
+    else
+        Show();
+}
+
+void StaminaDisplay::RefreshThresholdFeedback() {
+    const float ratio = currentStamina / maxStamina;
+    if (ratio <= dangerThreshold) {
+        if (!hasTriggeredDanger)
+            Play(dangerFeedback);
+        hasTriggeredDanger = true, hasTriggeredWarning = false, hasTriggeredNormal = false;
+    } else if (ratio <= warningThreshold) {
+        if (!hasTriggeredWarning)
+            Play(warningFeedback);
+        hasTriggeredWarning = true, hasTriggeredDanger = false, hasTriggeredNormal = false;
+    } else {
+        if (!hasTriggeredNormal)
+            Play(normalFeedback);
+        hasTriggeredNormal = true, hasTriggeredDanger = false, hasTriggeredWarning = false;
+    }
+}
+
+void StaminaDisplay::Show() {
+    if (isVisible)
+        return;
+    Play(showFeedback);
+    isVisible = true;
+}
+
+void StaminaDisplay::Hide() {
+    if (!isVisible)
+        return;
+    Play(hideFeedback);
+    isVisible = false;
+}
+
+void StaminaDisplay::EnterInfiniteStaminaState() {
+    Play(infiniteStaminaFeedback);
+}
+
+void StaminaDisplay::ExitInfiniteStaminaState() {
+    Play(normalFeedback);
+}
+
+void StaminaDisplay::OnUpdate() {
+    if (!primarySlider || !delayedSlider)
+        return;
+    const float target = primarySlider->Value();
+    const float trailing = delayedSlider->Value();
+    if (trailing < target) {
+        delayedSlider->SetValueWithoutNotify(target);
+        delayTimer = 0;
+    } else if (trailing > target) {
+        delayTimer += Time::Delta();
+        if (delayTimer >= delayToCatchUp)
+            delayedSlider->SetValueWithoutNotify(std::max(target, trailing - catchUpSpeed * Time::Delta()));
+    } else {
+        delayTimer = 0;
+    }
 }
 
 } // namespace Velkaro::Drovane

@@ -10,6 +10,11 @@ class IResourcesSystem;
 class ValueCacheSystem;
 } // namespace Velkaro::Prototype
 
+namespace Velkaro::Engine {
+class FeedbackPlayer;
+class Slider;
+} // namespace Velkaro::Engine
+
 namespace Velkaro::Drovane {
 
 class IEffectsSystem;
@@ -93,6 +98,53 @@ private:
     bool _isRunning = false;
     bool _isLooting = false;
     bool _isGrabbed = false;
+};
+
+/// The stamina bar: hidden while full, a trailing bar that follows after a wait, and feedback at its thresholds. Its
+/// operations are bound to the stamina's events in the scene.
+class StaminaDisplay : public Component {
+public:
+    static void Describe(Type<StaminaDisplay>& type);
+
+    void Initialize(float startingStamina);
+    void ConsumeStamina(float amount) { ChangeStaminaBy(-amount); }
+    void RecoverStamina(float amount) { ChangeStaminaBy(amount); }
+    void ChangeStaminaBy(float delta);
+    void Show();
+    void Hide();
+    void EnterInfiniteStaminaState();
+    void ExitInfiniteStaminaState();
+    bool IsVisible() const { return isVisible; }
+    float CurrentStamina() const { return currentStamina; }
+
+    Ref<Engine::Slider> primarySlider;
+    Ref<Engine::Slider> delayedSlider;
+    Ref<Engine::FeedbackPlayer> showFeedback;
+    Ref<Engine::FeedbackPlayer> hideFeedback;
+    Ref<Engine::FeedbackPlayer> normalFeedback;
+    Ref<Engine::FeedbackPlayer> warningFeedback;
+    Ref<Engine::FeedbackPlayer> dangerFeedback;
+    Ref<Engine::FeedbackPlayer> infiniteStaminaFeedback;
+    float maxStamina = 100;
+    /// Seconds.
+    float delayToCatchUp = 1;
+    /// Units a second.
+    float catchUpSpeed = 5;
+    float warningThreshold = 0.33f;
+    float dangerThreshold = 0.1f;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void RefreshThresholdFeedback();
+    static void Play(const Ref<Engine::FeedbackPlayer>& feedback);
+
+    float currentStamina = 0;
+    float delayTimer = 0;
+    bool isVisible = true;
+    bool hasTriggeredNormal = false;
+    bool hasTriggeredWarning = false;
+    bool hasTriggeredDanger = false;
 };
 
 } // namespace Velkaro::Drovane
