@@ -17,7 +17,8 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<DrovaneUISystem, DrovaneUIInstaller, DrovaneMainMenu, Header, GenericPopupMenu>();
     types.Add<WaitForServerPopupMenu, LevelLoadingMenu, ChapterWidget, TaskShowMainMenu>();
     types.Add<GameplayMenu, PlayerWidget, HealthFeedbackWidget, DrovaneFlyingRewardsService>();
-    types.Add<JoystickPositionBehaviour>();
+    types.Add<JoystickPositionBehaviour, ChapterStageWidget, ChapterStageWidgetsPool, ChapterWidgetOLD>();
+    types.Add<ConsumableInfoWidget, AirdropInfoWidget>();
 }
 
 } // namespace Velkaro::Drovane

@@ -155,11 +155,11 @@ void DrovaneUISystem::RegainFocus(const Ref<Prototype::Menu>& uncovered) const {
 }
 
 void DrovaneUISystem::ShowMainMenu() {
-    if (!mainMenu)
-        return;
-    mainMenu->SubscribeToEvents();
-    mainMenu->Show();
-    mainMenu->GainFocus();
+    if (mainMenu) {
+        mainMenu->SubscribeToEvents();
+        mainMenu->Show();
+        mainMenu->GainFocus();
+    }
     ShowHeader();
 }
 

@@ -1,5 +1,6 @@
 #include "survival/screens/menus/main_menu_service.h"
 
+#include "engine/container/container.h"
 #include "engine/reflect/type.h"
 #include "survival/screens/menus/drovane_ui_system.h"
 #include "survival/screens/widgets/chapter_widgets.h"
@@ -10,6 +11,7 @@ namespace Velkaro::Drovane {
 void MainMenuService::Describe(Type<MainMenuService>& type) {
     type.Inject<&MainMenuService::_levelsSystem>();
     type.Inject<&MainMenuService::_uiSystem>();
+    type.Inject<&MainMenuService::_container>();
 }
 
 Routine MainMenuService::LoadLevel() {
@@ -17,7 +19,7 @@ Routine MainMenuService::LoadLevel() {
 }
 
 std::shared_ptr<IChapterWidgetUIModel> MainMenuService::GetChapterWidgetModel() {
-    return std::make_shared<ChapterWidgetUIModel>(*_levelsSystem);
+    return _container->Create<ChapterWidgetUIModel>(*_levelsSystem);
 }
 
 void MainMenuService::OpenShopMenu() {

@@ -35,6 +35,7 @@ public:
 private:
     Injected<ILevelsSystem> _levelsSystem;
     Injected<DrovaneUISystem> _uiSystem;
+    Injected<Container> _container;
 };
 
 } // namespace Velkaro::Drovane
