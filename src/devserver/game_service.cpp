@@ -92,9 +92,11 @@ Json GameService::Serve(const std::string& command, const FormFields& form) {
         if (earlier->hadSession)
             earlier->reply["session"] = _store.OpenSession(earlier->playerId);
         // Calls that went out after it may have changed the account since, and the client merges what it is given.
+        // Only the caller's own account is shown as it is now: a reply may show what another player lets it see.
+        const Json& shown = std::as_const(earlier->reply)["player"]["id_user"];
         const std::optional<Json> state =
-            earlier->playerId.empty() ? std::nullopt : _store.LoadPlayer(earlier->playerId);
-        if (state && earlier->reply.Contains("player") && state->Contains("player"))
+            shown.IsText() && shown.AsText() == earlier->playerId ? _store.LoadPlayer(earlier->playerId) : std::nullopt;
+        if (state && state->Contains("player"))
             earlier->reply["player"] = (*state)["player"];
         transaction.Commit();
         return std::move(earlier->reply);

@@ -132,6 +132,16 @@ TEST_F(ServerTest, ARequestSentAgainIsAnsweredAsTheFirstTimeWithoutActingAgainEv
     // The account in it is as it is now.
     EXPECT_EQ(spend()["player"]["resources"]["gems"], 30);
 
+    // Another player's account is shown as the first reply showed it, not as the caller's own.
+    const Json caller = account;
+    account = Call("User/Register", R"({"device": "other"})");
+    Call("User/UpdateLink", fmt::format(R"({{"id": "net-1", "socialNetwork": "net", "idUser": "{}"}})", UserId()));
+    account = caller;
+    const auto check = [this] { return Call("User/CheckLink", R"({"id": "net-1", "ts": 8})"); };
+    const Json linked = check();
+    EXPECT_EQ(linked["player"].Dump(), Json::MakeObject({{"nick", linked["player"]["nick"]}}).Dump());
+    EXPECT_EQ(check().Dump(), linked.Dump());
+
     // A registration sent again is the same account, under a session of its own that works.
     const std::string body = R"({"device": "twice", "protocol_version": 2, "ts": 0.5})";
     const Json registered = PostSigned("User/Register", body), again = PostSigned("User/Register", body);
