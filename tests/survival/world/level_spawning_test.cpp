@@ -176,6 +176,8 @@ TEST_F(LevelSpawningTest, TheLoadedLevelPlacesThePlayerAtItsStartAndStartsTheTut
     auto player = std::make_shared<NiceMock<MockPlayer>>();
     NiceMock<MockNavigator> navigator;
     ON_CALL(*player, Navigator()).WillByDefault(Return(&navigator));
+    Engine::Transform& body = SceneObject::Create("PlayerBody").GetTransform();
+    ON_CALL(*player, GetTransform(_)).WillByDefault(testing::ReturnRef(body));
     characters->made = player;
     RegionWorldElement& start =
         height->RegionsLayer()->Add(eRegionType::PlayerSpawn, Vec3(2, 0, 3), Vec3(1), Quat(1, 0, 0, 0));

@@ -3,6 +3,7 @@
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/text/strings.h"
+#include "survival/characters/talk/character_talk.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/goals/goals.h"
 
@@ -28,13 +29,13 @@ void DialogsController::OnDestroy() {
         events->UnsubscribeAll(*this);
 }
 
-void DialogsController::RegisterTalker(IDialogTalker& talker) {
-    if (std::none_of(_talkersList.begin(), _talkersList.end(), [&](const Talker& t) { return t.talker == &talker; }))
-        _talkersList.push_back({&talker, dynamic_cast<Object*>(&talker)});
+void DialogsController::RegisterTalker(CharacterTalk& talker) {
+    if (std::find(_talkersList.begin(), _talkersList.end(), &talker) == _talkersList.end())
+        _talkersList.emplace_back(&talker);
 }
 
-void DialogsController::UnregisterTalker(IDialogTalker& talker) {
-    std::erase_if(_talkersList, [&](const Talker& listed) { return listed.talker == &talker; });
+void DialogsController::UnregisterTalker(CharacterTalk& talker) {
+    std::erase(_talkersList, Ref<CharacterTalk>(&talker));
 }
 
 bool DialogsController::ShouldTalkLine(const DialogLine& line, const std::string& eventName) {
@@ -50,15 +51,16 @@ void DialogsController::RegisterEvent(const std::string& eventName) {
             TalkLine(line);
 }
 
-IDialogTalker* DialogsController::FindTalker(const std::string& characterName) const {
-    for (const Talker& listed : _talkersList)
-        if (listed.lifetime && listed.talker->TalkerName() == characterName)
-            return listed.talker;
+CharacterTalk* DialogsController::FindTalker(const std::string& characterName) const {
+    for (const Ref<CharacterTalk>& listed : _talkersList)
+        if (listed && listed->TalkerName == characterName)
+            return listed.Get();
     return nullptr;
 }
 
 void DialogsController::TalkLine(DialogLine& line) {
-    IDialogTalker* talker = FindTalker(line.Character);
+    // A talker that has been destroyed is no longer found.
+    CharacterTalk* talker = FindTalker(line.Character);
     if (!talker)
         return;
     talker->Talk(line.LocalizedMessage());

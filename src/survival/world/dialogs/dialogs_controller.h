@@ -7,18 +7,8 @@
 
 namespace Velkaro::Drovane {
 
+class CharacterTalk;
 class EventsService;
-
-/// Who says dialog lines: a character with a speech bubble.
-class IDialogTalker {
-public:
-    virtual ~IDialogTalker() = default;
-
-    /// What a line's "Character" names.
-    virtual const std::string& TalkerName() const = 0;
-    /// Queues the text in the bubble.
-    virtual void Talk(const std::string& text) = 0;
-};
 
 /// Says the level's dialog lines when their events happen, each once per level, through the talkers of the level.
 class DialogsController final : public Component {
@@ -28,15 +18,15 @@ public:
     /// From the level file, when the map is built.
     DialogsModel data;
 
-    void RegisterTalker(IDialogTalker& talker);
-    void UnregisterTalker(IDialogTalker& talker);
+    void RegisterTalker(CharacterTalk& talker);
+    void UnregisterTalker(CharacterTalk& talker);
     /// Says every unspoken line of that event, in order.
     void RegisterEvent(const std::string& eventName);
     /// Exactly that event, and not yet spoken.
     static bool ShouldTalkLine(const DialogLine& line, const std::string& eventName);
     /// A line whose talker is missing stays unspoken, for a later time of its event.
     void TalkLine(DialogLine& line);
-    IDialogTalker* FindTalker(const std::string& characterName) const;
+    CharacterTalk* FindTalker(const std::string& characterName) const;
 
     void OnLevelStarted(const std::any& payload);
     void OnGoalCompleted(const std::any& payload);
@@ -48,13 +38,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Talker {
-        IDialogTalker* talker;
-        /// Gone with its object.
-        Ref<Object> lifetime;
-    };
-
-    std::vector<Talker> _talkersList;
+    std::vector<Ref<CharacterTalk>> _talkersList;
     Injected<EventsService> _events;
 };
 

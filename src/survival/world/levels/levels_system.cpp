@@ -29,7 +29,7 @@ void LevelsSystem::Describe(Type<LevelsSystem>& type) {
     type.Inject<&LevelsSystem::_spawnService>();
     type.InjectOptional<&LevelsSystem::_uiSystem>();
     type.Inject<&LevelsSystem::_chaptersRepository>();
-    type.InjectOptional<&LevelsSystem::_streakSystem>();
+    type.Inject<&LevelsSystem::_streakSystem>();
     type.Inject<&LevelsSystem::_events>();
 }
 
@@ -119,7 +119,7 @@ RoutineOf<bool> LevelsSystem::BuildLevel(int levelNumber) {
 }
 
 Routine LevelsSystem::ShowStreakRewards() {
-    if (!_uiSystem || !_streakSystem || _streakSystem->GetCurrentRewards().rewardsIds.empty())
+    if (!_uiSystem || _streakSystem->GetCurrentRewards().rewardsIds.empty())
         co_return;
     const Sequence shown = _uiSystem->ShowMenu(eSurvivalMenu::WinStreakRewards);
     co_await shown;

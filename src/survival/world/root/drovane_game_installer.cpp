@@ -17,6 +17,8 @@
 #include "survival/world/root/drovane_game_system.h"
 #include "survival/world/save/save_model.h"
 #include "survival/world/state/game_state_system.h"
+#include "survival/world/streak/streak_system.h"
+#include "survival/world/tutorials/tutorial_system.h"
 
 namespace Velkaro::Drovane {
 
@@ -27,7 +29,8 @@ void DrovaneGameInstaller::Describe(Type<DrovaneGameInstaller>& type) {
 
 // The modules of other folders join the list at their place in this order: resources and products before the
 // components; sensors, characters, deposits, price areas, requirements, goals, effects, weapons, triggers,
-// consumables and streak after the levels; enemies, lives, the money cache, purchases, globals and traps last.
+// consumables and streak after the levels; enemies, lives (once the survival resources hold them), the money cache,
+// purchases, globals and traps last.
 void DrovaneGameInstaller::InstallBindings(Container& container) {
     container.BindInstance(_gameSystem);
     DrovaneSaveInstaller().InstallBindings(container);
@@ -39,6 +42,8 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     LevelsModuleInstaller().InstallBindings(container);
     DrovaneCharactersModuleInstaller().InstallBindings(container);
     GoalsInstaller().InstallBindings(container);
+    StreakModuleInstaller().InstallBindings(container);
+    container.Bind<DrovaneTutorialSystem>().As<IDrovaneTutorialSystem>();
     Core::PurchasesModuleInstaller().InstallBindings(container);
     Prototype::GlobalsModuleInstaller().InstallBindings(container);
     Core::BindCalls<Core::CallAddPremium, Core::CallUsePremium>(container);

@@ -43,11 +43,11 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.Inject<&Root::_goalsService>();
     type.InjectOptional<&Root::_effectsSystem>();
     type.InjectOptional<&Root::_triggersSystem>();
-    type.InjectOptional<&Root::_streakSystem>();
+    type.Inject<&Root::_streakSystem>();
     type.InjectOptional<&Root::_livesSystem>();
     type.Inject<&Root::_globalsSystem>();
     type.InjectOptional<&Root::_trapsSystem>();
-    type.InjectOptional<&Root::_tutorialSystem>();
+    type.Inject<&Root::_tutorialSystem>();
     type.InjectOptional<&Root::_valueCacheSystem>();
 }
 
@@ -69,10 +69,10 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         SystemIfAny<&Root::_priceAreasSystem>,
         SystemIfAny<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
-        SystemIfAny<&Root::_streakSystem>,
+        System<&Root::_streakSystem>,
         SystemIfAny<&Root::_livesSystem>,
         SystemIfAny<&Root::_trapsSystem>,
-        SystemIfAny<&Root::_tutorialSystem>,
+        System<&Root::_tutorialSystem>,
         SystemIfAny<&Root::_valueCacheSystem>,
     },
     .tick{
@@ -87,7 +87,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         SystemIfAny<&Root::_valueCacheSystem>,
         SystemIfAny<&Root::_trapsSystem>,
         SystemIfAny<&Root::_livesSystem>,
-        SystemIfAny<&Root::_streakSystem>,
+        System<&Root::_streakSystem>,
         SystemIfAny<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
         SystemIfAny<&Root::_requirementsSystem>,
@@ -99,7 +99,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         SystemIfAny<&Root::_resourcesSystem>,
         SystemIfAny<&Root::_uiSystem>,
         System<&Root::_globalsSystem>,
-        SystemIfAny<&Root::_tutorialSystem>,
+        System<&Root::_tutorialSystem>,
         System<&Root::_saveService>,
     },
 };
@@ -125,11 +125,9 @@ void DrovaneGameSystem::Tick(float deltaTime) {
     Orders.tick.Run(*this, deltaTime);
     if (!_levelsSystem->IsInGameplay())
         return;
-    if (_tutorialSystem) {
-        _tutorialSystem->Tick(deltaTime);
-        if (_tutorialSystem->ShouldBlockGame())
-            return;
-    }
+    _tutorialSystem->Tick(deltaTime);
+    if (_tutorialSystem->ShouldBlockGame())
+        return;
     if (const auto player = _charactersSystem->GetPlayerCharacter();
         player && player->Brain() && player->Brain()->IsDead())
         return;

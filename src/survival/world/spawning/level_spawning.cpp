@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/characters/talk/character_talk.h"
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/economy/traps/traps_ports.h"
 #include "survival/world/components/components_system.h"
@@ -73,6 +74,15 @@ void LevelsGridService::Instantiate(int level) {
         dialogs->data = model->dialogs;
 }
 
+namespace {
+
+/// The speech bubble that the character's object carries, if any.
+CharacterTalk* TalkOf(const ICharacterController& character) {
+    return character.GetTransform(ICharacterPositions::ROOT).Owner().GetComponentInChildren<CharacterTalk>();
+}
+
+} // namespace
+
 void LevelsSpawnService::Describe(Type<LevelsSpawnService>& type) {
     type.Inject<&LevelsSpawnService::_events>();
     type.InjectOptional<&LevelsSpawnService::_componentsSystem>();
@@ -104,9 +114,12 @@ void LevelsSpawnService::Spawn() {
     _dialogsController = Scenes::FindComponent<DialogsController>();
     if (const PlayerSpawnRegionWorldElement* start = Scenes::FindComponent<PlayerSpawnRegionWorldElement>())
         if (_charactersSystem)
-            if (const std::shared_ptr<ICharacterController> player = _charactersSystem->Create("PLAYER"))
+            if (const std::shared_ptr<ICharacterController> player = _charactersSystem->Create("PLAYER")) {
                 if (ICharacterNavigator* navigator = player->Navigator())
                     navigator->PlaceAt(start->GetTransform().Position(), start->GetTransform().Rotation());
+                if (CharacterTalk* talk = TalkOf(*player); talk && _dialogsController)
+                    _dialogsController->RegisterTalker(*talk);
+            }
     if (_tutorialSystem) {
         _tutorialSystem->CheckTutorials(false);
         _tutorialSystem->SubscribeToEvents();
@@ -116,8 +129,12 @@ void LevelsSpawnService::Spawn() {
 void LevelsSpawnService::Despawn() {
     if (_tutorialSystem)
         _tutorialSystem->UnsubscribeToEvents();
-    if (_charactersSystem)
+    if (_charactersSystem) {
+        if (const std::shared_ptr<ICharacterController> player = _charactersSystem->GetPlayerCharacter())
+            if (CharacterTalk* talk = TalkOf(*player); talk && _dialogsController)
+                _dialogsController->UnregisterTalker(*talk);
         _charactersSystem->DespawnAll();
+    }
     if (_sensorsSystem)
         _sensorsSystem->DestroyAllSensors();
 }
