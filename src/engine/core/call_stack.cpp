@@ -1,5 +1,6 @@
 #include "engine/core/call_stack.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <execinfo.h>
 #include <memory>
@@ -24,22 +25,34 @@ std::string Describe(void* const* frames, int count, int skipped) {
     return stack;
 }
 
-} // namespace
-
-std::string CallStack() {
-    std::array<void*, 32> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    return Describe(frames.data(), count, 1);
+/// How many frames stand before the one that `returnTo` lies in: the taker's own, and any that a tool wrapped
+/// around `backtrace` (as a sanitiser does).
+int FramesBefore(void* const* frames, int count, const void* returnTo) {
+    for (int i = 0; i < count; ++i)
+        if (frames[i] == returnTo)
+            return i;
+    return std::min(count, 1);
 }
 
-StackFrames StackFrames::Here() {
+} // namespace
+
+[[gnu::noinline]] std::string CallStack() {
+    std::array<void*, 32> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    return Describe(frames.data(), count, FramesBefore(frames.data(), count, __builtin_return_address(0)));
+}
+
+[[gnu::noinline]] StackFrames StackFrames::Here() {
     StackFrames here;
-    here._count = backtrace(here._frames.data(), static_cast<int>(here._frames.size()));
+    const int count = backtrace(here._frames.data(), static_cast<int>(here._frames.size()));
+    const int before = FramesBefore(here._frames.data(), count, __builtin_return_address(0));
+    std::copy(here._frames.begin() + before, here._frames.begin() + count, here._frames.begin());
+    here._count = count - before;
     return here;
 }
 
 std::string StackFrames::ToText() const {
-    return Describe(_frames.data(), _count, 1);
+    return Describe(_frames.data(), _count, 0);
 }
 
 } // namespace Velkaro::Engine
