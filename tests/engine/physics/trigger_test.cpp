@@ -94,6 +94,28 @@ TEST_F(TriggerTest, AnObjectMayPutItselfAwayInItsOwnEnter) {
     EXPECT_EQ(Heard(), "+Walker | +Pad");
 }
 
+// A copy made at a pose starts there: it never meets what stands where its original is, and a body that is put away
+// and brought back on the pad meets it afresh.
+TEST_F(TriggerTest, ABodyInstantiatedAtAPoseMeetsOnlyWhatIsThere) {
+    engine.Find("Crate").SetActive(false);
+    engine.LoadScene(
+        "- {name: Spot, Transform: {position: [-5, 0, 0]}, BoxCollider: {isTrigger: true}, PhysicsDiary: {}}",
+        LoadMode::Additive, "Spot");
+    SceneObject& copy = Instantiate(engine.Find("Crate"), {0, 0, 0}, Quat(1, 0, 0, 0));
+    copy.SetActive(true);
+    FixedSteps(engine);
+    EXPECT_EQ(Diary("Spot").Take(), "");
+    EXPECT_EQ(Diary("Pad").Take(), "+Crate(Clone)");
+    EXPECT_EQ(copy.GetTransform().Position(), Vec3(0));
+
+    copy.SetActive(false);
+    FixedSteps(engine);
+    copy.SetActive(true);
+    FixedSteps(engine);
+    EXPECT_EQ(Diary("Pad").Take(), "+Crate(Clone)");
+    EXPECT_EQ(copy.GetComponent<PhysicsDiary>()->Take(), "+Pad +Pad");
+}
+
 TEST_F(TriggerTest, NothingIsToldWhileTimeStandsStill) {
     Time::SetScale(0);
     Walker().SetPosition({0, 0, 0});
