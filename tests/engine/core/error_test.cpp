@@ -15,9 +15,15 @@ std::string stackInside;
     throw Error("sunk");
 }
 
-/// The frame of the thrower's caller, which only a stack taken inside the thrower holds in this form.
-std::string CallerOfSink() {
-    return Strings::Split(stackInside, "\n").at(1);
+/// How many of their outermost frames two stacks share. A stack taken inside the thrower shares one more with the
+/// thrower's own than with the catcher's: the frame of the call to the thrower.
+std::size_t SharedOutermostFrames(const std::string& a, const std::string& b) {
+    const std::vector<std::string> first = Strings::Split(a, "\n"), second = Strings::Split(b, "\n");
+    std::size_t shared = 0;
+    while (shared < std::min(first.size(), second.size()) &&
+           first[first.size() - 1 - shared] == second[second.size() - 1 - shared])
+        ++shared;
+    return shared;
 }
 
 TEST(Error, CarriesTheStackOfWhereItWasThrownToWhoeverCatchesOrLogsIt) {
@@ -28,8 +34,7 @@ TEST(Error, CarriesTheStackOfWhereItWasThrownToWhoeverCatchesOrLogsIt) {
         caught = StackTraceOf(error);
         catcher = CallStack();
     }
-    EXPECT_THAT(caught, testing::HasSubstr(CallerOfSink()));
-    EXPECT_THAT(catcher, testing::Not(testing::HasSubstr(CallerOfSink())));
+    EXPECT_GT(SharedOutermostFrames(caught, stackInside), SharedOutermostFrames(catcher, stackInside));
 
     std::string heard;
     const Object ear;
@@ -39,7 +44,7 @@ TEST(Error, CarriesTheStackOfWhereItWasThrownToWhoeverCatchesOrLogsIt) {
                         }});
     Log::SilenceConsole();
     Guarded([] { Sink(); });
-    EXPECT_THAT(heard, testing::HasSubstr(CallerOfSink()));
+    EXPECT_GT(SharedOutermostFrames(heard, stackInside), SharedOutermostFrames(catcher, stackInside));
 
     // One that tells of another keeps the other's place.
     try {
@@ -51,7 +56,7 @@ TEST(Error, CarriesTheStackOfWhereItWasThrownToWhoeverCatchesOrLogsIt) {
             throw wrapper;
         }
     } catch (const std::exception& error) {
-        EXPECT_THAT(StackTraceOf(error), testing::HasSubstr(CallerOfSink()));
+        EXPECT_GT(SharedOutermostFrames(StackTraceOf(error), stackInside), SharedOutermostFrames(catcher, stackInside));
     }
 }
 
