@@ -18,7 +18,7 @@
 namespace Velkaro::Drovane {
 
 void DrovanePlayerCharacterLeveling::Describe(Type<DrovanePlayerCharacterLeveling>& type) {
-    type.Inject<&DrovanePlayerCharacterLeveling::_resourcesSystem>();
+    type.InjectOptional<&DrovanePlayerCharacterLeveling::_resourcesSystem>();
     type.InjectOptional<&DrovanePlayerCharacterLeveling::_valueCache>();
     type.Inject<&DrovanePlayerCharacterLeveling::_eventsEmitter>();
 }
@@ -29,7 +29,7 @@ void DrovanePlayerCharacterLeveling::Initialize(IDrovanePlayerCharacterControlle
 }
 
 int DrovanePlayerCharacterLeveling::Experience() const {
-    const Ref<Prototype::IResourceController> xp = _resourcesSystem->Find("xp");
+    const Ref<Prototype::IResourceController> xp = _resourcesSystem ? _resourcesSystem->Find("xp") : nullptr;
     const double flying = _valueCache ? _valueCache->GetValue("xp") : 0.0;
     return static_cast<int>(std::floor((xp ? xp->Amount() : 0.0) - flying));
 }
