@@ -1,6 +1,7 @@
 #include "survival/screens/menus/drovane_main_menu.h"
 
 #include "engine/reflect/type.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kernel/format/time_texts.h"
 #include "modules/buttons/basic_button.h"
@@ -12,6 +13,7 @@
 #include "survival/world/levels/levels_ports.h"
 #include "survival/world/lives/lives_ports.h"
 #include "survival/world/streak/streak_ports.h"
+#include "survival/world/streak/streak_system.h"
 
 namespace Velkaro::Drovane {
 namespace {
@@ -47,6 +49,7 @@ void DrovaneMainMenu::Describe(Type<DrovaneMainMenu>& type) {
     type.Field<&DrovaneMainMenu::_airdropArea>("airdropArea");
     type.Field<&DrovaneMainMenu::_powerUpsArea>("powerUpsArea");
     type.Field<&DrovaneMainMenu::_levelLabel>("levelLabel");
+    type.Field<&DrovaneMainMenu::_airdropCurrentIcon>("airdropCurrentIcon");
     type.Field<&DrovaneMainMenu::_airdropTier1Icon>("airdropTier1Icon");
     type.Field<&DrovaneMainMenu::_airdropTier2Icon>("airdropTier2Icon");
     type.Field<&DrovaneMainMenu::_airdropTier3Icon>("airdropTier3Icon");
@@ -179,6 +182,8 @@ void DrovaneMainMenu::Refresh() {
         _levelLabel->SetText(fmt::format("DAY {}", _levelsSystem->CurrentLevel()));
     SetActive(_powerUpsArea, false);
     const int tier = _streakSystem ? _streakSystem->GetCurrentTier() : -1;
+    if (const auto settings = StreakSettings::GetSettings(); settings && _airdropCurrentIcon)
+        _airdropCurrentIcon->SetSprite(settings->GetTierSprite(tier));
     SetActive(_airdropTier1Icon, tier >= 0);
     SetActive(_airdropTier2Icon, tier >= 1);
     SetActive(_airdropTier3Icon, tier >= 2);

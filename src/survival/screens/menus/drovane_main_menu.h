@@ -74,6 +74,7 @@ private:
     Ref<SceneObject> _airdropArea;
     Ref<SceneObject> _powerUpsArea;
     Ref<Label> _levelLabel;
+    Ref<Image> _airdropCurrentIcon;
     Ref<SceneObject> _airdropTier1Icon;
     Ref<SceneObject> _airdropTier2Icon;
     Ref<SceneObject> _airdropTier3Icon;
