@@ -4,8 +4,10 @@
 #include "engine/runtime/runtime.h"
 
 namespace Velkaro::DevServer {
+
 class Server;
-}
+
+} // namespace Velkaro::DevServer
 
 namespace Velkaro::App {
 

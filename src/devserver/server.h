@@ -2,12 +2,9 @@
 
 #include "devserver/game_content.h"
 #include "engine/runtime/time.h"
+#include "kernel/fwd.h"
 
 #include <memory>
-
-namespace Velkaro::Core {
-class CoreServerSettings;
-}
 
 namespace Velkaro::DevServer {
 

@@ -6,12 +6,14 @@
 
 namespace Velkaro::Core {
 
+class CoreServerSettings;
 class GameSettings;
 class GlobalPoolSystem;
 class IAnalyticsProvider;
 class IMessageBus;
 class IMessageBusGlobalSubscriber;
 class ISoundService;
+class ITimeProvider;
 class Kernel;
 class ObjectPool;
 class RestartManager;

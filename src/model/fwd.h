@@ -6,6 +6,7 @@
 
 namespace Velkaro::Core {
 
+struct BundleModel;
 class IGameDynamicModel;
 class IGameStaticModel;
 struct InAppStaticModel;

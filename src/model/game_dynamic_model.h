@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/text/date_time.h"
+#include "engine/ui/fwd.h"
 #include "model/record_map.h"
 
 #include <cstdint>
 #include <string_view>
-
-namespace Velkaro::Engine {
-class Sprite;
-}
 
 namespace Velkaro::Core {
 

@@ -17,6 +17,8 @@ class IGlobalsSystem;
 class IResourceController;
 class IResourcesSystem;
 class IStatisticsSystem;
+class ITimedJobDataProvider;
+class ResourcesStatisticsObserver;
 class ResourcesUseCases;
 class UnitWalkSystem;
 class ValueCacheSystem;

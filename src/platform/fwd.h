@@ -8,8 +8,11 @@ namespace Velkaro::Platform {
 
 class IAttributionService;
 class IConsentService;
+class ICrashReporter;
+class IDeviceInfo;
 class IGameAnalyticsService;
 class IMobileAnalyticsService;
+class ISignInService;
 class ISocialEventsService;
 
 } // namespace Velkaro::Platform

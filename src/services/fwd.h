@@ -6,6 +6,7 @@
 
 namespace Velkaro::Core {
 
+class IAwaySimulationResult;
 class IHelpSystem;
 class VideoAdSystem;
 

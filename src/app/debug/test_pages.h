@@ -1,12 +1,9 @@
 #pragma once
 
+#include "kernel/fwd.h"
 #include "presentation/devtools/game_editor.h"
 
 #include <array>
-
-namespace Velkaro::Core {
-class Kernel;
-}
 
 namespace Velkaro::App {
 

@@ -9,6 +9,7 @@ namespace Velkaro::Engine {
 class Button;
 class Canvas;
 class CanvasGroup;
+class CanvasScaler;
 class Dropdown;
 class Image;
 class Label;

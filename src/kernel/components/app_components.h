@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-
-namespace Velkaro::Engine {
-class Label;
-}
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Core {
 

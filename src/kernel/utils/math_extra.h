@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/fwd.h"
 
 #include <array>
 #include <span>
 #include <vector>
-
-namespace Velkaro::Engine {
-class Camera;
-}
 
 namespace Velkaro::Core::MathExtra {
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/text/date_time.h"
+#include "engine/ui/fwd.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace Velkaro::Engine {
-class Sprite;
-}
 
 namespace Velkaro::Core {
 

@@ -2,13 +2,10 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/ordered_map.h"
+#include "engine/ui/fwd.h"
 #include "modules/buttons/basic_button.h"
 
 #include <optional>
-
-namespace Velkaro::Engine {
-class Label;
-}
 
 namespace Velkaro::Prototype {
 

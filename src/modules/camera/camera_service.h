@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/installer.h"
 #include "kernel/singletons/singleton_behaviour.h"
-
-namespace Velkaro::Engine {
-class Camera;
-}
 
 namespace Velkaro::Prototype {
 

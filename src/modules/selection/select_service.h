@@ -1,15 +1,9 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "engine/input/fwd.h"
 #include "engine/scene/installer.h"
-
-namespace Velkaro::Engine {
-struct Gesture;
-}
-
-namespace Velkaro::Core {
-class FilteredInputModule;
-}
+#include "presentation/fwd.h"
 
 namespace Velkaro::Prototype {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/ui/fwd.h"
 #include "kernel/settings/project_wide_settings.h"
 #include "server/save/save_service.h"
-
-namespace Velkaro::Engine {
-class Sprite;
-}
 
 namespace Velkaro::Prototype {
 

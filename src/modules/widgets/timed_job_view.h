@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Engine {
-class Image;
-}
 
 namespace Velkaro::Prototype {
 

@@ -3,10 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/ref.h"
 #include "engine/scene/scene_object.h"
-
-namespace Velkaro::Engine {
-class Sprite;
-}
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Core {
 

@@ -2,12 +2,9 @@
 
 #include "engine/assets/asset.h"
 #include "engine/scene/component.h"
+#include "engine/ui/fwd.h"
 
 #include <map>
-
-namespace Velkaro::Engine {
-class Sprite;
-}
 
 namespace Velkaro::Core {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset_bundle.h"
-
-namespace Velkaro::Core {
-struct BundleModel;
-}
+#include "model/fwd.h"
 
 /// What the device remembers of downloaded bundles. The names come from the server, so their preference keys have a
 /// prefix: no bundle or asset can take the key of anything else.

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/ui/fwd.h"
 #include "kernel/scenes/kernel.h"
 #include "presentation/ui/menu.h"
-
-namespace Velkaro::Engine {
-class Slider;
-}
 
 namespace Velkaro::Core {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/ui/fwd.h"
 #include "presentation/ui/menu.h"
-
-namespace Velkaro::Engine {
-class Label;
-}
 
 namespace Velkaro::Core {
 

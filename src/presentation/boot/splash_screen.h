@@ -2,11 +2,8 @@
 
 #include "engine/animation/fwd.h"
 #include "engine/ui/fwd.h"
+#include "platform/fwd.h"
 #include "presentation/boot/loading_screen.h"
-
-namespace Velkaro::Platform {
-class IDeviceInfo;
-}
 
 namespace Velkaro::Core {
 

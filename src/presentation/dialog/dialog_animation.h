@@ -2,10 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class CanvasGroup;
-}
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Core {
 

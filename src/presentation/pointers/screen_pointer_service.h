@@ -2,11 +2,8 @@
 
 #include "engine/core/delegate.h"
 #include "engine/core/math.h"
+#include "engine/render/fwd.h"
 #include "engine/scene/installer.h"
-
-namespace Velkaro::Engine {
-class Camera;
-}
 
 namespace Velkaro::Core {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/ui/fwd.h"
 #include "presentation/scripts/txt_command.h"
 #include "presentation/scripts/txt_event_service.h"
-
-namespace Velkaro::Engine {
-class ScrollView;
-}
 
 namespace Velkaro::Core {
 

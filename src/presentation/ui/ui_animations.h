@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class CanvasGroup;
-}
+#include "engine/ui/fwd.h"
 
 /// Ready-made transitions, which play by themselves. Those that bring an element in activate its object first; those
 /// that take it out deactivate it last. The coordinate that does not change is read at the call.

@@ -2,10 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-
-namespace Velkaro::Engine {
-class RectTransform;
-}
+#include "engine/ui/fwd.h"
 
 namespace Velkaro::Core {
 

@@ -2,12 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "platform/analytics_services.h"
+#include "platform/fwd.h"
 #include "server/analytics/analytics_apps_flyer_info.h"
 #include "server/analytics/analytics_providers.h"
-
-namespace Velkaro::Platform {
-class IDeviceInfo;
-}
 
 namespace Velkaro::Core {
 

@@ -4,8 +4,10 @@
 #include "engine/scene/component.h"
 
 namespace Velkaro::Engine {
+
 class HttpRequest;
-}
+
+} // namespace Velkaro::Engine
 
 namespace Velkaro::Core {
 

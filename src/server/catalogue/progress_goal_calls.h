@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/fwd.h"
 #include "server/calls/call_base.h"
-
-namespace Velkaro::Platform {
-class IDeviceInfo;
-}
 
 namespace Velkaro::Core {
 

@@ -2,12 +2,9 @@
 
 #include "engine/container/injected.h"
 #include "engine/core/delegate.h"
+#include "platform/fwd.h"
 
 #include <string>
-
-namespace Velkaro::Platform {
-class IDeviceInfo;
-}
 
 namespace Velkaro::Core {
 

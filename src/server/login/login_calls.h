@@ -2,13 +2,10 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/routine/routine.h"
+#include "platform/fwd.h"
 #include "server/calls/call_base.h"
 
 #include <vector>
-
-namespace Velkaro::Platform {
-class IDeviceInfo;
-}
 
 namespace Velkaro::Core {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "kernel/tasks/task.h"
-
-namespace Velkaro::Platform {
-class ICrashReporter;
-}
+#include "platform/fwd.h"
 
 namespace Velkaro::Core {
 

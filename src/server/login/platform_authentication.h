@@ -2,11 +2,8 @@
 
 #include "engine/scene/installer.h"
 #include "kernel/tasks/task.h"
+#include "platform/fwd.h"
 #include "server/login/authentication_system.h"
-
-namespace Velkaro::Platform {
-class ISignInService;
-}
 
 namespace Velkaro::Core {
 

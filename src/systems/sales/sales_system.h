@@ -2,11 +2,8 @@
 
 #include "engine/core/enum.h"
 #include "engine/scene/installer.h"
+#include "platform/fwd.h"
 #include "systems/objects/base_models.h"
-
-namespace Velkaro::Platform {
-class IDeviceInfo;
-}
 
 namespace Velkaro::Core {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "presentation/ui/menu.h"
-
-namespace Velkaro::Core {
-class VideoAdSystem;
-}
+#include "services/fwd.h"
 
 namespace Velkaro::TemplateGame {
 

@@ -4,12 +4,9 @@
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
+#include "model/fwd.h"
 
 #include <memory>
-
-namespace Velkaro::Core {
-class IGameDynamicModel;
-}
 
 namespace Velkaro::TemplateGame {
 

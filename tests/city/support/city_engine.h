@@ -4,19 +4,18 @@
 #include "city/simulation/zones/zones_fwd.h"
 #include "devserver/server.h"
 #include "engine/core/math.h"
+#include "modules/fwd.h"
 #include "tests/engine/support/test_engine.h"
 #include "tests/kernel/support/kernel_engine.h"
 
 #include <map>
 #include <optional>
 
-namespace Velkaro::Prototype {
-class IResourceController;
-}
-
 namespace Velkaro::Kelm {
+
 struct KelmSavePersistentModel;
-}
+
+} // namespace Velkaro::Kelm
 
 namespace Velkaro::Testing {
 

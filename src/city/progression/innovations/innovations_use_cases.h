@@ -2,10 +2,7 @@
 
 #include "city/progression/innovations/innovations_system.h"
 #include "engine/container/injected.h"
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -2,11 +2,8 @@
 
 #include "city/simulation/zones/zones_events.h"
 #include "engine/container/injected.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Core {
-class ISoundService;
-}
 
 namespace Velkaro::Kelm {
 

@@ -4,13 +4,10 @@
 #include "engine/container/injected.h"
 #include "engine/tween/tween.h"
 #include "kernel/singletons/singleton.h"
+#include "modules/fwd.h"
 
 #include <string>
 #include <vector>
-
-namespace Velkaro::Prototype {
-class CameraService;
-}
 
 namespace Velkaro::Kelm {
 

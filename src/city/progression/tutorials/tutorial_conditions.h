@@ -2,11 +2,8 @@
 
 #include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
+#include "modules/fwd.h"
 #include "presentation/tutorials/tutorial_controller.h"
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
 
 namespace Velkaro::Kelm {
 

@@ -2,13 +2,10 @@
 
 #include "city/progression/vips/vip_controller.h"
 #include "engine/scene/installer.h"
+#include "modules/fwd.h"
 
 #include <functional>
 #include <memory>
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
 
 namespace Velkaro::Kelm {
 

@@ -3,11 +3,8 @@
 #include "city/screens/build/zone_build_widget.h"
 #include "engine/container/injected.h"
 #include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Prototype {
-class AlertWidget;
-}
 
 namespace Velkaro::Kelm {
 

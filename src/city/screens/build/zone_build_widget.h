@@ -2,12 +2,9 @@
 
 #include "city/screens/build/zone_build_widget_model.h"
 #include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/widgets/state_widgets.h"
 #include "modules/widgets/widget_pool.h"
-
-namespace Velkaro::Prototype {
-class BuyButton;
-}
 
 namespace Velkaro::Kelm {
 

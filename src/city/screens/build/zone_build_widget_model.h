@@ -2,14 +2,8 @@
 
 #include "city/simulation/zones/kelm_zone_model.h"
 #include "engine/container/injected.h"
-
-namespace Velkaro::Engine {
-class Sprite;
-}
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
+#include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -2,12 +2,9 @@
 
 #include "city/simulation/resources/resource.h"
 #include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/resources/resource_controller.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
 
 namespace Velkaro::Kelm {
 

@@ -5,10 +5,6 @@
 #include "engine/scene/installer.h"
 #include "modules/fwd.h"
 
-namespace Velkaro::Prototype {
-class ValueCacheSystem;
-}
-
 namespace Velkaro::Kelm {
 
 /// What a `ResourceWidget` shows, worked out whenever it is asked.

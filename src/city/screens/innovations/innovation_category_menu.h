@@ -3,12 +3,9 @@
 #include "city/screens/innovations/innovation_ui_model.h"
 #include "engine/container/injected.h"
 #include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/menus/menu.h"
 #include "modules/widgets/widget_pool.h"
-
-namespace Velkaro::Prototype {
-class BuyButton;
-}
 
 namespace Velkaro::Kelm {
 

@@ -2,12 +2,9 @@
 
 #include "city/screens/innovations/innovation_ui_model.h"
 #include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/tree/tree_widget.h"
 #include "modules/widgets/state_widgets.h"
-
-namespace Velkaro::Prototype {
-class BasicButton;
-}
 
 namespace Velkaro::Kelm {
 

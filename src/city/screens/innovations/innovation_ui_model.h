@@ -4,14 +4,8 @@
 #include "city/simulation/resources/resource.h"
 #include "engine/container/injected.h"
 #include "engine/core/ordered_map.h"
-
-namespace Velkaro::Engine {
-class Sprite;
-}
-
-namespace Velkaro::Core {
-class IAssetProvider;
-}
+#include "engine/ui/fwd.h"
+#include "presentation/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-
-namespace Velkaro::Core {
-class ISoundService;
-}
+#include "kernel/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "city/simulation/effects/stat_model.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Engine {
-class Label;
-}
 
 namespace Velkaro::Kelm {
 

@@ -2,11 +2,8 @@
 
 #include "engine/container/injected.h"
 #include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Prototype {
-class BasicButton;
-}
 
 namespace Velkaro::Kelm {
 

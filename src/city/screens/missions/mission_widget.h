@@ -2,14 +2,8 @@
 
 #include "city/screens/missions/mission_lines.h"
 #include "engine/container/injected.h"
-
-namespace Velkaro::Engine {
-class CanvasGroup;
-}
-
-namespace Velkaro::Prototype {
-class BasicButton;
-}
+#include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

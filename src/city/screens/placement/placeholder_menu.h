@@ -2,15 +2,9 @@
 
 #include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Engine {
-class Label;
-}
-
-namespace Velkaro::Prototype {
-class BasicButton;
-}
 
 namespace Velkaro::Kelm {
 

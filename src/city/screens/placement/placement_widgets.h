@@ -3,11 +3,8 @@
 #include "city/screens/kit/attribute_ui_model.h"
 #include "city/simulation/attributes/attribute.h"
 #include "engine/core/math.h"
+#include "engine/ui/fwd.h"
 #include "modules/widgets/widget_pool.h"
-
-namespace Velkaro::Engine {
-class Label;
-}
 
 namespace Velkaro::Kelm {
 

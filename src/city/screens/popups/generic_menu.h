@@ -1,15 +1,9 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Engine {
-class Label;
-}
-
-namespace Velkaro::Prototype {
-class BasicButton;
-}
 
 namespace Velkaro::Kelm {
 

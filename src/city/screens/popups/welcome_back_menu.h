@@ -2,10 +2,7 @@
 
 #include "engine/ui/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Core {
-class IAwaySimulationResult;
-}
+#include "services/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -2,12 +2,9 @@
 
 #include "city/screens/quests/local_quest_ui_model.h"
 #include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/widgets/state_widgets.h"
 #include "modules/widgets/widget_pool.h"
-
-namespace Velkaro::Prototype {
-class BasicButton;
-}
 
 namespace Velkaro::Kelm {
 

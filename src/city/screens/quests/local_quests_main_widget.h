@@ -2,15 +2,9 @@
 
 #include "city/screens/quests/local_quest_ui_model.h"
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/widgets/state_widgets.h"
-
-namespace Velkaro::Engine {
-class Label;
-}
-
-namespace Velkaro::Prototype {
-class BasicButton;
-}
 
 namespace Velkaro::Kelm {
 

@@ -1,19 +1,10 @@
 #pragma once
 
 #include "city/progression/vips/vip_controller.h"
+#include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Engine {
-class Label;
-}
-
-namespace Velkaro::Core {
-class VideoAdSystem;
-}
-
-namespace Velkaro::Prototype {
-class BuyButton;
-}
+#include "services/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -4,11 +4,8 @@
 #include "engine/animation/fwd.h"
 #include "engine/container/injected.h"
 #include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/widgets/base_widget.h"
-
-namespace Velkaro::Prototype {
-class BasicButton;
-}
 
 namespace Velkaro::Kelm {
 

@@ -4,11 +4,8 @@
 #include "city/simulation/zones/zones_events.h"
 #include "engine/container/injected.h"
 #include "engine/ui/fwd.h"
+#include "modules/fwd.h"
 #include "modules/menus/menu.h"
-
-namespace Velkaro::Prototype {
-class CameraService;
-}
 
 namespace Velkaro::Kelm {
 

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "modules/fwd.h"
 #include "server/analytics/bi_game_event_system.h"
-
-namespace Velkaro::Core {
-class VideoAdSystem;
-}
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
+#include "services/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -4,12 +4,9 @@
 #include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
 #include "model/fwd.h"
+#include "modules/fwd.h"
 #include "modules/resources/resource_controller.h"
 #include "server/fwd.h"
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
 
 namespace Velkaro::Kelm {
 

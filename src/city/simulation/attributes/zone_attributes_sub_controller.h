@@ -3,10 +3,7 @@
 #include "city/simulation/attributes/attribute.h"
 #include "city/simulation/generation/resource_delta_element.h"
 #include "engine/container/injected.h"
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

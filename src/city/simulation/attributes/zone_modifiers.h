@@ -3,14 +3,11 @@
 #include "city/simulation/attributes/attribute_modifier.h"
 #include "city/simulation/zones/zones_fwd.h"
 #include "engine/core/ref.h"
+#include "modules/fwd.h"
 
 #include <vector>
 
 // The modifiers that read their zone's level and tier, or a figure of the whole city, at each call.
-
-namespace Velkaro::Prototype {
-class IResourceController;
-}
 
 namespace Velkaro::Kelm {
 

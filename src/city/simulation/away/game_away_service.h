@@ -2,10 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/installer.h"
-
-namespace Velkaro::Core {
-class IAwaySimulationResult;
-}
+#include "services/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -3,11 +3,8 @@
 #include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
 #include "engine/core/signal.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Core {
-class ISoundService;
-}
 
 namespace Velkaro::Kelm {
 

@@ -3,11 +3,8 @@
 #include "engine/audio/fwd.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/fwd.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
-
-namespace Velkaro::Core {
-class ISoundService;
-}
 
 namespace Velkaro::Kelm {
 

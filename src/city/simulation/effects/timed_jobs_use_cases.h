@@ -1,10 +1,7 @@
 #pragma once
 
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Prototype {
-class ITimedJobDataProvider;
-}
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -2,16 +2,10 @@
 
 #include "city/simulation/effects/animation_helpers.h"
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
+#include "kernel/fwd.h"
 
 #include <vector>
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
-
-namespace Velkaro::Engine {
-class Label;
-}
 
 namespace Velkaro::Kelm {
 

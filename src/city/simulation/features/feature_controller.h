@@ -5,10 +5,7 @@
 #include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
 #include "engine/scene/component.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
+#include "kernel/fwd.h"
 
 namespace Velkaro::Kelm {
 

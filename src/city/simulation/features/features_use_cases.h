@@ -3,20 +3,11 @@
 #include "city/simulation/features/feature_static_model.h"
 #include "city/simulation/features/feature_type.h"
 #include "engine/container/injected.h"
+#include "engine/ui/fwd.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
 #include "modules/fwd.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
-
-namespace Velkaro::Engine {
-class Sprite;
-} // namespace Velkaro::Engine
-
-namespace Velkaro::Core {
-class IAssetProvider;
-} // namespace Velkaro::Core
+#include "presentation/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -2,11 +2,8 @@
 
 #include "engine/container/injected.h"
 #include "kernel/tasks/task.h"
+#include "modules/fwd.h"
 #include "server/fwd.h"
-
-namespace Velkaro::Prototype {
-class IGlobalsSystem;
-}
 
 namespace Velkaro::Kelm {
 

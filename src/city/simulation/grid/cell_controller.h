@@ -4,10 +4,7 @@
 #include "city/simulation/grid/cell_view.h"
 #include "city/simulation/zones/zones_fwd.h"
 #include "engine/container/injected.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
+#include "kernel/fwd.h"
 
 namespace Velkaro::Kelm {
 

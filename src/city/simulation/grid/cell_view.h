@@ -5,10 +5,7 @@
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
+#include "kernel/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -3,10 +3,7 @@
 #include "city/simulation/placement/placeholder_events_emitter.h"
 #include "city/simulation/zones/zones_events.h"
 #include "engine/container/injected.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
+#include "kernel/fwd.h"
 
 namespace Velkaro::Kelm {
 

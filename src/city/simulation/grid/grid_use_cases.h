@@ -4,11 +4,8 @@
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
 
 namespace Velkaro::Kelm {
 

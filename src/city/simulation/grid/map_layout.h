@@ -8,10 +8,7 @@
 #include "engine/fwd.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
-
-namespace Velkaro::Prototype {
-class CameraService;
-}
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

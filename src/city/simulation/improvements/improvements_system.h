@@ -2,12 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "kernel/singletons/singleton.h"
+#include "modules/fwd.h"
 
 #include <vector>
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
 
 namespace Velkaro::Kelm {
 

@@ -4,11 +4,8 @@
 #include "city/simulation/zones/zone_persistent_model.h"
 #include "engine/container/injected.h"
 #include "engine/routine/routine.h"
+#include "modules/fwd.h"
 #include "modules/statistics/statistics.h"
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
 
 namespace Velkaro::Kelm {
 

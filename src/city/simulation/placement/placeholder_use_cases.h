@@ -4,18 +4,8 @@
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Prototype {
-class CameraService;
-}
-
-namespace Velkaro::Core {
-class ITutorialsSystem;
-} // namespace Velkaro::Core
-
-namespace Velkaro::Prototype {
-class IGlobalsSystem;
-} // namespace Velkaro::Prototype
+#include "modules/fwd.h"
+#include "presentation/fwd.h"
 
 namespace Velkaro::Kelm {
 

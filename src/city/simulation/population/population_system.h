@@ -1,11 +1,8 @@
 #pragma once
 
 #include "kernel/singletons/singleton.h"
+#include "modules/fwd.h"
 #include "modules/resources/resource_controller.h"
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
 
 namespace Velkaro::Kelm {
 

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "kernel/singletons/singleton.h"
+#include "modules/fwd.h"
 #include "modules/resources/resource_controller.h"
 
 #include <optional>
 #include <vector>
-
-namespace Velkaro::Prototype {
-class ValueCacheSystem;
-}
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
 
 namespace Velkaro::Kelm {
 

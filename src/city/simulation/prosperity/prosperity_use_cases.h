@@ -4,12 +4,9 @@
 #include "engine/core/delegate.h"
 #include "engine/core/math.h"
 #include "kernel/singletons/singleton.h"
+#include "presentation/fwd.h"
 
 #include <vector>
-
-namespace Velkaro::Core {
-class ITutorialsSystem;
-}
 
 namespace Velkaro::Kelm {
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "engine/physics/fwd.h"
 #include "engine/scene/component.h"
 
 #include <vector>
-
-namespace Velkaro::Engine {
-class Collider;
-}
 
 namespace Velkaro::Kelm {
 

@@ -3,11 +3,8 @@
 #include "engine/container/injected.h"
 #include "engine/core/signal.h"
 #include "engine/scene/installer.h"
+#include "modules/fwd.h"
 #include "modules/resources/resources_system.h"
-
-namespace Velkaro::Prototype {
-class ResourcesStatisticsObserver;
-}
 
 namespace Velkaro::Kelm {
 

@@ -3,18 +3,9 @@
 #include "city/simulation/save/save_model.h"
 #include "engine/container/injected.h"
 #include "engine/scene/installer.h"
-
-namespace Velkaro::Core {
-class ITimeProvider;
-}
-
-namespace Velkaro::Platform {
-class IDeviceInfo;
-}
-
-namespace Velkaro::Prototype {
-class IGlobalsSystem;
-}
+#include "kernel/fwd.h"
+#include "modules/fwd.h"
+#include "platform/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -3,10 +3,7 @@
 #include "engine/container/injected.h"
 #include "engine/core/signal.h"
 #include "kernel/singletons/singleton.h"
-
-namespace Velkaro::Prototype {
-class IGlobalsSystem;
-}
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 

@@ -3,12 +3,9 @@
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/scene/installer.h"
+#include "kernel/fwd.h"
 #include "modules/fwd.h"
 #include "modules/resources/resource_controller.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
 
 namespace Velkaro::Kelm {
 

@@ -4,15 +4,9 @@
 #include "city/simulation/zones/kelm_zone_model.h"
 #include "city/simulation/zones/zone_controller.h"
 #include "engine/container/injected.h"
+#include "kernel/fwd.h"
+#include "modules/fwd.h"
 #include "modules/resources/resource_controller.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
-
-namespace Velkaro::Prototype {
-class IResourcesSystem;
-}
 
 namespace Velkaro::Kelm {
 

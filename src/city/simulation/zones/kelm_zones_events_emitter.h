@@ -3,16 +3,9 @@
 #include "city/simulation/zones/zones_events.h"
 #include "engine/container/injected.h"
 #include "engine/core/signal.h"
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
-
-namespace Velkaro::Core {
-class ISaveService;
-class ISoundService;
-class ITxtEventService;
-} // namespace Velkaro::Core
+#include "kernel/fwd.h"
+#include "presentation/fwd.h"
+#include "server/fwd.h"
 
 namespace Velkaro::Kelm {
 

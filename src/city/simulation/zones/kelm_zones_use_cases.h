@@ -4,14 +4,11 @@
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "kernel/fwd.h"
 #include "modules/fwd.h"
 
 #include <set>
 #include <vector>
-
-namespace Velkaro::Core {
-class GlobalPoolSystem;
-}
 
 namespace Velkaro::Kelm {
 

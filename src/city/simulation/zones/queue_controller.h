@@ -3,14 +3,11 @@
 #include "city/simulation/zones/zone_controller.h"
 #include "city/simulation/zones/zone_view.h"
 #include "engine/core/math.h"
+#include "engine/ui/fwd.h"
 #include "kernel/singletons/singleton.h"
 
 #include <deque>
 #include <optional>
-
-namespace Velkaro::Engine {
-class Label;
-}
 
 namespace Velkaro::Kelm {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/render/fwd.h"
 #include "engine/scene/component.h"
-
-namespace Velkaro::Engine {
-class Mesh;
-}
 
 namespace Velkaro::Kelm {
 
