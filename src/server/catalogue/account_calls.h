@@ -23,6 +23,7 @@ private:
 struct CallCheckLink : CallWithSession {
     static void Describe(Type<CallCheckLink>& type);
     CallCheckLink() : CallWithSession("User/CheckLink") {}
+    bool ChangesServerState() const override { return false; }
     void SetId(std::string platformUserId) { AddParameter("id", std::move(platformUserId)); }
 
     /// That account, which need not be ours.

@@ -54,6 +54,7 @@ struct CallAddMessage : CallWithSession {
 struct CallGetHistory : CallWithSession {
     static void Describe(Type<CallGetHistory>& type);
     CallGetHistory() : CallWithSession("/ChatService/GetHistory") {}
+    bool ChangesServerState() const override { return false; }
     void SetChannel(std::string channel) { AddParameter("channel", std::move(channel)); }
 
     std::vector<std::string> chat_history;

@@ -83,6 +83,7 @@ private:
 
 struct CallRefreshRanking : CallWithSession {
     CallRefreshRanking() : CallWithSession("/User/RefreshRanking", RankingData) {}
+    bool ChangesServerState() const override { return false; }
 };
 
 class DIRankingInstaller : public Installer {

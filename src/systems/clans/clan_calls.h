@@ -38,6 +38,7 @@ struct CallLeaveClan : CallClanBase {
 class CallFindClansBase : public CallClanBase {
 public:
     static void Describe(Type<CallFindClansBase>& type);
+    bool ChangesServerState() const override { return false; }
 
     std::vector<std::string> clanIds;
 
@@ -56,6 +57,7 @@ struct CallFindClanSuggestions : CallFindClansBase {
 
 struct CallGetClanInfo : CallClanBase {
     CallGetClanInfo() : CallClanBase("Clan/GetClanInfo") {}
+    bool ChangesServerState() const override { return false; }
 };
 
 struct CallKickPlayerFromClan : CallClanBase {

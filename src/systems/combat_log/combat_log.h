@@ -116,6 +116,7 @@ public:
 
 struct CallRefreshCombatLog : CallBase {
     CallRefreshCombatLog() : CallBase("CombatLog/RefreshData") {}
+    bool ChangesServerState() const override { return false; }
 
 protected:
     void OnInject() override;

@@ -9,8 +9,11 @@
 #include "server/calls/call_echo.h"
 #include "server/calls/call_engine.h"
 #include "server/calls/call_events.h"
+#include "server/catalogue/account_calls.h"
+#include "server/catalogue/social_calls.h"
 #include "server/catalogue/user_calls.h"
 #include "server/clock/server_time_controller.h"
+#include "server/social/ranking_controller.h"
 #include "tests/server/support/client_engine.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +143,20 @@ TEST(CallEngine, AReplyThatCannotBeReadToACallThatChangesTheServerIsAskedForAgai
             for (std::size_t sent = before + 1; sent < bodies.size(); ++sent)
                 EXPECT_EQ(bodies[sent].body, bodies[before].body);
         }
+    }
+}
+
+TEST(CallEngine, ACallThatOnlyReadsEndsAtItsFirstUnreadableReply) {
+    ScriptedEngine engine;
+    const std::shared_ptr<CallBase> calls[] = {engine.NewCall<CallRefreshRanking>(), engine.NewCall<CallCheckLink>(),
+                                               engine.NewCall<CallGetHistory>(), engine.NewCall<CallGameDataRefresh>()};
+    for (const std::shared_ptr<CallBase>& call : calls) {
+        SCOPED_TRACE(call->Command());
+        const std::size_t before = engine.Commands().size();
+        engine.peer.Enqueue({"<html>Bad gateway</html>", 502});
+        EXPECT_FALSE(engine.Send(*call));
+        EXPECT_EQ(call->errorCode, 7);
+        EXPECT_EQ(engine.Commands().size() - before, 1u);
     }
 }
 
