@@ -291,17 +291,20 @@ void CharactersSystem::Dispose() {
 
 template <class Call>
 void CharactersSystem::ForSnapshot(Call call) {
-    // Holding the controllers keeps each alive until its call returns, even when it is despawned inside it.
-    _snapshot.clear();
+    // Holding the controllers keeps each alive until its call returns, even when it is despawned inside it. The list
+    // is taken out while it is walked, so that a call that walks the characters again gets a list of its own.
+    std::vector<Entry> snapshot = std::move(_snapshot);
+    snapshot.clear();
     for (const Entry& entry : _entries)
         if (entry.controller)
-            _snapshot.push_back(entry);
-    for (const Entry& entry : _snapshot) {
+            snapshot.push_back(entry);
+    for (const Entry& entry : snapshot) {
         const auto found = _slotOfId.find(entry.id);
         if (found != _slotOfId.end() && _entries[found->second].controller == entry.controller)
             call(*entry.controller);
     }
-    _snapshot.clear();
+    snapshot.clear();
+    _snapshot = std::move(snapshot);
 }
 
 void CharactersSystem::Tick(float deltaTime) {
