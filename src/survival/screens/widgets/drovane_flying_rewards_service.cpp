@@ -113,7 +113,7 @@ void DrovaneFlyingRewardsService::Fly(eResource resource, double amount, Vec2 po
 }
 
 void DrovaneFlyingRewardsService::Release(eResource resource, double remainder) {
-    const std::string_view id = EnumName(resource);
+    const std::string id(EnumName(resource));
     _valueCache->ReleaseValue(id, remainder);
     if (--_flightsInAir[resource] <= 0) {
         _flightsInAir.erase(resource);
