@@ -18,6 +18,7 @@ void LocalQuestsEventsEmitter::Describe(Type<LocalQuestsEventsEmitter>& type) {
     type.Inject<&LocalQuestsEventsEmitter::_biGameEventUseCases>();
     type.Inject<&LocalQuestsEventsEmitter::_biGameEventSystem>();
     type.Inject<&LocalQuestsEventsEmitter::_soundService>();
+    type.Inject<&LocalQuestsEventsEmitter::_uiSystem>();
 }
 
 void LocalQuestsEventsEmitter::OnQuestCompleted(ILocalQuestController&) {
@@ -31,7 +32,7 @@ void LocalQuestsEventsEmitter::OnQuestGroupClaimed(ILocalQuestGroupController&) 
 }
 
 void LocalQuestsEventsEmitter::RefreshWidget() {
-    UISystem::Instance()->mainMenu->LocalQuestsWidget().Refresh();
+    _uiSystem->mainMenu->LocalQuestsWidget().Refresh();
 }
 
 void LocalQuestsEventsEmitter::RecordClaim() {

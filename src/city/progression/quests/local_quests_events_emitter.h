@@ -1,12 +1,15 @@
 #pragma once
 
 #include "city/progression/quests/local_quests_services.h"
+#include "engine/container/injected.h"
 #include "kernel/fwd.h"
 #include "server/fwd.h"
 
 namespace Velkaro::Kelm {
 
 class ILocalQuestsSystem;
+
+class UISystem;
 
 /// Keeps the heads-up display's quest current, and saves and reports each claim.
 class LocalQuestsEventsEmitter final : public ILocalQuestsEventsListener {
@@ -23,7 +26,7 @@ public:
     void OnQuestGroupClaimed(ILocalQuestGroupController& group) override;
 
 private:
-    static void RefreshWidget();
+    void RefreshWidget();
     void RecordClaim();
 
     Injected<ILocalQuestsSystem> _localQuestsSystem;
@@ -31,6 +34,7 @@ private:
     Injected<Core::BiGameEventUseCases> _biGameEventUseCases;
     Injected<Core::IBiGameEventSystem> _biGameEventSystem;
     Injected<Core::ISoundService> _soundService;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -55,6 +55,7 @@ void GridUseCases::Describe(Type<GridUseCases>& type) {
     type.Inject<&GridUseCases::_globalPoolSystem>();
     type.Inject<&GridUseCases::_placeholderSystem>();
     type.Inject<&GridUseCases::_innovationsUseCases>();
+    type.Inject<&GridUseCases::_missionsSystem>();
 }
 
 std::vector<Vec2Int> GridUseCases::GetAdjacentCellsInGrid(Vec2Int source, int range) const {
@@ -188,8 +189,8 @@ void GridUseCases::AddInternalModifiers(const KelmZoneController& zone, const At
     }
 }
 
-void GridUseCases::AddExternalModifiers(const KelmZoneStaticModel& staticModel, const AttributeMap& attributes) {
-    const MissionController* mission = MissionsSystem::Instance()->CurrentMission();
+void GridUseCases::AddExternalModifiers(const KelmZoneStaticModel& staticModel, const AttributeMap& attributes) const {
+    const MissionController* mission = _missionsSystem->CurrentMission();
     if (!mission)
         return;
     for (const auto& effect : mission->Effects())

@@ -26,6 +26,8 @@ class GridSystem;
 class InnovationsUseCases;
 class PlaceholderSystem;
 
+class MissionsSystem;
+
 /// The rules over the grid: what is near a cell, where a zone may go, and what it would yield there.
 class GridUseCases : public Core::Singleton<GridUseCases> {
 public:
@@ -48,7 +50,7 @@ public:
     /// Of a new zone on that cell, or during a move of the zone that is being moved.
     AttributeList GetPreviewZoneAttributesInCell(Vec2Int index, const std::string& templateId) const;
     /// The effects of the running mission, which are the same on every cell.
-    static void AddExternalModifiers(const KelmZoneStaticModel& staticModel, const AttributeMap& attributes);
+    void AddExternalModifiers(const KelmZoneStaticModel& staticModel, const AttributeMap& attributes) const;
     static void ApplyEffectToAttribute(Attribute& attribute, const MissionEffect& effect);
     static bool IsValidAttributeForPreview(std::string_view attributeId);
     static std::string GenerateAttributeModifierId(std::string_view attributeToModify, std::string_view subType,
@@ -79,6 +81,7 @@ private:
     Injected<Core::GlobalPoolSystem> _globalPoolSystem;
     Injected<PlaceholderSystem> _placeholderSystem;
     Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<MissionsSystem> _missionsSystem;
 };
 
 } // namespace Velkaro::Kelm
