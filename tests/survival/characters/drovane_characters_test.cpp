@@ -109,7 +109,7 @@ struct Legs : Component, ICharacterNavigator {
     void PlaceAt(Vec3, Quat) override {}
     void MoveTo(Vec3) override {}
     void MoveTo(Vec3, Quat) override {}
-    void FollowTarget(Engine::SceneObject*) override {}
+    void FollowTarget(Engine::SceneObject* target) override { followed = target; }
     void Rotate(Quat) override {}
     void CancelMove() override { ++cancels; }
     void SetMaxSpeed() override {}
@@ -121,6 +121,7 @@ struct Legs : Component, ICharacterNavigator {
     float min = 0, max = 0;
     bool running = false;
     int cancels = 0;
+    Engine::SceneObject* followed = nullptr;
 };
 
 /// The balance data's tables, without the rest of the game's data.
@@ -246,6 +247,7 @@ TEST_F(SurvivalCharactersFixture, ACharacterWithoutWeaponsTicksAndDespawns) {
 TEST_F(SurvivalCharactersFixture, AnEnemyDiesOnceAndAHitOnTheDeadIsNoLongerFelt) {
     const auto zombie = Characters().Create("ZOMBIE_NORMAL");
     Brain& brain = Part<Brain>(zombie);
+    zombie->Navigator()->FollowTarget(&engine.Find("pools"));
     Damage().DoDamageToCharacter(zombie->Id(), 10);
     EXPECT_EQ(brain.hits, 1);
     Damage().DoDamageToCharacter(zombie->Id(), 0);
@@ -260,6 +262,7 @@ TEST_F(SurvivalCharactersFixture, AnEnemyDiesOnceAndAHitOnTheDeadIsNoLongerFelt)
     EXPECT_FALSE(zombie->IsInteractable());
     EXPECT_FALSE(Part<SphereCollider>(zombie).IsEnabled());
     EXPECT_EQ(Part<Legs>(zombie).cancels, 1);
+    EXPECT_EQ(Part<Legs>(zombie).followed, nullptr) << "the dead follow nobody";
     EXPECT_FALSE(HealthBar(zombie).IsActiveSelf());
 
     Damage().DoDamageToCharacter(zombie->Id(), 5);

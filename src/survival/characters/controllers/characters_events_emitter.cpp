@@ -50,8 +50,11 @@ void DrovaneCharactersEventsEmitter::OnCharacterDie(ICharacterController& charac
     if (survival->Bars())
         survival->Bars()->RefreshHealth();
     survival->SetCharactersInteraction(false);
-    if (character.Navigator())
-        character.Navigator()->CancelMove();
+    if (ICharacterNavigator* navigator = character.Navigator()) {
+        navigator->CancelMove();
+        // Standing beside the player it would keep following it, and so would its pooled copy.
+        navigator->FollowTarget(nullptr);
+    }
     if (character.Brain())
         character.Brain()->SendEvent("IsDead");
     if (dynamic_cast<IDrovanePlayerCharacterController*>(&character)) {
