@@ -34,6 +34,11 @@ void DecorationsWorldLayer::Describe(Engine::Type<DecorationsWorldLayer>& type) 
 
 void DecorationsWorldLayer::Add(const DecorationWorldElement& original, const Vec3& position, const Vec3& scale,
                                 const Quat& rotation) {
+    AddInternal(original, position, scale, rotation);
+}
+
+void DecorationsWorldLayer::AddInternal(const DecorationWorldElement& original, const Vec3& position, const Vec3& scale,
+                                        const Quat& rotation) {
     SceneObject& copy = Engine::Instantiate(original.Owner(), &Owner(), Engine::Keep::WorldPose);
     copy.GetTransform().SetPosition(position);
     copy.GetTransform().SetRotation(rotation);

@@ -47,6 +47,10 @@ public:
     /// None is logged. A name without a template is logged by the settings and skipped.
     void Deserialize(const std::optional<std::vector<DecorationSerializationModel>>& models) override;
     std::vector<DecorationSerializationModel> Serialize() override;
+
+private:
+    void AddInternal(const DecorationWorldElement& original, const Vec3& position, const Vec3& scale,
+                     const Quat& rotation);
 };
 
 /// The decoration templates, by name.

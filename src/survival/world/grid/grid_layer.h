@@ -236,6 +236,9 @@ protected:
     static void SetDirty(CellData& data) { data.isDirty = true; }
     static void ClearDirty(CellData& data) { data.isDirty = false; }
 
+    /// Levels are only ever read while playing.
+    bool IsOnEditorTime() const { return false; }
+
     Vec3 CalculateWorldPosition(Vec3Int cell, int sizeX, int sizeY) {
         return MapHeight::CalculateWorldPosition(cell, sizeX, sizeY, *Grid());
     }
@@ -253,6 +256,12 @@ protected:
         spawned->GetTransform().SetPosition(CalculateWorldPosition(cell, 1, 1));
         spawned->SetParent(&Owner(), Engine::Keep::WorldPose);
         return element;
+    }
+
+    /// The template's name, the height, the cell and a new identifier.
+    std::string GenerateUniqueID(const R& original, Vec3Int cell) {
+        return fmt::format("{}@Lvl{}@({}, {}, {}) ({})", original.Owner().Name(),
+                           ParentLevel() ? ParentLevel()->Height() : 0, cell.x, cell.y, cell.z, Engine::NewUuid());
     }
 
     /// Back to the pool under the name it was spawned with.

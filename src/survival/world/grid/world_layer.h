@@ -134,6 +134,9 @@ public:
     virtual void Deserialize(const std::optional<std::vector<S>>& models) = 0;
 
 protected:
+    /// Levels are only ever read while playing.
+    bool IsOnEditorTime() const { return false; }
+
     /// Asks the pool for an object under the element's id. Layer elements are no pool objects, so this finds none.
     void DespawnElement(R* element) {
         if (element && _pool)

@@ -4,10 +4,12 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/world/decorations/decoration_elements.h"
 #include "survival/world/events/events_service.h"
+#include "survival/world/goals/goals.h"
 
 #include <cmath>
 #include <numbers>
@@ -145,6 +147,14 @@ std::vector<eConsumable> TriggerModel::GetAsConsumables() const {
         for (int i = 0; i < reward.amount; ++i)
             consumables.push_back(reward.consumable);
     return consumables;
+}
+
+std::string TriggerModel::RequiredGoalDescription() const {
+    const GoalsGroup* group = Scenes::FindComponent<GoalsGroup>();
+    if (!group)
+        return "NO GOALS OBJECT IN THE SCENE!!!";
+    const Goal* goal = group->GetGoal(requiredGoalNumber - 1);
+    return goal ? goal->Description() : fmt::format("There is no goal {}", requiredGoalNumber);
 }
 
 void TriggerRegionWorldElement::Describe(Engine::Type<TriggerRegionWorldElement>& type) {
