@@ -9,6 +9,7 @@ void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterMapTypes(types);
     RegisterRootTypes(types);
     RegisterScreensTypes(types);
+    RegisterSensorsTypes(types);
     RegisterSharedTypes(types);
 }
 

@@ -15,6 +15,7 @@ void RegisterLevelsTypes(TypeRegistry& types);
 void RegisterMapTypes(TypeRegistry& types);
 void RegisterRootTypes(TypeRegistry& types);
 void RegisterScreensTypes(TypeRegistry& types);
+void RegisterSensorsTypes(TypeRegistry& types);
 void RegisterSharedTypes(TypeRegistry& types);
 
 } // namespace Velkaro::Drovane

@@ -8,6 +8,7 @@
 #include "server/catalogue/premium_calls.h"
 #include "services/purchases/purchase_system.h"
 #include "survival/characters/controllers/drovane_characters.h"
+#include "survival/economy/sensors/sensor_module.h"
 #include "survival/world/camp/camp_system.h"
 #include "survival/world/components/components_module.h"
 #include "survival/world/events/events_service.h"
@@ -41,6 +42,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     CampModuleInstaller().InstallBindings(container);
     LevelsModuleInstaller().InstallBindings(container);
     DrovaneCharactersModuleInstaller().InstallBindings(container);
+    SensorModuleInstaller().InstallBindings(container);
     GoalsInstaller().InstallBindings(container);
     StreakModuleInstaller().InstallBindings(container);
     container.Bind<DrovaneTutorialSystem>().As<IDrovaneTutorialSystem>();

@@ -35,7 +35,7 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.Inject<&Root::_gameStateSystem>();
     type.Inject<&Root::_campSystem>();
     type.Inject<&Root::_levelsSystem>();
-    type.InjectOptional<&Root::_sensorsSystem>();
+    type.Inject<&Root::_sensorsSystem>();
     type.Inject<&Root::_charactersSystem>();
     type.InjectOptional<&Root::_resourcesSystem>();
     type.InjectOptional<&Root::_requirementsSystem>();
@@ -61,7 +61,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_gameStateSystem>,
         SystemIfAny<&Root::_resourcesSystem>,
         SystemIfAny<&Root::_uiSystem>,
-        SystemIfAny<&Root::_sensorsSystem>,
+        System<&Root::_sensorsSystem>,
         System<&Root::_campSystem>,
         System<&Root::_levelsSystem>,
         System<&Root::_charactersSystem>,
@@ -94,7 +94,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         SystemIfAny<&Root::_priceAreasSystem>,
         System<&Root::_charactersSystem>,
         System<&Root::_gameStateSystem>,
-        SystemIfAny<&Root::_sensorsSystem>,
+        System<&Root::_sensorsSystem>,
         System<&Root::_levelsSystem>,
         SystemIfAny<&Root::_resourcesSystem>,
         SystemIfAny<&Root::_uiSystem>,
@@ -105,7 +105,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
 };
 
 const Core::SystemOrder<DrovaneGameSystem, Core::SystemCall::Tick> DrovaneGameSystem::GameplayTick{
-    System<&Root::_charactersSystem>, SystemIfAny<&Root::_triggersSystem>, SystemIfAny<&Root::_sensorsSystem>,
+    System<&Root::_charactersSystem>, SystemIfAny<&Root::_triggersSystem>, System<&Root::_sensorsSystem>,
     System<&Root::_goalsService>,     SystemIfAny<&Root::_effectsSystem>,  SystemIfAny<&Root::_trapsSystem>,
 };
 
