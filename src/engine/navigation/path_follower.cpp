@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 
+#include <algorithm>
+
 namespace Velkaro::Engine {
 namespace {
 
@@ -17,6 +19,9 @@ Vec3 Heading(Vec3 from, Vec3 to) {
 
 /// Between two headings, below which a new path goes on the way the old one went.
 constexpr float SameHeading = 0.9998f;
+
+/// Points of room that the first path takes, enough for a way of a few turns.
+constexpr std::size_t PathRoom = 8;
 
 } // namespace
 
@@ -182,7 +187,10 @@ void PathFollower::OnPathFound(const PathResult& path) {
 
     const Vec3 at = Position();
     const Vec3 wasHeading = _nextPoint < _path.size() ? Heading(at, _path[_nextPoint]) : Vec3(0);
-    _path = path.points;
+    // Grown by doubling and never shrunk, so that paths of changing lengths soon stop asking for room.
+    if (path.points.size() > _path.capacity())
+        _path.reserve(std::max({path.points.size(), 2 * _path.capacity(), PathRoom}));
+    _path.assign(path.points.begin(), path.points.end());
     _nextPoint = std::min<std::size_t>(1, _path.size());
     float length = 0;
     for (std::size_t i = _nextPoint; i < _path.size(); ++i)

@@ -49,6 +49,9 @@ void PathGrid::Scan() {
     _corner = GetTransform().Position() - Vec3(_size.x, 0, _size.y) * _nodeSize / 2.0f;
     _walkable.resize(static_cast<std::size_t>(_size.x) * _size.y);
     _visits.resize(_walkable.size());
+    // Room for a search across open ground, so that a stream of them seldom grows the lists.
+    _open.reserve(4 * static_cast<std::size_t>(_size.x + _size.y));
+    _nodes.reserve(static_cast<std::size_t>(_size.x + _size.y));
     ScanNodes({0, 0}, _size - 1);
 }
 

@@ -479,6 +479,8 @@ void PhysicsWorld::Add(Collider& collider) {
     if (member.doomed || member.serial != 0)
         return;
     State& world = World();
+    // Its trigger and collision events hold it by its lifetime: taken now, so that a step does not allocate it.
+    collider.GetLifetime();
     member.collider = &collider;
     member.serial = ++world.serials;
     member.changedIn = 0;
