@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/economy/sensors/sensor_behaviour.h"
 #include "survival/world/decorations/decoration_elements.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/goals/goals.h"
@@ -165,8 +166,30 @@ void TriggerRegionWorldElement::Describe(Engine::Type<TriggerRegionWorldElement>
 
 void SensorRegionWorldElement::Describe(Engine::Type<SensorRegionWorldElement>& type) {
     type.Base<RegionWorldElement>();
-    type.Field<&SensorRegionWorldElement::_sensorName>("SensorName");
-    type.Field<&SensorRegionWorldElement::_size>("Size");
+}
+
+SimpleSensor* SensorRegionWorldElement::Sensor() {
+    if (!_sensor)
+        _sensor = GetComponent<SimpleSensor>();
+    return _sensor.Get();
+}
+
+std::string SensorRegionWorldElement::SensorName() {
+    return Sensor() ? Sensor()->SensorName : std::string();
+}
+
+void SensorRegionWorldElement::SetSensorName(std::string name) {
+    if (SimpleSensor* sensor = Sensor())
+        sensor->SensorName = std::move(name);
+}
+
+Vec3 SensorRegionWorldElement::Size() {
+    return Sensor() ? Sensor()->Size() : Vec3(0);
+}
+
+void SensorRegionWorldElement::SetSize(const Vec3& size) {
+    if (SimpleSensor* sensor = Sensor())
+        sensor->SetSize(size);
 }
 
 void EventRegionWorldElement::Describe(Engine::Type<EventRegionWorldElement>& type) {
@@ -302,7 +325,7 @@ void ApplyKindData(const RegionSerializationModel& record, RegionWorldElement& e
     }
 }
 
-std::shared_ptr<RegionSerializationModel> RecordOf(const RegionWorldElement& element) {
+std::shared_ptr<RegionSerializationModel> RecordOf(RegionWorldElement& element) {
     if (const auto* consumable = dynamic_cast<const ConsumableSpawnRegionWorldElement*>(&element)) {
         auto record = std::make_shared<ConsumableRegionSerializationModel>();
         record->type = eRegionType::Consumable;
@@ -355,7 +378,7 @@ std::shared_ptr<RegionSerializationModel> RecordOf(const RegionWorldElement& ele
         record->trapType = trap->trapType;
         return record;
     }
-    if (const auto* sensor = dynamic_cast<const SensorRegionWorldElement*>(&element)) {
+    if (auto* sensor = dynamic_cast<SensorRegionWorldElement*>(&element)) {
         auto record = std::make_shared<SensorRegionWorldElementModel>();
         record->type = eRegionType::Sensor;
         record->sensorID = sensor->SensorName();

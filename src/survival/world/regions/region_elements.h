@@ -11,6 +11,7 @@ namespace Velkaro::Drovane {
 
 class EventsService;
 class ICharactersSystem;
+class SimpleSensor;
 
 /// A marker of a level map, of one kind; other modules place what most kinds stand for.
 class RegionWorldElement : public WorldElement<eRegionType> {
@@ -139,15 +140,17 @@ class SensorRegionWorldElement : public RegionWorldElement {
 public:
     static void Describe(Engine::Type<SensorRegionWorldElement>& type);
 
-    const std::string& SensorName() const { return _sensorName; }
-    void SetSensorName(std::string name) { _sensorName = std::move(name); }
-    /// Of the box volume.
-    const Vec3& Size() const { return _size; }
-    void SetSize(const Vec3& size) { _size = size; }
+    /// The sensor on the same object.
+    SimpleSensor* Sensor();
+    /// Empty without a sensor.
+    std::string SensorName();
+    void SetSensorName(std::string name);
+    /// Of the box volume; zero without a sensor.
+    Vec3 Size();
+    void SetSize(const Vec3& size);
 
 private:
-    std::string _sensorName;
-    Vec3 _size{1};
+    Ref<SimpleSensor> _sensor;
 };
 
 /// Publishes its event when the player enters or leaves it.

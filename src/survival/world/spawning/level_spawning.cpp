@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/characters/talk/character_talk.h"
+#include "survival/economy/sensors/sensor_module.h"
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/economy/traps/traps_ports.h"
 #include "survival/world/components/components_system.h"
@@ -26,6 +27,7 @@ namespace Velkaro::Drovane {
 
 void LevelsGridService::Describe(Type<LevelsGridService>& type) {
     type.Inject<&LevelsGridService::_container>();
+    type.InjectOptional<&LevelsGridService::_sensorUseCases>();
 }
 
 void LevelsGridService::DespawnMapInPlay() {
@@ -72,6 +74,8 @@ void LevelsGridService::Instantiate(int level) {
     }
     if (DialogsController* dialogs = Scenes::FindComponent<DialogsController>())
         dialogs->data = model->dialogs;
+    if (_sensorUseCases)
+        _sensorUseCases->RegisterSensorsInScene();
 }
 
 namespace {

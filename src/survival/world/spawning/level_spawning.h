@@ -19,6 +19,7 @@ class IComponentsSystem;
 class IDrovaneTutorialSystem;
 class ISensorsSystem;
 class ITrapsSystem;
+class SensorUseCases;
 
 /// Builds a level's map from its level file into the heights of the loaded template, with its goals, time limit and
 /// dialog lines; and clears the heights again.
@@ -32,6 +33,7 @@ public:
 
 private:
     Injected<Container> _container;
+    Injected<SensorUseCases> _sensorUseCases;
 };
 
 /// Places what the loaded level's regions ask for once the level has loaded, and takes it all down again.

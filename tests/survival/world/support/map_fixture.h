@@ -27,7 +27,8 @@ struct MapFixture : testing::Test {
         Mount("regions/ammo", "AmmoRegionWorldElement: {type: Ammo}");
         Mount("regions/trap", "TrapRegionWorldElement: {type: Trap, trapType: SPIKES}");
         Mount("regions/trigger", "TriggerRegionWorldElement: {type: Trigger}");
-        Mount("regions/sensor", "SensorRegionWorldElement: {type: Sensor}");
+        Mount("regions/sensor",
+              "SensorRegionWorldElement: {type: Sensor}, SimpleSensor: {}, BoxCollider: {isTrigger: true}");
         Mount("regions/event", "EventRegionWorldElement: {type: Event}");
         Engine::Assets::Mount(
             "shared/settings/RegionsSettings.yaml",
