@@ -71,6 +71,11 @@ TEST_F(BootTest, AFailedLoginShowsThePopupForItsCode) {
     EXPECT_EQ(engine.Find<Label>("LoginErrorPopup/Panel/Content/Message").Text(),
               Localization::Get("UI_PROXY_ERROR", "UI"));
     EXPECT_EQ(engine.Find<Label>("Code").Text(), fmt::format("Error code {}", ErrorCodes::ProxyError));
+
+    // A lost account is no matter of the connection.
+    FailLogin(ErrorCodes::UnableToLoadUser);
+    EXPECT_EQ(engine.Find<Label>("LoginErrorPopup/Panel/Content/Message").Text(),
+              "We couldn't load the account of this device.");
 }
 
 TEST_F(BootTest, ALoadingScreenCoversASwitch) {

@@ -18,7 +18,9 @@ void LoginErrorPopup::Describe(Type<LoginErrorPopup>& type) {
 }
 
 void LoginErrorPopup::SetData(int errorCode) {
-    const char* message = errorCode == ErrorCodes::ProxyError ? "UI_PROXY_ERROR" : "UI_LOGIN_ERROR_MESSAGE";
+    const char* message = errorCode == ErrorCodes::ProxyError         ? "UI_PROXY_ERROR"
+                          : errorCode == ErrorCodes::UnableToLoadUser ? "UI_ACCOUNT_NOT_LOADED"
+                                                                      : "UI_LOGIN_ERROR_MESSAGE";
     _errorMessageLabel->SetText(Localization::Get(message, "UI"));
     _errorCodeLabel->SetText(FormatPattern(Localization::Get("UI_LOGIN_ERROR_FORMAT", "UI"), errorCode));
 }
