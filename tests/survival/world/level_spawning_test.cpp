@@ -26,53 +26,6 @@ using testing::ElementsAre;
 using testing::NiceMock;
 using testing::Return;
 
-struct MockNavigator : ICharacterNavigator {
-    MOCK_METHOD(float, MinSpeed, (), (const, override));
-    MOCK_METHOD(void, SetMinSpeed, (float), (override));
-    MOCK_METHOD(float, MaxSpeed, (), (const, override));
-    MOCK_METHOD(void, SetMaxSpeed, (float), (override));
-    MOCK_METHOD(float, CurrentSpeed, (), (const, override));
-    MOCK_METHOD(float, SpeedMultiplier, (), (const, override));
-    MOCK_METHOD(bool, IsMoving, (), (const, override));
-    MOCK_METHOD(bool, IsRunning, (), (const, override));
-    MOCK_METHOD(void, SetIsRunning, (bool), (override));
-    MOCK_METHOD(Vec3, Forward, (), (const, override));
-    MOCK_METHOD(Engine::Rigidbody*, Rigidbody, (), (const, override));
-    MOCK_METHOD(void, Initialize, (ICharacterNavigatorEventsEmitter*), (override));
-    MOCK_METHOD(void, Dispose, (), (override));
-    MOCK_METHOD(void, RandomizeSpeed, (), (override));
-    MOCK_METHOD(void, PlaceAt, (Vec3, Quat), (override));
-    MOCK_METHOD(void, MoveTo, (Vec3), (override));
-    MOCK_METHOD(void, MoveTo, (Vec3, Quat), (override));
-    MOCK_METHOD(void, FollowTarget, (Engine::SceneObject*), (override));
-    MOCK_METHOD(void, Rotate, (Quat), (override));
-    MOCK_METHOD(void, CancelMove, (), (override));
-    MOCK_METHOD(void, SetMaxSpeed, (), (override));
-    MOCK_METHOD(void, SetSpeedMultiplier, (float), (override));
-    MOCK_METHOD(void, ResetSpeedMultiplier, (), (override));
-    MOCK_METHOD(void, Tick, (float), (override));
-    MOCK_METHOD(void, FixedTick, (float), (override));
-};
-
-struct MockPlayer : ICharacterController {
-    MOCK_METHOD(int, Id, (), (const, override));
-    MOCK_METHOD(bool, IsInteractable, (), (const, override));
-    MOCK_METHOD(ICharacterNavigator*, Navigator, (), (const, override));
-    MOCK_METHOD(ICharacterDepositAdapter*, Deposit, (), (const, override));
-    MOCK_METHOD(ICharacterAnimations*, Animations, (), (const, override));
-    MOCK_METHOD(ICharacterBrain*, Brain, (), (const, override));
-    MOCK_METHOD(void, Initialize, (int, std::shared_ptr<CharacterControllerConfig>), (override));
-    MOCK_METHOD(void, Dispose, (), (override));
-    MOCK_METHOD(std::string, GetTag, (), (const, override));
-    MOCK_METHOD(void, SetTag, (const std::string&), (override));
-    MOCK_METHOD(void, Tick, (float), (override));
-    MOCK_METHOD(void, FixedTick, (float), (override));
-    MOCK_METHOD(void, WalkTo, (Vec3, Quat, std::function<void(bool)>), (override));
-    MOCK_METHOD(void, CancelWalk, (), (override));
-    MOCK_METHOD(Vec3, GetPosition, (ICharacterPositions), (const, override));
-    MOCK_METHOD(Engine::Transform&, GetTransform, (ICharacterPositions), (const, override));
-};
-
 /// The characters that the spawning makes: the player only.
 struct SpawnedCharacters : FakeCharacters {
     using FakeCharacters::FakeCharacters;
@@ -173,7 +126,7 @@ TEST_F(LevelSpawningTest, TheLoadedLevelPlacesThePlayerAtItsStartAndStartsTheTut
     EXPECT_THAT(journal, ElementsAre("tutorials.Check false", "tutorials.Subscribe"));
     journal.clear();
 
-    auto player = std::make_shared<NiceMock<MockPlayer>>();
+    auto player = std::make_shared<NiceMock<MockCharacter>>();
     NiceMock<MockNavigator> navigator;
     ON_CALL(*player, Navigator()).WillByDefault(Return(&navigator));
     Engine::Transform& body = SceneObject::Create("PlayerBody").GetTransform();

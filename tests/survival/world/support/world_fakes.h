@@ -318,6 +318,34 @@ struct MockBrain : ICharacterBrain {
     MOCK_METHOD(void, SendEvent, (const std::string&), (override));
 };
 
+struct MockNavigator : ICharacterNavigator {
+    MOCK_METHOD(float, MinSpeed, (), (const, override));
+    MOCK_METHOD(void, SetMinSpeed, (float), (override));
+    MOCK_METHOD(float, MaxSpeed, (), (const, override));
+    MOCK_METHOD(void, SetMaxSpeed, (float), (override));
+    MOCK_METHOD(float, CurrentSpeed, (), (const, override));
+    MOCK_METHOD(float, SpeedMultiplier, (), (const, override));
+    MOCK_METHOD(bool, IsMoving, (), (const, override));
+    MOCK_METHOD(bool, IsRunning, (), (const, override));
+    MOCK_METHOD(void, SetIsRunning, (bool), (override));
+    MOCK_METHOD(Vec3, Forward, (), (const, override));
+    MOCK_METHOD(Engine::Rigidbody*, Rigidbody, (), (const, override));
+    MOCK_METHOD(void, Initialize, (ICharacterNavigatorEventsEmitter*), (override));
+    MOCK_METHOD(void, Dispose, (), (override));
+    MOCK_METHOD(void, RandomizeSpeed, (), (override));
+    MOCK_METHOD(void, PlaceAt, (Vec3, Quat), (override));
+    MOCK_METHOD(void, MoveTo, (Vec3), (override));
+    MOCK_METHOD(void, MoveTo, (Vec3, Quat), (override));
+    MOCK_METHOD(void, FollowTarget, (Engine::SceneObject*), (override));
+    MOCK_METHOD(void, Rotate, (Quat), (override));
+    MOCK_METHOD(void, CancelMove, (), (override));
+    MOCK_METHOD(void, SetMaxSpeed, (), (override));
+    MOCK_METHOD(void, SetSpeedMultiplier, (float), (override));
+    MOCK_METHOD(void, ResetSpeedMultiplier, (), (override));
+    MOCK_METHOD(void, Tick, (float), (override));
+    MOCK_METHOD(void, FixedTick, (float), (override));
+};
+
 struct MockCharacter : virtual IDrovaneCharacterController {
     MOCK_METHOD(int, Id, (), (const, override));
     MOCK_METHOD(bool, IsInteractable, (), (const, override));
