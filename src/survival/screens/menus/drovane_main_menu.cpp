@@ -96,40 +96,32 @@ void DrovaneMainMenu::DisposeInternal() {
         _resourcesSystem->RemoveObserver(this);
 }
 
-void DrovaneMainMenu::SubscribeToEventsInternal() {
-    const auto hook = [this](const Ref<Prototype::BasicButton>& button, void (DrovaneMainMenu::*action)()) {
-        if (button)
-            button->onClick.Add({this, action});
+std::vector<std::pair<Prototype::BasicButton*, void (DrovaneMainMenu::*)()>> DrovaneMainMenu::ButtonActions() const {
+    std::vector<std::pair<Prototype::BasicButton*, void (DrovaneMainMenu::*)()>> actions{
+        {_settingsButton.Get(), &DrovaneMainMenu::OnSettingsButtonClicked},
+        {_shopButton.Get(), &DrovaneMainMenu::OnShopButtonClicked},
+        {_playButton.Get(), &DrovaneMainMenu::OnPlayButtonClicked},
+        {_play2Button.Get(), &DrovaneMainMenu::OnPlayButtonClicked},
+        {_openPlayTabButton.Get(), &DrovaneMainMenu::OnShowPlayTabClicked},
+        {_closePlayTabButton.Get(), &DrovaneMainMenu::OnHidePlayTabClicked},
+        {_openStreakTabButton.Get(), &DrovaneMainMenu::OnShowStreakTabClicked},
+        {_closeStreakTabButton.Get(), &DrovaneMainMenu::OnHideStreakTabClicked},
+        {_openLivesTabButton.Get(), &DrovaneMainMenu::OnShowLivesTabClicked},
+        {_closeLivesTabButton.Get(), &DrovaneMainMenu::OnHideLivesTabClicked},
+        {_closeLivesTab2Button.Get(), &DrovaneMainMenu::OnHideLivesTabClicked},
     };
-    hook(_settingsButton, &DrovaneMainMenu::OnSettingsButtonClicked);
-    hook(_shopButton, &DrovaneMainMenu::OnShopButtonClicked);
-    hook(_playButton, &DrovaneMainMenu::OnPlayButtonClicked);
-    hook(_play2Button, &DrovaneMainMenu::OnPlayButtonClicked);
-    hook(_openPlayTabButton, &DrovaneMainMenu::OnShowPlayTabClicked);
-    hook(_closePlayTabButton, &DrovaneMainMenu::OnHidePlayTabClicked);
-    hook(_openStreakTabButton, &DrovaneMainMenu::OnShowStreakTabClicked);
-    hook(_closeStreakTabButton, &DrovaneMainMenu::OnHideStreakTabClicked);
-    hook(_openLivesTabButton, &DrovaneMainMenu::OnShowLivesTabClicked);
-    hook(_closeLivesTabButton, &DrovaneMainMenu::OnHideLivesTabClicked);
-    hook(_closeLivesTab2Button, &DrovaneMainMenu::OnHideLivesTabClicked);
+    std::erase_if(actions, [](const auto& action) { return action.first == nullptr; });
+    return actions;
+}
+
+void DrovaneMainMenu::SubscribeToEventsInternal() {
+    for (const auto& [button, action] : ButtonActions())
+        button->onClick.Add({this, action});
 }
 
 void DrovaneMainMenu::UnSubscribeToEventsInternal() {
-    const auto unhook = [this](const Ref<Prototype::BasicButton>& button, void (DrovaneMainMenu::*action)()) {
-        if (button)
-            button->onClick.Remove({this, action});
-    };
-    unhook(_settingsButton, &DrovaneMainMenu::OnSettingsButtonClicked);
-    unhook(_shopButton, &DrovaneMainMenu::OnShopButtonClicked);
-    unhook(_playButton, &DrovaneMainMenu::OnPlayButtonClicked);
-    unhook(_play2Button, &DrovaneMainMenu::OnPlayButtonClicked);
-    unhook(_openPlayTabButton, &DrovaneMainMenu::OnShowPlayTabClicked);
-    unhook(_closePlayTabButton, &DrovaneMainMenu::OnHidePlayTabClicked);
-    unhook(_openStreakTabButton, &DrovaneMainMenu::OnShowStreakTabClicked);
-    unhook(_closeStreakTabButton, &DrovaneMainMenu::OnHideStreakTabClicked);
-    unhook(_openLivesTabButton, &DrovaneMainMenu::OnShowLivesTabClicked);
-    unhook(_closeLivesTabButton, &DrovaneMainMenu::OnHideLivesTabClicked);
-    unhook(_closeLivesTab2Button, &DrovaneMainMenu::OnHideLivesTabClicked);
+    for (const auto& [button, action] : ButtonActions())
+        button->onClick.Remove({this, action});
 }
 
 void DrovaneMainMenu::PreShow() {

@@ -48,6 +48,8 @@ private:
     void DisposeInternal() override;
     void SubscribeToEventsInternal() override;
     void UnSubscribeToEventsInternal() override;
+    /// Each button with what its click does, for hooking and unhooking alike.
+    std::vector<std::pair<Prototype::BasicButton*, void (DrovaneMainMenu::*)()>> ButtonActions() const;
     void PreShow() override;
     void TickInternal(float deltaTime) override;
     void GainFocusInternal() override;
