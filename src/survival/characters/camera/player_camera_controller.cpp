@@ -50,9 +50,9 @@ void PlayerCameraController::SetFollowTarget(Engine::SceneObject* target) {
         follow->target = target ? &target->GetTransform() : nullptr;
 }
 
+// A scene holds one controller, and its callers reach it by injection.
 void PlayerCameraController::UnfocusCamera() {
-    if (const Ref<PlayerCameraController> instance = Instance())
-        instance->SetFollowTarget(nullptr);
+    SetFollowTarget(nullptr);
 }
 
 void PlayerCameraController::SetZoom(float zoomFactor) {
