@@ -189,10 +189,11 @@ void GameSystem::Tick(float deltaTime) {
     if (!_initialized || _isPaused)
         return;
     Orders.tick.Run(*this, deltaTime);
-    if (_mustTellOfFailingSaves)
-        TellOfFailingSaves();
     if (!_navigationUseCases->IsNavigating())
         _tutorialsSystem->TryStartAnyTutorial();
+    // Not during a lesson or under the guide's speech, which would cover it.
+    if (_mustTellOfFailingSaves && !_tutorialsSystem->IsAnyTutorialRunning() && !_dialogService->IsVisible())
+        TellOfFailingSaves();
 }
 
 void GameSystem::Dispose() {
