@@ -12,6 +12,18 @@ namespace Velkaro::Drovane {
 class IDrovaneCharacterController;
 class WeaponController;
 
+/// The firing half of a weapon.
+class IWeaponShootingController {
+public:
+    virtual ~IWeaponShootingController() = default;
+
+    /// Shots a second.
+    virtual float FireRate() const = 0;
+    virtual float ShootAnimationSpeed() const = 0;
+    /// How far it aims.
+    virtual float Range() const = 0;
+};
+
 /// The weapon holder of a survival character: it equips, ticks and fires the weapon in hand.
 class ICharacterWeapons {
 public:
@@ -19,6 +31,10 @@ public:
 
     /// None while no weapon is held.
     virtual WeaponController* CurrentWeapon() const = 0;
+    /// The firing half of the weapon in hand; none while no weapon is held.
+    virtual IWeaponShootingController* CurrentShooting() const = 0;
+    /// The first object in the holder's sight that is active, alive and within `range` of it, or none.
+    virtual Engine::SceneObject* FindBestTargetToAttack(float range) const = 0;
     virtual bool IsAttacking() const = 0;
     virtual bool IsAttackingAllowed() const = 0;
     /// Turning it off during an attack cancels the attack.
