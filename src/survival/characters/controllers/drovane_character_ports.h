@@ -86,4 +86,14 @@ public:
     virtual void LookAt(Engine::Transform& target) = 0;
 };
 
+/// What the game does to the characters around the player at once.
+class ISpecialCharacterUseCases {
+public:
+    virtual ~ISpecialCharacterUseCases() = default;
+
+    /// Every other character within the global distance "ENEMY_PUSH_AWAY_MAX_DISTANCE" of the player is pushed away
+    /// from it, and behaves again 2 seconds later.
+    virtual void PushCharactersAwayFromPlayer() = 0;
+};
+
 } // namespace Velkaro::Drovane

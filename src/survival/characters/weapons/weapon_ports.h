@@ -35,6 +35,8 @@ public:
     virtual IWeaponShootingController* CurrentShooting() const = 0;
     /// The first object in the holder's sight that is active, alive and within `range` of it, or none.
     virtual Engine::SceneObject* FindBestTargetToAttack(float range) const = 0;
+    /// Whether the weapon in hand has ammunition left; false with none in hand.
+    virtual bool CurrentWeaponHasAmmo() const = 0;
     virtual bool IsAttacking() const = 0;
     virtual bool IsAttackingAllowed() const = 0;
     /// Turning it off during an attack cancels the attack.
