@@ -5,6 +5,7 @@ namespace Velkaro::Drovane {
 void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterCharactersTypes(types);
     RegisterComponentsTypes(types);
+    RegisterEffectsTypes(types);
     RegisterLevelsTypes(types);
     RegisterMapTypes(types);
     RegisterRootTypes(types);

@@ -59,6 +59,7 @@ struct RootFixture : testing::Test {
         container.BindInstance(std::make_shared<FakeLives>(journal)).As<ILivesSystem>();
         container.BindInstance(tutorials).As<IDrovaneTutorialSystem>();
         container.BindInstance(std::make_shared<FakeGoals>(journal)).As<IGoalsService>();
+        container.BindInstance(std::make_shared<FakeEffects>(journal)).As<IEffectsSystem>();
         container.BindInstance(std::make_shared<FakeStreak>(journal)).As<IStreakSystem>();
         container.BindInstance(state).As<IGameStateSystem>();
         root = &SceneObject::Create("Game").AddComponent<DrovaneGameSystem>();
@@ -87,8 +88,8 @@ TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayed
     root->Initialize();
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("save.Initialize", "globals.Initialize", "screens.Initialize", "sensors.Initialize",
-                            "camp.Initialize", "levels.Initialize", "characters.Initialize", "streak.Initialize",
-                            "lives.Initialize", "tutorials.Initialize"));
+                            "camp.Initialize", "levels.Initialize", "characters.Initialize", "effects.Initialize",
+                            "streak.Initialize", "lives.Initialize", "tutorials.Initialize"));
 
     root->Tick(0.1f);
     EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick"));
@@ -97,7 +98,7 @@ TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayed
     characters->player = player;
     root->Tick(0.1f);
     EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick", "tutorials.Tick",
-                                           "characters.Tick", "sensors.Tick", "goals.Tick"));
+                                           "characters.Tick", "sensors.Tick", "goals.Tick", "effects.Tick"));
 
     tutorials->blocks = true;
     root->Tick(0.1f);
@@ -151,9 +152,9 @@ TEST_F(RootFixture, DisposesOnlyWhatItInitialisedAndAQuitSavesFirst) {
     state->SetGameState(EGameState::RUNTIME);
     TakeJournal();
     engine.GetRuntime().Quit();
-    EXPECT_THAT(TakeJournal(), ElementsAre("save.Save", "lives.Dispose", "streak.Dispose", "characters.Dispose",
-                                           "sensors.Dispose", "levels.Dispose", "screens.Dispose", "globals.Dispose",
-                                           "tutorials.Dispose", "save.Dispose"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("save.Save", "lives.Dispose", "streak.Dispose", "effects.Dispose",
+                                           "characters.Dispose", "sensors.Dispose", "levels.Dispose", "screens.Dispose",
+                                           "globals.Dispose", "tutorials.Dispose", "save.Dispose"));
     EXPECT_FALSE(root->IsInitialized());
     root->Dispose();
     EXPECT_TRUE(journal.empty());

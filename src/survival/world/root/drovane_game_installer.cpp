@@ -8,6 +8,7 @@
 #include "server/catalogue/premium_calls.h"
 #include "services/purchases/purchase_system.h"
 #include "survival/characters/controllers/drovane_characters.h"
+#include "survival/economy/effects/effects_module.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/world/camp/camp_system.h"
 #include "survival/world/components/components_module.h"
@@ -44,6 +45,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     DrovaneCharactersModuleInstaller().InstallBindings(container);
     SensorModuleInstaller().InstallBindings(container);
     GoalsInstaller().InstallBindings(container);
+    EffectsModuleInstaller().InstallBindings(container);
     StreakModuleInstaller().InstallBindings(container);
     container.Bind<DrovaneTutorialSystem>().As<IDrovaneTutorialSystem>();
     Core::PurchasesModuleInstaller().InstallBindings(container);

@@ -41,7 +41,7 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.InjectOptional<&Root::_requirementsSystem>();
     type.InjectOptional<&Root::_priceAreasSystem>();
     type.Inject<&Root::_goalsService>();
-    type.InjectOptional<&Root::_effectsSystem>();
+    type.Inject<&Root::_effectsSystem>();
     type.InjectOptional<&Root::_triggersSystem>();
     type.Inject<&Root::_streakSystem>();
     type.InjectOptional<&Root::_livesSystem>();
@@ -67,7 +67,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_charactersSystem>,
         SystemIfAny<&Root::_requirementsSystem>,
         SystemIfAny<&Root::_priceAreasSystem>,
-        SystemIfAny<&Root::_effectsSystem>,
+        System<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
         System<&Root::_streakSystem>,
         SystemIfAny<&Root::_livesSystem>,
@@ -88,7 +88,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         SystemIfAny<&Root::_trapsSystem>,
         SystemIfAny<&Root::_livesSystem>,
         System<&Root::_streakSystem>,
-        SystemIfAny<&Root::_effectsSystem>,
+        System<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
         SystemIfAny<&Root::_requirementsSystem>,
         SystemIfAny<&Root::_priceAreasSystem>,
@@ -106,7 +106,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
 
 const Core::SystemOrder<DrovaneGameSystem, Core::SystemCall::Tick> DrovaneGameSystem::GameplayTick{
     System<&Root::_charactersSystem>, SystemIfAny<&Root::_triggersSystem>, System<&Root::_sensorsSystem>,
-    System<&Root::_goalsService>,     SystemIfAny<&Root::_effectsSystem>,  SystemIfAny<&Root::_trapsSystem>,
+    System<&Root::_goalsService>,     System<&Root::_effectsSystem>,       SystemIfAny<&Root::_trapsSystem>,
 };
 
 void DrovaneGameSystem::Initialize() {

@@ -6,6 +6,7 @@
 #include "server/analytics/bi_game_event_system.h"
 #include "server/save/save_service.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/economy/effects/effect_type.h"
 #include "survival/economy/money_cache/money_cache.h"
 #include "survival/world/camp/camp_ports.h"
 #include "survival/world/goals/goals_ports.h"
@@ -83,13 +84,19 @@ struct FakeScreens : Object, ISurvivalScreens {
     void RefreshHeader() override {}
     bool IsHeaderVisible() const override { return false; }
     void RefreshMainMenu() override {}
-    void RefreshGameplayMenu() override {}
+    void RefreshGameplayMenu() override {
+        ++gameplayRefreshes;
+        if (onGameplayRefresh)
+            onGameplayRefresh();
+    }
     void RefreshPlayerWidget() override {}
     void RefreshGoals() override {}
     void RefreshGoal(const std::string&) override {}
     Vec3 GoalsXPTargetPosition() const override { return Vec3(0); }
 
     Journal& journal;
+    int gameplayRefreshes = 0;
+    std::function<void()> onGameplayRefresh;
 };
 
 struct FakeCamp : Object, ICampSystem {
@@ -166,7 +173,7 @@ struct FakeLives : Object, ILivesSystem {
 struct FakeGoals : Object, IGoalsService {
     explicit FakeGoals(Journal& journal) : journal(journal) {}
 
-    GoalsGroup* CurrentGoalsGroup() const override { return nullptr; }
+    GoalsGroup* CurrentGoalsGroup() const override { return group; }
     void SetGoalsGroup(GoalsGroup*) override {}
     GoalsGroup* FindGoalsGroup() const override { return nullptr; }
     float ElapsedTime() const override { return 0; }
@@ -184,6 +191,7 @@ struct FakeGoals : Object, IGoalsService {
     void Tick(float) override { journal.push_back("goals.Tick"); }
 
     Journal& journal;
+    GoalsGroup* group = nullptr;
 };
 
 struct FakeTutorials : Object, IDrovaneTutorialSystem {
@@ -302,6 +310,21 @@ struct FakeMoneyCache : Object, IMoneyCacheSystem {
     void ClearCache() override { journal.push_back("moneyCache.ClearCache"); }
 
     Journal& journal;
+};
+
+struct FakeEffects : Object, IEffectsSystem {
+    explicit FakeEffects(Journal& journal) : journal(journal) {}
+
+    void Initialize() override { journal.push_back("effects.Initialize"); }
+    void Tick(float) override { journal.push_back("effects.Tick"); }
+    void Dispose() override { journal.push_back("effects.Dispose"); }
+    std::shared_ptr<IEffectController> Create(EffectParams) override { return nullptr; }
+    void RemoveEffect(int, const std::shared_ptr<IEffectController>&) override {}
+    bool HasEffectOfType(int, eEffectType) const override { return false; }
+    const std::vector<std::shared_ptr<IEffectController>>& GetEntityEffects(int) const override { return none; }
+
+    Journal& journal;
+    std::vector<std::shared_ptr<IEffectController>> none;
 };
 
 struct MockBrain : ICharacterBrain {

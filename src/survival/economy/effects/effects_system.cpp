@@ -1,0 +1,113 @@
+#include "survival/economy/effects/effects_system.h"
+
+#include "engine/container/container.h"
+#include "engine/reflect/type.h"
+
+#include <algorithm>
+
+namespace Velkaro::Drovane {
+
+void EffectController::Describe(Engine::Type<EffectController>& type) {
+    type.Inject<&EffectController::_applicatorService>();
+    type.Inject<&EffectController::_eventsEmitter>();
+}
+
+EffectController::EffectController(const EffectParams& effectParams)
+    : _type(effectParams.EffectType), _entityId(effectParams.EntityId), _value(effectParams.EffectValue),
+      _totalTime(effectParams.EffectTime) {}
+
+void EffectController::Tick(float deltaTime) {
+    if (_totalTime > 0)
+        _remainingTime -= deltaTime;
+}
+
+void EffectController::ApplyEffect() {
+    _remainingTime = _totalTime;
+    _applicatorService->Apply(*this);
+    _eventsEmitter->OnEffectActivated(*this);
+}
+
+void EffectController::RemoveEffect() {
+    _remainingTime = 0;
+    _applicatorService->Deapply(*this);
+    _eventsEmitter->OnEffectDeactivated(*this);
+}
+
+void EffectControllersFactory::Describe(Type<EffectControllersFactory>& type) {
+    type.Inject<&EffectControllersFactory::_container>();
+}
+
+std::shared_ptr<IEffectController> EffectControllersFactory::Create(EffectParams effectParams) {
+    return _container->Create<EffectController>(effectParams);
+}
+
+void EffectsSystem::Describe(Type<EffectsSystem>& type) {
+    type.Inject<&EffectsSystem::_factory>();
+}
+
+void EffectsSystem::Initialize() {
+    _effectsByEntityId.clear();
+    _effectsToRemove.clear();
+}
+
+void EffectsSystem::Tick(float deltaTime) {
+    _effectsToRemove.clear();
+    for (auto& [entityId, effects] : _effectsByEntityId)
+        for (const auto& effect : effects) {
+            effect->Tick(deltaTime);
+            if (effect->TotalTime() > 0 && effect->RemainingTime() <= 0)
+                _effectsToRemove.push_back(effect);
+        }
+    // A copy: a deactivation may make or end effects, and the next tick reuses the list.
+    const EffectList ended = _effectsToRemove;
+    for (const auto& effect : ended) {
+        if (const auto entry = _effectsByEntityId.find(effect->EntityId()); entry != _effectsByEntityId.end()) {
+            EffectList& effects = entry->second;
+            effects.erase(std::remove(effects.begin(), effects.end(), effect), effects.end());
+            if (effects.empty())
+                _effectsByEntityId.erase(entry);
+        }
+        effect->RemoveEffect();
+    }
+}
+
+void EffectsSystem::Dispose() {
+    // Taken out first, so that whoever hears an ending sees no effect left rather than one about to go.
+    const auto effectsByEntityId = std::exchange(_effectsByEntityId, {});
+    for (const auto& [entityId, effects] : effectsByEntityId)
+        for (const auto& effect : effects)
+            effect->RemoveEffect();
+    _effectsByEntityId.clear();
+    _effectsToRemove.clear();
+}
+
+std::shared_ptr<IEffectController> EffectsSystem::Create(EffectParams effectParams) {
+    std::shared_ptr<IEffectController> effect = _factory->Create(effectParams);
+    _effectsByEntityId[effectParams.EntityId].push_back(effect);
+    return effect;
+}
+
+void EffectsSystem::RemoveEffect(int entityId, const std::shared_ptr<IEffectController>& effect) {
+    if (!effect)
+        return;
+    effect->RemoveEffect();
+    if (const auto entry = _effectsByEntityId.find(entityId); entry != _effectsByEntityId.end()) {
+        EffectList& effects = entry->second;
+        effects.erase(std::remove(effects.begin(), effects.end(), effect), effects.end());
+    }
+}
+
+bool EffectsSystem::HasEffectOfType(int entityId, eEffectType effectType) const {
+    const auto entry = _effectsByEntityId.find(entityId);
+    return entry != _effectsByEntityId.end() &&
+           std::any_of(entry->second.begin(), entry->second.end(),
+                       [&](const auto& effect) { return effect->Type() == effectType; });
+}
+
+const std::vector<std::shared_ptr<IEffectController>>& EffectsSystem::GetEntityEffects(int entityId) const {
+    static const EffectList none;
+    const auto entry = _effectsByEntityId.find(entityId);
+    return entry == _effectsByEntityId.end() ? none : entry->second;
+}
+
+} // namespace Velkaro::Drovane
