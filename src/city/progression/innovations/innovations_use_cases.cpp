@@ -32,8 +32,8 @@ bool Caps(const InnovationStaticModel& innovation, std::string_view zoneId, int 
 }
 
 template <class Predicate>
-std::shared_ptr<InnovationController> FindFirst(Predicate matches) {
-    for (const auto& innovation : InnovationsSystem::Instance()->Innovations())
+std::shared_ptr<InnovationController> FindFirst(const InnovationsSystem& innovations, Predicate matches) {
+    for (const auto& innovation : innovations.Innovations())
         if (matches(*innovation))
             return innovation;
     return nullptr;
@@ -43,10 +43,10 @@ bool IsLocking(const std::shared_ptr<InnovationController>& innovation) {
     return innovation && !innovation->IsUnlocked();
 }
 
-bool IsNextInItsCategory(const InnovationStaticModel& innovation) {
+bool IsNextInItsCategory(const InnovationsSystem& innovations, const InnovationStaticModel& innovation) {
     if (innovation.categoryOrder <= 0)
         return true;
-    const auto previous = FindFirst([&](const InnovationController& other) {
+    const auto previous = FindFirst(innovations, [&](const InnovationController& other) {
         return other.StaticModel().category == innovation.category &&
                other.StaticModel().categoryOrder == innovation.categoryOrder - 1;
     });
@@ -66,7 +66,7 @@ bool InnovationsUseCases::CanUnlockInnovation(std::string_view innovationId) con
         return false;
     const InnovationStaticModel& innovation = system.Find(innovationId)->StaticModel();
     return _resourcesSystem->Find(eResource::INNOVATION)->HasEnough(innovation.price) &&
-           IsTierUnlocked(innovation.tier) && IsNextInItsCategory(innovation);
+           IsTierUnlocked(innovation.tier) && IsNextInItsCategory(system, innovation);
 }
 
 void InnovationsUseCases::UnlockInnovation(std::string_view innovationId) {
@@ -82,8 +82,8 @@ bool InnovationsUseCases::IsCategoryUnlocked(std::string_view categoryId) const 
     const auto opensIt = [&](const InnovationController& one) {
         return belongs(one) && (one.IsUnlocked() || _innovationsSystem->CanUnlockInnovation(one.Id()));
     };
-    const auto first = FindFirst(belongs);
-    return first && IsTierUnlocked(first->StaticModel().tier) && FindFirst(opensIt);
+    const auto first = FindFirst(*_innovationsSystem, belongs);
+    return first && IsTierUnlocked(first->StaticModel().tier) && FindFirst(*_innovationsSystem, opensIt);
 }
 
 bool InnovationsUseCases::IsTierUnlocked(int tier) const {
@@ -91,7 +91,8 @@ bool InnovationsUseCases::IsTierUnlocked(int tier) const {
 }
 
 std::shared_ptr<InnovationController> InnovationsUseCases::GetInnovationLockingBuild(std::string_view zoneId) const {
-    return FindFirst([&](const InnovationController& one) { return Names(one, InnovationUnlock::ZONE_BUILD, zoneId); });
+    return FindFirst(*_innovationsSystem,
+                     [&](const InnovationController& one) { return Names(one, InnovationUnlock::ZONE_BUILD, zoneId); });
 }
 
 bool InnovationsUseCases::IsZoneBuildLockedByInnovation(std::string_view zoneId) const {
@@ -100,8 +101,9 @@ bool InnovationsUseCases::IsZoneBuildLockedByInnovation(std::string_view zoneId)
 
 std::shared_ptr<InnovationController> InnovationsUseCases::GetInnovationLockingLevelUp(std::string_view zoneId,
                                                                                        int level) const {
-    return FindFirst(
-        [&](const InnovationController& one) { return !one.IsUnlocked() && Caps(one.StaticModel(), zoneId, level); });
+    return FindFirst(*_innovationsSystem, [&](const InnovationController& one) {
+        return !one.IsUnlocked() && Caps(one.StaticModel(), zoneId, level);
+    });
 }
 
 bool InnovationsUseCases::IsZoneLevelLockedByInnovation(std::string_view zoneId, int level) const {
@@ -109,13 +111,14 @@ bool InnovationsUseCases::IsZoneLevelLockedByInnovation(std::string_view zoneId,
 }
 
 bool InnovationsUseCases::IsBonusLocked(std::string_view bonusId) const {
-    return IsLocking(
-        FindFirst([&](const InnovationController& one) { return Names(one, InnovationUnlock::BONUS, bonusId); }));
+    return IsLocking(FindFirst(*_innovationsSystem, [&](const InnovationController& one) {
+        return Names(one, InnovationUnlock::BONUS, bonusId);
+    }));
 }
 
 bool InnovationsUseCases::CanZoneUseFeature(std::string_view zoneId, eFeatureType feature) const {
     const std::string featureName = Strings::ToUpper(EnumName(feature));
-    return !IsLocking(FindFirst([&](const InnovationController& one) {
+    return !IsLocking(FindFirst(*_innovationsSystem, [&](const InnovationController& one) {
         return Names(one, InnovationUnlock::FEATURE, zoneId) && Contains(one.StaticModel().unlocksValues, featureName);
     }));
 }

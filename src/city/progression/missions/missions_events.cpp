@@ -12,13 +12,13 @@
 namespace Velkaro::Kelm {
 namespace {
 
-void RefreshMainMenuIfVisible() {
-    if (MainMenu& menu = *UISystem::Instance()->mainMenu; menu.IsVisible())
+void RefreshMainMenuIfVisible(UISystem& ui) {
+    if (MainMenu& menu = *ui.mainMenu; menu.IsVisible())
         menu.Refresh();
 }
 
-void ApplyCurrentEffects(ZoneController& zone) {
-    MissionController* mission = MissionsSystem::Instance()->CurrentMission();
+void ApplyCurrentEffects(MissionsSystem& missions, ZoneController& zone) {
+    MissionController* mission = missions.CurrentMission();
     auto* cityZone = dynamic_cast<KelmZoneController*>(&zone);
     if (mission && cityZone)
         mission->ApplyEffectsToZone(*cityZone);
@@ -36,27 +36,27 @@ void MissionsEventsEmitter::OnMissionStarted() {
 }
 
 void MissionsEventsEmitter::OnMissionAvailable() {
-    RefreshMainMenuIfVisible();
+    RefreshMainMenuIfVisible(*_uiSystem);
 }
 
 void MissionsEventsEmitter::OnMissionProgressAdded() {
     if (MissionMenu& menu = *_uiSystem->missionMenu; menu.IsVisible())
         menu.RefreshGoals();
-    RefreshMainMenuIfVisible();
+    RefreshMainMenuIfVisible(*_uiSystem);
 }
 
 void MissionsEventsEmitter::OnMissionCompleted() {
-    RefreshMainMenuIfVisible();
+    RefreshMainMenuIfVisible(*_uiSystem);
     _soundService->PlaySound("mission_completed");
 }
 
 void MissionsEventsEmitter::OnMissionClaimed() {
-    RefreshMainMenuIfVisible();
+    RefreshMainMenuIfVisible(*_uiSystem);
     _soundService->PlaySound("mission_claimed");
 }
 
 void MissionsEventsEmitter::OnMissionTimesOut() {
-    RefreshMainMenuIfVisible();
+    RefreshMainMenuIfVisible(*_uiSystem);
     const Ref<UISystem> ui = _uiSystem.Get();
     ui->ShowMenu(*ui->gameOverMenu);
     _soundService->PlaySound("mission_failed");
@@ -64,16 +64,17 @@ void MissionsEventsEmitter::OnMissionTimesOut() {
 
 void MissionsEventsListener::Describe(Type<MissionsEventsListener>& type) {
     type.Inject<&MissionsEventsListener::_soundService>();
+    type.Inject<&MissionsEventsListener::_missionsSystem>();
 }
 
 void MissionsEventsListener::OnZoneStartBuilding(ZoneController& zone) {
     _soundService->PlaySound("building_started");
-    ApplyCurrentEffects(zone);
+    ApplyCurrentEffects(*_missionsSystem, zone);
 }
 
 void MissionsEventsListener::OnZoneEndBuilding(ZoneController& zone) {
     _soundService->PlaySound("building_finished");
-    ApplyCurrentEffects(zone);
+    ApplyCurrentEffects(*_missionsSystem, zone);
 }
 
 } // namespace Velkaro::Kelm

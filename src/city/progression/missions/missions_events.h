@@ -7,6 +7,7 @@
 
 namespace Velkaro::Kelm {
 
+class MissionsSystem;
 class UISystem;
 
 /// Answers what happens to a mission with a sound, and keeps the screens in step.
@@ -37,6 +38,7 @@ public:
 
 private:
     Injected<Core::ISoundService> _soundService;
+    Injected<MissionsSystem> _missionsSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -14,8 +14,7 @@ namespace Velkaro::Kelm {
 namespace {
 
 /// The first required feature that is short, and of which the map has one to spare.
-std::optional<std::string> FeatureToGoFor(const KelmZoneModel& zone) {
-    FeaturesUseCases& features = *FeaturesUseCases::Instance();
+std::optional<std::string> FeatureToGoFor(FeaturesUseCases& features, const KelmZoneModel& zone) {
     for (const auto& [name, required] : zone.RequiredFeaturesByNextTier())
         if (features.GetFeaturesAccesAmount(name) < required &&
             !features.GetCellsWithFeature(FeatureUtils::ToFeatureType(name)).empty())
@@ -23,8 +22,8 @@ std::optional<std::string> FeatureToGoFor(const KelmZoneModel& zone) {
     return std::nullopt;
 }
 
-void AfterTopMenuHides(const Action<>& next) {
-    if (const Sequence hide = UISystem::Instance()->HideTopMostMenu(); hide.IsActive())
+void AfterTopMenuHides(UISystem& ui, const Action<>& next) {
+    if (const Sequence hide = ui.HideTopMostMenu(); hide.IsActive())
         hide.OnComplete(next);
     else
         next();
@@ -36,6 +35,8 @@ void ZoneNavigationUseCases::Describe(Type<ZoneNavigationUseCases>& type) {
     type.Inject<&ZoneNavigationUseCases::_zonesUseCases>();
     type.Inject<&ZoneNavigationUseCases::_innovationsUseCases>();
     type.Inject<&ZoneNavigationUseCases::_navigationUseCases>();
+    type.Inject<&ZoneNavigationUseCases::_featuresUseCases>();
+    type.Inject<&ZoneNavigationUseCases::_uiSystem>();
 }
 
 void ZoneNavigationUseCases::NavigateToRestriction(IKelmZoneController& zone) {
@@ -44,14 +45,16 @@ void ZoneNavigationUseCases::NavigateToRestriction(IKelmZoneController& zone) {
             _innovationsUseCases->GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
         _navigationUseCases->GoToInnovation(innovation->Id());
     } else if (_zonesUseCases->IsTierUpLockedByFeatures(model)) {
-        if (const auto feature = FeatureToGoFor(model))
-            AfterTopMenuHides({this, [this, feature] { _navigationUseCases->GoToGridCellWithFeature(*feature); }});
+        if (const auto feature = FeatureToGoFor(*_featuresUseCases, model))
+            AfterTopMenuHides(*_uiSystem,
+                              {this, [this, feature] { _navigationUseCases->GoToGridCellWithFeature(*feature); }});
         else
             _navigationUseCases->ShowKeepPlayingWarning();
     } else if (_zonesUseCases->IsTierUpLockedByPopulation(model)) {
         _navigationUseCases->ShowKeepPlayingWarning();
     } else if (_zonesUseCases->IsTierUpLockedByTownhall(model)) {
-        AfterTopMenuHides({this, [this] { _navigationUseCases->GoToZone(_zonesUseCases->TownHallController()); }});
+        AfterTopMenuHides(*_uiSystem,
+                          {this, [this] { _navigationUseCases->GoToZone(_zonesUseCases->TownHallController()); }});
     }
 }
 

@@ -6,9 +6,10 @@
 
 namespace Velkaro::Kelm {
 
+class FeaturesUseCases;
 class InnovationsUseCases;
-
 class NavigationUseCases;
+class UISystem;
 
 /// Leads from a zone that cannot grow to what holds it back.
 class ZoneNavigationUseCases : public Core::Singleton<ZoneNavigationUseCases> {
@@ -22,6 +23,8 @@ private:
     Injected<KelmZonesUseCases> _zonesUseCases;
     Injected<InnovationsUseCases> _innovationsUseCases;
     Injected<NavigationUseCases> _navigationUseCases;
+    Injected<FeaturesUseCases> _featuresUseCases;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -19,21 +19,22 @@ int RegionOf(const ILocalQuestGroupController& group) {
     return rewards.empty() ? 0 : ToInt(rewards.front().second);
 }
 
-Routine RevealRegion(int regionIndex) {
-    const RegionController* region = RegionsSystem::Instance()->Find(regionIndex);
-    if (const RegionView* view = region ? region->View() : nullptr) {
-        const RoutineHandle move =
-            Prototype::CameraService::Instance()->CenterOn(view->GetTransform().Position(), CameraMoveSeconds);
-        co_await move;
-    }
-    RegionsUseCases::Instance()->UnlockRegion(regionIndex);
-}
-
 } // namespace
 
 void LocalQuestsRewardsService::Describe(Type<LocalQuestsRewardsService>& type) {
     type.Inject<&LocalQuestsRewardsService::_regionsUseCases>();
     type.Inject<&LocalQuestsRewardsService::_flyingRewardsService>();
+    type.Inject<&LocalQuestsRewardsService::_regionsSystem>();
+    type.Inject<&LocalQuestsRewardsService::_cameraService>();
+}
+
+Routine LocalQuestsRewardsService::RevealRegion(int regionIndex) {
+    const RegionController* region = _regionsSystem->Find(regionIndex);
+    if (const RegionView* view = region ? region->View() : nullptr) {
+        const RoutineHandle move = _cameraService->CenterOn(view->GetTransform().Position(), CameraMoveSeconds);
+        co_await move;
+    }
+    _regionsUseCases->UnlockRegion(regionIndex);
 }
 
 void LocalQuestsRewardsService::ClaimCompletionRewards(const ILocalQuestGroupController& group) {

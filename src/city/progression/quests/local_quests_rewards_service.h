@@ -3,10 +3,12 @@
 #include "city/progression/quests/local_quests_services.h"
 #include "engine/container/injected.h"
 #include "engine/routine/routine.h"
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 
 class FlyingRewardsService;
+class RegionsSystem;
 class RegionsUseCases;
 
 /// Flies a quest's resources to the header, and opens a group's region. A group that names no region opens none.
@@ -19,8 +21,13 @@ public:
     void ClaimRewards(const ILocalQuestController& quest, const Ref<SceneObject>& source) override;
 
 private:
+    /// Shows the region before it opens.
+    Routine RevealRegion(int regionIndex);
+
     Injected<RegionsUseCases> _regionsUseCases;
     Injected<FlyingRewardsService> _flyingRewardsService;
+    Injected<RegionsSystem> _regionsSystem;
+    Injected<Prototype::CameraService> _cameraService;
 };
 
 } // namespace Velkaro::Kelm

@@ -25,13 +25,12 @@ constexpr Vec2Int FirstCampCell{8, 22};
 constexpr int LastLevelOfFirstRank = 25;
 constexpr int SecondRegion = 2;
 
-bool IsMainMenuIdle() {
-    const Ref<UISystem> ui = UISystem::Instance();
-    return ui->IsOnMainMenu() && !ui->mainMenu->IsTransitioning();
+bool IsMainMenuIdle(const UISystem& ui) {
+    return ui.IsOnMainMenu() && !ui.mainMenu->IsTransitioning();
 }
 
-bool IsGatheringUnlocked() {
-    const auto innovation = InnovationsSystem::Instance()->Find("GATHERING");
+bool IsGatheringUnlocked(const InnovationsSystem& innovations) {
+    const auto innovation = innovations.Find("GATHERING");
     return innovation && innovation->IsUnlocked();
 }
 
@@ -51,6 +50,8 @@ bool InitialTutorialConditions::ShouldBeCompleted() {
 }
 
 void BerriesTutorialConditions::Describe(Type<BerriesTutorialConditions>& type) {
+    type.Inject<&BerriesTutorialConditions::_innovationsSystem>();
+    type.Inject<&BerriesTutorialConditions::_uiSystem>();
     type.Inject<&BerriesTutorialConditions::_zonesSystem>();
     type.Inject<&BerriesTutorialConditions::_zonesUseCases>();
 }
@@ -60,10 +61,11 @@ bool BerriesTutorialConditions::ShouldBeCompleted() {
 }
 
 bool BerriesTutorialConditions::ShouldStart() {
-    return IsGatheringUnlocked() && _zonesUseCases->CanBeBuilt(Camp) && IsMainMenuIdle();
+    return IsGatheringUnlocked(*_innovationsSystem) && _zonesUseCases->CanBeBuilt(Camp) && IsMainMenuIdle(*_uiSystem);
 }
 
 void HousingsTutorialConditions::Describe(Type<HousingsTutorialConditions>& type) {
+    type.Inject<&HousingsTutorialConditions::_uiSystem>();
     type.Inject<&HousingsTutorialConditions::_resourcesSystem>();
     type.Inject<&HousingsTutorialConditions::_zonesSystem>();
     type.Inject<&HousingsTutorialConditions::_zonesUseCases>();
@@ -74,19 +76,20 @@ bool HousingsTutorialConditions::ShouldBeCompleted() {
 }
 
 bool HousingsTutorialConditions::ShouldStart() {
-    if (!IsMainMenuIdle())
+    if (!IsMainMenuIdle(*_uiSystem))
         return false;
     const auto population = _resourcesSystem->Find(eResource::POPULATION);
     return population->Amount() >= population->MaxAmount() && _zonesUseCases->CanBeBuilt(Housing);
 }
 
 void InnovationsTutorialConditions::Describe(Type<InnovationsTutorialConditions>& type) {
+    type.Inject<&InnovationsTutorialConditions::_innovationsSystem>();
     type.Inject<&InnovationsTutorialConditions::_resourcesSystem>();
     type.Inject<&InnovationsTutorialConditions::_uiSystem>();
 }
 
 bool InnovationsTutorialConditions::ShouldBeCompleted() {
-    return IsGatheringUnlocked();
+    return IsGatheringUnlocked(*_innovationsSystem);
 }
 
 bool InnovationsTutorialConditions::ShouldStart() {
@@ -96,6 +99,7 @@ bool InnovationsTutorialConditions::ShouldStart() {
 }
 
 void LevelUpTutorialConditions::Describe(Type<LevelUpTutorialConditions>& type) {
+    type.Inject<&LevelUpTutorialConditions::_uiSystem>();
     type.Inject<&LevelUpTutorialConditions::_zonesSystem>();
     type.Inject<&LevelUpTutorialConditions::_localQuestsSystem>();
 }
@@ -105,13 +109,14 @@ bool LevelUpTutorialConditions::ShouldBeCompleted() {
 }
 
 bool LevelUpTutorialConditions::ShouldStart() {
-    if (_zonesSystem->Count(Camp) == 0 || !IsMainMenuIdle())
+    if (_zonesSystem->Count(Camp) == 0 || !IsMainMenuIdle(*_uiSystem))
         return false;
     const ILocalQuestController* quest = _localQuestsSystem->FindQuest(LevelUpQuest);
     return quest && !quest->IsCompleted();
 }
 
 void QuestsTutorialConditions::Describe(Type<QuestsTutorialConditions>& type) {
+    type.Inject<&QuestsTutorialConditions::_uiSystem>();
     type.Inject<&QuestsTutorialConditions::_localQuestsSystem>();
 }
 
@@ -121,13 +126,14 @@ bool QuestsTutorialConditions::ShouldBeCompleted() {
 }
 
 bool QuestsTutorialConditions::ShouldStart() {
-    if (!IsMainMenuIdle())
+    if (!IsMainMenuIdle(*_uiSystem))
         return false;
     const ILocalQuestController* quest = _localQuestsSystem->FindQuest(FirstQuest);
     return quest && quest->IsCompleted() && !quest->IsClaimed();
 }
 
 void RankUpTutorialConditions::Describe(Type<RankUpTutorialConditions>& type) {
+    type.Inject<&RankUpTutorialConditions::_uiSystem>();
     type.Inject<&RankUpTutorialConditions::_zonesSystem>();
     type.Inject<&RankUpTutorialConditions::_zonesUseCases>();
 }
@@ -139,16 +145,17 @@ bool RankUpTutorialConditions::ShouldBeCompleted() {
 bool RankUpTutorialConditions::ShouldStart() {
     const KelmZoneController* zone = _zonesUseCases->GetBuildingInCell(FirstCampCell);
     return zone && zone->Model().Level() == LastLevelOfFirstRank && _zonesUseCases->CanLevelUp(*zone) &&
-           IsMainMenuIdle();
+           IsMainMenuIdle(*_uiSystem);
 }
 
 void RegionsTutorialConditions::Describe(Type<RegionsTutorialConditions>& type) {
+    type.Inject<&RegionsTutorialConditions::_uiSystem>();
     type.Inject<&RegionsTutorialConditions::_regionsSystem>();
 }
 
 bool RegionsTutorialConditions::ShouldStart() {
     const RegionController* region = _regionsSystem->Find(SecondRegion);
-    return region && region->IsUnlocked() && IsMainMenuIdle();
+    return region && region->IsUnlocked() && IsMainMenuIdle(*_uiSystem);
 }
 
 } // namespace Velkaro::Kelm

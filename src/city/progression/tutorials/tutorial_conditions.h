@@ -8,6 +8,8 @@
 namespace Velkaro::Kelm {
 
 class ILocalQuestsSystem;
+class InnovationsSystem;
+class UISystem;
 
 /// One of the city's scripted tutorials. One of the conditions below stands beside it.
 class KelmTutorialController final : public Core::TxtTutorialController {};
@@ -35,6 +37,8 @@ public:
     bool ShouldStart() override;
 
 private:
+    Injected<InnovationsSystem> _innovationsSystem;
+    Injected<UISystem> _uiSystem;
     Injected<IKelmZonesSystem> _zonesSystem;
     Injected<KelmZonesUseCases> _zonesUseCases;
 };
@@ -48,12 +52,11 @@ public:
     bool ShouldStart() override;
 
 private:
+    Injected<UISystem> _uiSystem;
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<IKelmZonesSystem> _zonesSystem;
     Injected<KelmZonesUseCases> _zonesUseCases;
 };
-
-class UISystem;
 
 /// The first innovation. Unlike the others, it starts inside a menu.
 class InnovationsTutorialConditions final : public Core::TutorialConditions {
@@ -64,6 +67,7 @@ public:
     bool ShouldStart() override;
 
 private:
+    Injected<InnovationsSystem> _innovationsSystem;
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<UISystem> _uiSystem;
 };
@@ -77,6 +81,7 @@ public:
     bool ShouldStart() override;
 
 private:
+    Injected<UISystem> _uiSystem;
     Injected<IKelmZonesSystem> _zonesSystem;
     Injected<ILocalQuestsSystem> _localQuestsSystem;
 };
@@ -90,6 +95,7 @@ public:
     bool ShouldStart() override;
 
 private:
+    Injected<UISystem> _uiSystem;
     Injected<ILocalQuestsSystem> _localQuestsSystem;
 };
 
@@ -102,6 +108,7 @@ public:
     bool ShouldStart() override;
 
 private:
+    Injected<UISystem> _uiSystem;
     Injected<IKelmZonesSystem> _zonesSystem;
     Injected<KelmZonesUseCases> _zonesUseCases;
 };
@@ -117,6 +124,7 @@ public:
     bool ShouldStart() override;
 
 private:
+    Injected<UISystem> _uiSystem;
     Injected<RegionsSystem> _regionsSystem;
 };
 

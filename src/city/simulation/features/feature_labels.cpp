@@ -24,31 +24,51 @@ void WorldFeatureInfoWidget::FadeTo(float alpha) {
     Tweens::Fade(*_iconLabel, alpha, FadeSeconds).SetEase(Ease::OutCubic);
 }
 
-void FeatureInfoSwitch::SetZoom(float zoom) {
+void FeatureInfoSwitch::SetZoom(const GridSystem& grid, float zoom) {
     const bool show = zoom > CitySettings::Get().generalSettings.zoomThresholdShowFeatureInfoWidgets;
     if (std::exchange(_showFeatureInfoWidgetsByZoom, show) != show)
-        Refresh();
+        Refresh(grid);
 }
 
-void FeatureInfoSwitch::Refresh() {
+void FeatureInfoSwitch::Refresh(const GridSystem& grid) {
     if (_showFeatureInfoWidgetsByZoom)
-        Show();
+        Show(grid);
     else
-        Hide();
+        Hide(grid);
 }
 
-void FeatureInfoSwitch::Show() {
+void FeatureInfoSwitch::Show(const GridSystem& grid) {
     if (std::exchange(_areFeatureInfoWidgetsShown, true))
         return;
-    for (const auto& [index, cell] : GridSystem::Instance()->Cells())
+    for (const auto& [index, cell] : grid.Cells())
         cell->ShowFeatureInfoWidget();
 }
 
-void FeatureInfoSwitch::Hide() {
+void FeatureInfoSwitch::Hide(const GridSystem& grid) {
     _areFeatureInfoWidgetsShown = false;
     _showFeatureInfoWidgetsByZoom = false;
-    for (const auto& [index, cell] : GridSystem::Instance()->Cells())
+    for (const auto& [index, cell] : grid.Cells())
         cell->HideFeatureInfoWidget();
+}
+
+void GridFeaturesController::Describe(Type<GridFeaturesController>& type) {
+    type.Inject<&GridFeaturesController::_gridSystem>();
+}
+
+void GridFeaturesController::RefreshWidgets() {
+    _widgets.SetZoom(*_gridSystem, _lastZoom);
+}
+
+void GridFeaturesController::RefreshFeatureInfoWidgets() {
+    _widgets.Refresh(*_gridSystem);
+}
+
+void GridFeaturesController::ShowWorldFeatureInfoWidgets() {
+    _widgets.Show(*_gridSystem);
+}
+
+void GridFeaturesController::HideWorldFeatureInfoWidgets() {
+    _widgets.Hide(*_gridSystem);
 }
 
 } // namespace Velkaro::Kelm

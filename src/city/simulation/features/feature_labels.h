@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/ui/fwd.h"
 #include "kernel/singletons/singleton_behaviour.h"
 
 namespace Velkaro::Kelm {
+
+class GridSystem;
 
 /// A feature's icon above its cell.
 class WorldFeatureInfoWidget : public Component {
@@ -33,10 +36,10 @@ private:
 class FeatureInfoSwitch {
 public:
     /// Only crossing the threshold changes anything.
-    void SetZoom(float zoom);
-    void Refresh();
-    void Show();
-    void Hide();
+    void SetZoom(const GridSystem& grid, float zoom);
+    void Refresh(const GridSystem& grid);
+    void Show(const GridSystem& grid);
+    void Hide(const GridSystem& grid);
 
 private:
     bool _areFeatureInfoWidgetsShown = false;
@@ -46,12 +49,15 @@ private:
 /// The map's own switch for the feature icons. It does not follow the camera.
 class GridFeaturesController : public Core::SingletonBehaviour<GridFeaturesController> {
 public:
-    void RefreshWidgets() { _widgets.SetZoom(_lastZoom); }
-    void RefreshFeatureInfoWidgets() { _widgets.Refresh(); }
-    void ShowWorldFeatureInfoWidgets() { _widgets.Show(); }
-    void HideWorldFeatureInfoWidgets() { _widgets.Hide(); }
+    static void Describe(Type<GridFeaturesController>& type);
+
+    void RefreshWidgets();
+    void RefreshFeatureInfoWidgets();
+    void ShowWorldFeatureInfoWidgets();
+    void HideWorldFeatureInfoWidgets();
 
 private:
+    Injected<GridSystem> _gridSystem;
     FeatureInfoSwitch _widgets;
     float _lastZoom = 0;
 };

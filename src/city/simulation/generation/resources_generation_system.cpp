@@ -30,13 +30,12 @@ void LeaveProsperityAtZone(const IResourceDeltaElement& element, double amount) 
     ofZone->Zone().RefreshProsperity();
 }
 
-void ShowWorldDeltas(const std::string& ownerId, const ResourceDeltaElements& elements) {
+void ShowWorldDeltas(Core::GlobalPoolSystem& pool, const std::string& ownerId, const ResourceDeltaElements& elements) {
     Transform* parent = elements.empty() ? nullptr : elements.front()->GetTransform();
     if (!parent)
         return;
     const std::string widgetId = ownerId + ToText(Time::SinceStartup());
-    const Ref<SceneObject> widget = Core::GlobalPoolSystem::Instance()->Spawn(
-        CitySettings::Get().generalSettings.worldDeltaWidgetTemplate, widgetId);
+    const Ref<SceneObject> widget = pool.Spawn(CitySettings::Get().generalSettings.worldDeltaWidgetTemplate, widgetId);
     if (!widget)
         return;
     // Spawned at the origin and unturned, which is the local pose it keeps.
@@ -51,6 +50,7 @@ void ResourcesGenerationSystem::Describe(Type<ResourcesGenerationSystem>& type) 
     type.Inject<&ResourcesGenerationSystem::_resourcesSystem>();
     type.Inject<&ResourcesGenerationSystem::_globalsSystem>();
     type.Inject<&ResourcesGenerationSystem::_turnSystem>();
+    type.Inject<&ResourcesGenerationSystem::_globalPoolSystem>();
 }
 
 void ResourcesGenerationSystem::InitializeInternal() {
@@ -103,7 +103,7 @@ void ResourcesGenerationSystem::OnTurnPassed() {
                 gains[element->Resource()] += element->DeltaValue();
         }
         if (showsDeltas && ownerId != PopulationOwnerId)
-            ShowWorldDeltas(ownerId, elements);
+            ShowWorldDeltas(*_globalPoolSystem, ownerId, elements);
     }
     for (const auto& [resource, gain] : gains)
         _resourcesSystem->Find(resource)->Add(std::floor(gain));

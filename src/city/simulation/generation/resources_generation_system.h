@@ -3,6 +3,7 @@
 #include "city/simulation/generation/resource_delta_element.h"
 #include "engine/container/injected.h"
 #include "engine/core/ordered_map.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
 #include "modules/fwd.h"
 
@@ -34,6 +35,7 @@ private:
     Injected<Prototype::IGlobalsSystem> _globalsSystem;
     OrderedMap<std::string, ResourceDeltaElements> _deltaElements;
     Injected<TurnSystem> _turnSystem;
+    Injected<Core::GlobalPoolSystem> _globalPoolSystem;
 };
 
 } // namespace Velkaro::Kelm

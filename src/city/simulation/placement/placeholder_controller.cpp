@@ -19,15 +19,15 @@ namespace Velkaro::Kelm {
 
 namespace {
 
-bool TakesTouches() {
-    return !EventSystem::Current().IsPointerOverInterface() && !SelectSystem::Instance()->IsFilterEnabled();
+bool TakesTouches(const SelectSystem& select) {
+    return !EventSystem::Current().IsPointerOverInterface() && !select.IsFilterEnabled();
 }
 
 /// While the finger drags the ghost, it scrolls the map only from the screen's edges.
-void SetDraggingGhost(bool dragging) {
-    if (const auto service = Prototype::CameraService::Instance(); service && service->worldCamera) {
-        service->worldCamera->EnableMovement = !dragging;
-        service->worldCamera->EnableEdgeScroll = dragging;
+void SetDraggingGhost(Prototype::CameraService* camera, bool dragging) {
+    if (camera && camera->worldCamera) {
+        camera->worldCamera->EnableMovement = !dragging;
+        camera->worldCamera->EnableEdgeScroll = dragging;
     }
 }
 
@@ -38,6 +38,8 @@ void PlaceholderController::Describe(Type<PlaceholderController>& type) {
     type.Inject<&PlaceholderController::_zonesSystem>();
     type.Inject<&PlaceholderController::_placeholderSystem>();
     type.Inject<&PlaceholderController::_gridSystem>();
+    type.Inject<&PlaceholderController::_selectSystem>();
+    type.InjectOptional<&PlaceholderController::_cameraService>();
     type.Field<&PlaceholderController::_viewContent>("viewContent");
     type.Field<&PlaceholderController::_validBase>("validBase");
     type.Field<&PlaceholderController::_invalidBase>("invalidBase");
@@ -96,14 +98,14 @@ void PlaceholderController::Paint(bool valid) {
 }
 
 void PlaceholderController::OnPointerDown(PointerEvent&) {
-    if (!TakesTouches())
+    if (!TakesTouches(*_selectSystem))
         return;
     _holdsCamera = true;
-    SetDraggingGhost(true);
+    SetDraggingGhost(_cameraService.Get(), true);
 }
 
 void PlaceholderController::OnDrag(PointerEvent& event) {
-    if (!TakesTouches())
+    if (!TakesTouches(*_selectSystem))
         return;
     if (const auto point = HitGround(Ref(Camera::Main())->ScreenPointToRay(event.position)))
         _placeholderSystem->MovePlaceholder(_gridSystem->FromWorldToCellIndex(*point));
@@ -112,7 +114,7 @@ void PlaceholderController::OnDrag(PointerEvent& event) {
 void PlaceholderController::ReleaseCamera() {
     // Wherever the finger lifts, also over a menu: the map would stay frozen otherwise.
     if (std::exchange(_holdsCamera, false))
-        SetDraggingGhost(false);
+        SetDraggingGhost(_cameraService.Get(), false);
 }
 
 } // namespace Velkaro::Kelm

@@ -5,11 +5,13 @@
 #include "engine/input/pointer_events.h"
 #include "engine/render/fwd.h"
 #include "kernel/data/template_collection_loader.h"
+#include "modules/fwd.h"
 
 namespace Velkaro::Kelm {
 
 class GridSystem;
 class PlaceholderSystem;
+class SelectSystem;
 
 /// The ghost of the zone that is being placed. It shows whether the zone may stand there, and can be dragged.
 class PlaceholderController : public Component,
@@ -51,6 +53,8 @@ private:
     bool _holdsCamera = false;
     Injected<PlaceholderSystem> _placeholderSystem;
     Injected<GridSystem> _gridSystem;
+    Injected<SelectSystem> _selectSystem;
+    Injected<Prototype::CameraService> _cameraService;
 };
 
 } // namespace Velkaro::Kelm

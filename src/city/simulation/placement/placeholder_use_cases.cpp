@@ -29,8 +29,7 @@ struct NearestCell {
     float distance = std::numeric_limits<float>::max();
 };
 
-void ShowPlacementMenu() {
-    UISystem& ui = *UISystem::Instance();
+void ShowPlacementMenu(UISystem& ui) {
     ui.ShowMenu(*ui.placeholderMenu);
 }
 
@@ -45,6 +44,7 @@ void PlaceholderUseCases::Describe(Type<PlaceholderUseCases>& type) {
     type.Inject<&PlaceholderUseCases::_gridUseCases>();
     type.Inject<&PlaceholderUseCases::_gridSystem>();
     type.Inject<&PlaceholderUseCases::_cameraService>();
+    type.Inject<&PlaceholderUseCases::_uiSystem>();
 }
 
 void PlaceholderUseCases::StartAddOperation(const std::string& zoneTemplateId) {
@@ -53,7 +53,7 @@ void PlaceholderUseCases::StartAddOperation(const std::string& zoneTemplateId) {
     if (!placeholder.IsActive())
         PlaceholderNearValidCell(zoneTemplateId, NoCell);
     placeholder.StartAddOperation(zoneTemplateId);
-    ShowPlacementMenu();
+    ShowPlacementMenu(*_uiSystem);
     _gridUseCases->SetCellsForNewZone(zoneTemplateId, NoCell);
 }
 
@@ -67,7 +67,7 @@ void PlaceholderUseCases::StartMoveOperation(const std::string& zoneTemplateId, 
         PlaceholderInCell(from);
     placeholder.StartMoveOperation(zoneTemplateId, zoneUniqueId);
     HideCurrentZoneView();
-    ShowPlacementMenu();
+    ShowPlacementMenu(*_uiSystem);
     _gridUseCases->SetCellsForMovingZone(zone, from);
 }
 

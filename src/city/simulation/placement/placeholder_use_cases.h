@@ -14,6 +14,7 @@ class CellController;
 class GridSystem;
 class GridUseCases;
 class PlaceholderSystem;
+class UISystem;
 
 /// Placing a zone, as the screens ask for it. The two starts also open the placement menu.
 class PlaceholderUseCases : public Core::Singleton<PlaceholderUseCases> {
@@ -50,6 +51,7 @@ private:
     Injected<GridUseCases> _gridUseCases;
     Injected<GridSystem> _gridSystem;
     Injected<Prototype::CameraService> _cameraService;
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace Velkaro::Kelm

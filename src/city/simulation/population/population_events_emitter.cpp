@@ -8,18 +8,11 @@
 
 namespace Velkaro::Kelm {
 
-namespace {
-
-HeaderWidget& Header() {
-    return *UISystem::Instance()->header;
-}
-
-} // namespace
-
 void PopulationEventsEmitter::Describe(Type<PopulationEventsEmitter>& type) {
     type.Inject<&PopulationEventsEmitter::_resourcesSystem>();
     type.Inject<&PopulationEventsEmitter::_populationSystem>();
     type.Inject<&PopulationEventsEmitter::_flyingRewardsService>();
+    type.Inject<&PopulationEventsEmitter::_uiSystem>();
 }
 
 void PopulationEventsEmitter::OnReadyToGrowPopulation(int currentPopulation) {
@@ -51,7 +44,11 @@ void PopulationEventsEmitter::GivePopulationReward(int populationLevel) {
 void PopulationEventsEmitter::GiveProsperityReward(double prosperityReward) {
     _flyingRewardsService->SendRewardFlyingFromUI(eResource::PROSPERITY, prosperityReward,
                                                   Header().ProsperityFromPopulationOrigin().Position(),
-                                                  {this, [] { Header().RefreshResource(eResource::PROSPERITY); }});
+                                                  {this, [this] { Header().RefreshResource(eResource::PROSPERITY); }});
+}
+
+HeaderWidget& PopulationEventsEmitter::Header() {
+    return *_uiSystem->header;
 }
 
 } // namespace Velkaro::Kelm

@@ -47,6 +47,8 @@ private:
 };
 
 class FlyingRewardsService;
+class HeaderWidget;
+class UISystem;
 
 /// One step of growth, and the flights that show it.
 class PopulationEventsEmitter : public Core::Singleton<PopulationEventsEmitter> {
@@ -59,10 +61,13 @@ public:
     void GiveProsperityReward(double prosperityReward);
 
 private:
+    HeaderWidget& Header();
+
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     bool _growing = false;
     Injected<PopulationSystem> _populationSystem;
     Injected<FlyingRewardsService> _flyingRewardsService;
+    Injected<UISystem> _uiSystem;
 };
 
 class PopulationUseCases : public Core::Singleton<PopulationUseCases> {

@@ -1,5 +1,6 @@
 #include "city/simulation/selection/camera_drag_controller.h"
 
+#include "city/simulation/grid/grid_system.h"
 #include "city/simulation/selection/select_system.h"
 #include "engine/input/event_system.h"
 #include "engine/input/gestures.h"
@@ -48,6 +49,7 @@ void CameraDragController::Describe(Type<CameraDragController>& type) {
     type.Field<&CameraDragController::scrollSpeed>("scrollSpeed");
     type.Field<&CameraDragController::_inertiaReduction>("inertiaReduction");
     type.Field<&CameraDragController::EnableEdgeScroll>("EnableEdgeScroll");
+    type.Inject<&CameraDragController::_gridSystem>();
 }
 
 void CameraDragController::Initialize() {
@@ -92,7 +94,7 @@ void CameraDragController::ListenToPinches(bool listen) {
 void CameraDragController::OnDrag(const Gesture& gesture) {
     if (!std::exchange(_isDragging, true)) {
         DisableZoom();
-        _featureInfoWidgets.Refresh();
+        _featureInfoWidgets.Refresh(*_gridSystem);
     }
     _dragDelta = gesture.deltaPosition;
 }
@@ -100,7 +102,7 @@ void CameraDragController::OnDrag(const Gesture& gesture) {
 void CameraDragController::OnDragEnd(const Gesture&) {
     EnableZoom();
     _isDragging = false;
-    _featureInfoWidgets.Refresh();
+    _featureInfoWidgets.Refresh(*_gridSystem);
 }
 
 float CameraDragController::ZoomStep(const Gesture& gesture) const {
@@ -111,7 +113,7 @@ void CameraDragController::ApplyZoom(float value, bool refreshWidgets) {
     zoom = Clamp01(value);
     GetTransform().SetPosition(PointOnZoomAxis(Lerp(minDistanceToGround, maxDistanceToGround, zoom)));
     if (refreshWidgets)
-        _featureInfoWidgets.SetZoom(zoom);
+        _featureInfoWidgets.SetZoom(*_gridSystem, zoom);
 }
 
 Tween CameraDragController::FocusCameraOnTarget(const Vec3& target, float duration) {

@@ -76,6 +76,7 @@ private:
     Ref<Camera> _camera;
     bool _isDragging = false;
     Vec2 _dragDelta{0};
+    Injected<GridSystem> _gridSystem;
     FeatureInfoSwitch _featureInfoWidgets;
 };
 

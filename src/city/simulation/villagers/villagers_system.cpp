@@ -20,10 +20,9 @@ namespace {
 /// Where villagers appear while no zone is built.
 constexpr Vec2Int FallbackSpawnCell{8, 21};
 
-Vec3 RandomSpawnPoint() {
-    const Ref<Slot> slot = SlotsUseCases::Instance()->GetRandomSlot();
-    return slot ? slot->GetTransform().Position()
-                : GridSystem::Instance()->FromCellIndexToWorldPosition(FallbackSpawnCell);
+Vec3 RandomSpawnPoint(SlotsUseCases& slots, const GridSystem& grid) {
+    const Ref<Slot> slot = slots.GetRandomSlot();
+    return slot ? slot->GetTransform().Position() : grid.FromCellIndexToWorldPosition(FallbackSpawnCell);
 }
 
 } // namespace
@@ -35,6 +34,7 @@ void VillagersSystem::Describe(Type<VillagersSystem>& type) {
     type.Inject<&VillagersSystem::_globalsSystem>();
     type.Inject<&VillagersSystem::_globalPoolSystem>();
     type.Inject<&VillagersSystem::_gridSystem>();
+    type.Inject<&VillagersSystem::_slotsUseCases>();
 }
 
 void VillagersSystem::Initialize() {
@@ -80,7 +80,7 @@ Ref<VillagerController> VillagersSystem::SpawnVillager(const Vec3& spawnPoint) {
 }
 
 Ref<VillagerController> VillagersSystem::SpawnVillagerInRandomZone() {
-    return SpawnVillager(RandomSpawnPoint());
+    return SpawnVillager(RandomSpawnPoint(*_slotsUseCases, *_gridSystem));
 }
 
 void VillagersSystem::OnResourceChanged(Prototype::IResourceController& resource, double) {

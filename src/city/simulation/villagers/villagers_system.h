@@ -38,6 +38,7 @@ public:
 };
 
 class GridSystem;
+class SlotsUseCases;
 
 /// Adds one villager at each change of the population that leaves more people than villagers.
 class VillagersSystem final : public Object, public IVillagersSystem, public Prototype::IResourceObserver {
@@ -66,6 +67,7 @@ private:
     int _maxAmount = DEFAULT_MAX_AMOUNT;
     Injected<Core::GlobalPoolSystem> _globalPoolSystem;
     Injected<GridSystem> _gridSystem;
+    Injected<SlotsUseCases> _slotsUseCases;
 };
 
 /// Binds `IVillagersSystem`, with the walk system that moves them.

@@ -26,8 +26,7 @@ void RefreshIfVisible(Prototype::Menu* menu) {
         menu->Refresh();
 }
 
-void RefreshZoneMenus() {
-    const UISystem& ui = *UISystem::Instance();
+void RefreshZoneMenus(const UISystem& ui) {
     RefreshIfVisible(ui.zoneMenu.Get());
     RefreshIfVisible(ui.buildMenu.Get());
 }
@@ -59,7 +58,7 @@ void KelmZonesEventsEmitter::Dispose() {
 
 void KelmZonesEventsEmitter::OnZoneStartBuilding(ZoneController& zone) {
     _observers.Notify(&IZonesObserver::OnZoneStartBuilding, zone);
-    RefreshZoneMenus();
+    RefreshZoneMenus(*_uiSystem);
     _soundService->PlaySound("building_started");
 }
 
@@ -72,7 +71,7 @@ void KelmZonesEventsEmitter::OnZoneEndBuilding(ZoneController& zone) {
     _observers.Notify(&IZonesObserver::OnZoneEndBuilding, zone);
     _populationSystem->RefreshPopulation();
     _uiSystem->header->Refresh();
-    RefreshZoneMenus();
+    RefreshZoneMenus(*_uiSystem);
     if (zone.Model().Level() <= 1)
         PlayEndBuildingFX(zone);
     _txtEventService->SendEvent(fmt::format(ZONE_BUILD_FINISHED_TXT_EVENT, zone.TemplateId()));

@@ -41,15 +41,6 @@ bool IsTownHall(std::string_view templateId) {
     return templateId == townHall;
 }
 
-bool PopulationIsBelow(int required) {
-    return !PopulationUseCases::Instance()->DoesItReachTargetPopulation(required);
-}
-
-/// Null when the cell is taken, missing, or no place for such a zone.
-CellController* FindFreeCellFor(const std::string& templateId, Vec2Int cellIndex) {
-    const bool fits = BuildRestrictionsService::Instance()->CanBeBuiltOnCell(templateId, cellIndex);
-    return fits ? GridSystem::Instance()->GetCell(cellIndex) : nullptr;
-}
 
 int ToRange(double value) {
     return value > 0 && std::isfinite(value) ? ToInt(value) : 0;
@@ -69,6 +60,8 @@ void KelmZonesUseCases::Describe(Type<KelmZonesUseCases>& type) {
     type.Inject<&KelmZonesUseCases::_globalsSystem>();
     type.Inject<&KelmZonesUseCases::_zonesSystem>();
     type.Inject<&KelmZonesUseCases::_gridSystem>();
+    type.Inject<&KelmZonesUseCases::_populationUseCases>();
+    type.Inject<&KelmZonesUseCases::_buildRestrictionsService>();
     type.Inject<&KelmZonesUseCases::_featuresUseCases>();
     type.Inject<&KelmZonesUseCases::_innovationsUseCases>();
     type.Inject<&KelmZonesUseCases::_buildersSystem>();
@@ -97,6 +90,15 @@ int KelmZonesUseCases::GetMaxCountByTownhall(const KelmZoneStaticModel& staticMo
 
 bool KelmZonesUseCases::IsCountLockedByTownhall(const KelmZoneStaticModel& staticModel) const {
     return _zonesSystem->Count(staticModel.templateId) >= GetMaxCountByTownhall(staticModel);
+}
+
+bool KelmZonesUseCases::PopulationIsBelow(int required) const {
+    return !_populationUseCases->DoesItReachTargetPopulation(required);
+}
+
+CellController* KelmZonesUseCases::FindFreeCellFor(const std::string& templateId, Vec2Int cellIndex) const {
+    const bool fits = _buildRestrictionsService->CanBeBuiltOnCell(templateId, cellIndex);
+    return fits ? _gridSystem->GetCell(cellIndex) : nullptr;
 }
 
 bool KelmZonesUseCases::IsBuildLockedByPopulation(const KelmZoneStaticModel& staticModel) const {

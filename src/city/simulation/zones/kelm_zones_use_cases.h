@@ -16,11 +16,13 @@ class CellController;
 class IZonesStaticModelsProvider;
 enum class eFeatureType;
 
+class BuildRestrictionsService;
 class BuildersSystem;
 class BuildingsEventsEmitter;
 class FeaturesUseCases;
 class GridSystem;
 class InnovationsUseCases;
+class PopulationUseCases;
 
 /// The city's rules for zones: what may be built, levelled up and moved, at what price, and doing so.
 /// An id that names no template or zone throws, unless an operation says otherwise.
@@ -101,6 +103,9 @@ private:
     /// Throws for one that the game lacks.
     Prototype::IResourceController& Resource(eResource resource) const;
     void Enlist(KelmZoneController& zone, std::shared_ptr<ZoneModel> model);
+    bool PopulationIsBelow(int required) const;
+    /// Null when the cell is taken, missing, or no place for such a zone.
+    CellController* FindFreeCellFor(const std::string& templateId, Vec2Int cellIndex) const;
 
     Injected<Container> _container;
     Injected<IZonesStaticModelsProvider> _staticModelsProvider;
@@ -118,6 +123,8 @@ private:
     Injected<BuildersSystem> _buildersSystem;
     Injected<BuildingsEventsEmitter> _buildingsEventsEmitter;
     Injected<Core::GlobalPoolSystem> _globalPoolSystem;
+    Injected<PopulationUseCases> _populationUseCases;
+    Injected<BuildRestrictionsService> _buildRestrictionsService;
 };
 
 } // namespace Velkaro::Kelm
