@@ -48,6 +48,7 @@ protected:
 
     void Reward(const std::string& resource, double amount, int fragments) {
         LaunchRewardFlight(
+            *ValueCacheSystem::Instance(),
             {.resource = Resources().Find(resource),
              .valueId = resource,
              .amount = amount,

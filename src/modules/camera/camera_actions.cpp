@@ -6,8 +6,13 @@
 
 namespace Velkaro::Prototype {
 
-ICameraService& CameraAction::Service() {
-    return *CameraService::Instance();
+void CameraAction::Describe(Type<CameraAction>& type) {
+    type.Base<StateAction>();
+    type.Inject<&CameraAction::_cameraService>();
+}
+
+ICameraService& CameraAction::Service() const {
+    return *_cameraService;
 }
 
 SceneObject& CameraAction::ObjectNamed(const Json& parameter) const {
@@ -19,7 +24,7 @@ SceneObject& CameraAction::ObjectNamed(const Json& parameter) const {
 }
 
 void CameraMoveAction::Describe(Type<CameraMoveAction>& type) {
-    type.Base<StateAction>();
+    type.Base<CameraAction>();
     type.Field<&CameraMoveAction::_duration>("duration");
 }
 
@@ -53,7 +58,7 @@ void LockCamera::OnEnter() {
 }
 
 void LockCameraOnElement::Describe(Type<LockCameraOnElement>& type) {
-    type.Base<StateAction>();
+    type.Base<CameraAction>();
     type.Field<&LockCameraOnElement::_sceneObject>("sceneObject");
 }
 

@@ -1,17 +1,25 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/state/state_graph.h"
 
 namespace Velkaro::Prototype {
 
+class CameraService;
 class ICameraService;
 
 /// A step of a state graph that works the world camera. Objects are given by name or path.
 class CameraAction : public StateAction {
+public:
+    static void Describe(Type<CameraAction>& type);
+
 protected:
-    static ICameraService& Service();
+    ICameraService& Service() const;
     SceneObject& ObjectNamed(const Json& parameter) const;
+
+private:
+    Injected<CameraService> _cameraService;
 };
 
 /// Keeps its state active until the camera has arrived.

@@ -95,8 +95,7 @@ void FlyingReward::OnFragmentReach() {
     _onComplete();
 }
 
-void LaunchRewardFlight(RewardFlight flight) {
-    ValueCacheSystem& cache = *ValueCacheSystem::Instance();
+void LaunchRewardFlight(ValueCacheSystem& cache, RewardFlight flight) {
     IResourceController& resource = *flight.resource;
     const double amount = flight.amount;
     // A store that is nearly full takes only what it has room for: the counter climbs by that much, and never reads

@@ -8,6 +8,7 @@
 namespace Velkaro::Prototype {
 
 class IResourceController;
+class ValueCacheSystem;
 
 /// Where the fragments of one resource land, on its counter. Its object has a particle attractor.
 class FlyingRewardTarget : public Component {
@@ -64,6 +65,6 @@ struct RewardFlight {
 /// Adds the amount at once, and lets the counter catch up as the fragments land. When the server refuses it, or the
 /// template or the target is missing (which is logged), nothing flies and nothing stays cached. Of these, the
 /// flight whose amount was paid completes at once; the refused one never does.
-void LaunchRewardFlight(RewardFlight flight);
+void LaunchRewardFlight(ValueCacheSystem& cache, RewardFlight flight);
 
 } // namespace Velkaro::Prototype

@@ -3,6 +3,7 @@
 #include "city/progression/innovations/innovations_use_cases.h"
 #include "city/screens/build/builders_warning.h"
 #include "city/screens/kit/ui_system.h"
+#include "city/simulation/builders/builders_system.h"
 #include "city/simulation/game/game_static_model.h"
 #include "city/simulation/grid/grid_use_cases.h"
 #include "city/simulation/placement/placeholder_system.h"
@@ -18,6 +19,7 @@
 namespace Velkaro::Kelm {
 
 void BuildMenu::Describe(Type<BuildMenu>& type) {
+    type.Inject<&BuildMenu::_buildersSystem>();
     type.Base<Menu>();
     type.Inject<&BuildMenu::_container>();
     type.Inject<&BuildMenu::_gameStaticModel>();
@@ -78,7 +80,7 @@ std::vector<std::shared_ptr<ZoneBuildWidgetModel>> BuildMenu::GetUIModels(bool i
 }
 
 void BuildMenu::OnZoneBuildClicked(ZoneBuildWidget& card) {
-    if (!RequireFreeBuilder())
+    if (!RequireFreeBuilder(*_buildersSystem, *_uiSystem))
         return;
     _uiSystem->HideMenu(*this);
     _placeholderUseCases->StartAddOperation(card.Model()->TemplateId());

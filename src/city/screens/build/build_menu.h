@@ -10,6 +10,7 @@ namespace Velkaro::Kelm {
 
 class GameStaticModel;
 
+class BuildersSystem;
 class GridUseCases;
 class InnovationsUseCases;
 class PlaceholderSystem;
@@ -58,6 +59,7 @@ private:
     Injected<InnovationsUseCases> _innovationsUseCases;
     Injected<GridUseCases> _gridUseCases;
     Injected<UISystem> _uiSystem;
+    Injected<BuildersSystem> _buildersSystem;
     Injected<PlaceholderUseCases> _placeholderUseCases;
 };
 

@@ -6,10 +6,10 @@
 
 namespace Velkaro::Kelm {
 
-bool RequireFreeBuilder() {
-    if (BuildersSystem::Instance()->CanStartBuilding())
+bool RequireFreeBuilder(const BuildersSystem& builders, UISystem& ui) {
+    if (builders.CanStartBuilding())
         return true;
-    UISystem::Instance()->ShowGenericMenu(Localization::Get("UI_BUILDERS_UNAVAILABLE", "UI"), "Warning!");
+    ui.ShowGenericMenu(Localization::Get("UI_BUILDERS_UNAVAILABLE", "UI"), "Warning!");
     return false;
 }
 

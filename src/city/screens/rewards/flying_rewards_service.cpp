@@ -27,6 +27,7 @@ void FlyingRewardsService::Route::Describe(Type<Route>& type) {
 
 void FlyingRewardsService::Describe(Type<FlyingRewardsService>& type) {
     type.Inject<&FlyingRewardsService::_resourcesSystem>();
+    type.Inject<&FlyingRewardsService::_valueCacheSystem>();
     type.Field<&FlyingRewardsService::_worldCamera>("worldCamera");
     type.Field<&FlyingRewardsService::_flyingRewardsParent>("flyingRewardsParent");
     type.Field<&FlyingRewardsService::_routes>("routes");
@@ -39,17 +40,19 @@ void FlyingRewardsService::SendRewardFlyingFromUI(eResource resource, double amo
         controller->Add(amount);
         return onComplete();
     }
-    Prototype::LaunchRewardFlight({
-        .resource = controller,
-        .valueId = EnumName(resource),
-        .amount = amount,
-        .fragments = CalculateFragments(resource, amount),
-        .rewardTemplate = SelectRewardTemplate(resource),
-        .target = SelectTarget(resource),
-        .parent = _flyingRewardsParent,
-        .origin = _flyingRewardsParent->GetTransform().InverseTransformPoint({originPosition, 0}),
-        .onComplete = std::move(onComplete),
-    });
+    Prototype::LaunchRewardFlight(
+        *_valueCacheSystem,
+        {
+            .resource = controller,
+            .valueId = EnumName(resource),
+            .amount = amount,
+            .fragments = CalculateFragments(resource, amount),
+            .rewardTemplate = SelectRewardTemplate(resource),
+            .target = SelectTarget(resource),
+            .parent = _flyingRewardsParent,
+            .origin = _flyingRewardsParent->GetTransform().InverseTransformPoint({originPosition, 0}),
+            .onComplete = std::move(onComplete),
+        });
 }
 
 void FlyingRewardsService::SendRewardFlyingFromWorld(eResource resource, double amount, Vec3 originPosition,

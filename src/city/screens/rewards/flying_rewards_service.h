@@ -38,6 +38,7 @@ private:
     };
 
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<Prototype::ValueCacheSystem> _valueCacheSystem;
     /// The main camera unless set.
     Ref<Camera> _worldCamera;
     Ref<SceneObject> _flyingRewardsParent;

@@ -11,6 +11,7 @@
 #include "city/screens/zone/zone_slider_widget.h"
 #include "city/simulation/attributes/cell_modifiers.h"
 #include "city/simulation/attributes/surroundings_modifiers.h"
+#include "city/simulation/builders/builders_system.h"
 #include "city/simulation/features/feature_utils.h"
 #include "city/simulation/grid/cell_controller.h"
 #include "city/simulation/grid/cells_performance_service.h"
@@ -36,6 +37,7 @@ constexpr float CameraMoveSeconds = 0.5f;
 } // namespace
 
 void ZoneMenu::Describe(Type<ZoneMenu>& type) {
+    type.Inject<&ZoneMenu::_buildersSystem>();
     type.Base<Menu>();
     type.Inject<&ZoneMenu::_container>();
     type.Inject<&ZoneMenu::_zonesUseCases>();
@@ -214,7 +216,7 @@ OrderedMap<eFeatureType, int> ZoneMenu::GetFeatures() const {
 }
 
 void ZoneMenu::OnBuyButtonClicked() {
-    if (_zone->Model().NextLevelNeedsBuilding() && !RequireFreeBuilder())
+    if (_zone->Model().NextLevelNeedsBuilding() && !RequireFreeBuilder(*_buildersSystem, *_uiSystem))
         return;
     _zonesUseCases->LevelUp(_zone->UniqueId());
     Refresh();

@@ -15,6 +15,7 @@ class ZoneRankWidget;
 class ZoneSliderWidget;
 enum class eFeatureType;
 
+class BuildersSystem;
 class CellsPerformanceService;
 class GridUseCases;
 class InnovationsUseCases;
@@ -95,6 +96,7 @@ private:
     Injected<CellsPerformanceService> _cellsPerformanceService;
     Injected<GridUseCases> _gridUseCases;
     Injected<UISystem> _uiSystem;
+    Injected<BuildersSystem> _buildersSystem;
     Injected<PlaceholderUseCases> _placeholderUseCases;
     Injected<ZoneNavigationUseCases> _zoneNavigationUseCases;
     Injected<NavigationUseCases> _navigationUseCases;

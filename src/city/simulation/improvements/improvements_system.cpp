@@ -91,6 +91,7 @@ void ImprovementsHack::Describe(Type<ImprovementsHack>& type) {
     type.Field<&ImprovementsHack::zoneId>("zoneId");
     type.Operation<&ImprovementsHack::LevelUp>("LevelUp");
     type.Inject<&ImprovementsHack::_improvementsUseCases>();
+    type.Inject<&ImprovementsHack::_improvementsSystem>();
 }
 
 void ImprovementsHack::LevelUp() {
@@ -101,9 +102,9 @@ void ImprovementsHack::LevelUp() {
         Log::Error("#ZONES# Cannot level up improvement {}", improvementId);
 }
 
-std::vector<std::string> ImprovementsHack::GetImprovementsIds() {
+std::vector<std::string> ImprovementsHack::GetImprovementsIds() const {
     std::vector<std::string> ids;
-    for (const auto& improvement : ImprovementsSystem::Instance()->Improvements())
+    for (const auto& improvement : _improvementsSystem->Improvements())
         ids.push_back(improvement->Model().id);
     return ids;
 }

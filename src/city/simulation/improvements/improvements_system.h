@@ -81,13 +81,14 @@ public:
     static void Describe(Type<ImprovementsHack>& type);
 
     void LevelUp();
-    static std::vector<std::string> GetImprovementsIds();
+    std::vector<std::string> GetImprovementsIds() const;
 
     std::string improvementId;
     std::string zoneId;
 
 private:
     Injected<ImprovementsUseCases> _improvementsUseCases;
+    Injected<ImprovementsSystem> _improvementsSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -20,15 +20,6 @@ std::optional<int> ParseDigits(std::string text) {
     return TryParseInt(text);
 }
 
-CellController* FindCell(std::string_view cellKey) {
-    const std::vector<std::string> parts = Strings::Split(cellKey, ',');
-    if (parts.size() < 2)
-        return nullptr;
-    const std::optional<int> x = ParseDigits(parts[0]);
-    const std::optional<int> y = ParseDigits(parts[1]);
-    return x && y ? GridSystem::Instance()->GetCell({*x, *y}) : nullptr;
-}
-
 /// Said once here, since prices and limits are read at every change of a resource.
 void WarnOfGaps(const KelmZoneStaticModel& zone) {
     if (zone.pricePerTier.size() < zone.maxLevelByTier.size())
@@ -101,6 +92,16 @@ std::string KelmZonesFactory::GenerateCustomUniqueId(std::string_view templateId
 void KelmZonesPersistenceLoadService::Describe(Type<KelmZonesPersistenceLoadService>& type) {
     type.Inject<&KelmZonesPersistenceLoadService::_useCases>();
     type.Inject<&KelmZonesPersistenceLoadService::_zonesSystem>();
+    type.Inject<&KelmZonesPersistenceLoadService::_gridSystem>();
+}
+
+CellController* KelmZonesPersistenceLoadService::FindCell(std::string_view cellKey) const {
+    const std::vector<std::string> parts = Strings::Split(cellKey, ',');
+    if (parts.size() < 2)
+        return nullptr;
+    const std::optional<int> x = ParseDigits(parts[0]);
+    const std::optional<int> y = ParseDigits(parts[1]);
+    return x && y ? _gridSystem->GetCell({*x, *y}) : nullptr;
 }
 
 void KelmZonesPersistenceLoadService::LoadPersistentModel(std::string_view cellKey, const ZonePersistentModel& record) {

@@ -4,7 +4,9 @@
 
 namespace Velkaro::Kelm {
 
+class CellController;
 class GameStaticModel;
+class GridSystem;
 
 /// The zone templates of the game data, each with the bonuses that apply to it.
 class KelmZonesStaticModelsProvider : public IZonesStaticModelsProvider {
@@ -48,8 +50,12 @@ public:
     void LoadPersistentModel(std::string_view cellKey, const ZonePersistentModel& record) override;
 
 private:
+    /// From "x,y".
+    CellController* FindCell(std::string_view cellKey) const;
+
     Injected<KelmZonesUseCases> _useCases;
     Injected<IKelmZonesSystem> _zonesSystem;
+    Injected<GridSystem> _gridSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -41,7 +41,6 @@ bool IsTownHall(std::string_view templateId) {
     return templateId == townHall;
 }
 
-
 int ToRange(double value) {
     return value > 0 && std::isfinite(value) ? ToInt(value) : 0;
 }
