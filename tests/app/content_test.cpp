@@ -98,7 +98,7 @@ TEST_P(Content, EveryTextSpriteAndSoundThatItNamesExists) {
         EXPECT_TRUE(Assets::Locate("audio/sounds/" + name, ".yaml")) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, Content, testing::Values("city", "template"),
+INSTANTIATE_TEST_SUITE_P(Game, Content, testing::Values("city", "template", "survival"),
                          [](const auto& game) { return game.param; });
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "server/analytics/bi_game_event_system.h"
 #include "server/analytics/bi_game_event_use_cases.h"
 #include "server/save/save_service.h"
+#include "survival/characters/camera/player_camera_controller.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/money_cache/money_cache.h"
 #include "survival/world/camp/camp_ports.h"
@@ -32,6 +33,7 @@ void LevelEventsEmitter::Describe(Type<LevelEventsEmitter>& type) {
     type.Inject<&Self::_levelSystem>();
     type.Inject<&Self::_componentsSystem>();
     type.InjectOptional<&Self::_charactersSystem>();
+    type.InjectOptional<&Self::_camera>();
     type.InjectOptional<&Self::_goalsService>();
     type.InjectOptional<&Self::_uiSystem>();
     type.InjectOptional<&Self::_resourcesSystem>();
@@ -71,6 +73,8 @@ void LevelEventsEmitter::OnAfterLoadingLevelScene(const std::string& sceneName) 
         _goalsService->StartGoalsTimer();
         _goalsService->StartTrackingGoals();
     }
+    if (PlayerCameraController* camera = _camera.Get())
+        camera->FocusCameraOnPlayer();
     if (_uiSystem) {
         _uiSystem->RefreshGameplayMenu();
         _uiSystem->ShowMenu(eSurvivalMenu::Gameplay);
@@ -80,6 +84,8 @@ void LevelEventsEmitter::OnAfterLoadingLevelScene(const std::string& sceneName) 
 }
 
 void LevelEventsEmitter::OnBeforeUnloadinglevelScene(const std::string&) {
+    if (PlayerCameraController* camera = _camera.Get())
+        camera->UnfocusCamera();
     if (_resourcesSystem)
         for (const auto& resource : _resourcesSystem->Resources())
             if (!resource->StaticModel().IsGlobal())
@@ -148,6 +154,11 @@ void LevelEventsEmitter::OnLevelFailed(bool hasRanOutOfTime) {
     const auto scale = [](float value) { Time::SetScale(value); };
     Tweens::NewSequence()
         .Append(Tweens::To(*this, &Time::Scale, scale, 0.2f, 1))
+        .AppendCallback({this,
+                         [this] {
+                             if (PlayerCameraController* camera = _camera.Get())
+                                 camera->SetZoom(0);
+                         }})
         .AppendInterval(LEVEL_DEFEAT_DELAY)
         .Append(Tweens::To(*this, &Time::Scale, scale, 1.0f, 1))
         .AppendCallback({this,

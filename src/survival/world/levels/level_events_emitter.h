@@ -26,6 +26,7 @@ class IGoalsService;
 class ILivesSystem;
 class IMoneyCacheSystem;
 class IStreakSystem;
+class PlayerCameraController;
 class ISurvivalScreens;
 
 /// The container id of the scene component on which plain objects of the game start their frame routines.
@@ -62,6 +63,7 @@ private:
     Injected<ILevelsSystem> _levelSystem;
     Injected<IComponentsSystem> _componentsSystem;
     Injected<ICharactersSystem> _charactersSystem;
+    Injected<PlayerCameraController> _camera;
     Injected<IGoalsService> _goalsService;
     Injected<ISurvivalScreens> _uiSystem;
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
