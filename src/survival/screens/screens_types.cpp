@@ -4,9 +4,12 @@
 #include "survival/screens/menus/gameplay_menu.h"
 #include "survival/screens/menus/header.h"
 #include "survival/screens/menus/popup_menus.h"
+#include "survival/screens/menus/settings_menu.h"
 #include "survival/screens/tasks/task_show_main_menu.h"
 #include "survival/screens/widgets/chapter_widgets.h"
 #include "survival/screens/widgets/drovane_flying_rewards_service.h"
+#include "survival/screens/widgets/experience_widget.h"
+#include "survival/screens/widgets/goal_widgets.h"
 #include "survival/screens/widgets/joystick_position_behaviour.h"
 #include "survival/screens/widgets/player_widgets.h"
 #include "survival/types.h"
@@ -19,6 +22,7 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<GameplayMenu, PlayerWidget, HealthFeedbackWidget, DrovaneFlyingRewardsService>();
     types.Add<JoystickPositionBehaviour, ChapterStageWidget, ChapterStageWidgetsPool, ChapterWidgetOLD>();
     types.Add<ConsumableInfoWidget, AirdropInfoWidget>();
+    types.Add<GoalsWidget, GoalWidget, GoalWidgetsPool, ExperienceWidget, SettingsMenu>();
 }
 
 } // namespace Velkaro::Drovane

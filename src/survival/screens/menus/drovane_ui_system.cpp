@@ -10,7 +10,9 @@
 #include "survival/screens/menus/header.h"
 #include "survival/screens/menus/main_menu_service.h"
 #include "survival/screens/menus/popup_menus.h"
+#include "survival/screens/menus/settings_menu.h"
 #include "survival/screens/widgets/drovane_flying_rewards_service.h"
+#include "survival/screens/widgets/goal_widgets.h"
 #include "survival/screens/widgets/joystick_position_behaviour.h"
 #include "survival/screens/widgets/player_widgets.h"
 
@@ -274,12 +276,18 @@ void DrovaneUISystem::RefreshPlayerWidget() {
         gameplayMenu->PlayerWidget()->Refresh();
 }
 
-void DrovaneUISystem::RefreshGoals() {}
+void DrovaneUISystem::RefreshGoals() {
+    if (gameplayMenu && gameplayMenu->GoalsWidget())
+        gameplayMenu->GoalsWidget()->Refresh();
+}
 
-void DrovaneUISystem::RefreshGoal(const std::string& /*goalUniqueId*/) {}
+void DrovaneUISystem::RefreshGoal(const std::string& goalUniqueId) {
+    if (gameplayMenu && gameplayMenu->GoalsWidget())
+        gameplayMenu->GoalsWidget()->RefreshGoal(goalUniqueId);
+}
 
 Vec3 DrovaneUISystem::GoalsXPTargetPosition() const {
-    return Vec3(0);
+    return gameplayMenu && gameplayMenu->GoalsWidget() ? gameplayMenu->GoalsWidget()->XPTargetPosition() : Vec3(0);
 }
 
 void DrovaneUIInstaller::Describe(Type<DrovaneUIInstaller>& type) {
@@ -293,6 +301,7 @@ void DrovaneUIInstaller::InstallBindings(Container& container) {
         container.BindInstance(_flyingRewards).As<IFlyingRewards>();
     container.Bind<MainMenuService>().As<IMainMenuService>();
     container.Bind<GameplayMenuUIService>().As<IGameplayMenuUIService>();
+    container.Bind<SettingsMenuUIService>().As<ISettingsMenuUIService>();
 }
 
 } // namespace Velkaro::Drovane

@@ -4,6 +4,8 @@
 #include "modules/buttons/basic_button.h"
 #include "modules/resources/resources_system.h"
 #include "survival/screens/menus/drovane_ui_system.h"
+#include "survival/screens/widgets/experience_widget.h"
+#include "survival/screens/widgets/goal_widgets.h"
 #include "survival/screens/widgets/player_widgets.h"
 
 namespace Velkaro::Drovane {
@@ -15,6 +17,14 @@ void GameplayMenuUIService::Describe(Type<GameplayMenuUIService>& type) {
 
 std::shared_ptr<IPlayerWidgetUIModel> GameplayMenuUIService::GetPlayerWidgetModel() {
     return _container->Create<PlayerWidgetUIModel>();
+}
+
+std::shared_ptr<IGoalsWidgetUIModel> GameplayMenuUIService::GetGoalsWidgetModel() {
+    return _container->Create<GoalsWidgetUIModel>();
+}
+
+std::shared_ptr<IExperienceWidgetUIModel> GameplayMenuUIService::GetExperienceWidgetModel() {
+    return _container->Create<ExperienceWidgetUIModel>();
 }
 
 void GameplayMenuUIService::PauseGame() {
@@ -60,10 +70,11 @@ void GameplayMenu::OnResourceChanged(Prototype::IResourceController& /*resource*
 }
 
 void GameplayMenu::InitializeInternal() {
-    for (Prototype::BaseWidget* widget : {static_cast<Prototype::BaseWidget*>(_pauseButton.Get()),
-                                          static_cast<Prototype::BaseWidget*>(_playerWidget.Get()), _goalsWidget.Get(),
-                                          _inventoryWidget.Get(), _markersWidget.Get(), _playerResourcesWidget.Get(),
-                                          static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
+    for (Prototype::BaseWidget* widget :
+         {static_cast<Prototype::BaseWidget*>(_pauseButton.Get()),
+          static_cast<Prototype::BaseWidget*>(_playerWidget.Get()),
+          static_cast<Prototype::BaseWidget*>(_goalsWidget.Get()), _inventoryWidget.Get(), _markersWidget.Get(),
+          _playerResourcesWidget.Get(), static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
         if (widget)
             widget->Initialize();
     if (_resourcesSystem)
@@ -71,10 +82,11 @@ void GameplayMenu::InitializeInternal() {
 }
 
 void GameplayMenu::DisposeInternal() {
-    for (Prototype::BaseWidget* widget : {static_cast<Prototype::BaseWidget*>(_pauseButton.Get()),
-                                          static_cast<Prototype::BaseWidget*>(_playerWidget.Get()), _goalsWidget.Get(),
-                                          _inventoryWidget.Get(), _markersWidget.Get(), _playerResourcesWidget.Get(),
-                                          static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
+    for (Prototype::BaseWidget* widget :
+         {static_cast<Prototype::BaseWidget*>(_pauseButton.Get()),
+          static_cast<Prototype::BaseWidget*>(_playerWidget.Get()),
+          static_cast<Prototype::BaseWidget*>(_goalsWidget.Get()), _inventoryWidget.Get(), _markersWidget.Get(),
+          _playerResourcesWidget.Get(), static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
         if (widget)
             widget->Dispose();
     if (_resourcesSystem)
@@ -94,6 +106,8 @@ void GameplayMenu::UnSubscribeToEventsInternal() {
 void GameplayMenu::PreShow() {
     if (_playerWidget)
         _playerWidget->SetData(_menuUIService->GetPlayerWidgetModel());
+    if (_goalsWidget)
+        _goalsWidget->SetData(_menuUIService->GetGoalsWidgetModel());
     if (_healthFeedbackWidget)
         _healthFeedbackWidget->SetFade(0);
     RefreshIfAny(_playerWidget.Get());
@@ -109,7 +123,8 @@ void GameplayMenu::PostShow() {
 }
 
 void GameplayMenu::TickInternal(float deltaTime) {
-    for (Prototype::BaseWidget* widget : {static_cast<Prototype::BaseWidget*>(_playerWidget.Get()), _goalsWidget.Get(),
+    for (Prototype::BaseWidget* widget : {static_cast<Prototype::BaseWidget*>(_playerWidget.Get()),
+                                          static_cast<Prototype::BaseWidget*>(_goalsWidget.Get()),
                                           _inventoryWidget.Get(), _markersWidget.Get(), _playerResourcesWidget.Get()})
         if (widget)
             widget->Tick(deltaTime);

@@ -15,7 +15,10 @@ class IResourcesSystem;
 namespace Velkaro::Drovane {
 
 class DrovaneUISystem;
+class GoalsWidget;
 class HealthFeedbackWidget;
+class IExperienceWidgetUIModel;
+class IGoalsWidgetUIModel;
 class IPlayerWidgetUIModel;
 class PlayerWidget;
 
@@ -25,6 +28,8 @@ public:
     virtual ~IGameplayMenuUIService() = default;
 
     virtual std::shared_ptr<IPlayerWidgetUIModel> GetPlayerWidgetModel() = 0;
+    virtual std::shared_ptr<IGoalsWidgetUIModel> GetGoalsWidgetModel() = 0;
+    virtual std::shared_ptr<IExperienceWidgetUIModel> GetExperienceWidgetModel() = 0;
     /// Only while the heads-up menu is the top menu: once a level is won or lost it has left the stack, and a pause
     /// then would let the exit take a life or leave a revive frozen.
     virtual void PauseGame() = 0;
@@ -35,6 +40,8 @@ public:
     static void Describe(Type<GameplayMenuUIService>& type);
 
     std::shared_ptr<IPlayerWidgetUIModel> GetPlayerWidgetModel() override;
+    std::shared_ptr<IGoalsWidgetUIModel> GetGoalsWidgetModel() override;
+    std::shared_ptr<IExperienceWidgetUIModel> GetExperienceWidgetModel() override;
     void PauseGame() override;
 
 private:
@@ -51,7 +58,7 @@ public:
 
     // Accessors keep the names of the widgets they give; inside the class the widget types are written qualified.
     Drovane::PlayerWidget* PlayerWidget() const { return _playerWidget.Get(); }
-    Prototype::BaseWidget* GoalsWidget() const { return _goalsWidget.Get(); }
+    Drovane::GoalsWidget* GoalsWidget() const { return _goalsWidget.Get(); }
     Prototype::BaseWidget* InventoryWidget() const { return _inventoryWidget.Get(); }
     HealthFeedbackWidget* HealthFeedback() const { return _healthFeedbackWidget.Get(); }
 
@@ -75,7 +82,7 @@ private:
     Injected<IGameplayMenuUIService> _menuUIService;
     Ref<Prototype::BasicButton> _pauseButton;
     Ref<Drovane::PlayerWidget> _playerWidget;
-    Ref<Prototype::BaseWidget> _goalsWidget;
+    Ref<Drovane::GoalsWidget> _goalsWidget;
     Ref<Prototype::BaseWidget> _inventoryWidget;
     Ref<Prototype::BaseWidget> _markersWidget;
     Ref<Prototype::BaseWidget> _playerResourcesWidget;
