@@ -1,5 +1,6 @@
 #include "engine/runtime/time.h"
 #include "modules/globals/globals.h"
+#include "modules/resources/resources_system.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/world/root/drovane_game_system.h"
@@ -32,6 +33,24 @@ struct FakeGlobals : Object, Prototype::IGlobalsSystem {
     Journal& journal;
 };
 
+struct FakeResources : Object, Prototype::IResourcesSystem {
+    explicit FakeResources(Journal& journal) : journal(journal) {}
+
+    const Prototype::ResourceControllers& Resources() const override { return none; }
+    void Initialize() override { journal.push_back("resources.Initialize"); }
+    void Dispose() override { journal.push_back("resources.Dispose"); }
+    void AddObserver(Ref<Prototype::IResourceObserver>) override {}
+    void RemoveObserver(Ref<Prototype::IResourceObserver>) override {}
+    using IResourcesSystem::Find;
+    Ref<Prototype::IResourceController> Find(std::string_view) const override { return nullptr; }
+    Prototype::ResourcesSystemPersistentModel GenerateGlobalResourcesPersistentModel() const override { return {}; }
+    Prototype::ResourcesSystemPersistentModel GenerateMapResourcesPersistentModel() const override { return {}; }
+    void LoadPersistentModel(const std::optional<Prototype::ResourcesSystemPersistentModel>&) override {}
+
+    Journal& journal;
+    Prototype::ResourceControllers none;
+};
+
 struct FakeSensors : Object, ISensorsSystem {
     explicit FakeSensors(Journal& journal) : journal(journal) {}
 
@@ -52,6 +71,7 @@ struct RootFixture : testing::Test {
         container.BindInstance(save).As<Core::ISaveService>();
         container.BindInstance(std::make_shared<FakeScreens>(journal)).As<ISurvivalScreens>();
         container.BindInstance(std::make_shared<FakeGlobals>(journal)).As<Prototype::IGlobalsSystem>();
+        container.BindInstance(std::make_shared<FakeResources>(journal)).As<Prototype::IResourcesSystem>();
         container.BindInstance(std::make_shared<FakeCamp>(journal)).As<ICampSystem>();
         container.BindInstance(levels).As<ILevelsSystem>();
         container.BindInstance(std::make_shared<FakeSensors>(journal)).As<ISensorsSystem>();
@@ -87,9 +107,9 @@ TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayed
 
     root->Initialize();
     EXPECT_THAT(TakeJournal(),
-                ElementsAre("save.Initialize", "globals.Initialize", "screens.Initialize", "sensors.Initialize",
-                            "camp.Initialize", "levels.Initialize", "characters.Initialize", "effects.Initialize",
-                            "streak.Initialize", "lives.Initialize", "tutorials.Initialize"));
+                ElementsAre("save.Initialize", "globals.Initialize", "resources.Initialize", "screens.Initialize",
+                            "sensors.Initialize", "camp.Initialize", "levels.Initialize", "characters.Initialize",
+                            "effects.Initialize", "streak.Initialize", "lives.Initialize", "tutorials.Initialize"));
 
     root->Tick(0.1f);
     EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick"));
@@ -152,9 +172,10 @@ TEST_F(RootFixture, DisposesOnlyWhatItInitialisedAndAQuitSavesFirst) {
     state->SetGameState(EGameState::RUNTIME);
     TakeJournal();
     engine.GetRuntime().Quit();
-    EXPECT_THAT(TakeJournal(), ElementsAre("save.Save", "lives.Dispose", "streak.Dispose", "effects.Dispose",
-                                           "characters.Dispose", "sensors.Dispose", "levels.Dispose", "screens.Dispose",
-                                           "globals.Dispose", "tutorials.Dispose", "save.Dispose"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("save.Save", "lives.Dispose", "streak.Dispose", "effects.Dispose", "characters.Dispose",
+                            "sensors.Dispose", "levels.Dispose", "resources.Dispose", "screens.Dispose",
+                            "globals.Dispose", "tutorials.Dispose", "save.Dispose"));
     EXPECT_FALSE(root->IsInitialized());
     root->Dispose();
     EXPECT_TRUE(journal.empty());

@@ -1,5 +1,7 @@
 #include "survival/economy/resources/resource_type.h"
 
+#include "engine/localization/localization.h"
+
 #include <fmt/format.h>
 
 namespace Velkaro::Drovane {
@@ -14,6 +16,14 @@ eResource ResourcesUtils::ToResourceFromAttributeId(std::string_view attributeId
 
 std::string ResourcesUtils::ToAttributeGenerationID(eResource resource) {
     return fmt::format("{}_GENERATION", EnumName(resource));
+}
+
+std::string ResourcesUtils::ToDeltaStringWithIcon(eResource resource) {
+    return Engine::Localization::Get(fmt::format("{}_GENERATION_DESC", EnumName(resource)), "ATTRIBUTES");
+}
+
+std::string ResourcesUtils::ToIconString(eResource resource) {
+    return Engine::Localization::Get(fmt::format("UI_{}_ICON", EnumName(resource)), ICON_SHEET);
 }
 
 bool ResourcesUtils::IsConsumable(eResource resource) {

@@ -24,6 +24,10 @@ eResource ToResource(std::string_view id);
 /// Of the text before the first "_": "scraps_GENERATION" is `scraps`.
 eResource ToResourceFromAttributeId(std::string_view attributeId);
 std::string ToAttributeGenerationID(eResource resource);
+/// The localised change with its icon, from the sheet "ATTRIBUTES".
+std::string ToDeltaStringWithIcon(eResource resource);
+/// The localised icon, from the sheet "UI".
+std::string ToIconString(eResource resource);
 /// The counts of the consumables, from `chronometer` to `energy_drink`.
 bool IsConsumable(eResource resource);
 

@@ -10,7 +10,9 @@
 #include "engine/ui/sprite.h"
 #include "kernel/analytics/analytics_events.h"
 #include "kernel/analytics/analytics_provider.h"
+#include "modules/globals/globals.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/economy/resources/resources_ports.h"
 #include "survival/economy/triggers/triggers_ports.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/levels/levels_ports.h"
@@ -303,6 +305,8 @@ void GoalsEventsEmitter::Describe(Type<GoalsEventsEmitter>& type) {
     type.Inject<&GoalsEventsEmitter::_levelsSystem>();
     type.Inject<&GoalsEventsEmitter::_analyticsProvider>();
     type.Inject<&GoalsEventsEmitter::_events>();
+    type.InjectOptional<&GoalsEventsEmitter::_globalsSystem>();
+    type.InjectOptional<&GoalsEventsEmitter::_xpResourcesUseCases>();
 }
 
 void GoalsEventsEmitter::OnGoalUpdated(GoalsGroup& group, Goal& goal) {
@@ -317,7 +321,10 @@ void GoalsEventsEmitter::OnGoalUpdated(GoalsGroup& group, Goal& goal) {
 
 void GoalsEventsEmitter::OnGoalCompleted(GoalsGroup& group, Goal& goal) {
     goal.Index = group.GetGoalIndex(goal);
-    // The goal's experience flies once the experience module is part of the game.
+    if (const int experience = _globalsSystem ? _globalsSystem->GetInt(GOALS_XP_GAIN) : 0;
+        experience > 0 && _xpResourcesUseCases)
+        _xpResourcesUseCases->AddXPFromUI(static_cast<float>(experience),
+                                          _uiSystem ? _uiSystem->GoalsXPTargetPosition() : Vec3(0));
     if (_uiSystem)
         _uiSystem->RefreshGoals();
     if (_triggersSystem)

@@ -12,6 +12,9 @@
 namespace Velkaro::Core {
 class IAnalyticsProvider;
 }
+namespace Velkaro::Prototype {
+class IGlobalsSystem;
+}
 namespace Velkaro::Engine {
 class Sprite;
 }
@@ -24,6 +27,7 @@ class ILevelEventsEmitter;
 class ILevelsSystem;
 class ISurvivalScreens;
 class ITriggersSystem;
+class IXpResourcesUseCases;
 
 /// What the level file says of a goal.
 struct GoalParams {
@@ -174,6 +178,8 @@ private:
     Injected<ILevelsSystem> _levelsSystem;
     Injected<Core::IAnalyticsProvider> _analyticsProvider;
     Injected<EventsService> _events;
+    Injected<Prototype::IGlobalsSystem> _globalsSystem;
+    Injected<IXpResourcesUseCases> _xpResourcesUseCases;
 };
 
 /// The default icon of each kind of goal in the goals widget.

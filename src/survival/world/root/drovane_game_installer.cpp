@@ -9,6 +9,7 @@
 #include "services/purchases/purchase_system.h"
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/economy/effects/effects_module.h"
+#include "survival/economy/resources/drovane_resources.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/world/camp/camp_system.h"
 #include "survival/world/components/components_module.h"
@@ -16,6 +17,7 @@
 #include "survival/world/goals/goals.h"
 #include "survival/world/levels/level_events_emitter.h"
 #include "survival/world/levels/levels_system.h"
+#include "survival/world/lives/lives_system.h"
 #include "survival/world/root/drovane_game_system.h"
 #include "survival/world/save/save_model.h"
 #include "survival/world/state/game_state_system.h"
@@ -31,13 +33,13 @@ void DrovaneGameInstaller::Describe(Type<DrovaneGameInstaller>& type) {
 
 // The modules of other folders join the list at their place in this order: resources and products before the
 // components; sensors, characters, deposits, price areas, requirements, goals, effects, weapons, triggers,
-// consumables and streak after the levels; enemies, lives (once the survival resources hold them), the money cache,
-// purchases, globals and traps last.
+// consumables and streak after the levels; enemies, lives, the money cache, purchases, globals and traps last.
 void DrovaneGameInstaller::InstallBindings(Container& container) {
     container.BindInstance(_gameSystem);
     DrovaneSaveInstaller().InstallBindings(container);
     container.BindInstance(_routineExecutor).WithId(ROUTINE_EXECUTOR_ID);
     Core::TutorialModuleInstaller().InstallBindings(container);
+    DrovaneResourcesModuleInstaller().InstallBindings(container);
     ComponentsSystemModuleInstaller().InstallBindings(container);
     GameStateSystemModuleInstaller().InstallBindings(container);
     CampModuleInstaller().InstallBindings(container);
@@ -48,6 +50,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     EffectsModuleInstaller().InstallBindings(container);
     StreakModuleInstaller().InstallBindings(container);
     container.Bind<DrovaneTutorialSystem>().As<IDrovaneTutorialSystem>();
+    LivesModuleInstaller().InstallBindings(container);
     Core::PurchasesModuleInstaller().InstallBindings(container);
     Prototype::GlobalsModuleInstaller().InstallBindings(container);
     Core::BindCalls<Core::CallAddPremium, Core::CallUsePremium>(container);

@@ -37,14 +37,14 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.Inject<&Root::_levelsSystem>();
     type.Inject<&Root::_sensorsSystem>();
     type.Inject<&Root::_charactersSystem>();
-    type.InjectOptional<&Root::_resourcesSystem>();
+    type.Inject<&Root::_resourcesSystem>();
     type.InjectOptional<&Root::_requirementsSystem>();
     type.InjectOptional<&Root::_priceAreasSystem>();
     type.Inject<&Root::_goalsService>();
     type.Inject<&Root::_effectsSystem>();
     type.InjectOptional<&Root::_triggersSystem>();
     type.Inject<&Root::_streakSystem>();
-    type.InjectOptional<&Root::_livesSystem>();
+    type.Inject<&Root::_livesSystem>();
     type.Inject<&Root::_globalsSystem>();
     type.InjectOptional<&Root::_trapsSystem>();
     type.Inject<&Root::_tutorialSystem>();
@@ -59,7 +59,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_saveService>,
         System<&Root::_globalsSystem>,
         System<&Root::_gameStateSystem>,
-        SystemIfAny<&Root::_resourcesSystem>,
+        System<&Root::_resourcesSystem>,
         SystemIfAny<&Root::_uiSystem>,
         System<&Root::_sensorsSystem>,
         System<&Root::_campSystem>,
@@ -70,7 +70,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
         System<&Root::_streakSystem>,
-        SystemIfAny<&Root::_livesSystem>,
+        System<&Root::_livesSystem>,
         SystemIfAny<&Root::_trapsSystem>,
         System<&Root::_tutorialSystem>,
         SystemIfAny<&Root::_valueCacheSystem>,
@@ -78,7 +78,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
     .tick{
         SystemIfAny<&Root::_uiSystem>,
         System<&Root::_levelsSystem>,
-        SystemIfAny<&Root::_livesSystem>,
+        System<&Root::_livesSystem>,
     },
     .fixedTick{
         System<&Root::_charactersSystem>,
@@ -86,7 +86,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
     .dispose{
         SystemIfAny<&Root::_valueCacheSystem>,
         SystemIfAny<&Root::_trapsSystem>,
-        SystemIfAny<&Root::_livesSystem>,
+        System<&Root::_livesSystem>,
         System<&Root::_streakSystem>,
         System<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
@@ -96,7 +96,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_gameStateSystem>,
         System<&Root::_sensorsSystem>,
         System<&Root::_levelsSystem>,
-        SystemIfAny<&Root::_resourcesSystem>,
+        System<&Root::_resourcesSystem>,
         SystemIfAny<&Root::_uiSystem>,
         System<&Root::_globalsSystem>,
         System<&Root::_tutorialSystem>,

@@ -51,7 +51,13 @@ struct MockPlayer : MockCharacter, IDrovanePlayerCharacterController {
 
 struct FakeXp : Object, IXpResourcesUseCases {
     void AddXPFromWorld(float amount, Vec3) override { gained += amount; }
+    void AddXPFromUI(float amount, Vec3) override { gained += amount; }
     void CheckLevelUp() override { ++levelChecks; }
+    int GetCurrentXP() const override { return 0; }
+    int GetXPRequiredForLevel(int) const override { return 0; }
+    float GetMinXP() const override { return 0; }
+    float GetMaxXP() const override { return 0; }
+    void ResetXP() override {}
 
     float gained = 0;
     int levelChecks = 0;
