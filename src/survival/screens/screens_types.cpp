@@ -3,8 +3,12 @@
 #include "survival/screens/menus/drovane_ui_system.h"
 #include "survival/screens/menus/gameplay_menu.h"
 #include "survival/screens/menus/header.h"
+#include "survival/screens/menus/level_end_menus.h"
+#include "survival/screens/menus/pause_menus.h"
 #include "survival/screens/menus/popup_menus.h"
 #include "survival/screens/menus/settings_menu.h"
+#include "survival/screens/menus/second_oportunity_menu.h"
+#include "survival/screens/menus/win_streak_rewards_menu.h"
 #include "survival/screens/tasks/task_show_main_menu.h"
 #include "survival/screens/widgets/chapter_widgets.h"
 #include "survival/screens/widgets/drovane_flying_rewards_service.h"
@@ -12,6 +16,9 @@
 #include "survival/screens/widgets/goal_widgets.h"
 #include "survival/screens/widgets/joystick_position_behaviour.h"
 #include "survival/screens/widgets/player_widgets.h"
+#include "survival/screens/widgets/second_oportunity_widgets.h"
+#include "survival/screens/widgets/task_stat_widgets.h"
+#include "survival/screens/widgets/ui_arrow_indicator.h"
 #include "survival/types.h"
 
 namespace Velkaro::Drovane {
@@ -23,6 +30,9 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<JoystickPositionBehaviour, ChapterStageWidget, ChapterStageWidgetsPool, ChapterWidgetOLD>();
     types.Add<ConsumableInfoWidget, AirdropInfoWidget>();
     types.Add<GoalsWidget, GoalWidget, GoalWidgetsPool, ExperienceWidget, SettingsMenu>();
+    types.Add<TaskStatWidget, TaskStatWidgetsPool, UIArrowIndicator, SecondChanceWidget, YouWillLoseWidget>();
+    types.Add<PauseMenu, ExitGameMenu, LevelCompletedMenu, LevelFailedMenu, SecondOportunityMenu>();
+    types.Add<WinStreakRewardsMenu, WinStreakRewardWidget>();
 }
 
 } // namespace Velkaro::Drovane

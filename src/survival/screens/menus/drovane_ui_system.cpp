@@ -8,13 +8,19 @@
 #include "survival/screens/menus/drovane_main_menu.h"
 #include "survival/screens/menus/gameplay_menu.h"
 #include "survival/screens/menus/header.h"
+#include "survival/screens/menus/level_end_menus.h"
 #include "survival/screens/menus/main_menu_service.h"
+#include "survival/screens/menus/pause_menus.h"
 #include "survival/screens/menus/popup_menus.h"
 #include "survival/screens/menus/settings_menu.h"
+#include "survival/screens/menus/second_oportunity_menu.h"
+#include "survival/screens/menus/win_streak_rewards_menu.h"
 #include "survival/screens/widgets/drovane_flying_rewards_service.h"
 #include "survival/screens/widgets/goal_widgets.h"
 #include "survival/screens/widgets/joystick_position_behaviour.h"
 #include "survival/screens/widgets/player_widgets.h"
+#include "survival/screens/widgets/task_stat_widgets.h"
+#include "survival/screens/widgets/ui_arrow_indicator.h"
 
 namespace Velkaro::Drovane {
 namespace {
@@ -42,6 +48,7 @@ void DrovaneUISystem::Describe(Type<DrovaneUISystem>& type) {
     type.Field<&DrovaneUISystem::waitForServerPopupMenu>("waitForServerPopupMenu");
     type.Field<&DrovaneUISystem::winStreakRewardsMenu>("winStreakRewardsMenu");
     type.Field<&DrovaneUISystem::joystick>("joystick");
+    type.Field<&DrovaneUISystem::arrowIndicator>("arrowIndicator");
     type.Field<&DrovaneUISystem::_movementTutorialHelper>("movementTutorialHelper");
 }
 
@@ -58,6 +65,10 @@ void DrovaneUISystem::Initialize() {
     if (_movementTutorialHelper)
         _movementTutorialHelper->Owner().SetActive(false);
     DisableJoystick();
+    if (arrowIndicator) {
+        arrowIndicator->Initialize();
+        arrowIndicator->Hide();
+    }
 }
 
 void DrovaneUISystem::Tick(float deltaTime) {
@@ -69,6 +80,8 @@ void DrovaneUISystem::Tick(float deltaTime) {
 }
 
 void DrovaneUISystem::Dispose() {
+    if (arrowIndicator)
+        arrowIndicator->Dispose();
     SingletonBehaviour::Dispose();
 }
 
@@ -214,10 +227,13 @@ void DrovaneUISystem::ShowSettingsMenu() {
 
 void DrovaneUISystem::SetSecondOportunityRanOutOfTime(bool hasRanOutOfTime) {
     _hasRanOutOfTime = hasRanOutOfTime;
+    if (auto* menu = dynamic_cast<SecondOportunityMenu*>(secondOportunityMenu.Get()))
+        menu->SetData(hasRanOutOfTime);
 }
 
 Routine DrovaneUISystem::ShowWinStreakRewards() {
-    co_return;
+    if (auto* menu = dynamic_cast<WinStreakRewardsMenu*>(winStreakRewardsMenu.Get()))
+        co_await menu->ShowRewards();
 }
 
 void DrovaneUISystem::EnableJoystick() {
@@ -248,9 +264,15 @@ void DrovaneUISystem::HideMovementTutorialHelper() {
     _movementTutorialHelper->Owner().SetActive(false);
 }
 
-void DrovaneUISystem::ShowArrowIndicator(SceneObject& /*player*/, SceneObject& /*target*/) {}
+void DrovaneUISystem::ShowArrowIndicator(SceneObject& player, SceneObject& target) {
+    if (arrowIndicator)
+        arrowIndicator->Show(player, target);
+}
 
-void DrovaneUISystem::HideArrowIndicator() {}
+void DrovaneUISystem::HideArrowIndicator() {
+    if (arrowIndicator)
+        arrowIndicator->Hide();
+}
 
 void DrovaneUISystem::RefreshHeader() {
     if (header)
@@ -302,6 +324,12 @@ void DrovaneUIInstaller::InstallBindings(Container& container) {
     container.Bind<MainMenuService>().As<IMainMenuService>();
     container.Bind<GameplayMenuUIService>().As<IGameplayMenuUIService>();
     container.Bind<SettingsMenuUIService>().As<ISettingsMenuUIService>();
+    container.Bind<TaskStatsUIService>().As<ITaskStatsUIService>();
+    container.Bind<PauseMenuUIService>().As<IPauseMenuUIService>();
+    container.Bind<ExitGameMenuUIService>().As<IExitGameMenuUIService>();
+    container.Bind<LevelCompletedMenuUIService>().As<ILevelCompletedMenuUIService>();
+    container.Bind<LevelFailedMenuUIService>().As<ILevelFailedMenuUIService>();
+    container.Bind<SecondOportunityMenuUIService>().As<ISecondOportunityMenuUIService>();
 }
 
 } // namespace Velkaro::Drovane

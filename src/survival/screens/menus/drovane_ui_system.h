@@ -17,6 +17,7 @@ class GenericPopupMenu;
 class Header;
 class JoystickPositionBehaviour;
 class LevelLoadingMenu;
+class UIArrowIndicator;
 class WaitForServerPopupMenu;
 
 /// The root of the survival screens and their menu stack. Its sequences run on unscaled time, so that menus move while
@@ -98,6 +99,8 @@ public:
     Ref<Prototype::Menu> winStreakRewardsMenu;
     /// The floating stick that moves the player.
     Ref<JoystickPositionBehaviour> joystick;
+    /// From the player towards what a lesson asks it to reach.
+    Ref<UIArrowIndicator> arrowIndicator;
 
     /// Read by the continue offer when it shows.
     bool SecondOportunityRanOutOfTime() const { return _hasRanOutOfTime; }
