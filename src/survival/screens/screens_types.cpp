@@ -15,6 +15,7 @@
 #include "survival/screens/widgets/experience_widget.h"
 #include "survival/screens/widgets/goal_widgets.h"
 #include "survival/screens/widgets/joystick_position_behaviour.h"
+#include "survival/screens/widgets/markers_widgets.h"
 #include "survival/screens/widgets/player_widgets.h"
 #include "survival/screens/widgets/second_oportunity_widgets.h"
 #include "survival/screens/widgets/task_stat_widgets.h"
@@ -32,7 +33,7 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<GoalsWidget, GoalWidget, GoalWidgetsPool, ExperienceWidget, SettingsMenu>();
     types.Add<TaskStatWidget, TaskStatWidgetsPool, UIArrowIndicator, SecondChanceWidget, YouWillLoseWidget>();
     types.Add<PauseMenu, ExitGameMenu, LevelCompletedMenu, LevelFailedMenu, SecondOportunityMenu>();
-    types.Add<WinStreakRewardsMenu, WinStreakRewardWidget>();
+    types.Add<WinStreakRewardsMenu, WinStreakRewardWidget, MarkersWidget, MarkerWidget, MarkerWidgetsPool>();
 }
 
 } // namespace Velkaro::Drovane

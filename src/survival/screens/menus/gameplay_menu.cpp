@@ -6,6 +6,7 @@
 #include "survival/screens/menus/drovane_ui_system.h"
 #include "survival/screens/widgets/experience_widget.h"
 #include "survival/screens/widgets/goal_widgets.h"
+#include "survival/screens/widgets/markers_widgets.h"
 #include "survival/screens/widgets/player_widgets.h"
 
 namespace Velkaro::Drovane {
@@ -25,6 +26,10 @@ std::shared_ptr<IGoalsWidgetUIModel> GameplayMenuUIService::GetGoalsWidgetModel(
 
 std::shared_ptr<IExperienceWidgetUIModel> GameplayMenuUIService::GetExperienceWidgetModel() {
     return _container->Create<ExperienceWidgetUIModel>();
+}
+
+std::shared_ptr<IMarkersWidgetUIModel> GameplayMenuUIService::GetMarkersWidgetModel() {
+    return _container->Create<MarkersWidgetUIModel>();
 }
 
 void GameplayMenuUIService::PauseGame() {
@@ -108,6 +113,8 @@ void GameplayMenu::PreShow() {
         _playerWidget->SetData(_menuUIService->GetPlayerWidgetModel());
     if (_goalsWidget)
         _goalsWidget->SetData(_menuUIService->GetGoalsWidgetModel());
+    if (auto* markers = dynamic_cast<MarkersWidget*>(_markersWidget.Get()))
+        markers->SetData(_menuUIService->GetMarkersWidgetModel());
     if (_healthFeedbackWidget)
         _healthFeedbackWidget->SetFade(0);
     RefreshIfAny(_playerWidget.Get());

@@ -19,6 +19,7 @@ class GoalsWidget;
 class HealthFeedbackWidget;
 class IExperienceWidgetUIModel;
 class IGoalsWidgetUIModel;
+class IMarkersWidgetUIModel;
 class IPlayerWidgetUIModel;
 class PlayerWidget;
 
@@ -30,6 +31,7 @@ public:
     virtual std::shared_ptr<IPlayerWidgetUIModel> GetPlayerWidgetModel() = 0;
     virtual std::shared_ptr<IGoalsWidgetUIModel> GetGoalsWidgetModel() = 0;
     virtual std::shared_ptr<IExperienceWidgetUIModel> GetExperienceWidgetModel() = 0;
+    virtual std::shared_ptr<IMarkersWidgetUIModel> GetMarkersWidgetModel() = 0;
     /// Only while the heads-up menu is the top menu: once a level is won or lost it has left the stack, and a pause
     /// then would let the exit take a life or leave a revive frozen.
     virtual void PauseGame() = 0;
@@ -42,6 +44,7 @@ public:
     std::shared_ptr<IPlayerWidgetUIModel> GetPlayerWidgetModel() override;
     std::shared_ptr<IGoalsWidgetUIModel> GetGoalsWidgetModel() override;
     std::shared_ptr<IExperienceWidgetUIModel> GetExperienceWidgetModel() override;
+    std::shared_ptr<IMarkersWidgetUIModel> GetMarkersWidgetModel() override;
     void PauseGame() override;
 
 private:
