@@ -10,7 +10,9 @@ void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterMapTypes(types);
     RegisterRootTypes(types);
     RegisterScreensTypes(types);
+    RegisterRequirementsTypes(types);
     RegisterSensorsTypes(types);
+    RegisterTrapsTypes(types);
     RegisterSharedTypes(types);
 }
 

@@ -16,7 +16,9 @@ void RegisterLevelsTypes(TypeRegistry& types);
 void RegisterMapTypes(TypeRegistry& types);
 void RegisterRootTypes(TypeRegistry& types);
 void RegisterScreensTypes(TypeRegistry& types);
+void RegisterRequirementsTypes(TypeRegistry& types);
 void RegisterSensorsTypes(TypeRegistry& types);
+void RegisterTrapsTypes(TypeRegistry& types);
 void RegisterSharedTypes(TypeRegistry& types);
 
 } // namespace Velkaro::Drovane

@@ -3,7 +3,10 @@
 #include "engine/scene/transform.h"
 #include "kernel/pools/global_pool_system.h"
 #include "kernel/types.h"
+#include "survival/economy/sensors/sensor_module.h"
+#include "survival/economy/traps/traps_ports.h"
 #include "survival/types.h"
+#include "survival/world/components/components_module.h"
 #include "survival/world/decorations/triggerable_decorations.h"
 #include "survival/world/dialogs/dialogs_controller.h"
 #include "survival/world/events/events_service.h"
@@ -11,6 +14,7 @@
 #include "survival/world/grid/map_height.h"
 #include "survival/world/regions/region_elements.h"
 #include "survival/world/spawning/level_spawning.h"
+#include "survival/world/state/game_state_system.h"
 #include "survival/world/terrain/terrain_layer.h"
 #include "tests/engine/support/test_engine.h"
 #include "tests/survival/world/support/world_fakes.h"
@@ -45,6 +49,25 @@ struct CheckedTutorials : FakeTutorials {
     void CheckTutorials(bool isEvent) override { journal.push_back(fmt::format("tutorials.Check {}", isEvent)); }
     void SubscribeToEvents() override { journal.push_back("tutorials.Subscribe"); }
     void UnsubscribeToEvents() override { journal.push_back("tutorials.Unsubscribe"); }
+};
+
+/// The traps that the spawning registers, by type.
+struct RegisteredTraps : Object, ITrapsSystem {
+    explicit RegisteredTraps(Journal& journal) : journal(journal) {}
+
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+    std::shared_ptr<ITrapController> Register(const std::string& id, ITrapView& view) override {
+        journal.push_back("traps.Register " + EnumName(view.TrapType()));
+        ids.push_back(id);
+        return nullptr;
+    }
+    void Remove(const std::string&) override {}
+    void DespawnViews() override { journal.push_back("traps.DespawnViews"); }
+
+    Journal& journal;
+    std::vector<std::string> ids;
 };
 
 /// The level template of the game, with its own content, built by the grid service.
@@ -82,7 +105,7 @@ TEST_F(LevelSpawningTest, TheFirstLevelIsBuiltFromItsFileAndTakenDownAgain) {
     EXPECT_EQ(terrain.FindElement({-10, -8, 0})->WorldPosition(), Vec3(-9.5f, 0, -7.5f));
     EXPECT_EQ(height->DecorationsLayer()->Data().size(), 7u);
     EXPECT_TRUE(height->DecorationsLayer()->Owner().GetComponentInChildren<LootTriggerableDecorationWorldElement>());
-    EXPECT_EQ(height->RegionsLayer()->Data().size(), 7u);
+    EXPECT_EQ(height->RegionsLayer()->Data().size(), 10u);
     const auto* rabbit = Scenes::FindComponent<EnemySpawnRegionWorldElement>();
     ASSERT_TRUE(rabbit);
     EXPECT_EQ(rabbit->EnemiesToSpawn.back().Type, eEnemyType::TUTORIAL_RABBIT);
@@ -142,6 +165,30 @@ TEST_F(LevelSpawningTest, TheLoadedLevelPlacesThePlayerAtItsStartAndStartsTheTut
     spawn.Despawn();
     EXPECT_THAT(journal, ElementsAre("tutorials.Unsubscribe", "characters.DespawnAll"));
     EXPECT_TRUE(events.HasListeners(GameplayEvents::LEVEL_LOADED));
+}
+
+TEST_F(LevelSpawningTest, EachTrapRegionPlacesItsTypesTemplateUnderAnIdOfItsOwnAndTheDespawnTakesTheTrapsDown) {
+    Container& container = engine.GetContainer();
+    container.Bind<GameStateSystem>().As<IGameStateSystem>();
+    ComponentsSystemModuleInstaller().InstallBindings(container);
+    SensorDomainInstaller().InstallBindings(container);
+    auto traps = std::make_shared<RegisteredTraps>(journal);
+    container.BindInstance(traps).As<ITrapsSystem>();
+    container.Bind<LevelsSpawnService>().As<ILevelsSpawnService>();
+    container.Resolve<IGameStateSystem>().SetGameState(EGameState::RUNTIME);
+    container.Resolve<ILevelsGridService>().Instantiate(1);
+    ILevelsSpawnService& spawn = container.Resolve<ILevelsSpawnService>();
+
+    container.Resolve<EventsService>().Publish(GameplayEvents::LEVEL_LOADED);
+    EXPECT_THAT(journal, testing::IsSupersetOf(
+                             {"traps.Register JAW", "traps.Register SPIKES", "traps.Register EXPLOSIVE_MINE"}));
+    ASSERT_EQ(traps->ids.size(), 3u);
+    EXPECT_NE(traps->ids[0], traps->ids[1]);
+    EXPECT_TRUE(Scenes::FindObject("Jaw Trap(Clone)"));
+    journal.clear();
+
+    spawn.Despawn();
+    EXPECT_EQ(journal.back(), "traps.DespawnViews");
 }
 
 TEST(LevelSpawningLifetimeTest, AServiceThatGoesLeavesTheBus) {

@@ -2,7 +2,9 @@
 #include "modules/globals/globals.h"
 #include "modules/resources/resources_system.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/economy/requirements/requirements_ports.h"
 #include "survival/economy/sensors/sensor_ports.h"
+#include "survival/economy/traps/traps_ports.h"
 #include "survival/world/root/drovane_game_system.h"
 #include "survival/world/state/game_state_system.h"
 #include "tests/engine/support/test_engine.h"
@@ -65,6 +67,31 @@ struct FakeSensors : Object, ISensorsSystem {
     Journal& journal;
 };
 
+struct FakeRequirements : Object, IRequirementsSystem {
+    explicit FakeRequirements(Journal& journal) : journal(journal) {}
+
+    void Initialize() override { journal.push_back("requirements.Initialize"); }
+    void Dispose() override { journal.push_back("requirements.Dispose"); }
+    void Subscribe(const std::string&, const RequirementCheckerConfig&) override {}
+    void Notify(const std::string&) override {}
+    void UnSubscribe(const std::string&, const RequirementCheckerConfig&) override {}
+
+    Journal& journal;
+};
+
+struct FakeTraps : Object, ITrapsSystem {
+    explicit FakeTraps(Journal& journal) : journal(journal) {}
+
+    void Initialize() override { journal.push_back("traps.Initialize"); }
+    void Dispose() override { journal.push_back("traps.Dispose"); }
+    void Tick(float) override { journal.push_back("traps.Tick"); }
+    std::shared_ptr<ITrapController> Register(const std::string&, ITrapView&) override { return nullptr; }
+    void Remove(const std::string&) override {}
+    void DespawnViews() override {}
+
+    Journal& journal;
+};
+
 struct RootFixture : testing::Test {
     RootFixture() {
         Container& container = engine.GetContainer();
@@ -75,6 +102,8 @@ struct RootFixture : testing::Test {
         container.BindInstance(std::make_shared<FakeCamp>(journal)).As<ICampSystem>();
         container.BindInstance(levels).As<ILevelsSystem>();
         container.BindInstance(std::make_shared<FakeSensors>(journal)).As<ISensorsSystem>();
+        container.BindInstance(std::make_shared<FakeRequirements>(journal)).As<IRequirementsSystem>();
+        container.BindInstance(std::make_shared<FakeTraps>(journal)).As<ITrapsSystem>();
         container.BindInstance(characters).As<ICharactersSystem>();
         container.BindInstance(std::make_shared<FakeLives>(journal)).As<ILivesSystem>();
         container.BindInstance(tutorials).As<IDrovaneTutorialSystem>();
@@ -109,7 +138,8 @@ TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayed
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("save.Initialize", "globals.Initialize", "resources.Initialize", "screens.Initialize",
                             "sensors.Initialize", "camp.Initialize", "levels.Initialize", "characters.Initialize",
-                            "effects.Initialize", "streak.Initialize", "lives.Initialize", "tutorials.Initialize"));
+                            "requirements.Initialize", "effects.Initialize", "streak.Initialize", "lives.Initialize",
+                            "traps.Initialize", "tutorials.Initialize"));
 
     root->Tick(0.1f);
     EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick"));
@@ -117,8 +147,9 @@ TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayed
     levels->inGameplay = true;
     characters->player = player;
     root->Tick(0.1f);
-    EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick", "tutorials.Tick",
-                                           "characters.Tick", "sensors.Tick", "goals.Tick", "effects.Tick"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("screens.Tick", "levels.Tick", "lives.Tick", "tutorials.Tick", "characters.Tick",
+                            "sensors.Tick", "goals.Tick", "effects.Tick", "traps.Tick"));
 
     tutorials->blocks = true;
     root->Tick(0.1f);
@@ -172,10 +203,10 @@ TEST_F(RootFixture, DisposesOnlyWhatItInitialisedAndAQuitSavesFirst) {
     state->SetGameState(EGameState::RUNTIME);
     TakeJournal();
     engine.GetRuntime().Quit();
-    EXPECT_THAT(TakeJournal(),
-                ElementsAre("save.Save", "lives.Dispose", "streak.Dispose", "effects.Dispose", "characters.Dispose",
-                            "sensors.Dispose", "levels.Dispose", "resources.Dispose", "screens.Dispose",
-                            "globals.Dispose", "tutorials.Dispose", "save.Dispose"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("save.Save", "traps.Dispose", "lives.Dispose", "streak.Dispose",
+                                           "effects.Dispose", "requirements.Dispose", "characters.Dispose",
+                                           "sensors.Dispose", "levels.Dispose", "resources.Dispose", "screens.Dispose",
+                                           "globals.Dispose", "tutorials.Dispose", "save.Dispose"));
     EXPECT_FALSE(root->IsInitialized());
     root->Dispose();
     EXPECT_TRUE(journal.empty());

@@ -9,8 +9,10 @@
 #include "services/purchases/purchase_system.h"
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/economy/effects/effects_module.h"
+#include "survival/economy/requirements/requirements_system.h"
 #include "survival/economy/resources/drovane_resources.h"
 #include "survival/economy/sensors/sensor_module.h"
+#include "survival/economy/traps/traps_system.h"
 #include "survival/world/camp/camp_system.h"
 #include "survival/world/components/components_module.h"
 #include "survival/world/events/events_service.h"
@@ -46,6 +48,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     LevelsModuleInstaller().InstallBindings(container);
     DrovaneCharactersModuleInstaller().InstallBindings(container);
     SensorModuleInstaller().InstallBindings(container);
+    RequirementsModuleInstaller().InstallBindings(container);
     GoalsInstaller().InstallBindings(container);
     EffectsModuleInstaller().InstallBindings(container);
     StreakModuleInstaller().InstallBindings(container);
@@ -53,6 +56,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     LivesModuleInstaller().InstallBindings(container);
     Core::PurchasesModuleInstaller().InstallBindings(container);
     Prototype::GlobalsModuleInstaller().InstallBindings(container);
+    TrapsModuleInstaller().InstallBindings(container);
     Core::BindCalls<Core::CallAddPremium, Core::CallUsePremium>(container);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "modules/resources/proto_resource_static_model.h"
 #include "survival/characters/controllers/character_static_models.h"
+#include "survival/economy/traps/traps_system.h"
 #include "survival/world/chapters/chapters.h"
 
 namespace Velkaro::Drovane {
@@ -13,6 +14,7 @@ void DrovaneGameStaticModel::Describe(Type<DrovaneGameStaticModel>& type) {
     type.Field<&DrovaneGameStaticModel::chapters>("chapters");
     type.Field<&DrovaneGameStaticModel::player>("player");
     type.Field<&DrovaneGameStaticModel::enemies>("enemies");
+    type.Field<&DrovaneGameStaticModel::traps>("traps");
 }
 
 DrovaneGameStaticModel::DrovaneGameStaticModel() {

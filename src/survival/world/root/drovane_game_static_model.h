@@ -10,6 +10,7 @@ namespace Velkaro::Drovane {
 class ChapterStaticModel;
 class DrovaneEnemyStaticModel;
 class DrovanePlayerStaticModel;
+class TrapStaticModel;
 
 /// The survival game's data. Each table is a member of the bundle's game data under its own name; a missing key gives
 /// no record.
@@ -28,6 +29,8 @@ public:
     Core::RecordMap<DrovanePlayerStaticModel> player;
     /// Under the names of the enemy types.
     Core::RecordMap<DrovaneEnemyStaticModel> enemies;
+    /// Under the names of the trap types.
+    Core::RecordMap<TrapStaticModel> traps;
 };
 
 /// The framework's dynamic model, as it is.

@@ -38,7 +38,7 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.Inject<&Root::_sensorsSystem>();
     type.Inject<&Root::_charactersSystem>();
     type.Inject<&Root::_resourcesSystem>();
-    type.InjectOptional<&Root::_requirementsSystem>();
+    type.Inject<&Root::_requirementsSystem>();
     type.InjectOptional<&Root::_priceAreasSystem>();
     type.Inject<&Root::_goalsService>();
     type.Inject<&Root::_effectsSystem>();
@@ -46,7 +46,7 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.Inject<&Root::_streakSystem>();
     type.Inject<&Root::_livesSystem>();
     type.Inject<&Root::_globalsSystem>();
-    type.InjectOptional<&Root::_trapsSystem>();
+    type.Inject<&Root::_trapsSystem>();
     type.Inject<&Root::_tutorialSystem>();
     type.InjectOptional<&Root::_valueCacheSystem>();
 }
@@ -65,13 +65,13 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_campSystem>,
         System<&Root::_levelsSystem>,
         System<&Root::_charactersSystem>,
-        SystemIfAny<&Root::_requirementsSystem>,
+        System<&Root::_requirementsSystem>,
         SystemIfAny<&Root::_priceAreasSystem>,
         System<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
         System<&Root::_streakSystem>,
         System<&Root::_livesSystem>,
-        SystemIfAny<&Root::_trapsSystem>,
+        System<&Root::_trapsSystem>,
         System<&Root::_tutorialSystem>,
         SystemIfAny<&Root::_valueCacheSystem>,
     },
@@ -85,12 +85,12 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
     },
     .dispose{
         SystemIfAny<&Root::_valueCacheSystem>,
-        SystemIfAny<&Root::_trapsSystem>,
+        System<&Root::_trapsSystem>,
         System<&Root::_livesSystem>,
         System<&Root::_streakSystem>,
         System<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
-        SystemIfAny<&Root::_requirementsSystem>,
+        System<&Root::_requirementsSystem>,
         SystemIfAny<&Root::_priceAreasSystem>,
         System<&Root::_charactersSystem>,
         System<&Root::_gameStateSystem>,
@@ -106,7 +106,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
 
 const Core::SystemOrder<DrovaneGameSystem, Core::SystemCall::Tick> DrovaneGameSystem::GameplayTick{
     System<&Root::_charactersSystem>, SystemIfAny<&Root::_triggersSystem>, System<&Root::_sensorsSystem>,
-    System<&Root::_goalsService>,     System<&Root::_effectsSystem>,       SystemIfAny<&Root::_trapsSystem>,
+    System<&Root::_goalsService>,     System<&Root::_effectsSystem>,       System<&Root::_trapsSystem>,
 };
 
 void DrovaneGameSystem::Initialize() {

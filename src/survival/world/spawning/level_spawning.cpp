@@ -3,7 +3,9 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/assets.h"
 #include "engine/container/container.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/crypto/hashes.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -11,6 +13,7 @@
 #include "survival/characters/talk/character_talk.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/economy/sensors/sensor_ports.h"
+#include "survival/economy/traps/trap_behaviours.h"
 #include "survival/economy/traps/traps_ports.h"
 #include "survival/world/components/components_system.h"
 #include "survival/world/decorations/decoration_elements.h"
@@ -124,6 +127,7 @@ void LevelsSpawnService::Spawn() {
                 if (CharacterTalk* talk = TalkOf(*player); talk && _dialogsController)
                     _dialogsController->RegisterTalker(*talk);
             }
+    SpawnTraps();
     if (_tutorialSystem) {
         _tutorialSystem->CheckTutorials(false);
         _tutorialSystem->SubscribeToEvents();
@@ -141,6 +145,25 @@ void LevelsSpawnService::Despawn() {
     }
     if (_sensorsSystem)
         _sensorsSystem->DestroyAllSensors();
+    if (_trapsSystem)
+        _trapsSystem->DespawnViews();
+}
+
+void LevelsSpawnService::SpawnTraps() {
+    const std::vector<TrapRegionWorldElement*> regions = Scenes::FindComponents<TrapRegionWorldElement>();
+    if (regions.empty() || !_trapsSystem || !_componentsSystem)
+        return;
+    const std::shared_ptr<TrapsSpawnSettings> settings = TrapsSpawnSettings::GetSettings();
+    for (TrapRegionWorldElement* region : regions) {
+        SpawnableTrapBehaviour* original = settings ? settings->GetTemplate(region->trapType) : nullptr;
+        if (!original)
+            throw Error("no trap template is of the type {}", EnumName(region->trapType));
+        const Ref<SceneObject> trap = _componentsSystem->InstantiateTemplate(original->Owner());
+        trap->GetTransform().SetPosition(region->GetTransform().Position());
+        trap->GetTransform().SetRotation(Quat(1, 0, 0, 0));
+        if (ITrapView* view = trap->GetComponent<ITrapView>())
+            _trapsSystem->Register(NewUuid(), *view);
+    }
 }
 
 Routine LevelsSpawnService::PlaceAtEndOfFrame(ICharacterNavigator& navigator, Vec3 position, Quat rotation) {

@@ -51,6 +51,8 @@ public:
 private:
     void OnInjected();
     void OnLevelLoaded(const std::any& payload);
+    /// A trap region whose type has no template ends the spawn there.
+    void SpawnTraps();
 
     Injected<EventsService> _events;
     Injected<IComponentsSystem> _componentsSystem;
