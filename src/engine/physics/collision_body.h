@@ -90,6 +90,11 @@ struct BodyState {
     std::optional<Quat> moveRotation;
     /// Where its triggers were last tested.
     btTransform tested = btTransform::getIdentity();
+    /// An interpolating body's poses after the last two steps.
+    btTransform shownFrom = btTransform::getIdentity();
+    btTransform shownTo = btTransform::getIdentity();
+    /// Whether its transform shows a pose between the two.
+    bool shownBetween = false;
     /// The transform's version when physics last put it where the body is.
     std::uint32_t writtenVersion = 0;
     /// A kinematic body that a move took at the last step.

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision_body.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/transform.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -266,7 +267,7 @@ struct PhysicsWorld::State {
         body.rigid.setInterpolationWorldTransform(pose);
         body.rigid.activate(true);
         body.writtenVersion = transform.Version();
-        body.tested = pose;
+        body.tested = body.shownFrom = body.shownTo = pose;
         world.updateSingleAabb(&body.rigid);
         for (CollisionBody* member : body.colliders)
             Changed(*member);
@@ -402,6 +403,7 @@ struct PhysicsWorld::State {
     void Step(float seconds);
     void ApplyMoves(float seconds);
     void WriteBack();
+    void ShowBetweenSteps();
     void TestTriggers();
     void FindTouches();
     void Tell();
@@ -460,6 +462,10 @@ PhysicsWorld::PhysicsWorld() {
                                                      if (_state)
                                                          Step(Time::FixedDelta);
                                                  }});
+    Runtime::Current().On(Phase::AfterFixedSteps).Add({this, [this] {
+                                                           if (_state)
+                                                               _state->ShowBetweenSteps();
+                                                       }});
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -542,6 +548,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     body.rigid.setWorldTransform(pose);
     body.rigid.setInterpolationWorldTransform(pose);
     body.writtenVersion = transform.Version();
+    body.shownFrom = body.shownTo = pose;
     body.inWorld = true;
     world.Reshape(body);
     world.bodies.push_back(&body);
@@ -791,10 +798,12 @@ void PhysicsWorld::State::ApplyMoves(float seconds) {
 
 void PhysicsWorld::State::WriteBack() {
     for (BodyState* body : bodies) {
+        body->shownFrom = body->shownTo;
         if (body->owner->IsKinematic() ? !body->moved : !body->rigid.isActive())
             continue;
         Transform& transform = body->owner->GetTransform();
         const btTransform& pose = body->rigid.getWorldTransform();
+        body->shownTo = pose;
         transform.SetPosition(FromBullet(pose.getOrigin()));
         transform.SetRotation(FromBullet(pose.getRotation()));
         body->writtenVersion = transform.Version();
@@ -806,6 +815,23 @@ void PhysicsWorld::State::WriteBack() {
         body->tested = pose;
         for (CollisionBody* member : body->colliders)
             Changed(*member);
+    }
+}
+
+// Only the transform moves: the body, its shape and its triggers stay where the last step left them.
+void PhysicsWorld::State::ShowBetweenSteps() {
+    const float fraction = Time::FixedStepFraction();
+    for (BodyState* body : bodies) {
+        const bool between = body->owner->Interpolates() && !(body->shownFrom == body->shownTo);
+        // One that has come to rest is put back where the last step left it.
+        if (!between && !std::exchange(body->shownBetween, false))
+            continue;
+        const float at = between ? fraction : 1;
+        Transform& transform = body->owner->GetTransform();
+        transform.SetPosition(FromBullet(lerp(body->shownFrom.getOrigin(), body->shownTo.getOrigin(), at)));
+        transform.SetRotation(FromBullet(slerp(body->shownFrom.getRotation(), body->shownTo.getRotation(), at)));
+        body->writtenVersion = transform.Version();
+        body->shownBetween = between;
     }
 }
 

@@ -15,6 +15,7 @@ void Rigidbody::Describe(Type<Rigidbody>& type) {
     type.Property<&Rigidbody::IsKinematic, &Rigidbody::SetKinematic>("isKinematic");
     type.Property<&Rigidbody::FreezesRotation, &Rigidbody::SetFreezeRotation>("freezeRotation");
     type.Property<&Rigidbody::IsContinuous, &Rigidbody::SetContinuous>("continuous");
+    type.Property<&Rigidbody::Interpolates, &Rigidbody::SetInterpolate>("interpolate");
 }
 
 Rigidbody::Rigidbody() : _state(std::make_unique<BodyState>(*this)) {}
@@ -44,6 +45,11 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 void Rigidbody::SetContinuous(bool continuous) {
     _continuous = continuous;
     Runtime::Get<PhysicsWorld>().Reset(*this);
+}
+
+void Rigidbody::SetInterpolate(bool interpolate) {
+    _interpolate = interpolate;
+    _state->shownFrom = _state->shownTo = _state->rigid.getWorldTransform();
 }
 
 void Rigidbody::SetDrag(float drag) {
@@ -92,11 +98,20 @@ void Rigidbody::MoveRotation(Quat rotation) {
 }
 
 Vec3 Rigidbody::Position() const {
-    return _state->movePosition.value_or(GetTransform().Position());
+    if (_state->movePosition)
+        return *_state->movePosition;
+    return ShowsBetweenSteps() ? FromBullet(_state->rigid.getWorldTransform().getOrigin()) : GetTransform().Position();
 }
 
 Quat Rigidbody::Rotation() const {
-    return _state->moveRotation.value_or(GetTransform().Rotation());
+    if (_state->moveRotation)
+        return *_state->moveRotation;
+    return ShowsBetweenSteps() ? FromBullet(_state->rigid.getWorldTransform().getRotation())
+                               : GetTransform().Rotation();
+}
+
+bool Rigidbody::ShowsBetweenSteps() const {
+    return _interpolate && _state->inWorld && GetTransform().Version() == _state->writtenVersion;
 }
 
 void Rigidbody::OnEnable() {

@@ -51,6 +51,10 @@ public:
     /// Sweeps its shape along each step, so that a fast body does not pass through what lies between two steps.
     bool IsContinuous() const { return _continuous; }
     void SetContinuous(bool continuous);
+    /// Shows its object between the poses of the last two fixed steps in the frames between them, so that it moves
+    /// smoothly at any frame rate; `Position` still says where physics has it.
+    bool Interpolates() const { return _interpolate; }
+    void SetInterpolate(bool interpolate);
 
 private:
     friend class PhysicsWorld;
@@ -58,6 +62,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Whether its transform may stand between two steps rather than where physics has it.
+    bool ShowsBetweenSteps() const;
 
     float _mass = 1;
     float _drag = 0;
@@ -65,6 +71,7 @@ private:
     bool _isKinematic = false;
     bool _freezeRotation = false;
     bool _continuous = false;
+    bool _interpolate = false;
     std::unique_ptr<BodyState> _state;
 };
 

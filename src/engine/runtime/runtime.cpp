@@ -160,6 +160,7 @@ void Runtime::Step() {
             routines.ResumeAfterFixedStep();
         }
         frameClock.delta = frameDelta;
+        Run(Phase::AfterFixedSteps);
 
         scenes.Update();
         Run(Phase::Update);
@@ -224,6 +225,10 @@ int SystemClock::ZoneOffsetSeconds() const {
 
 float Time::Delta() {
     return frameClock.delta;
+}
+
+float Time::FixedStepFraction() {
+    return std::clamp(static_cast<float>(frameClock.owedToFixedSteps / Time::FixedDelta), 0.0f, 1.0f);
 }
 
 float Time::UnscaledDelta() {

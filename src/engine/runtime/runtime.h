@@ -18,6 +18,8 @@ enum class Phase {
     FirstFrame,
     /// Once for each fixed step that is due, after the components' fixed updates.
     FixedStep,
+    /// Once a frame, after the fixed steps that were due.
+    AfterFixedSteps,
     Update,
     Routines,
     Tweens,

@@ -35,6 +35,8 @@ inline constexpr float MaxDelta = 1.0f / 3;
 /// This frame's step of scaled time; inside a fixed step, `FixedDelta`.
 float Delta();
 float UnscaledDelta();
+/// How far this frame stands between the last fixed step and the next, from 0 to 1.
+float FixedStepFraction();
 /// At the start of this frame, counted from the first.
 double Now();
 double UnscaledNow();

@@ -99,6 +99,44 @@ TEST_F(RigidbodyTest, AMoveWaitsForTheNextStepAndATransformWriteIsATeleport) {
     EXPECT_NEAR(transform.Position().z, Time::FixedDelta, 1e-6);
 }
 
+TEST_F(RigidbodyTest, AnInterpolatingBodyIsShownBetweenItsLastTwoStepsAndNeverBetweenATeleport) {
+    engine.LoadScene(R"(
+- {name: Smooth, SphereCollider: {radius: 0.5}, Rigidbody: {useGravity: false, interpolate: true}}
+- {name: Plain, SphereCollider: {radius: 0.5}, Rigidbody: {useGravity: false}, Transform: {position: [0, 5, 0]}}
+)");
+    Rigidbody& ball = engine.Find<Rigidbody>("Smooth");
+    Rigidbody& plain = engine.Find<Rigidbody>("Plain");
+    const Transform& shown = ball.GetTransform();
+    for (Rigidbody* body : {&ball, &plain})
+        body->SetVelocity({1, 0, 0});
+    FixedSteps(engine, 2);
+    // Half a step later: no step is due, and the interpolating one is shown halfway between the last two.
+    engine.StepBy(Time::FixedDelta / 2);
+    EXPECT_NEAR(shown.Position().x, 1.5f * Time::FixedDelta, 1e-5);
+    EXPECT_NEAR(ball.Position().x, 2 * Time::FixedDelta, 1e-5);
+    EXPECT_NEAR(plain.GetTransform().Position().x, 2 * Time::FixedDelta, 1e-5);
+    // What is shown is no teleport: physics goes on from where it had the body.
+    engine.StepBy(Time::FixedDelta / 2);
+    EXPECT_NEAR(ball.Position().x, 3 * Time::FixedDelta, 1e-5);
+    EXPECT_NEAR(ball.Velocity().x, 1, 1e-5);
+
+    // A teleport is shown at once, with nothing in between.
+    ball.GetTransform().SetPosition({10, 0, 0});
+    ball.SetVelocity({});
+    FixedSteps(engine);
+    engine.StepBy(Time::FixedDelta / 2);
+    EXPECT_NEAR(shown.Position().x, 10, 1e-5);
+
+    // One that comes to rest is left where the last step put it.
+    ball.SetVelocity({1, 0, 0});
+    FixedSteps(engine, 2);
+    engine.StepBy(Time::FixedDelta / 2);
+    ball.SetVelocity({});
+    engine.StepBy(Time::FixedDelta / 2);
+    engine.StepBy(Time::FixedDelta / 2);
+    EXPECT_NEAR(shown.Position().x, ball.Position().x, 1e-6);
+}
+
 TEST_F(RigidbodyTest, ASleepingBodyWakesWhenItsVelocityIsSet) {
     engine.LoadScene(R"(
 - {name: Ground, layer: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}
