@@ -98,5 +98,13 @@ TEST_F(FlyingRewardsTest, AFlightThatCannotFlyLeavesNothingCached) {
     EXPECT_THAT(engine.Find("Flights").Children(), IsEmpty());
 }
 
+TEST_F(FlyingRewardsTest, TheSenderHearsWhetherTheCreditWasMadeBeforeAnythingFlies) {
+    std::vector<bool> credits;
+    const auto note = [&](bool credited) { credits.push_back(credited); };
+    flights->SendRewardFlyingFromUI(eResource::money, 5, 0, 0, nullptr, nullptr, note);
+    flights->SendRewardFlyingFromUI(eResource::wood, 5, 0, 0, nullptr, nullptr, note);
+    EXPECT_THAT(credits, testing::ElementsAre(true, false)) << "the economy here has no wood";
+}
+
 } // namespace
 } // namespace Velkaro::Drovane

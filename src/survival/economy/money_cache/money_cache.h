@@ -13,4 +13,12 @@ public:
     virtual void ClearCache() = 0;
 };
 
+/// Gives money that flies in from the middle of the screen.
+class IMoneyCacheResourcesService {
+public:
+    virtual ~IMoneyCacheResourcesService() = default;
+
+    virtual void AddMoney(int amount) = 0;
+};
+
 } // namespace Velkaro::Drovane

@@ -46,25 +46,31 @@ Vec2 DrovaneFlyingRewardsService::ConvertWorldToUIPosition(Vec3 position) const 
 
 void DrovaneFlyingRewardsService::SendRewardFlyingFromWorld(eResource resource, double amount, Vec3 position,
                                                             std::function<void()> onFragment,
-                                                            std::function<void()> onComplete) {
+                                                            std::function<void()> onComplete,
+                                                            CreditListener onCredited) {
     const Vec2 screen = ConvertWorldToUIPosition(position);
-    SendRewardFlyingFromUI(resource, amount, screen.x, screen.y, std::move(onFragment), std::move(onComplete));
+    SendRewardFlyingFromUI(resource, amount, screen.x, screen.y, std::move(onFragment), std::move(onComplete),
+                           std::move(onCredited));
 }
 
 void DrovaneFlyingRewardsService::SendRewardFlyingFromUI(eResource resource, double amount, float x, float y,
                                                          std::function<void()> onFragment,
-                                                         std::function<void()> onComplete) {
+                                                         std::function<void()> onComplete, CreditListener onCredited) {
     const std::string id(EnumName(resource));
     const Ref<Prototype::IResourceController> controller = _resourcesSystem ? _resourcesSystem->Find(id) : nullptr;
     if (!controller) {
         Log::Error("#UI# No resource {} to send flying", id);
+        if (onCredited)
+            onCredited(false);
         return;
     }
     // Cached before the change, so that every counter redrawn by it already leaves the amount out.
     _valueCache->AddValue(id, amount);
     ++_flightsInAir[resource];
     const auto added = [this, resource, amount, position = Vec2(x, y), onFragment = std::move(onFragment),
-                        onComplete = std::move(onComplete)](bool success) mutable {
+                        onComplete = std::move(onComplete), onCredited = std::move(onCredited)](bool success) mutable {
+        if (onCredited)
+            onCredited(success);
         if (!success)
             return Release(resource, amount);
         Fly(resource, amount, position, std::move(onFragment), std::move(onComplete));

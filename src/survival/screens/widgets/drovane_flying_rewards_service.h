@@ -27,9 +27,9 @@ public:
 
     /// An amount below 1 flies nothing: it is credited and done at once.
     void SendRewardFlyingFromUI(eResource resource, double amount, float x, float y, std::function<void()> onFragment,
-                                std::function<void()> onComplete) override;
+                                std::function<void()> onComplete, CreditListener onCredited = nullptr) override;
     void SendRewardFlyingFromWorld(eResource resource, double amount, Vec3 position, std::function<void()> onFragment,
-                                   std::function<void()> onComplete) override;
+                                   std::function<void()> onComplete, CreditListener onCredited = nullptr) override;
 
     static int CalculateFragments(double amount);
     Prototype::FlyingRewardTarget* SelectTarget(eResource resource) const;

@@ -72,15 +72,20 @@ public:
 };
 
 /// Sends an amount of money or experience flying to its counter on the heads-up display, crediting it on the way.
-/// When the credit is refused nothing flies and neither callback runs.
+/// `onCredited` hears whether the credit was made, before anything flies; when it is refused nothing flies and
+/// neither of the other callbacks runs.
 class IFlyingRewards {
 public:
+    using CreditListener = std::function<void(bool credited)>;
+
     virtual ~IFlyingRewards() = default;
 
     virtual void SendRewardFlyingFromUI(eResource resource, double amount, float x, float y,
-                                        std::function<void()> onFragment, std::function<void()> onComplete) = 0;
+                                        std::function<void()> onFragment, std::function<void()> onComplete,
+                                        CreditListener onCredited = nullptr) = 0;
     virtual void SendRewardFlyingFromWorld(eResource resource, double amount, Vec3 position,
-                                           std::function<void()> onFragment, std::function<void()> onComplete) = 0;
+                                           std::function<void()> onFragment, std::function<void()> onComplete,
+                                           CreditListener onCredited = nullptr) = 0;
 };
 
 } // namespace Velkaro::Drovane

@@ -9,6 +9,7 @@
 #include "services/purchases/purchase_system.h"
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/economy/effects/effects_module.h"
+#include "survival/economy/money_cache/money_cache_system.h"
 #include "survival/economy/requirements/requirements_system.h"
 #include "survival/economy/resources/drovane_resources.h"
 #include "survival/economy/sensors/sensor_module.h"
@@ -54,6 +55,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     StreakModuleInstaller().InstallBindings(container);
     container.Bind<DrovaneTutorialSystem>().As<IDrovaneTutorialSystem>();
     LivesModuleInstaller().InstallBindings(container);
+    MoneyCacheModuleInstaller().InstallBindings(container);
     Core::PurchasesModuleInstaller().InstallBindings(container);
     Prototype::GlobalsModuleInstaller().InstallBindings(container);
     TrapsModuleInstaller().InstallBindings(container);
