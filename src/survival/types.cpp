@@ -5,6 +5,7 @@ namespace Velkaro::Drovane {
 void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterCharactersTypes(types);
     RegisterComponentsTypes(types);
+    RegisterConsumablesTypes(types);
     RegisterEffectsTypes(types);
     RegisterLevelsTypes(types);
     RegisterMapTypes(types);

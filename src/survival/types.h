@@ -11,6 +11,7 @@ void RegisterSurvivalTypes(TypeRegistry& types);
 // them all.
 void RegisterCharactersTypes(TypeRegistry& types);
 void RegisterComponentsTypes(TypeRegistry& types);
+void RegisterConsumablesTypes(TypeRegistry& types);
 void RegisterEffectsTypes(TypeRegistry& types);
 void RegisterLevelsTypes(TypeRegistry& types);
 void RegisterMapTypes(TypeRegistry& types);

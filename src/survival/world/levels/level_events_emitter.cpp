@@ -13,6 +13,7 @@
 #include "server/save/save_service.h"
 #include "survival/characters/camera/player_camera_controller.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/economy/consumables/consumables_use_cases.h"
 #include "survival/economy/money_cache/money_cache.h"
 #include "survival/world/camp/camp_ports.h"
 #include "survival/world/components/components_system.h"
@@ -34,6 +35,7 @@ void LevelEventsEmitter::Describe(Type<LevelEventsEmitter>& type) {
     type.Inject<&Self::_componentsSystem>();
     type.InjectOptional<&Self::_charactersSystem>();
     type.InjectOptional<&Self::_camera>();
+    type.InjectOptional<&Self::_consumablesUseCases>();
     type.InjectOptional<&Self::_goalsService>();
     type.InjectOptional<&Self::_uiSystem>();
     type.InjectOptional<&Self::_resourcesSystem>();
@@ -75,6 +77,8 @@ void LevelEventsEmitter::OnAfterLoadingLevelScene(const std::string& sceneName) 
     }
     if (PlayerCameraController* camera = _camera.Get())
         camera->FocusCameraOnPlayer();
+    if (_consumablesUseCases)
+        _consumablesUseCases->ConsumeStartLevelConsumables();
     if (_uiSystem) {
         _uiSystem->RefreshGameplayMenu();
         _uiSystem->ShowMenu(eSurvivalMenu::Gameplay);

@@ -18,6 +18,7 @@ class IResourcesSystem;
 
 namespace Velkaro::Drovane {
 
+class ConsumablesUseCases;
 class EventsService;
 class ICampSystem;
 class ICharactersSystem;
@@ -64,6 +65,7 @@ private:
     Injected<IComponentsSystem> _componentsSystem;
     Injected<ICharactersSystem> _charactersSystem;
     Injected<PlayerCameraController> _camera;
+    Injected<ConsumablesUseCases> _consumablesUseCases;
     Injected<IGoalsService> _goalsService;
     Injected<ISurvivalScreens> _uiSystem;
     Injected<Prototype::IResourcesSystem> _resourcesSystem;

@@ -8,6 +8,7 @@
 #include "server/catalogue/premium_calls.h"
 #include "services/purchases/purchase_system.h"
 #include "survival/characters/controllers/drovane_characters.h"
+#include "survival/economy/consumables/consumables_use_cases.h"
 #include "survival/economy/effects/effects_module.h"
 #include "survival/economy/money_cache/money_cache_system.h"
 #include "survival/economy/requirements/requirements_system.h"
@@ -52,6 +53,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     RequirementsModuleInstaller().InstallBindings(container);
     GoalsInstaller().InstallBindings(container);
     EffectsModuleInstaller().InstallBindings(container);
+    ConsumablesInstaller().InstallBindings(container);
     StreakModuleInstaller().InstallBindings(container);
     container.Bind<DrovaneTutorialSystem>().As<IDrovaneTutorialSystem>();
     LivesModuleInstaller().InstallBindings(container);

@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "modules/resources/proto_resource_static_model.h"
 #include "survival/characters/controllers/character_static_models.h"
+#include "survival/economy/consumables/consumables_settings.h"
 #include "survival/economy/traps/traps_system.h"
 #include "survival/world/chapters/chapters.h"
 
@@ -15,6 +16,7 @@ void DrovaneGameStaticModel::Describe(Type<DrovaneGameStaticModel>& type) {
     type.Field<&DrovaneGameStaticModel::player>("player");
     type.Field<&DrovaneGameStaticModel::enemies>("enemies");
     type.Field<&DrovaneGameStaticModel::traps>("traps");
+    type.Field<&DrovaneGameStaticModel::consumables>("consumables");
 }
 
 DrovaneGameStaticModel::DrovaneGameStaticModel() {

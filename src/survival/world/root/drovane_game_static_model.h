@@ -8,6 +8,7 @@
 namespace Velkaro::Drovane {
 
 class ChapterStaticModel;
+class ConsumableStaticModel;
 class DrovaneEnemyStaticModel;
 class DrovanePlayerStaticModel;
 class TrapStaticModel;
@@ -31,6 +32,8 @@ public:
     Core::RecordMap<DrovaneEnemyStaticModel> enemies;
     /// Under the names of the trap types.
     Core::RecordMap<TrapStaticModel> traps;
+    /// Under the names of the consumable types.
+    Core::RecordMap<ConsumableStaticModel> consumables;
 };
 
 /// The framework's dynamic model, as it is.

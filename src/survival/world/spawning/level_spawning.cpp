@@ -11,6 +11,8 @@
 #include "engine/scene/transform.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/characters/talk/character_talk.h"
+#include "survival/economy/consumables/consumable_pickups.h"
+#include "survival/economy/consumables/consumables_use_cases.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/economy/traps/trap_behaviours.h"
@@ -94,6 +96,7 @@ void LevelsSpawnService::Describe(Type<LevelsSpawnService>& type) {
     type.Inject<&LevelsSpawnService::_events>();
     type.InjectOptional<&LevelsSpawnService::_componentsSystem>();
     type.InjectOptional<&LevelsSpawnService::_charactersSystem>();
+    type.InjectOptional<&LevelsSpawnService::_consumablesUseCases>();
     type.InjectOptional<&LevelsSpawnService::_sensorsSystem>();
     type.InjectOptional<&LevelsSpawnService::_trapsSystem>();
     type.InjectOptional<&LevelsSpawnService::_tutorialSystem>();
@@ -127,6 +130,14 @@ void LevelsSpawnService::Spawn() {
                 if (CharacterTalk* talk = TalkOf(*player); talk && _dialogsController)
                     _dialogsController->RegisterTalker(*talk);
             }
+    if (_consumablesUseCases)
+        for (const ResourcesRegionWorldElement* region : Scenes::FindComponents<ResourcesRegionWorldElement>()) {
+            const std::vector<eConsumable> pickups(static_cast<std::size_t>(std::max(region->Amount, 0)),
+                                                   ConsumableTypes::ToConsumable(region->Resource));
+            _consumablesUseCases->SpawnMultipleConsumables(pickups, region->GetTransform().Position());
+        }
+    if (ConsumablesSpawner* spawner = Scenes::FindComponent<ConsumablesSpawner>())
+        spawner->Spawn();
     SpawnTraps();
     if (_tutorialSystem) {
         _tutorialSystem->CheckTutorials(false);
@@ -143,6 +154,8 @@ void LevelsSpawnService::Despawn() {
                 _dialogsController->UnregisterTalker(*talk);
         _charactersSystem->DespawnAll();
     }
+    if (_consumablesUseCases)
+        _consumablesUseCases->DespawnAllConsumables();
     if (_sensorsSystem)
         _sensorsSystem->DestroyAllSensors();
     if (_trapsSystem)

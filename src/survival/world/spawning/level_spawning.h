@@ -11,6 +11,7 @@
 
 namespace Velkaro::Drovane {
 
+class ConsumablesUseCases;
 class DialogsController;
 class EventsService;
 class ICharacterNavigator;
@@ -57,6 +58,7 @@ private:
     Injected<EventsService> _events;
     Injected<IComponentsSystem> _componentsSystem;
     Injected<ICharactersSystem> _charactersSystem;
+    Injected<ConsumablesUseCases> _consumablesUseCases;
     Injected<ISensorsSystem> _sensorsSystem;
     Injected<ITrapsSystem> _trapsSystem;
     Injected<IDrovaneTutorialSystem> _tutorialSystem;
