@@ -8,7 +8,10 @@ class PriceAreaDuplicatedIDException final : public PellmoorBaseException {
 public:
     explicit PriceAreaDuplicatedIDException(const std::string& id, std::shared_ptr<IDebugData> debugData = nullptr)
         : PellmoorBaseException("Trying to register an already registered PriceArea with id " + id,
-                                std::move(debugData)) {}
+                                std::move(debugData)),
+          PriceAreaID(id) {}
+
+    std::string PriceAreaID;
 };
 
 class DepositAlreadyExistsException final : public PellmoorBaseException {
