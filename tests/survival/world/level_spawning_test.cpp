@@ -100,27 +100,45 @@ TEST_F(LevelSpawningTest, TheFirstLevelIsBuiltFromItsFileAndTakenDownAgain) {
 
     ASSERT_TRUE(height);
     TerrainLayer& terrain = *height->GetTerrainLayer();
-    EXPECT_EQ(terrain.Data.size(), 320u);
-    EXPECT_EQ(terrain.FindElement({7, -5, 0})->TerrainType(), eTerrainType::Water);
-    EXPECT_EQ(terrain.FindElement({-10, -8, 0})->WorldPosition(), Vec3(-9.5f, 0, -7.5f));
-    EXPECT_EQ(height->DecorationsLayer()->Data().size(), 7u);
+    EXPECT_EQ(terrain.Data.size(), 22u * 20u);
+    EXPECT_EQ(terrain.FindElement({-11, -10, 0})->TerrainType(), eTerrainType::Darkness);
+    EXPECT_EQ(terrain.FindElement({-11, -10, 0})->WorldPosition(), Vec3(-10.5f, 0, -9.5f));
+    EXPECT_EQ(terrain.FindElement({0, 0, 0})->TerrainType(), eTerrainType::Grassland);
     EXPECT_TRUE(height->DecorationsLayer()->Owner().GetComponentInChildren<LootTriggerableDecorationWorldElement>());
-    EXPECT_EQ(height->RegionsLayer()->Data().size(), 10u);
     const auto* rabbit = Scenes::FindComponent<EnemySpawnRegionWorldElement>();
     ASSERT_TRUE(rabbit);
     EXPECT_EQ(rabbit->EnemiesToSpawn.back().Type, eEnemyType::TUTORIAL_RABBIT);
 
+    // What the lessons of the first level rely on: the rabbit to hunt first, a third goal, and the tree to cut there.
     const GoalsGroup& goals = *Scenes::FindComponent<GoalsGroup>();
     EXPECT_EQ(goals.TimeLimit, 240u);
-    ASSERT_EQ(goals.Goals.size(), 4u);
-    EXPECT_EQ(goals.Goals[0]->TargetID, "ANIMAL_RABBIT");
-    EXPECT_EQ(goals.Goals[3]->RequiredGoalsNumbers, std::vector<int>{3});
-    EXPECT_EQ(Scenes::FindComponent<DialogsController>()->data.lines->size(), 1u);
+    ASSERT_GE(goals.Goals.size(), 3u);
+    EXPECT_EQ(goals.Goals[0]->TargetID, "TUTORIAL_RABBIT");
+    EXPECT_EQ(goals.Goals[1]->RequiredGoalsNumbers, std::vector<int>{1});
+    bool hasTreeTrigger = false;
+    for (const TriggerRegionWorldElement* trigger : Scenes::FindComponents<TriggerRegionWorldElement>())
+        hasTreeTrigger |= trigger->triggerType == eTriggerType::Interactable &&
+                          glm::distance(trigger->GetTransform().Position(), Vec3(-5, 0, 3.8f)) < 0.5f;
+    EXPECT_TRUE(hasTreeTrigger);
+    EXPECT_GT(Scenes::FindComponent<DialogsController>()->data.lines->size(), 3u);
 
     grid.DespawnMapInPlay();
     EXPECT_TRUE(terrain.Data.empty());
     EXPECT_TRUE(height->DecorationsLayer()->Data().empty());
     EXPECT_TRUE(height->RegionsLayer()->Data().empty());
+}
+
+TEST_F(LevelSpawningTest, EveryLevelOfTheChaptersIsBuiltWithoutAnError) {
+    ILevelsGridService& grid = engine.GetContainer().Resolve<ILevelsGridService>();
+    // The chapters of the game data hold twelve levels.
+    for (int level = 1; level <= 12; ++level) {
+        grid.Instantiate(level);
+        EXPECT_THAT(log.Take(LogLevel::Error), testing::IsEmpty()) << "level " << level;
+        EXPECT_FALSE(height->GetTerrainLayer()->Data.empty()) << "level " << level;
+        EXPECT_FALSE(Scenes::FindComponent<GoalsGroup>()->Goals.empty()) << "level " << level;
+        EXPECT_TRUE(Scenes::FindComponent<PlayerSpawnRegionWorldElement>()) << "level " << level;
+        grid.DespawnMapInPlay();
+    }
 }
 
 TEST_F(LevelSpawningTest, HeightsThatTheTemplateLacksAreSkippedAndALevelWithoutAFileIsEmpty) {
@@ -135,7 +153,7 @@ TEST_F(LevelSpawningTest, HeightsThatTheTemplateLacksAreSkippedAndALevelWithoutA
     EXPECT_EQ(height->RegionsLayer()->Data().size(), 1u);
     EXPECT_EQ(Scenes::FindComponent<GoalsGroup>()->TimeLimit, 30u);
 
-    grid.Instantiate(3);
+    grid.Instantiate(99);
     EXPECT_TRUE(log.Contains("#Grid# <color=#A41F29>TextAsset file provided is null. Do nothing.</color>"));
 }
 
@@ -176,7 +194,16 @@ TEST_F(LevelSpawningTest, EachTrapRegionPlacesItsTypesTemplateUnderAnIdOfItsOwnA
     container.BindInstance(traps).As<ITrapsSystem>();
     container.Bind<LevelsSpawnService>().As<ILevelsSpawnService>();
     container.Resolve<IGameStateSystem>().SetGameState(EGameState::RUNTIME);
-    container.Resolve<ILevelsGridService>().Instantiate(1);
+    const auto trap = [](int type, int x) {
+        return fmt::format(R"({{"$type": "Velkaro.Drovane.Modules.Grid.TrapRegionWorldElementModel, Core", "transform":
+            {{"position": {{"x": {}}}, "scale": {{"x": 1, "y": 1, "z": 1}}, "rotation": {{"w": 1}}}}, "type": 6,
+            "trapType": {}}})",
+                           x, type);
+    };
+    Engine::Assets::Mount("survival/Levels/level_2.json",
+                          fmt::format(R"({{"heights": [{{"height": 0, "decorations": [], "regions": [{}, {}, {}]}}]}})",
+                                      trap(1, -2), trap(2, 0), trap(3, 2)));
+    container.Resolve<ILevelsGridService>().Instantiate(2);
     ILevelsSpawnService& spawn = container.Resolve<ILevelsSpawnService>();
 
     container.Resolve<EventsService>().Publish(GameplayEvents::LEVEL_LOADED);
