@@ -8,6 +8,7 @@
 #include "survival/screens/menus/popup_menus.h"
 #include "survival/screens/menus/second_oportunity_menu.h"
 #include "survival/screens/menus/settings_menu.h"
+#include "survival/screens/menus/shop_menu.h"
 #include "survival/screens/menus/win_streak_rewards_menu.h"
 #include "survival/screens/tasks/task_show_main_menu.h"
 #include "survival/screens/widgets/chapter_widgets.h"
@@ -34,6 +35,9 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<TaskStatWidget, TaskStatWidgetsPool, UIArrowIndicator, SecondChanceWidget, YouWillLoseWidget>();
     types.Add<PauseMenu, ExitGameMenu, LevelCompletedMenu, LevelFailedMenu, SecondOportunityMenu>();
     types.Add<WinStreakRewardsMenu, WinStreakRewardWidget, MarkersWidget, MarkerWidget, MarkerWidgetsPool>();
+    types.Add<ShopMenu, ShopSettings, MoneyShopWidget, ConsumablesPackShopWidget>();
+    types.Add<InfiniteLivesAndConsumablesPackShopWidget, MoneyShopWidgetPool, ConsumablesPackShopWidgetPool>();
+    types.Add<InfiniteLivesAndConsumablesPackShopWidgetPool>();
 }
 
 } // namespace Velkaro::Drovane

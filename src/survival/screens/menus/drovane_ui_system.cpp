@@ -6,6 +6,7 @@
 #include "modules/menus/menu.h"
 #include "presentation/scripts/txt_event_service.h"
 #include "survival/screens/menus/drovane_main_menu.h"
+#include "survival/screens/menus/drovane_purchases_events_emitter.h"
 #include "survival/screens/menus/gameplay_menu.h"
 #include "survival/screens/menus/header.h"
 #include "survival/screens/menus/level_end_menus.h"
@@ -14,6 +15,7 @@
 #include "survival/screens/menus/popup_menus.h"
 #include "survival/screens/menus/second_oportunity_menu.h"
 #include "survival/screens/menus/settings_menu.h"
+#include "survival/screens/menus/shop_menu.h"
 #include "survival/screens/menus/win_streak_rewards_menu.h"
 #include "survival/screens/widgets/drovane_flying_rewards_service.h"
 #include "survival/screens/widgets/goal_widgets.h"
@@ -330,6 +332,8 @@ void DrovaneUIInstaller::InstallBindings(Container& container) {
     container.Bind<LevelCompletedMenuUIService>().As<ILevelCompletedMenuUIService>();
     container.Bind<LevelFailedMenuUIService>().As<ILevelFailedMenuUIService>();
     container.Bind<SecondOportunityMenuUIService>().As<ISecondOportunityMenuUIService>();
+    container.Bind<ShopMenuService>().As<IShopMenuService>();
+    container.Bind<DrovanePurchasesEventsEmitter>().As<Core::IPurchasesEventsEmitter>();
 }
 
 } // namespace Velkaro::Drovane

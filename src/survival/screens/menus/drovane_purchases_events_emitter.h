@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/container/injected.h"
+#include "services/purchases/purchase_system.h"
+
+namespace Velkaro::Drovane {
+
+class DrovaneUISystem;
+
+/// What the screens do when a purchase of the shop ends. A store purchase waited behind the wait popup, which every
+/// outcome closes; a granted one also shows the header the server's new amounts. Buying with money shows nothing.
+class DrovanePurchasesEventsEmitter final : public Core::IPurchasesEventsEmitter {
+public:
+    static void Describe(Type<DrovanePurchasesEventsEmitter>& type);
+
+    void OnPurchaseInAppCancel(const Core::InAppStaticModel& inApp) override;
+    void OnPurchaseInAppError(const Core::InAppStaticModel* inApp) override;
+    void OnPurchaseInAppSuccess(const Core::InAppStaticModel& inApp) override;
+    void OnPurchaseInGameCancel(const Core::InGameStaticModel& /*inGame*/) override {}
+    void OnPurchaseInGameError(const Core::InGameStaticModel& /*inGame*/) override {}
+    void OnPurchaseInGameSuccess(const Core::InGameStaticModel& /*inGame*/) override {}
+
+private:
+    void HideWaitPopup() const;
+
+    Injected<DrovaneUISystem> _uiSystem;
+};
+
+} // namespace Velkaro::Drovane
