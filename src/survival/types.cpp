@@ -3,12 +3,15 @@
 namespace Velkaro::Drovane {
 
 void RegisterSurvivalTypes(TypeRegistry& types) {
+    RegisterBrainsTypes(types);
     RegisterCharactersTypes(types);
     RegisterComponentsTypes(types);
     RegisterConsumablesTypes(types);
     RegisterEffectsTypes(types);
+    RegisterEnemiesTypes(types);
     RegisterLevelsTypes(types);
     RegisterMapTypes(types);
+    RegisterMusicTypes(types);
     RegisterRootTypes(types);
     RegisterScreensTypes(types);
     RegisterRequirementsTypes(types);

@@ -9,12 +9,15 @@ void RegisterSurvivalTypes(TypeRegistry& types);
 
 // Each module folder names its own classes, in the `<folder>_types.cpp` beside them; `RegisterSurvivalTypes` calls
 // them all.
+void RegisterBrainsTypes(TypeRegistry& types);
 void RegisterCharactersTypes(TypeRegistry& types);
 void RegisterComponentsTypes(TypeRegistry& types);
 void RegisterConsumablesTypes(TypeRegistry& types);
 void RegisterEffectsTypes(TypeRegistry& types);
+void RegisterEnemiesTypes(TypeRegistry& types);
 void RegisterLevelsTypes(TypeRegistry& types);
 void RegisterMapTypes(TypeRegistry& types);
+void RegisterMusicTypes(TypeRegistry& types);
 void RegisterRootTypes(TypeRegistry& types);
 void RegisterScreensTypes(TypeRegistry& types);
 void RegisterRequirementsTypes(TypeRegistry& types);

@@ -17,4 +17,18 @@ VELKARO_ENUM(eDetectionBehaviour, FOLLOW = 0, SHOUT_AND_RUN = 1, LOOK = 2, ESCAP
 VELKARO_ENUM(eAttackBehaviour, NORMAL = 0, INFLATE = 1, SPIT = 2);
 VELKARO_ENUM(eDeathBehaviour, NORMAL = 0, INFLATE = 1, NO_DESPAWN = 2);
 
+class IDrovaneCharacterController;
+
+/// What an enemy does while its brain is in one state: entered and left by the state machine, ticked every frame
+/// in between. It talks back to the brain only through the brain's events.
+class ISpecialCharacterStateBehaviour {
+public:
+    virtual ~ISpecialCharacterStateBehaviour() = default;
+
+    virtual void Initialize(IDrovaneCharacterController& character) = 0;
+    virtual void OnEntry() = 0;
+    virtual void Tick(float deltaTime) = 0;
+    virtual void OnExit() = 0;
+};
+
 } // namespace Velkaro::Drovane

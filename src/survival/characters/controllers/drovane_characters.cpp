@@ -6,6 +6,8 @@
 #include "engine/scene/transform.h"
 #include "kernel/utils/string_extensions.h"
 #include "survival/characters/attributes/character_attributes.h"
+#include "survival/characters/brains/special_character_use_cases.h"
+#include "survival/characters/brains/state_behaviours.h"
 #include "survival/characters/controllers/characters_events_emitter.h"
 #include "survival/characters/effects/character_effects_service.h"
 #include "survival/characters/vision/character_vision.h"
@@ -367,6 +369,11 @@ void DrovaneCharactersServicesInstaller::InstallBindings(Container& container) {
 void DrovaneCharactersUseCasesInstaller::InstallBindings(Container& container) {
     container.Bind<CharacterAttributesUseCases>();
     container.Bind<PlayerCharacterUseCases>();
+    container.Bind<SpecialCharacterUseCases>();
+    container.Bind<MovementBehaviourFactory>();
+    container.Bind<DetectionBehaviourFactory>();
+    container.Bind<AttackBehaviourFactory>();
+    container.Bind<DeathBehaviourFactory>();
 }
 
 void DrovaneCharactersModuleInstaller::InstallBindings(Container& container) {

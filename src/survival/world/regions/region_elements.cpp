@@ -6,6 +6,9 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "survival/characters/brains/base_brain.h"
+#include "survival/characters/controllers/drovane_characters.h"
+#include "survival/characters/enemies/enemies.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/sensors/sensor_behaviour.h"
 #include "survival/world/decorations/decoration_elements.h"
@@ -37,6 +40,7 @@ void EnemySpawnRegionWorldElement::Describe(Engine::Type<EnemySpawnRegionWorldEl
     type.Field<&EnemySpawnRegionWorldElement::eventToSpawn>("eventToSpawn");
     type.Field<&EnemySpawnRegionWorldElement::EnemiesToSpawn>("EnemiesToSpawn");
     type.Inject<&EnemySpawnRegionWorldElement::_events>();
+    type.InjectOptional<&EnemySpawnRegionWorldElement::_enemiesUseCases>();
 }
 
 void EnemySpawnRegionWorldElement::OnFirstFrame() {
@@ -64,8 +68,21 @@ void EnemySpawnRegionWorldElement::SpawnEnemies() {
             SpawnEnemy(group.Type, index < offsets.size() ? offsets[index] : Vec3(0), late);
 }
 
-void EnemySpawnRegionWorldElement::SpawnEnemy(eEnemyType, const Vec3&, bool) {
-    // The enemies module makes the enemy here once it is part of the game.
+void EnemySpawnRegionWorldElement::SpawnEnemy(eEnemyType type, const Vec3& offset, bool late) {
+    // A map built without the enemies module has no one to call.
+    if (!_enemiesUseCases)
+        return;
+    const std::shared_ptr<EnemyCharacter> enemy = _enemiesUseCases->SpawnEnemyAt(type, *this);
+    if (!enemy)
+        throw Error("{} finds no template for the enemy type {}", Owner().Name(), EnumName(type));
+    if (ICharacterNavigator* navigator = enemy->Navigator())
+        navigator->PlaceAt(GetTransform().Position() + offset, AngleAxis(Engine::Random().Range(0.f, 360.f), AxisUp));
+    if (!late)
+        return;
+    if (ICharacterAnimations* animations = enemy->Animations())
+        animations->PlaySpawnAnimation();
+    if (auto* brain = dynamic_cast<BaseBrain*>(enemy->Brain()))
+        brain->OnTargetDetected(false);
 }
 
 std::vector<Vec3> EnemySpawnRegionWorldElement::CalculatePositions(int count, float range) {

@@ -9,6 +9,7 @@
 
 namespace Velkaro::Drovane {
 
+class EnemiesUseCases;
 class EventsService;
 class ICharactersSystem;
 class SimpleSensor;
@@ -56,10 +57,11 @@ protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
     /// Makes one enemy of the group at the region's position plus the offset; `late` ones play their spawn
-    /// animation and already chase the player.
+    /// animation and already chase the player. A kind without a template throws, which ends the group.
     virtual void SpawnEnemy(eEnemyType type, const Vec3& offset, bool late);
 
     Injected<EventsService> _events;
+    Injected<EnemiesUseCases> _enemiesUseCases;
 };
 
 /// Resource pick-ups lying at the region.

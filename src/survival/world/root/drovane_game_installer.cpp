@@ -8,6 +8,7 @@
 #include "server/catalogue/premium_calls.h"
 #include "services/purchases/purchase_system.h"
 #include "survival/characters/controllers/drovane_characters.h"
+#include "survival/characters/enemies/enemies.h"
 #include "survival/economy/consumables/consumables_use_cases.h"
 #include "survival/economy/effects/effects_module.h"
 #include "survival/economy/money_cache/money_cache_system.h"
@@ -56,6 +57,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     ConsumablesInstaller().InstallBindings(container);
     StreakModuleInstaller().InstallBindings(container);
     container.Bind<DrovaneTutorialSystem>().As<IDrovaneTutorialSystem>();
+    EnemiesInstaller().InstallBindings(container);
     LivesModuleInstaller().InstallBindings(container);
     MoneyCacheModuleInstaller().InstallBindings(container);
     Core::PurchasesModuleInstaller().InstallBindings(container);
