@@ -61,11 +61,13 @@ void AnimalRabbitBrain::CreateStates() {
         .Ignore(Trigger::STARTED);
     fsm.Configure(State::DEAD)
         .OnEntry({this, &AnimalRabbitBrain::DisableInteractions})
-        .OnEntry({this, [this] {
+        .OnEntry({this,
+                  [this] {
                       if (deathBehaviour)
                           deathBehaviour->OnEntry();
                   }})
-        .OnExit({this, [this] {
+        .OnExit({this,
+                 [this] {
                      if (deathBehaviour)
                          deathBehaviour->OnExit();
                  }})

@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
+#include "survival/characters/controllers/drovane_character_ports.h"
 
 #include <functional>
 #include <string_view>
@@ -17,11 +18,10 @@ namespace Velkaro::Drovane {
 class CharacterAttributesUseCases;
 class ICharacterController;
 class ICharactersSystem;
-class IDrovaneCharacterController;
 
 /// What enemies and animals do to and about the player: turn to it, follow it, flee from it, get pushed away from
 /// it when it is revived, and the boomer's explosion. Its tuning comes from the globals, read at each call.
-class SpecialCharacterUseCases : public Object {
+class SpecialCharacterUseCases : public Object, public ISpecialCharacterUseCases {
 public:
     static constexpr std::string_view ENEMY_PUSH_AWAY_MAX_DISTANCE_KEY = "ENEMY_PUSH_AWAY_MAX_DISTANCE";
     static constexpr std::string_view ENEMY_EXPLOSION_DURATION_KEY = "ENEMY_EXPLOSION_DURATION";
@@ -39,7 +39,7 @@ public:
     static void Describe(Type<SpecialCharacterUseCases>& type);
 
     /// Every other character near the player, dead bodies and animals too.
-    void PushCharactersAwayFromPlayer();
+    void PushCharactersAwayFromPlayer() override;
     Sequence AddForceToCharacter(ICharacterController& character, Vec3 direction);
     Sequence RestoreCharacterBehaviour(ICharacterController& character);
     void LookAtPlayer(IDrovaneCharacterController& character);

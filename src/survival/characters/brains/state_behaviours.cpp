@@ -2,9 +2,9 @@
 
 #include "engine/container/container.h"
 #include "engine/core/random.h"
-#include "engine/runtime/time.h"
 #include "engine/navigation/path_grid.h"
 #include "engine/reflect/type.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -220,7 +220,8 @@ void EscapeDetectionBehaviour::EscapeToRandomPoint() {
 
 Vec3 EscapeDetectionBehaviour::SelectPointToEscape(IDrovaneCharacterController* characterToEscapeFrom) const {
     const Vec3 position = Position();
-    const Vec3 threat = characterToEscapeFrom ? characterToEscapeFrom->GetPosition(ICharacterPositions::ROOT) : position;
+    const Vec3 threat =
+        characterToEscapeFrom ? characterToEscapeFrom->GetPosition(ICharacterPositions::ROOT) : position;
     Vec3 away = NormalizedOrZero(position - threat);
     away.y = 0;
     away = NormalizedOrZero(away);
@@ -366,15 +367,12 @@ void MovementBehaviourFactory::Describe(Type<MovementBehaviourFactory>& type) {
     type.Inject<&MovementBehaviourFactory::_container>();
 }
 
-std::shared_ptr<ISpecialCharacterStateBehaviour> MovementBehaviourFactory::CreateMovementBehaviour(
-    eMovementBehaviour type) {
+std::shared_ptr<ISpecialCharacterStateBehaviour>
+MovementBehaviourFactory::CreateMovementBehaviour(eMovementBehaviour type) {
     switch (type) {
-    case eMovementBehaviour::PATROL:
-        return _container->Create<PatrolMovementBehaviour>();
-    case eMovementBehaviour::CHASER:
-        return _container->Create<ChaseMovementBehaviour>();
-    case eMovementBehaviour::IDLE:
-        return _container->Create<IdleMovementBehaviour>();
+    case eMovementBehaviour::PATROL: return _container->Create<PatrolMovementBehaviour>();
+    case eMovementBehaviour::CHASER: return _container->Create<ChaseMovementBehaviour>();
+    case eMovementBehaviour::IDLE: return _container->Create<IdleMovementBehaviour>();
     }
     ThrowOutOfRange(type);
 }
@@ -383,17 +381,13 @@ void DetectionBehaviourFactory::Describe(Type<DetectionBehaviourFactory>& type) 
     type.Inject<&DetectionBehaviourFactory::_container>();
 }
 
-std::shared_ptr<ISpecialCharacterStateBehaviour> DetectionBehaviourFactory::CreateDetectionBehaviour(
-    eDetectionBehaviour type) {
+std::shared_ptr<ISpecialCharacterStateBehaviour>
+DetectionBehaviourFactory::CreateDetectionBehaviour(eDetectionBehaviour type) {
     switch (type) {
-    case eDetectionBehaviour::FOLLOW:
-        return _container->Create<FollowDetectionBehaviour>();
-    case eDetectionBehaviour::SHOUT_AND_RUN:
-        return _container->Create<ShoutAndRunDetectionBehaviour>();
-    case eDetectionBehaviour::LOOK:
-        return _container->Create<LookDetectionBehaviour>();
-    case eDetectionBehaviour::ESCAPE:
-        return _container->Create<EscapeDetectionBehaviour>();
+    case eDetectionBehaviour::FOLLOW: return _container->Create<FollowDetectionBehaviour>();
+    case eDetectionBehaviour::SHOUT_AND_RUN: return _container->Create<ShoutAndRunDetectionBehaviour>();
+    case eDetectionBehaviour::LOOK: return _container->Create<LookDetectionBehaviour>();
+    case eDetectionBehaviour::ESCAPE: return _container->Create<EscapeDetectionBehaviour>();
     }
     ThrowOutOfRange(type);
 }
@@ -404,12 +398,9 @@ void AttackBehaviourFactory::Describe(Type<AttackBehaviourFactory>& type) {
 
 std::shared_ptr<ISpecialCharacterStateBehaviour> AttackBehaviourFactory::CreateAttackBehaviour(eAttackBehaviour type) {
     switch (type) {
-    case eAttackBehaviour::NORMAL:
-        return _container->Create<NormalAttackBehaviour>();
-    case eAttackBehaviour::INFLATE:
-        return _container->Create<InflateAttackBehaviour>();
-    case eAttackBehaviour::SPIT:
-        return _container->Create<SpitAttackBehaviour>();
+    case eAttackBehaviour::NORMAL: return _container->Create<NormalAttackBehaviour>();
+    case eAttackBehaviour::INFLATE: return _container->Create<InflateAttackBehaviour>();
+    case eAttackBehaviour::SPIT: return _container->Create<SpitAttackBehaviour>();
     }
     ThrowOutOfRange(type);
 }
@@ -420,12 +411,9 @@ void DeathBehaviourFactory::Describe(Type<DeathBehaviourFactory>& type) {
 
 std::shared_ptr<ISpecialCharacterStateBehaviour> DeathBehaviourFactory::CreateDeathBehaviour(eDeathBehaviour type) {
     switch (type) {
-    case eDeathBehaviour::NORMAL:
-        return _container->Create<NormalDeathBehaviour>();
-    case eDeathBehaviour::INFLATE:
-        return _container->Create<InflateDeathBehaviour>();
-    case eDeathBehaviour::NO_DESPAWN:
-        return _container->Create<NoDespawnDeathBehaviour>();
+    case eDeathBehaviour::NORMAL: return _container->Create<NormalDeathBehaviour>();
+    case eDeathBehaviour::INFLATE: return _container->Create<InflateDeathBehaviour>();
+    case eDeathBehaviour::NO_DESPAWN: return _container->Create<NoDespawnDeathBehaviour>();
     }
     ThrowOutOfRange(type);
 }

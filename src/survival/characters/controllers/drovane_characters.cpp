@@ -369,7 +369,7 @@ void DrovaneCharactersServicesInstaller::InstallBindings(Container& container) {
 void DrovaneCharactersUseCasesInstaller::InstallBindings(Container& container) {
     container.Bind<CharacterAttributesUseCases>();
     container.Bind<PlayerCharacterUseCases>();
-    container.Bind<SpecialCharacterUseCases>();
+    container.Bind<SpecialCharacterUseCases>().As<SpecialCharacterUseCases, ISpecialCharacterUseCases>();
     container.Bind<MovementBehaviourFactory>();
     container.Bind<DetectionBehaviourFactory>();
     container.Bind<AttackBehaviourFactory>();

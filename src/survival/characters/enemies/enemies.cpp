@@ -2,8 +2,8 @@
 
 #include "engine/container/container.h"
 #include "engine/core/random.h"
-#include "engine/runtime/time.h"
 #include "engine/reflect/type.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/transform.h"
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/world/events/events_service.h"
@@ -75,8 +75,8 @@ float EnemiesSpawnerSettings::SpawnSetup::GetWeight(float progress) const {
 int EnemiesSpawnerSettings::SpawnSetup::GetAmount(float progress) const {
     if (progress < progressToStart())
         return 0;
-    const float amount = static_cast<float>(initialAmount) +
-                         static_cast<float>(finalAmount - initialAmount) * Progress(progress);
+    const float amount =
+        static_cast<float>(initialAmount) + static_cast<float>(finalAmount - initialAmount) * Progress(progress);
     return static_cast<int>(std::floor(amount));
 }
 

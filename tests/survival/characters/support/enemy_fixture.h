@@ -113,6 +113,7 @@ struct Arms : Component, ICharacterWeapons, IWeaponShootingController {
     WeaponController* CurrentWeapon() const override { return nullptr; }
     IWeaponShootingController* CurrentShooting() const override { return armed ? const_cast<Arms*>(this) : nullptr; }
     Engine::SceneObject* FindBestTargetToAttack(float) const override { return target; }
+    bool CurrentWeaponHasAmmo() const override { return armed; }
     bool IsAttacking() const override { return false; }
     bool IsAttackingAllowed() const override { return allowed; }
     void SetIsAttackingAllowed(bool isAttackingAllowed) override { allowed = isAttackingAllowed; }
