@@ -45,6 +45,8 @@ public:
     bool ReachedEndOfPath() const { return _reachedEndOfPath; }
     bool HasPath() const { return !_path.empty(); }
     bool IsPathPending() const { return _request != 0; }
+    /// A new destination waits for its path: the search is asked for or under way.
+    bool AwaitsPath() const { return _searchSoon || _request != 0; }
     /// The points still ahead, the one it walks to first.
     std::span<const Vec3> RemainingPath() const;
 

@@ -9,6 +9,7 @@
 #include "survival/characters/attributes/character_attributes.h"
 #include "survival/characters/brains/characters_events.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
+#include "survival/characters/framework/character_components.h"
 
 namespace Velkaro::Drovane {
 namespace {
@@ -115,7 +116,7 @@ bool SpecialCharacterUseCases::TryEscapeFromPlayer(IDrovaneCharacterController& 
     away.y = 0;
     const float distance = _globalsSystem->GetFloat(ANIMAL_ESCAPE_DISTANCE_KEY);
     Engine::SceneObject* object = character.SceneObject();
-    PathGrid* grid = object ? PathGrid::Of(object->GetScene().GetContainer()) : nullptr;
+    PathGrid* grid = object ? PathfindingCharacterNavigator::LevelGrid(*object) : nullptr;
     const auto walkable = [&](Vec3 point) { return grid && grid->IsWalkable(point); };
     const Vec3 straight = position + away * distance;
     if (walkable(straight)) {

@@ -13,6 +13,7 @@
 #include "survival/characters/brains/characters_events.h"
 #include "survival/characters/brains/special_character_use_cases.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
+#include "survival/characters/framework/character_components.h"
 #include "survival/characters/weapons/weapon_ports.h"
 
 #include <fmt/format.h>
@@ -53,7 +54,7 @@ Vec3 StateBehaviour::Position() const {
 
 Engine::PathGrid* StateBehaviour::Grid() const {
     Engine::SceneObject* object = _character ? _character->SceneObject() : nullptr;
-    return object ? PathGrid::Of(object->GetScene().GetContainer()) : nullptr;
+    return object ? PathfindingCharacterNavigator::LevelGrid(*object) : nullptr;
 }
 
 // Movement.

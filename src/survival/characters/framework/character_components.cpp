@@ -3,9 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/navigation/path_follower.h"
+#include "engine/navigation/path_grid.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "survival/characters/effects/character_effects_service.h"
 #include "survival/characters/vision/character_vision.h"
@@ -209,7 +211,8 @@ void PathfindingCharacterNavigator::SetSpeedMultiplierValue(float multiplier) {
 bool PathfindingCharacterNavigator::IsMoving() const {
     if (!_follower || !_follower->Destination())
         return false;
-    if (_follower->ReachedDestination() || _follower->ReachedEndOfPath())
+    // Until the path of a new destination comes, the end reached is the last walk's.
+    if (_follower->ReachedDestination() || (_follower->ReachedEndOfPath() && !_follower->AwaitsPath()))
         return false;
     return !_follower->isStopped;
 }
@@ -232,9 +235,18 @@ void PathfindingCharacterNavigator::Initialize(ICharacterNavigatorEventsEmitter*
             follower->segmentCompleted.Add({this, [this](Vec3 direction) { OnNavigationSegmentCompleted(direction); }});
         }
     }
+    // Characters live in the pools of the game's scene, and the level's grid in the level's own.
+    if (_follower)
+        _follower->SetGrid(LevelGrid(Owner()));
     _listener = listener;
     RandomizeSpeed();
     ResetSpeedMultiplier();
+}
+
+PathGrid* PathfindingCharacterNavigator::LevelGrid(const Engine::SceneObject& character) {
+    if (PathGrid* own = PathGrid::Of(character.GetScene().GetContainer()))
+        return own;
+    return PathGrid::Of(Scenes::Active().GetContainer());
 }
 
 void PathfindingCharacterNavigator::Dispose() {

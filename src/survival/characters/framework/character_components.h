@@ -10,6 +10,7 @@ namespace Velkaro::Engine {
 class Animator;
 class FeedbackPlayer;
 class PathFollower;
+class PathGrid;
 } // namespace Velkaro::Engine
 
 namespace Velkaro::Drovane {
@@ -169,6 +170,8 @@ public:
 
     /// The target that it follows, if any.
     Engine::SceneObject* FollowedTarget() const;
+    /// The grid of the character's own scene, or else of the active one, where a level keeps its grid.
+    static PathGrid* LevelGrid(const Engine::SceneObject& character);
 
 private:
     void Stop();
