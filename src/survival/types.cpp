@@ -18,6 +18,8 @@ void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterSensorsTypes(types);
     RegisterTrapsTypes(types);
     RegisterSharedTypes(types);
+    RegisterTurretsTypes(types);
+    RegisterWeaponsTypes(types);
 }
 
 } // namespace Velkaro::Drovane

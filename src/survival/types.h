@@ -24,5 +24,7 @@ void RegisterRequirementsTypes(TypeRegistry& types);
 void RegisterSensorsTypes(TypeRegistry& types);
 void RegisterTrapsTypes(TypeRegistry& types);
 void RegisterSharedTypes(TypeRegistry& types);
+void RegisterTurretsTypes(TypeRegistry& types);
+void RegisterWeaponsTypes(TypeRegistry& types);
 
 } // namespace Velkaro::Drovane

@@ -3,6 +3,7 @@
 #include "engine/scene/transform.h"
 #include "kernel/pools/global_pool_system.h"
 #include "kernel/types.h"
+#include "survival/characters/weapons/ammunition.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/economy/traps/traps_ports.h"
 #include "survival/types.h"
@@ -216,6 +217,28 @@ TEST_F(LevelSpawningTest, EachTrapRegionPlacesItsTypesTemplateUnderAnIdOfItsOwnA
 
     spawn.Despawn();
     EXPECT_EQ(journal.back(), "traps.DespawnViews");
+}
+
+TEST_F(LevelSpawningTest, EveryAmmunitionRegionGetsAReloadPointThatTheDespawnTakesBack) {
+    Container& container = engine.GetContainer();
+    container.Bind<GameStateSystem>().As<IGameStateSystem>();
+    container.Resolve<IGameStateSystem>().SetGameState(EGameState::RUNTIME);
+    ComponentsSystemModuleInstaller().InstallBindings(container);
+    SensorModuleInstaller().InstallBindings(container);
+    container.Bind<LevelsSpawnService>().As<ILevelsSpawnService>();
+    ILevelsSpawnService& spawn = container.Resolve<ILevelsSpawnService>();
+    height->RegionsLayer()->Add(eRegionType::Ammo, Vec3(2, 0, -3), Vec3(1), Quat(1, 0, 0, 0));
+
+    container.Resolve<EventsService>().Publish(GameplayEvents::LEVEL_LOADED);
+    const auto* point = Scenes::FindComponent<AmmoReloadBehaviour>();
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->Id(), "deposit_ammoreload_001");
+    EXPECT_EQ(point->Owner().Name(), "Spawned AmmoReload - deposit_ammoreload_001");
+    EXPECT_EQ(point->GetTransform().Position(), Vec3(2, 0, -3));
+
+    spawn.Despawn();
+    engine.Step();
+    EXPECT_FALSE(point->Owner().IsActiveSelf());
 }
 
 TEST(LevelSpawningLifetimeTest, AServiceThatGoesLeavesTheBus) {

@@ -11,7 +11,7 @@
 #include "survival/characters/controllers/characters_events_emitter.h"
 #include "survival/characters/effects/character_effects_service.h"
 #include "survival/characters/vision/character_vision.h"
-#include "survival/characters/weapons/weapon_ports.h"
+#include "survival/characters/weapons/weapons.h"
 #include "survival/world/root/drovane_game_static_model.h"
 
 #include <charconv>
@@ -348,6 +348,8 @@ void DrovaneCharacterControllerBehaviour::ApplyGameBalanceData() {
     }
     if (_attributes)
         _attributes->SetAttributeValue(eCharacterAttributeType::CURRENT_HP, static_cast<float>(model.MaxHP()));
+    if (WeaponController* weapon = _weapons ? _weapons->CurrentWeapon() : nullptr)
+        weapon->SetDamage(static_cast<float>(model.AttackDamage()));
     if (_brain)
         if (CharacterVision* vision = _brain->Vision()) {
             vision->Range = model.VisionRange();

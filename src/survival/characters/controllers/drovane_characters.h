@@ -3,6 +3,7 @@
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
 #include "survival/characters/framework/characters_system.h"
+#include "survival/characters/weapons/weapon_ports.h"
 
 namespace Velkaro::Drovane {
 
@@ -115,15 +116,18 @@ private:
 
 /// The character component of survival characters: it gathers their survival parts and applies an enemy's
 /// balance data.
-class DrovaneCharacterControllerBehaviour : public CharacterControllerBehaviour {
+class DrovaneCharacterControllerBehaviour : public CharacterControllerBehaviour, public IProjectileTarget {
 public:
     static void Describe(Type<DrovaneCharacterControllerBehaviour>& type);
 
     void InitializeCharacter(std::shared_ptr<ICharacterController> character, int id) override;
     /// Where projectiles fired at it head for.
-    Vec3 ImpactPoint() const;
+    Vec3 ImpactPoint() const override;
+    Engine::SceneObject& SceneObject() const override { return Owner(); }
     void ApplyGameBalanceData();
     ICharacterBrain* Brain() const { return _brain; }
+    /// None while unbound.
+    ICharacterController* BoundCharacter() const { return _characterController.get(); }
     bool IsInteractable() const { return _characterController && _characterController->IsInteractable(); }
     ICharacterAttributes* Attributes() const { return _attributes; }
     CharacterBars* Bars() const { return _bars; }

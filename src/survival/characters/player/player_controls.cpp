@@ -11,7 +11,9 @@
 #include "survival/characters/effects/character_effects_service.h"
 #include "survival/characters/framework/characters_system.h"
 #include "survival/characters/vision/character_vision.h"
+#include "survival/characters/weapons/character_weapons.h"
 #include "survival/characters/weapons/weapon_ports.h"
+#include "survival/characters/weapons/weapons.h"
 #include "survival/world/events/events_service.h"
 
 #include <algorithm>
@@ -118,10 +120,15 @@ void DrovanePlayerCharacterNavigator::MoveTo(Vec3 direction) {
 }
 
 void DrovanePlayerCharacterNavigator::ApplyRotation(float magnitude, bool) {
-    // Standing, the weapons turn the player to their target as they attack it.
-    if (magnitude <= 0)
-        return;
     Transform& child = *RotationChild();
+    if (magnitude <= 0) {
+        const ICharacterWeapons* weapons = _character ? _character->Weapons() : nullptr;
+        const WeaponController* weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+        const float range = weapon && weapon->Shooting() ? weapon->Shooting()->Range() : 0.f;
+        if (const SceneObject* best = weapon ? CharacterWeapons::FindBestTargetToAttack(Owner(), range) : nullptr)
+            Tweens::LookAt(child, best->GetTransform().Position(), WithTargetLookAtDuration, true).SetUnscaled();
+        return;
+    }
     Tweens::LookAt(child, child.Position() + _joystickDirectionVector, NoTargetLookAtDuration, true).SetUnscaled();
 }
 

@@ -10,6 +10,7 @@
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/characters/enemies/enemies.h"
 #include "survival/economy/consumables/consumables_use_cases.h"
+#include "survival/characters/weapons/weapons.h"
 #include "survival/economy/effects/effects_module.h"
 #include "survival/economy/money_cache/money_cache_system.h"
 #include "survival/economy/requirements/requirements_system.h"
@@ -54,6 +55,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     RequirementsModuleInstaller().InstallBindings(container);
     GoalsInstaller().InstallBindings(container);
     EffectsModuleInstaller().InstallBindings(container);
+    WeaponsModuleInstaller().InstallBindings(container);
     ConsumablesInstaller().InstallBindings(container);
     StreakModuleInstaller().InstallBindings(container);
     container.Bind<DrovaneTutorialSystem>().As<IDrovaneTutorialSystem>();

@@ -4,6 +4,7 @@
 #include "modules/resources/proto_resource_static_model.h"
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/economy/consumables/consumables_settings.h"
+#include "survival/characters/weapons/weapons.h"
 #include "survival/economy/traps/traps_system.h"
 #include "survival/world/chapters/chapters.h"
 
@@ -17,6 +18,7 @@ void DrovaneGameStaticModel::Describe(Type<DrovaneGameStaticModel>& type) {
     type.Field<&DrovaneGameStaticModel::enemies>("enemies");
     type.Field<&DrovaneGameStaticModel::traps>("traps");
     type.Field<&DrovaneGameStaticModel::consumables>("consumables");
+    type.Field<&DrovaneGameStaticModel::weapons>("weapons");
 }
 
 DrovaneGameStaticModel::DrovaneGameStaticModel() {

@@ -12,6 +12,7 @@ class ConsumableStaticModel;
 class DrovaneEnemyStaticModel;
 class DrovanePlayerStaticModel;
 class TrapStaticModel;
+class WeaponStaticModel;
 
 /// The survival game's data. Each table is a member of the bundle's game data under its own name; a missing key gives
 /// no record.
@@ -34,6 +35,8 @@ public:
     Core::RecordMap<TrapStaticModel> traps;
     /// Under the names of the consumable types.
     Core::RecordMap<ConsumableStaticModel> consumables;
+    /// Under the names of the weapon types.
+    Core::RecordMap<WeaponStaticModel> weapons;
 };
 
 /// The framework's dynamic model, as it is.

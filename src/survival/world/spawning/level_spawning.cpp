@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/characters/talk/character_talk.h"
+#include "survival/characters/weapons/ammunition.h"
 #include "survival/economy/consumables/consumable_pickups.h"
 #include "survival/economy/consumables/consumables_use_cases.h"
 #include "survival/economy/sensors/sensor_module.h"
@@ -27,6 +28,8 @@
 #include "survival/world/regions/region_elements.h"
 #include "survival/world/terrain/terrain_layer.h"
 #include "survival/world/tutorials/tutorial_ports.h"
+
+#include <fmt/format.h>
 
 namespace Velkaro::Drovane {
 
@@ -139,6 +142,7 @@ void LevelsSpawnService::Spawn() {
     if (ConsumablesSpawner* spawner = Scenes::FindComponent<ConsumablesSpawner>())
         spawner->Spawn();
     SpawnTraps();
+    SpawnAmmoReloadPoints();
     if (_tutorialSystem) {
         _tutorialSystem->CheckTutorials(false);
         _tutorialSystem->SubscribeToEvents();
@@ -160,6 +164,10 @@ void LevelsSpawnService::Despawn() {
         _sensorsSystem->DestroyAllSensors();
     if (_trapsSystem)
         _trapsSystem->DespawnViews();
+    if (_componentsSystem)
+        for (const std::string& id : _ammoReloadIds)
+            _componentsSystem->DespawnTemplateWithPool(id);
+    _ammoReloadIds.clear();
 }
 
 void LevelsSpawnService::SpawnTraps() {
@@ -176,6 +184,23 @@ void LevelsSpawnService::SpawnTraps() {
         trap->GetTransform().SetRotation(Quat(1, 0, 0, 0));
         if (ITrapView* view = trap->GetComponent<ITrapView>())
             _trapsSystem->Register(NewUuid(), *view);
+    }
+}
+
+void LevelsSpawnService::SpawnAmmoReloadPoints() {
+    const std::shared_ptr<DepositSpawnSettings> settings = DepositSpawnSettings::GetSettings();
+    if (!_componentsSystem || !settings || !settings->GetAmmoTemplate())
+        return;
+    for (const AmmoRegionWorldElement* region : Scenes::FindComponents<AmmoRegionWorldElement>()) {
+        const std::string id = fmt::format("deposit_ammoreload_{:03}", _ammoReloadIds.size() + 1);
+        const Ref<SceneObject> point = _componentsSystem->InstantiateTemplateWithPool(*settings->GetAmmoTemplate(), id);
+        if (!point)
+            continue;
+        _ammoReloadIds.push_back(id);
+        point->GetTransform().SetPosition(region->GetTransform().Position());
+        point->GetTransform().SetRotation(region->GetTransform().Rotation());
+        if (AmmoReloadBehaviour* reload = point->GetComponent<AmmoReloadBehaviour>())
+            reload->Set(id);
     }
 }
 

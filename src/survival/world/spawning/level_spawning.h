@@ -8,6 +8,8 @@
 #include "survival/world/levels/levels_ports.h"
 
 #include <any>
+#include <string>
+#include <vector>
 
 namespace Velkaro::Drovane {
 
@@ -54,6 +56,8 @@ private:
     void OnLevelLoaded(const std::any& payload);
     /// A trap region whose type has no template ends the spawn there.
     void SpawnTraps();
+    /// One at each ammunition region, under the deposits' ids.
+    void SpawnAmmoReloadPoints();
 
     Injected<EventsService> _events;
     Injected<IComponentsSystem> _componentsSystem;
@@ -63,6 +67,7 @@ private:
     Injected<ITrapsSystem> _trapsSystem;
     Injected<IDrovaneTutorialSystem> _tutorialSystem;
     Ref<DialogsController> _dialogsController;
+    std::vector<std::string> _ammoReloadIds;
     bool _isSubscribed = false;
 };
 

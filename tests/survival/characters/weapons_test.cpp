@@ -1,0 +1,315 @@
+#include "engine/physics/rigidbody.h"
+#include "survival/characters/turrets/turrets.h"
+#include "tests/survival/characters/support/weapons_fixture.h"
+
+namespace Velkaro::Drovane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using WeaponFakes::Brain;
+using WeaponFakes::WeaponsFixture;
+
+struct WeaponsTest : WeaponsFixture {
+    std::shared_ptr<ICharacterController> player = Spawn("PLAYER", Vec3(0));
+
+    WeaponController& Pistol() { return *WeaponsOf(player).CurrentWeapon(); }
+    WeaponShootingController& PistolShooting() { return *dynamic_cast<WeaponShootingController*>(Pistol().Shooting()); }
+    SceneObject& ObjectOf(const std::shared_ptr<ICharacterController>& character) {
+        return character->GetTransform(ICharacterPositions::ROOT).Owner();
+    }
+    /// Until the projectiles that the pistol launched have all landed or run out.
+    void Land() {
+        engine.RunUntil([&] { return PistolShooting().SpawnedProjectileIDs().empty(); }, 6);
+    }
+};
+
+TEST_F(WeaponsTest, AShotSpendsARoundAndItsProjectileHurtsTheTargetThroughItsHitPoints) {
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 3));
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 3u) << "every equip starts full";
+
+    Pistol().ShootTarget(nullptr);
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 3u);
+    EXPECT_THAT(PistolShooting().SpawnedProjectileIDs(), IsEmpty());
+
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 2u);
+    ASSERT_EQ(PistolShooting().SpawnedProjectileIDs().size(), 1u);
+    EXPECT_THAT(PistolShooting().SpawnedProjectileIDs()[0], HasSubstr("Projectile_"));
+    Land();
+    EXPECT_EQ(Hp(zombie), 20);
+    EXPECT_THAT(PistolShooting().SpawnedProjectileIDs(), IsEmpty()) << "back in the pool";
+
+    // Something that projectiles cannot fly at still costs the round.
+    SceneObject& crate = SceneObject::Create("Crate");
+    Pistol().ShootTarget(&crate);
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 1u);
+    EXPECT_THAT(engine.log.Take(LogLevel::Error), ElementsAre(HasSubstr("Unable to shoot to Crate")));
+    EXPECT_THAT(PistolShooting().SpawnedProjectileIDs(), IsEmpty());
+
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    EXPECT_FALSE(AmmoOf(player).HasAmmo());
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 0u);
+    Land();
+    EXPECT_EQ(Hp(zombie), 10) << "the empty weapon launched nothing";
+}
+
+TEST_F(WeaponsTest, TheInfiniteAmmunitionEffectLetsOnlyThePlayerShootWithoutSpending) {
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 3));
+    for (int shot = 0; shot < 3; ++shot)
+        Pistol().ShootTarget(&ObjectOf(zombie));
+    Land();
+    ASSERT_FALSE(AmmoOf(player).HasAmmo());
+
+    effects->infiniteAmmoFor.insert(player->Id());
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 0u);
+    Land();
+    EXPECT_EQ(Hp(zombie), -20);
+
+    effects->infiniteAmmoFor.clear();
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    EXPECT_THAT(PistolShooting().SpawnedProjectileIDs(), IsEmpty());
+}
+
+TEST_F(WeaponsTest, AReloadPointAddsOneRoundAtEachStayUpToTheCapacity) {
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 3));
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    auto& reload = engine.Find<AmmoReloadToPlayerSensorAdapter>("Reload");
+    auto& detectable = Part<DrovaneCharacterControllerBehaviour>(player);
+    reload.OnTagStayInside(detectable);
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 2u);
+    reload.OnTagStayInside(detectable);
+    reload.OnTagStayInside(detectable);
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 3u);
+
+    AmmoOf(player).ConsumeAmmo();
+    AmmoOf(player).AddAmmo(5);
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 3u) << "cut at the capacity";
+    // Enemies never run out.
+    EXPECT_TRUE(AmmoOf(zombie).HasAmmo());
+    AmmoOf(zombie).ConsumeAmmo();
+    EXPECT_EQ(AmmoOf(zombie).CurrentAmmo(), 1u);
+}
+
+TEST_F(WeaponsTest, TheShotTimerTheRangeAndThePlayersLevelBonus) {
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 6));
+    WeaponShootingController& shooting = PistolShooting();
+    EXPECT_FLOAT_EQ(shooting.FireRate(), 2);
+    EXPECT_FALSE(shooting.CanShoot()) << "a new weapon waits one interval";
+    shooting.Tick(0.49f);
+    EXPECT_FALSE(shooting.CanShoot());
+    shooting.Tick(0.01f);
+    EXPECT_TRUE(shooting.CanShootToTarget(&ObjectOf(zombie))) << "the limit itself is in range";
+    ObjectOf(zombie).GetTransform().SetPosition(Vec3(0, 0, 6.01f));
+    EXPECT_FALSE(shooting.CanShootToTarget(&ObjectOf(zombie)));
+
+    Part<WeaponFakes::Leveling>(player).level = 2;
+    EXPECT_FLOAT_EQ(shooting.FireRate(), 2.5f);
+    const auto hands = dynamic_cast<WeaponShootingController*>(WeaponsOf(zombie).CurrentWeapon()->Shooting());
+    EXPECT_FLOAT_EQ(hands->FireRate(), 1.25f) << "the player's bonus speeds up every weapon";
+
+    staticModel->weapons.at("P92")->_fireRate = 0;
+    shooting.Tick(1000);
+    EXPECT_FALSE(shooting.CanShoot()) << "a fire rate of 0 never shoots";
+}
+
+TEST_F(WeaponsTest, StandingStillThePlayerAttacksTheNearestLivingEnemyInRangeAndTheShotEventFires) {
+    const auto far = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 5));
+    const auto near = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 2));
+    CharacterWeapons& weapons = WeaponsOf(player);
+    auto& animations = Part<WeaponFakes::Animations>(player);
+
+    weapons.Tick(0.4f);
+    EXPECT_EQ(animations.attacks, 0) << "the timer has not run out";
+    weapons.Tick(0.1f);
+    EXPECT_EQ(animations.attacks, 1);
+    EXPECT_TRUE(weapons.IsAttacking());
+    EXPECT_EQ(weapons.CurrentTarget(), &ObjectOf(near));
+    weapons.Tick(1);
+    EXPECT_EQ(animations.attacks, 1) << "one attack at a time";
+
+    // The nearest dies before the shot event: the shot goes to the other.
+    Part<Brain>(near).dead = true;
+    Part<CharacterAnimationEvents>(player).ShootProjectile();
+    Part<CharacterAnimationEvents>(player).FinishAttack();
+    EXPECT_FALSE(weapons.IsAttacking());
+    Land();
+    EXPECT_EQ(Hp(far), 20);
+    EXPECT_EQ(Hp(near), 30);
+    EXPECT_FLOAT_EQ(Part<DrovanePlayerCharacterStamina>(player).CurrentStamina(), 95);
+
+    // Nobody left to shoot at: nothing is spent.
+    Part<Brain>(far).dead = true;
+    Part<CharacterAnimationEvents>(player).ShootProjectile();
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 2u);
+    EXPECT_FLOAT_EQ(Part<DrovanePlayerCharacterStamina>(player).CurrentStamina(), 95);
+}
+
+TEST_F(WeaponsTest, MovingCancelsTheAttackAndTheShotNeedsMoreStaminaThanItCosts) {
+    Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 2));
+    CharacterWeapons& weapons = WeaponsOf(player);
+    auto& animations = Part<WeaponFakes::Animations>(player);
+    weapons.Tick(0.5f);
+    ASSERT_TRUE(weapons.IsAttacking());
+    weapons.SetIsAttackingAllowed(false);
+    EXPECT_FALSE(weapons.IsAttacking());
+    EXPECT_EQ(animations.cancels, 1);
+    weapons.Tick(1);
+    EXPECT_EQ(animations.attacks, 1);
+
+    weapons.SetIsAttackingAllowed(true);
+    Part<DrovanePlayerCharacterStamina>(player).ConsumeStamina(95);
+    weapons.Tick(0.1f);
+    EXPECT_EQ(animations.attacks, 1) << "5 stamina left for a shot that costs 5";
+    Part<DrovanePlayerCharacterStamina>(player).RestoreStamina(0.5f);
+    weapons.Tick(0.1f);
+    EXPECT_EQ(animations.attacks, 2);
+}
+
+TEST_F(WeaponsTest, EquippingAgainTakesAFreshCopyAndEveryReturnHitsTheCopyInHand) {
+    CharacterWeapons& weapons = WeaponsOf(player);
+    const std::string id = "P92" + std::to_string(player->Id());
+    EXPECT_EQ(weapons.WeaponPoolSpawnId(), id);
+    WeaponController* first = weapons.CurrentWeapon();
+
+    weapons.UseWeapon(eWeaponType::P92);
+    WeaponController* second = weapons.CurrentWeapon();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "the first is still on its way back";
+    EXPECT_EQ(first->Owner().Parent()->Name(), "P92 Pool");
+    EXPECT_EQ(second->Owner().Parent(), &ObjectOf(player));
+
+    engine.Step();
+    weapons.DespawnCurrentWeapon();
+    EXPECT_EQ(weapons.CurrentWeapon(), nullptr);
+    EXPECT_EQ(second->Owner().Parent()->Name(), "P92 Pool") << "the held copy goes back, not the stale free one";
+    engine.Step();
+    EXPECT_FALSE(second->Owner().IsActiveSelf());
+
+    // Two holders of one type hold two copies.
+    weapons.UseWeapon(eWeaponType::P92);
+    const auto other = Spawn("PLAYER", Vec3(3, 0, 0));
+    EXPECT_NE(WeaponsOf(other).CurrentWeapon(), weapons.CurrentWeapon());
+}
+
+TEST_F(WeaponsTest, ATypeWithoutATemplateLeavesTheCharacterUnarmedAndAnEnemyHitsWithItsOwnDamage) {
+    CharacterWeapons& weapons = WeaponsOf(player);
+    weapons.UseWeapon(eWeaponType::BOW);
+    EXPECT_EQ(weapons.CurrentWeapon(), nullptr);
+    EXPECT_THAT(engine.log.Take(LogLevel::Error), ElementsAre(HasSubstr("No weapon template found for BOW")));
+    weapons.Tick(1);
+    Part<CharacterAnimationEvents>(player).ShootProjectile();
+
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 1));
+    EXPECT_FLOAT_EQ(WeaponsOf(zombie).CurrentWeapon()->Damage(), 7) << "the enemy record's attack damage";
+    Part<CharacterVision>(zombie).Refresh();
+    Part<CharacterAnimationEvents>(zombie).DealMeleeDamage();
+    EXPECT_EQ(Hp(player), 93);
+    ObjectOf(zombie).GetTransform().SetPosition(Vec3(0, 0, 2));
+    Part<CharacterAnimationEvents>(zombie).DealMeleeDamage();
+    EXPECT_EQ(Hp(player), 93) << "out of reach";
+}
+
+TEST_F(WeaponsTest, AKnockbackPushesAPushableCharacterAway) {
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 3));
+    auto& body = ObjectOf(zombie).AddComponent<Engine::Rigidbody>();
+    body.SetUseGravity(false);
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    Land();
+    EXPECT_THAT(Part<Brain>(zombie).sent, IsEmpty()) << "the pistol's record has no knockback";
+
+    staticModel->weapons.at("P92")->_projectileKnockback = 4;
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    Land();
+    EXPECT_THAT(Part<Brain>(zombie).sent, ElementsAre("PushAway"));
+    EXPECT_GT(body.Velocity().z, 0) << "away from the shooter";
+    EXPECT_EQ(Hp(zombie), 10) << "one impact a shot";
+}
+
+TEST_F(WeaponsTest, AProjectileThatCannotReachItsTargetRunsOutAfterFiveSeconds) {
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 3));
+    staticModel->weapons.at("P92")->_projectileSpeed = 0;
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    engine.Run(4.9);
+    EXPECT_EQ(PistolShooting().SpawnedProjectileIDs().size(), 1u);
+    engine.Run(0.2);
+    EXPECT_THAT(PistolShooting().SpawnedProjectileIDs(), IsEmpty());
+    EXPECT_EQ(Hp(zombie), 30);
+}
+
+TEST_F(WeaponsTest, TheFirstSettingOfATypeWinsAndEveryTypeWithARecordIsFound) {
+    SceneObject& other = SceneObject::Create("Other");
+    weaponsSettings->weapons.push_back({.type = eWeaponType::P92, .weaponTemplate = &other});
+    EXPECT_EQ(weaponsSettings->GetWeaponTemplate(eWeaponType::P92).Get(), &engine.Find("Templates/P92"));
+    EXPECT_EQ(weaponsSettings->GetWeaponTemplate(eWeaponType::MG5), nullptr);
+    auto& repository = engine.GetContainer().Resolve<WeaponsRepository>();
+    EXPECT_EQ(repository.GetStaticModel(eWeaponType::TURRET)->id, "TURRET");
+    EXPECT_EQ(repository.GetStaticModel(eWeaponType::MG5), nullptr);
+}
+
+struct TurretTest : WeaponsTest {
+    TurretTest() {
+        player->GetTransform(ICharacterPositions::ROOT).SetPosition(Vec3(50, 0, 0));
+        SceneObject& copy = Instantiate(engine.Find("Templates/Turret"));
+        turret = copy.GetComponent<TurretBehaviour>();
+        turret->Initialize();
+    }
+
+    void See() { turret->Vision()->Refresh(); }
+    IDrovaneEnemyCharacterController* Enemy(const std::shared_ptr<ICharacterController>& character) {
+        return dynamic_cast<IDrovaneEnemyCharacterController*>(character.get());
+    }
+
+    TurretBehaviour* turret = nullptr;
+};
+
+TEST_F(TurretTest, ItAimsAtTheNearestLivingEnemyFirstComeOnTiesAndNeverAtAnAnimal) {
+    const auto rabbit = Spawn("ANIMAL_RABBIT", Vec3(0, 0, 1));
+    const auto first = Spawn("ZOMBIE_NORMAL", Vec3(3, 0, 0));
+    See();
+    const auto second = Spawn("ZOMBIE_NORMAL", Vec3(-3, 0, 0));
+    See();
+    EXPECT_EQ(turret->EnemiesInVision(), 2u) << "the rabbit is not held";
+    turret->Step(0);
+    EXPECT_EQ(turret->NearestEnemy(), Enemy(first));
+
+    Part<Brain>(first).dead = true;
+    EXPECT_EQ(turret->EnemiesInVision(), 2u);
+    turret->Step(0);
+    EXPECT_EQ(turret->EnemiesInVision(), 1u) << "the dead are dropped at the next step";
+    EXPECT_EQ(turret->NearestEnemy(), Enemy(second));
+
+    ObjectOf(second).GetTransform().SetPosition(Vec3(-20, 0, 0));
+    See();
+    EXPECT_EQ(turret->EnemiesInVision(), 0u) << "one that leaves is dropped at once";
+}
+
+TEST_F(TurretTest, ItShootsAfterOneIntervalAndAShotEventWithoutATargetStillEndsTheAttack) {
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 4));
+    See();
+    turret->Step(0.2f);
+    EXPECT_FALSE(turret->IsAttacking()) << "4 shots a second wait 0.25 s";
+    turret->Step(0.05f);
+    EXPECT_TRUE(turret->IsAttacking());
+
+    // The target dies in the middle of the shoot animation.
+    Part<Brain>(zombie).dead = true;
+    turret->ShootProjectileFromWeapon();
+    EXPECT_FALSE(turret->IsAttacking()) << "else the turret would never fire again";
+
+    const auto next = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 5));
+    See();
+    turret->Step(0);
+    EXPECT_TRUE(turret->IsAttacking());
+    turret->ShootProjectileFromWeapon();
+    engine.RunUntil([&] { return Hp(next) < 30; }, 3);
+    EXPECT_EQ(Hp(next), 24);
+}
+
+} // namespace
+} // namespace Velkaro::Drovane
