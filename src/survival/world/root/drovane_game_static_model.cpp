@@ -3,8 +3,8 @@
 #include "engine/reflect/type.h"
 #include "modules/resources/proto_resource_static_model.h"
 #include "survival/characters/controllers/character_static_models.h"
-#include "survival/economy/consumables/consumables_settings.h"
 #include "survival/characters/weapons/weapons.h"
+#include "survival/economy/consumables/consumables_settings.h"
 #include "survival/economy/traps/traps_system.h"
 #include "survival/world/chapters/chapters.h"
 

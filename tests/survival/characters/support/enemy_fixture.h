@@ -110,6 +110,11 @@ struct Arms : Component, ICharacterWeapons, IWeaponShootingController {
     float FireRate() const override { return 2; }
     float ShootAnimationSpeed() const override { return 1; }
     float Range() const override { return range; }
+    void Initialize(WeaponController&, IWeaponHolder&) override {}
+    bool CanShootToTarget(Engine::SceneObject*) const override { return armed; }
+    bool CanShoot() const override { return armed; }
+    IWeaponProjectile* Shoot(Engine::SceneObject*) override { return nullptr; }
+    void PlayNoAmmoFeedback() override {}
     WeaponController* CurrentWeapon() const override { return nullptr; }
     IWeaponShootingController* CurrentShooting() const override { return armed ? const_cast<Arms*>(this) : nullptr; }
     Engine::SceneObject* FindBestTargetToAttack(float) const override { return target; }
