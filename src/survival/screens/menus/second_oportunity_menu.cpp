@@ -7,13 +7,12 @@
 #include "kernel/analytics/analytics_provider.h"
 #include "modules/buttons/basic_button.h"
 #include "modules/globals/globals.h"
-#include "modules/resources/resources_system.h"
 #include "survival/characters/controllers/characters_events_emitter.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/characters/player/player_controls.h"
 #include "survival/economy/money_cache/money_cache.h"
-#include "survival/economy/resources/resource_type.h"
+#include "survival/economy/resources/resources_ports.h"
 #include "survival/screens/menus/drovane_ui_system.h"
 #include "survival/screens/menus/pause_menus.h"
 #include "survival/screens/widgets/second_oportunity_widgets.h"
@@ -32,7 +31,7 @@ void SecondOportunityMenuUIService::Describe(Type<SecondOportunityMenuUIService>
     type.Inject<&Service::_levelSystem>();
     type.InjectOptional<&Service::_playerCharacterUseCases>();
     type.InjectOptional<&Service::_specialCharacterUseCases>();
-    type.InjectOptional<&Service::_resourcesSystem>();
+    type.InjectOptional<&Service::_resourcesUseCases>();
     type.InjectOptional<&Service::_goalsService>();
     type.InjectOptional<&Service::_globalsSystem>();
     type.Inject<&Service::_uiSystem>();
@@ -64,26 +63,13 @@ int SecondOportunityMenuUIService::GetStreakTier() const {
 }
 
 bool SecondOportunityMenuUIService::CanContinuePlaying() const {
-    const Ref<Prototype::IResourceController> money =
-        _resourcesSystem ? _resourcesSystem->Find(EnumName(eResource::money)) : nullptr;
-    return money && money->Amount() >= GetContinueCost();
-}
-
-void SecondOportunityMenuUIService::SpendMoney(int cost, std::function<void(bool)> onComplete) {
-    const Ref<Prototype::IResourceController> money = _resourcesSystem->Find(EnumName(eResource::money));
-    if (!money->IsPremium())
-        return money->Spend(cost, {this, [onComplete](bool success) { onComplete(success); }});
-    _uiSystem->ShowMenu(eSurvivalMenu::WaitForServerPopup);
-    money->Spend(cost, {this, [this, onComplete](bool success) {
-                            _uiSystem->HideMenu(eSurvivalMenu::WaitForServerPopup);
-                            onComplete(success);
-                        }});
+    return _resourcesUseCases && _resourcesUseCases->HasEnough(eResource::money, GetContinueCost());
 }
 
 void SecondOportunityMenuUIService::OnContinuePlaying() {
     if (!CanContinuePlaying())
         return;
-    SpendMoney(GetContinueCost(), [this](bool success) { Continue(success); });
+    _resourcesUseCases->Spend(eResource::money, GetContinueCost(), [this](bool success) { Continue(success); });
 }
 
 void SecondOportunityMenuUIService::Continue(bool success) {

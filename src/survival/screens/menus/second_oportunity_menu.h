@@ -4,21 +4,19 @@
 #include "engine/ui/fwd.h"
 #include "modules/menus/menu.h"
 
-#include <functional>
-
 namespace Velkaro::Core {
 class IAnalyticsProvider;
 }
 namespace Velkaro::Prototype {
 class BasicButton;
 class IGlobalsSystem;
-class IResourcesSystem;
 } // namespace Velkaro::Prototype
 
 namespace Velkaro::Drovane {
 
 class DrovaneUISystem;
 class ICharactersSystem;
+class IDrovaneResourcesUseCases;
 class IGoalsService;
 class ILevelEventsEmitter;
 class ILevelsSystem;
@@ -66,15 +64,13 @@ public:
     void OnAcceptYouWillLose() override;
 
 private:
-    /// The money is spent through its controller; the premium one waits for the server behind the wait popup.
-    void SpendMoney(int cost, std::function<void(bool)> onComplete);
     void Continue(bool success);
 
     Injected<ICharactersSystem> _charactersSystem;
     Injected<ILevelsSystem> _levelSystem;
     Injected<PlayerCharacterUseCases> _playerCharacterUseCases;
     Injected<ISpecialCharacterUseCases> _specialCharacterUseCases;
-    Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<IDrovaneResourcesUseCases> _resourcesUseCases;
     Injected<IGoalsService> _goalsService;
     Injected<Prototype::IGlobalsSystem> _globalsSystem;
     Injected<DrovaneUISystem> _uiSystem;

@@ -34,6 +34,9 @@ void WinStreakRewardWidget::SetData(eConsumable consumable) {
     ConsumableType = consumable;
     const std::shared_ptr<Sprite> icon =
         _consumablesUseCases ? _consumablesUseCases->GetConsumableIcon(consumable) : nullptr;
+    // Without a picture the authored one stays, rather than a blank square.
+    if (!icon)
+        return;
     if (_icon)
         _icon->SetSprite(icon);
     if (_flash)
