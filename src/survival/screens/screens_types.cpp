@@ -15,6 +15,7 @@
 #include "survival/screens/widgets/drovane_flying_rewards_service.h"
 #include "survival/screens/widgets/experience_widget.h"
 #include "survival/screens/widgets/goal_widgets.h"
+#include "survival/screens/widgets/inventory_widgets.h"
 #include "survival/screens/widgets/joystick_position_behaviour.h"
 #include "survival/screens/widgets/markers_widgets.h"
 #include "survival/screens/widgets/player_widgets.h"
@@ -37,7 +38,8 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<WinStreakRewardsMenu, WinStreakRewardWidget, MarkersWidget, MarkerWidget, MarkerWidgetsPool>();
     types.Add<ShopMenu, ShopSettings, MoneyShopWidget, ConsumablesPackShopWidget>();
     types.Add<InfiniteLivesAndConsumablesPackShopWidget, MoneyShopWidgetPool, ConsumablesPackShopWidgetPool>();
-    types.Add<InfiniteLivesAndConsumablesPackShopWidgetPool>();
+    types
+        .Add<InfiniteLivesAndConsumablesPackShopWidgetPool, InventoryWidget, ConsumableWidget, ConsumableWidgetsPool>();
 }
 
 } // namespace Velkaro::Drovane

@@ -3,9 +3,11 @@
 #include "engine/reflect/type.h"
 #include "modules/buttons/basic_button.h"
 #include "modules/resources/resources_system.h"
+#include "survival/economy/consumables/consumables_ports.h"
 #include "survival/screens/menus/drovane_ui_system.h"
 #include "survival/screens/widgets/experience_widget.h"
 #include "survival/screens/widgets/goal_widgets.h"
+#include "survival/screens/widgets/inventory_widgets.h"
 #include "survival/screens/widgets/markers_widgets.h"
 #include "survival/screens/widgets/player_widgets.h"
 
@@ -13,6 +15,7 @@ namespace Velkaro::Drovane {
 
 void GameplayMenuUIService::Describe(Type<GameplayMenuUIService>& type) {
     type.Inject<&GameplayMenuUIService::_uiSystem>();
+    type.InjectOptional<&GameplayMenuUIService::_consumablesUseCases>();
     type.Inject<&GameplayMenuUIService::_container>();
 }
 
@@ -30,6 +33,15 @@ std::shared_ptr<IExperienceWidgetUIModel> GameplayMenuUIService::GetExperienceWi
 
 std::shared_ptr<IMarkersWidgetUIModel> GameplayMenuUIService::GetMarkersWidgetModel() {
     return _container->Create<MarkersWidgetUIModel>();
+}
+
+std::shared_ptr<IInventoryWidgetUIModel> GameplayMenuUIService::GetInventoryWidgetModel() {
+    return _container->Create<InventoryWidgetUIModel>();
+}
+
+void GameplayMenuUIService::TryUseConsumable(eConsumable consumableType) {
+    if (_consumablesUseCases && _consumablesUseCases->CanSpendConsumable(consumableType))
+        _consumablesUseCases->TrySpendConsumable(consumableType);
 }
 
 void GameplayMenuUIService::PauseGame() {
@@ -113,6 +125,8 @@ void GameplayMenu::PreShow() {
         _playerWidget->SetData(_menuUIService->GetPlayerWidgetModel());
     if (_goalsWidget)
         _goalsWidget->SetData(_menuUIService->GetGoalsWidgetModel());
+    if (auto* inventory = dynamic_cast<Drovane::InventoryWidget*>(_inventoryWidget.Get()))
+        inventory->SetData(_menuUIService->GetInventoryWidgetModel());
     if (auto* markers = dynamic_cast<MarkersWidget*>(_markersWidget.Get()))
         markers->SetData(_menuUIService->GetMarkersWidgetModel());
     if (_healthFeedbackWidget)

@@ -3,6 +3,7 @@
 #include "engine/container/injected.h"
 #include "modules/menus/menu.h"
 #include "modules/resources/resource_controller.h"
+#include "survival/economy/consumables/consumable_type.h"
 
 #include <memory>
 
@@ -18,7 +19,9 @@ class DrovaneUISystem;
 class GoalsWidget;
 class HealthFeedbackWidget;
 class IExperienceWidgetUIModel;
+class IConsumablesUseCases;
 class IGoalsWidgetUIModel;
+class IInventoryWidgetUIModel;
 class IMarkersWidgetUIModel;
 class IPlayerWidgetUIModel;
 class PlayerWidget;
@@ -31,7 +34,10 @@ public:
     virtual std::shared_ptr<IPlayerWidgetUIModel> GetPlayerWidgetModel() = 0;
     virtual std::shared_ptr<IGoalsWidgetUIModel> GetGoalsWidgetModel() = 0;
     virtual std::shared_ptr<IExperienceWidgetUIModel> GetExperienceWidgetModel() = 0;
+    virtual std::shared_ptr<IInventoryWidgetUIModel> GetInventoryWidgetModel() = 0;
     virtual std::shared_ptr<IMarkersWidgetUIModel> GetMarkersWidgetModel() = 0;
+    /// Spends one unit and applies it; nothing when none is held.
+    virtual void TryUseConsumable(eConsumable consumableType) = 0;
     /// Only while the heads-up menu is the top menu: once a level is won or lost it has left the stack, and a pause
     /// then would let the exit take a life or leave a revive frozen.
     virtual void PauseGame() = 0;
@@ -44,11 +50,14 @@ public:
     std::shared_ptr<IPlayerWidgetUIModel> GetPlayerWidgetModel() override;
     std::shared_ptr<IGoalsWidgetUIModel> GetGoalsWidgetModel() override;
     std::shared_ptr<IExperienceWidgetUIModel> GetExperienceWidgetModel() override;
+    std::shared_ptr<IInventoryWidgetUIModel> GetInventoryWidgetModel() override;
     std::shared_ptr<IMarkersWidgetUIModel> GetMarkersWidgetModel() override;
+    void TryUseConsumable(eConsumable consumableType) override;
     void PauseGame() override;
 
 private:
     Injected<DrovaneUISystem> _uiSystem;
+    Injected<IConsumablesUseCases> _consumablesUseCases;
     Injected<Container> _container;
 };
 
