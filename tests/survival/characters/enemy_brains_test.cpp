@@ -99,13 +99,13 @@ TEST_F(EnemyBrainsTest, PushesAreRefusedBeforeTheStartAndAfterOneAZombieGoesBack
     const auto zombie = Spawn("ZOMBIE_NORMAL");
     zombie->Brain()->SendEvent(CharactersEvents::PUSH_AWAY_EVENT);
     EXPECT_THAT(StateOf(zombie), Optional(State::START));
-    EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(engine.log.Take(LogLevel::Error).size(), 1u);
 
     StartLevel();
     Sees(zombie, player);
     zombie->Brain()->SendEvent(CharactersEvents::FINISH_PUSH_AWAY_EVENT);
     EXPECT_THAT(StateOf(zombie), Optional(State::FOLLOWING_TARGET));
-    EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(engine.log.Take(LogLevel::Error).size(), 1u);
 
     Part<Arms>(zombie).target = &player->GetTransform(ICharacterPositions::ROOT).Owner();
     Play(1.0 / 60);
@@ -117,7 +117,7 @@ TEST_F(EnemyBrainsTest, PushesAreRefusedBeforeTheStartAndAfterOneAZombieGoesBack
     Part<Arms>(zombie).target = nullptr;
     zombie->Brain()->SendEvent(CharactersEvents::FINISH_PUSH_AWAY_EVENT);
     EXPECT_THAT(StateOf(zombie), Optional(State::FOLLOWING_TARGET));
-    EXPECT_TRUE(log.Take(LogLevel::Error).empty());
+    EXPECT_TRUE(engine.log.Take(LogLevel::Error).empty());
 }
 
 TEST_F(EnemyBrainsTest, ARunnerShoutsAndRunsTwoSecondsLaterUnlessItDiesMeanwhile) {
@@ -178,7 +178,7 @@ TEST_F(EnemyBrainsTest, ASpitterOnlyAlertsItselfWhenItSeesThePlayer) {
     EXPECT_TRUE(BrainOf(spitter).IsAlerted());
     spitter->Brain()->SendEvent(CharactersEvents::TARGET_OUTSIDE_RANGE_EVENT);
     EXPECT_THAT(StateOf(spitter), Optional(State::MOVEMENT));
-    EXPECT_TRUE(log.Take(LogLevel::Error).empty());
+    EXPECT_TRUE(engine.log.Take(LogLevel::Error).empty());
 }
 
 TEST_F(EnemyBrainsTest, ARabbitFleesFromThePlayerItSeesThenPatrolsAgainAndPushesNeverMoveIt) {
@@ -194,7 +194,7 @@ TEST_F(EnemyBrainsTest, ARabbitFleesFromThePlayerItSeesThenPatrolsAgainAndPushes
     rabbit->Brain()->SendEvent(CharactersEvents::TARGET_IN_RANGE_EVENT);
     EXPECT_THAT(StateOf(rabbit), Optional(State::ESCAPING));
     rabbit->Brain()->SendEvent(CharactersEvents::FINISH_PUSH_AWAY_EVENT);
-    EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(engine.log.Take(LogLevel::Error).size(), 1u);
 
     // The flight lasts 2 to 3 s while the legs still run.
     Play(1.9);

@@ -12,7 +12,10 @@
 #include "server/analytics/bi_game_event_use_cases.h"
 #include "server/save/save_service.h"
 #include "survival/characters/camera/player_camera_controller.h"
+#include "survival/characters/controllers/drovane_characters.h"
+#include "survival/characters/enemies/enemies.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/characters/music/music_mood_service.h"
 #include "survival/economy/consumables/consumables_use_cases.h"
 #include "survival/economy/money_cache/money_cache.h"
 #include "survival/world/camp/camp_ports.h"
@@ -34,6 +37,7 @@ void LevelEventsEmitter::Describe(Type<LevelEventsEmitter>& type) {
     type.Inject<&Self::_levelSystem>();
     type.Inject<&Self::_componentsSystem>();
     type.InjectOptional<&Self::_charactersSystem>();
+    type.InjectOptional<&Self::_enemiesUseCases>();
     type.InjectOptional<&Self::_camera>();
     type.InjectOptional<&Self::_consumablesUseCases>();
     type.InjectOptional<&Self::_goalsService>();
@@ -125,9 +129,21 @@ void LevelEventsEmitter::SetPlayerInteraction(bool enabled) const {
         player->SetCharactersInteraction(enabled);
 }
 
+void LevelEventsEmitter::DespawnEnemies() const {
+    if (!_charactersSystem || !_enemiesUseCases)
+        return;
+    const auto enemies = _charactersSystem->Find(
+        [](const ICharacterController& character) { return dynamic_cast<const EnemyCharacter*>(&character); });
+    for (const std::shared_ptr<ICharacterController>& enemy : enemies)
+        _enemiesUseCases->DespawnEnemy(dynamic_cast<EnemyCharacter&>(*enemy));
+}
+
 void LevelEventsEmitter::CompleteLevel() {
     _hasWon = true;
+    DespawnEnemies();
     SetPlayerInteraction(false);
+    if (const Ref<MusicMoodService> music = MusicMoodService::Instance())
+        music->Stop();
     _levelSystem->IncreaseLevel();
     if (_streakSystem)
         _streakSystem->Increase();

@@ -19,6 +19,7 @@ class IResourcesSystem;
 namespace Velkaro::Drovane {
 
 class ConsumablesUseCases;
+class EnemiesUseCases;
 class EventsService;
 class ICampSystem;
 class ICharactersSystem;
@@ -55,6 +56,8 @@ public:
 private:
     void CompleteLevel();
     void SetPlayerInteraction(bool enabled) const;
+    /// Every enemy, dead or alive, with its announcement.
+    void DespawnEnemies() const;
     void SendDesignEvent(const std::string& name, int level) const;
     Routine SendLevelCompletedEvents();
     Routine SendEndGameEvents(std::string reason);
@@ -64,6 +67,7 @@ private:
     Injected<ILevelsSystem> _levelSystem;
     Injected<IComponentsSystem> _componentsSystem;
     Injected<ICharactersSystem> _charactersSystem;
+    Injected<EnemiesUseCases> _enemiesUseCases;
     Injected<PlayerCameraController> _camera;
     Injected<ConsumablesUseCases> _consumablesUseCases;
     Injected<IGoalsService> _goalsService;

@@ -230,7 +230,6 @@ struct EnemiesFixture : testing::Test {
     void StartLevel() { events->Publish(GameplayEvents::LEVEL_START); }
 
     Velkaro::Testing::TestEngine engine;
-    Velkaro::Testing::LogCapture log;
     std::shared_ptr<CharactersSettings> settings = std::make_shared<CharactersSettings>();
     struct Repository : Object, IDrovaneCharactersRepository {
         const IDrovanePlayerStaticModel* GetPlayerStaticModel() const override { return player.get(); }
