@@ -218,6 +218,63 @@ TEST_F(EnemyBrainsTest, AnEnemySpawnedLateGoesStraightForThePlayerWhenItsSpawnEn
     EXPECT_THAT(StateOf(zombie), Optional(State::FOLLOWING_TARGET));
 }
 
+TEST_F(EnemyBrainsTest, ARevivedPlayerPushesAwayEveryoneNearAndTheyComeBackTwoSecondsLater) {
+    globals->values = {{"ENEMY_PUSH_AWAY_MAX_DISTANCE", 4}};
+    SpawnPlayer(Vec3(0));
+    const auto near = Spawn("ZOMBIE_NORMAL", Vec3(4, 0, 0));
+    const auto far = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 6));
+    const auto rabbit = Spawn("ANIMAL_RABBIT", Vec3(1, 0, 1));
+    StartLevel();
+    Sees(near, player);
+    engine.GetContainer().Resolve<ISpecialCharacterUseCases>().PushCharactersAwayFromPlayer();
+    Play(1.0 / 60);
+    EXPECT_THAT(StateOf(near), Optional(State::PUSHING_AWAY));
+    EXPECT_THAT(StateOf(far), Optional(State::MOVEMENT));
+    EXPECT_THAT(StateOf(rabbit), Optional(State::MOVEMENT));
+    EXPECT_EQ(Part<Legs>(rabbit).cancels, 1);
+    EXPECT_EQ(Part<Legs>(player).cancels, 0);
+    EXPECT_EQ(Part<Legs>(far).cancels, 0);
+
+    // It still counts the player as detected, so it follows again after the push.
+    Play(2.1);
+    EXPECT_THAT(StateOf(near), Optional(State::FOLLOWING_TARGET));
+    // The rabbit refuses the end of a push it never had.
+    EXPECT_EQ(engine.log.Take(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(EnemyBrainsTest, AKillThatTakesEveryEnemyAwayInsideTheBoomersOwnTickEndsCleanly) {
+    SpawnPlayer(Vec3(0, 0, 1));
+    const auto boomer = Spawn("ZOMBIE_STRONG");
+    const auto other = Spawn("ZOMBIE_FAST", Vec3(5, 0, 0));
+    StartLevel();
+    // As when the kill completes the level.
+    events->Subscribe(GameplayEvents::ENEMY_KILLED, {Unowned, [this](const std::any&) {
+                                                         for (const auto& each : Characters().Characters())
+                                                             if (each != player)
+                                                                 Characters().Despawn(each->Id());
+                                                     }});
+    Play(1.0 / 60);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(Characters().Find(boomer->Id()), nullptr);
+    EXPECT_EQ(Characters().Find(other->Id()), nullptr);
+    EXPECT_EQ(BrainOf(boomer).FsmState(), "No state");
+    Play(3);
+    EXPECT_EQ(Part<CharacterAttributes>(player).GetAttributeValue(eCharacterAttributeType::CURRENT_HP), 100);
+}
+
+TEST_F(EnemyBrainsTest, ARunnerDespawnedDuringItsShoutNeverRuns) {
+    SpawnPlayer(Vec3(0, 0, 5));
+    const auto runner = Spawn("ZOMBIE_FAST");
+    StartLevel();
+    Sees(runner, player);
+    Play(0.1);
+    Legs& legs = Part<Legs>(runner);
+    Characters().Despawn(runner->Id());
+    Play(2.5);
+    EXPECT_FALSE(legs.atMaxSpeed);
+    EXPECT_EQ(legs.followed, nullptr);
+}
+
 TEST(BehaviourFactoriesTest, AKindOutsideTheEnumerationIsOutOfRange) {
     Velkaro::Testing::TestEngine engine;
     engine.GetContainer().Bind<MovementBehaviourFactory>();
