@@ -12,6 +12,7 @@ void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterLevelsTypes(types);
     RegisterMapTypes(types);
     RegisterMusicTypes(types);
+    RegisterPriceAreasTypes(types);
     RegisterRootTypes(types);
     RegisterScreensTypes(types);
     RegisterRequirementsTypes(types);

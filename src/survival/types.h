@@ -18,6 +18,7 @@ void RegisterEnemiesTypes(TypeRegistry& types);
 void RegisterLevelsTypes(TypeRegistry& types);
 void RegisterMapTypes(TypeRegistry& types);
 void RegisterMusicTypes(TypeRegistry& types);
+void RegisterPriceAreasTypes(TypeRegistry& types);
 void RegisterRootTypes(TypeRegistry& types);
 void RegisterScreensTypes(TypeRegistry& types);
 void RegisterRequirementsTypes(TypeRegistry& types);

@@ -103,6 +103,29 @@ Vec3 VelocityOf(const Collider& collider) {
 
 } // namespace
 
+/// Keeps apart the bodies and the colliders of layers that one of them excludes; otherwise Bullet's own test of
+/// kinds of object.
+struct LayerFilter final : btOverlapFilterCallback {
+    static std::uint32_t LayerOf(const btCollisionObject& object) {
+        if (object.getUserIndex() == 1)
+            return static_cast<const BodyState*>(object.getUserPointer())->owner->Owner().LayerBit();
+        return static_cast<const CollisionBody*>(object.getUserPointer())->collider->Owner().LayerBit();
+    }
+    static bool Excludes(const btCollisionObject& object, const btCollisionObject& other) {
+        return object.getUserIndex() == 1 &&
+               static_cast<const BodyState*>(object.getUserPointer())->owner->ExcludeLayers().Contains(LayerOf(other));
+    }
+
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        const auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
+        return !first || !second || (!Excludes(*first, *second) && !Excludes(*second, *first));
+    }
+};
+
 /// What lives on one watched transform.
 struct Members {
     std::vector<CollisionBody*> colliders;
@@ -156,9 +179,11 @@ struct PhysicsWorld::State {
     };
     std::vector<Event> events;
     Gather gather;
+    LayerFilter layerFilter;
 
     State() {
         world.setForceUpdateAllAabbs(false);
+        world.getPairCache()->setOverlapFilterCallback(&layerFilter);
         // Pairs are found at the step, not at each move of a collider between steps.
         broadphase.m_deferedcollide = true;
         gather.found = &candidates;

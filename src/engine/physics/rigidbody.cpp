@@ -16,6 +16,7 @@ void Rigidbody::Describe(Type<Rigidbody>& type) {
     type.Property<&Rigidbody::FreezesRotation, &Rigidbody::SetFreezeRotation>("freezeRotation");
     type.Property<&Rigidbody::IsContinuous, &Rigidbody::SetContinuous>("continuous");
     type.Property<&Rigidbody::Interpolates, &Rigidbody::SetInterpolate>("interpolate");
+    type.Property<&Rigidbody::ExcludeLayers, &Rigidbody::SetExcludeLayers>("excludeLayers");
 }
 
 Rigidbody::Rigidbody() : _state(std::make_unique<BodyState>(*this)) {}

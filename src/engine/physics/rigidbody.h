@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/physics/layers.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -55,6 +56,10 @@ public:
     /// smoothly at any frame rate; `Position` still says where physics has it.
     bool Interpolates() const { return _interpolate; }
     void SetInterpolate(bool interpolate);
+    /// It passes through the colliders and bodies of these layers, and they through it. Read when a pair of them
+    /// first comes near, so set it before it meets them.
+    LayerMask ExcludeLayers() const { return _excludeLayers; }
+    void SetExcludeLayers(LayerMask layers) { _excludeLayers = layers; }
 
 private:
     friend class PhysicsWorld;
@@ -72,6 +77,7 @@ private:
     bool _freezeRotation = false;
     bool _continuous = false;
     bool _interpolate = false;
+    LayerMask _excludeLayers = LayerMask::Nothing();
     std::unique_ptr<BodyState> _state;
 };
 

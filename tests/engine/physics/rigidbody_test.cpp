@@ -166,6 +166,24 @@ TEST_F(RigidbodyTest, CratesPushedAgainstAWallStop) {
     EXPECT_EQ(engine.Find<PhysicsDiary>("Crate").Take(), "*Ground@Default *Wall@Wall");
 }
 
+TEST_F(RigidbodyTest, ABodyPassesThroughTheLayersItExcludesAndStillMeetsTheOthers) {
+    engine.LoadScene(R"(
+- {name: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}
+- {name: Wall, layer: Wall, Transform: {position: [3, 1, 0]}, BoxCollider: {size: [1, 2, 10]}}
+- {name: Crate, layer: Crate, Transform: {position: [5, 0.5, 0]}, BoxCollider: {}, Rigidbody: {freezeRotation: true}}
+- {name: Ghost, Transform: {position: [0, 0.5, 0]}, BoxCollider: {}, PhysicsDiary: {},
+   Rigidbody: {freezeRotation: true, excludeLayers: [Wall, Crate]}}
+)");
+    auto& ghost = engine.Find<Rigidbody>("Ghost");
+    FixedSteps(engine, 5);
+    ghost.AddForce({8, 0, 0}, ForceMode::Impulse);
+    FixedSteps(engine, 100);
+    EXPECT_GT(ghost.GetTransform().Position().x, 6) << "through the wall and the crate";
+    EXPECT_NEAR(ghost.GetTransform().Position().y, 0.5f, 0.02f) << "on the ground still";
+    EXPECT_NEAR(engine.Find<Rigidbody>("Crate").GetTransform().Position().x, 5, 0.01f);
+    EXPECT_EQ(engine.Find<PhysicsDiary>("Ghost").Take(), "*Ground@Default");
+}
+
 TEST_F(RigidbodyTest, ABodyTakesTheNewMeasuresOfItsCollider) {
     engine.LoadScene(R"(
 - {name: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}

@@ -2,6 +2,7 @@
 #include "modules/globals/globals.h"
 #include "modules/resources/resources_system.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/economy/price_areas/price_area_ports.h"
 #include "survival/economy/requirements/requirements_ports.h"
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/economy/traps/traps_ports.h"
@@ -79,6 +80,19 @@ struct FakeRequirements : Object, IRequirementsSystem {
     Journal& journal;
 };
 
+struct FakePriceAreas : Object, IPriceAreaSystem {
+    explicit FakePriceAreas(Journal& journal) : journal(journal) {}
+
+    void Initialize() override { journal.push_back("priceAreas.Initialize"); }
+    void Dispose() override { journal.push_back("priceAreas.Dispose"); }
+    std::shared_ptr<IPriceAreaController> Create(PriceAreaControllerConfig) override { return nullptr; }
+    void CreateWithController(PriceAreaControllerConfig, std::shared_ptr<IPriceAreaController>) override {}
+    std::shared_ptr<IPriceAreaController> Find(const std::string&) const override { return nullptr; }
+    std::string GetNextAvailableId() const override { return {}; }
+
+    Journal& journal;
+};
+
 struct FakeTraps : Object, ITrapsSystem {
     explicit FakeTraps(Journal& journal) : journal(journal) {}
 
@@ -104,6 +118,7 @@ struct RootFixture : testing::Test {
         container.BindInstance(std::make_shared<FakeSensors>(journal)).As<ISensorsSystem>();
         container.BindInstance(std::make_shared<FakeRequirements>(journal)).As<IRequirementsSystem>();
         container.BindInstance(std::make_shared<FakeTraps>(journal)).As<ITrapsSystem>();
+        container.BindInstance(std::make_shared<FakePriceAreas>(journal)).As<IPriceAreaSystem>();
         container.BindInstance(characters).As<ICharactersSystem>();
         container.BindInstance(std::make_shared<FakeLives>(journal)).As<ILivesSystem>();
         container.BindInstance(tutorials).As<IDrovaneTutorialSystem>();
@@ -138,8 +153,8 @@ TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayed
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("save.Initialize", "globals.Initialize", "resources.Initialize", "screens.Initialize",
                             "sensors.Initialize", "camp.Initialize", "levels.Initialize", "characters.Initialize",
-                            "requirements.Initialize", "effects.Initialize", "streak.Initialize", "lives.Initialize",
-                            "traps.Initialize", "tutorials.Initialize"));
+                            "requirements.Initialize", "priceAreas.Initialize", "effects.Initialize",
+                            "streak.Initialize", "lives.Initialize", "traps.Initialize", "tutorials.Initialize"));
 
     root->Tick(0.1f);
     EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick"));
@@ -203,10 +218,11 @@ TEST_F(RootFixture, DisposesOnlyWhatItInitialisedAndAQuitSavesFirst) {
     state->SetGameState(EGameState::RUNTIME);
     TakeJournal();
     engine.GetRuntime().Quit();
-    EXPECT_THAT(TakeJournal(), ElementsAre("save.Save", "traps.Dispose", "lives.Dispose", "streak.Dispose",
-                                           "effects.Dispose", "requirements.Dispose", "characters.Dispose",
-                                           "sensors.Dispose", "levels.Dispose", "resources.Dispose", "screens.Dispose",
-                                           "globals.Dispose", "tutorials.Dispose", "save.Dispose"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("save.Save", "traps.Dispose", "lives.Dispose", "streak.Dispose", "effects.Dispose",
+                            "requirements.Dispose", "priceAreas.Dispose", "characters.Dispose", "sensors.Dispose",
+                            "levels.Dispose", "resources.Dispose", "screens.Dispose", "globals.Dispose",
+                            "tutorials.Dispose", "save.Dispose"));
     EXPECT_FALSE(root->IsInitialized());
     root->Dispose();
     EXPECT_TRUE(journal.empty());

@@ -13,6 +13,7 @@
 #include "survival/economy/consumables/consumables_use_cases.h"
 #include "survival/economy/effects/effects_module.h"
 #include "survival/economy/money_cache/money_cache_system.h"
+#include "survival/economy/price_areas/price_areas.h"
 #include "survival/economy/requirements/requirements_system.h"
 #include "survival/economy/resources/drovane_resources.h"
 #include "survival/economy/sensors/sensor_module.h"
@@ -52,6 +53,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     LevelsModuleInstaller().InstallBindings(container);
     DrovaneCharactersModuleInstaller().InstallBindings(container);
     SensorModuleInstaller().InstallBindings(container);
+    PriceAreaModuleInstaller().InstallBindings(container);
     RequirementsModuleInstaller().InstallBindings(container);
     GoalsInstaller().InstallBindings(container);
     EffectsModuleInstaller().InstallBindings(container);

@@ -39,7 +39,7 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.Inject<&Root::_charactersSystem>();
     type.Inject<&Root::_resourcesSystem>();
     type.Inject<&Root::_requirementsSystem>();
-    type.InjectOptional<&Root::_priceAreasSystem>();
+    type.Inject<&Root::_priceAreasSystem>();
     type.Inject<&Root::_goalsService>();
     type.Inject<&Root::_effectsSystem>();
     type.InjectOptional<&Root::_triggersSystem>();
@@ -66,7 +66,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_levelsSystem>,
         System<&Root::_charactersSystem>,
         System<&Root::_requirementsSystem>,
-        SystemIfAny<&Root::_priceAreasSystem>,
+        System<&Root::_priceAreasSystem>,
         System<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
         System<&Root::_streakSystem>,
@@ -91,7 +91,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_effectsSystem>,
         SystemIfAny<&Root::_triggersSystem>,
         System<&Root::_requirementsSystem>,
-        SystemIfAny<&Root::_priceAreasSystem>,
+        System<&Root::_priceAreasSystem>,
         System<&Root::_charactersSystem>,
         System<&Root::_gameStateSystem>,
         System<&Root::_sensorsSystem>,
