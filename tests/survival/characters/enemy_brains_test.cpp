@@ -218,6 +218,31 @@ TEST_F(EnemyBrainsTest, AnEnemySpawnedLateGoesStraightForThePlayerWhenItsSpawnEn
     EXPECT_THAT(StateOf(zombie), Optional(State::FOLLOWING_TARGET));
 }
 
+TEST_F(EnemyBrainsTest, APatrolPausesThenWalksToGroundAroundWhereItStartedMovingAndPausesAgainOnArrival) {
+    engine.LoadScene("- {name: Grid, PathGrid: {size: [21, 21], nodeSize: 1}}", LoadMode::Additive, "Level");
+    SpawnPlayer(Vec3(0, 0, -9));
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(2.5f, 0, 2.5f));
+    StartLevel();
+    Legs& legs = Part<Legs>(zombie);
+    Play(1.9);
+    EXPECT_FALSE(legs.destination.has_value());
+    Play(0.2);
+    ASSERT_TRUE(legs.destination.has_value());
+    const Vec3 first = *legs.destination;
+    EXPECT_LE(glm::distance(first, Vec3(2.5f, 0, 2.5f)), 3 + 0.71f);
+    EXPECT_FLOAT_EQ(first.x, std::round(first.x));
+    EXPECT_EQ(legs.moves, 1);
+
+    // Walking, it keeps its destination; once the legs stop it pauses again before the next.
+    Play(1);
+    EXPECT_EQ(legs.moves, 1);
+    legs.moving = false;
+    Play(1.9);
+    EXPECT_EQ(legs.moves, 1);
+    Play(0.2);
+    EXPECT_EQ(legs.moves, 2);
+}
+
 TEST_F(EnemyBrainsTest, ARevivedPlayerPushesAwayEveryoneNearAndTheyComeBackTwoSecondsLater) {
     globals->values = {{"ENEMY_PUSH_AWAY_MAX_DISTANCE", 4}};
     SpawnPlayer(Vec3(0));

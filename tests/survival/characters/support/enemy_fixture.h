@@ -83,6 +83,7 @@ struct Legs : Component, ICharacterNavigator {
     void MoveTo(Vec3 target) override {
         destination = target;
         moving = true;
+        ++moves;
     }
     void MoveTo(Vec3 target, Quat) override { MoveTo(target); }
     void FollowTarget(Engine::SceneObject* target) override { followed = target; }
@@ -103,6 +104,7 @@ struct Legs : Component, ICharacterNavigator {
     Engine::SceneObject* followed = nullptr;
     int cancels = 0;
     int turns = 0;
+    int moves = 0;
 };
 
 /// A weapon in hand whose best target a test sets.
