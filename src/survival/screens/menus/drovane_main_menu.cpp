@@ -7,6 +7,7 @@
 #include "modules/buttons/basic_button.h"
 #include "modules/resources/resources_system.h"
 #include "server/clock/server_time_controller.h"
+#include "survival/economy/consumables/consumables_ports.h"
 #include "survival/screens/menus/main_menu_service.h"
 #include "survival/screens/widgets/chapter_widgets.h"
 #include "survival/world/chapters/chapters.h"
@@ -37,6 +38,7 @@ void DrovaneMainMenu::Describe(Type<DrovaneMainMenu>& type) {
     type.InjectOptional<&DrovaneMainMenu::_streakSystem>();
     type.InjectOptional<&DrovaneMainMenu::_resourcesSystem>();
     type.InjectOptional<&DrovaneMainMenu::_livesSystem>();
+    type.InjectOptional<&DrovaneMainMenu::_consumables>();
     type.InjectOptional<&DrovaneMainMenu::_serverTimeController>();
     type.Field<&DrovaneMainMenu::_settingsButton>("settingsButton");
     type.Field<&DrovaneMainMenu::_playLabel>("playLabel");
@@ -48,6 +50,8 @@ void DrovaneMainMenu::Describe(Type<DrovaneMainMenu>& type) {
     type.Field<&DrovaneMainMenu::_playTab>("playTab");
     type.Field<&DrovaneMainMenu::_airdropArea>("airdropArea");
     type.Field<&DrovaneMainMenu::_powerUpsArea>("powerUpsArea");
+    type.Field<&DrovaneMainMenu::_consumableInfoWidgets>("consumableInfoWidgets");
+    type.Field<&DrovaneMainMenu::_consumableInfoButtons>("consumableInfoButtons");
     type.Field<&DrovaneMainMenu::_levelLabel>("levelLabel");
     type.Field<&DrovaneMainMenu::_airdropCurrentIcon>("airdropCurrentIcon");
     type.Field<&DrovaneMainMenu::_airdropTier1Icon>("airdropTier1Icon");
@@ -55,6 +59,7 @@ void DrovaneMainMenu::Describe(Type<DrovaneMainMenu>& type) {
     type.Field<&DrovaneMainMenu::_airdropTier3Icon>("airdropTier3Icon");
     type.Field<&DrovaneMainMenu::_streakTab>("streakTab");
     type.Field<&DrovaneMainMenu::_play2Button>("play2Button");
+    type.Field<&DrovaneMainMenu::_airdropInfoWidgets>("airdropInfoWidgets");
     type.Field<&DrovaneMainMenu::_livesTab>("livesTab");
     type.Field<&DrovaneMainMenu::_livesTabTimeLabel>("livesTabTimeLabel");
     type.Field<&DrovaneMainMenu::_livesShopButton>("livesShopButton");
@@ -70,9 +75,9 @@ void DrovaneMainMenu::Describe(Type<DrovaneMainMenu>& type) {
 std::vector<Prototype::BasicButton*> DrovaneMainMenu::Buttons() const {
     std::vector<Prototype::BasicButton*> buttons;
     for (const Ref<Prototype::BasicButton>& button :
-         {_settingsButton, _shopButton, _playButton, _play2Button, _openPlayTabButton, _closePlayTabButton,
-          _openStreakTabButton, _closeStreakTabButton, _openLivesTabButton, _closeLivesTabButton,
-          _closeLivesTab2Button})
+         {_settingsButton, _shopButton, _playButton, _play2Button, ConsumableButton(0), ConsumableButton(1),
+          _openPlayTabButton, _closePlayTabButton, _openStreakTabButton, _closeStreakTabButton, _openLivesTabButton,
+          _closeLivesTabButton, _closeLivesTab2Button})
         if (button)
             buttons.push_back(button.Get());
     return buttons;
@@ -102,6 +107,8 @@ std::vector<std::pair<Prototype::BasicButton*, void (DrovaneMainMenu::*)()>> Dro
         {_shopButton.Get(), &DrovaneMainMenu::OnShopButtonClicked},
         {_playButton.Get(), &DrovaneMainMenu::OnPlayButtonClicked},
         {_play2Button.Get(), &DrovaneMainMenu::OnPlayButtonClicked},
+        {ConsumableButton(0).Get(), &DrovaneMainMenu::OnConsumable1ButtonClicked},
+        {ConsumableButton(1).Get(), &DrovaneMainMenu::OnConsumable2ButtonClicked},
         {_openPlayTabButton.Get(), &DrovaneMainMenu::OnShowPlayTabClicked},
         {_closePlayTabButton.Get(), &DrovaneMainMenu::OnHidePlayTabClicked},
         {_openStreakTabButton.Get(), &DrovaneMainMenu::OnShowStreakTabClicked},
@@ -131,6 +138,8 @@ void DrovaneMainMenu::PreShow() {
 }
 
 void DrovaneMainMenu::GainFocusInternal() {
+    _selectedConsumable1 = false;
+    _selectedConsumable2 = false;
     if (_chapterWidget)
         _chapterWidget->SetData(_mainMenuService->GetChapterWidgetModel());
     OnHidePlayTabClicked();
@@ -159,6 +168,33 @@ bool DrovaneMainMenu::HasToShowAirDropArea() const {
     return _streakSystem && _streakSystem->IsUnlocked();
 }
 
+bool DrovaneMainMenu::HasToShowPowerUpsArea() const {
+    return _consumables &&
+           (_consumables->IsUnlocked(FIRST_CONSUMABLE_OPTION) || _consumables->IsUnlocked(SECOND_CONSUMABLE_OPTION));
+}
+
+Ref<Prototype::BasicButton> DrovaneMainMenu::ConsumableButton(std::size_t index) const {
+    return index < _consumableInfoButtons.size() ? _consumableInfoButtons[index] : nullptr;
+}
+
+ConsumableInfoWidget* DrovaneMainMenu::ConsumableWidget(std::size_t index) const {
+    return index < _consumableInfoWidgets.size() ? _consumableInfoWidgets[index].Get() : nullptr;
+}
+
+void DrovaneMainMenu::OnConsumable1ButtonClicked() {
+    if (const ConsumableInfoWidget* widget = ConsumableWidget(0);
+        widget && widget->HasModel() && widget->IsSelectable())
+        _selectedConsumable1 = !_selectedConsumable1;
+    Refresh();
+}
+
+void DrovaneMainMenu::OnConsumable2ButtonClicked() {
+    if (const ConsumableInfoWidget* widget = ConsumableWidget(1);
+        widget && widget->HasModel() && widget->IsSelectable())
+        _selectedConsumable2 = !_selectedConsumable2;
+    Refresh();
+}
+
 bool DrovaneMainMenu::ShouldHideOpenPlayTabButton() const {
     return (_playTab && _playTab->IsActiveInHierarchy()) || HasFinishedGame();
 }
@@ -172,7 +208,23 @@ void DrovaneMainMenu::Refresh() {
         _streakLabel->SetText(streak > 0 ? fmt::format("Streak x{} C0MB0", streak) : std::string());
     if (_levelLabel)
         _levelLabel->SetText(fmt::format("DAY {}", _levelsSystem->CurrentLevel()));
-    SetActive(_powerUpsArea, false);
+    for (int tier = 0; tier < static_cast<int>(_airdropInfoWidgets.size()); ++tier)
+        if (_airdropInfoWidgets[tier])
+            _airdropInfoWidgets[tier]->SetData(_mainMenuService->GetAirdropInfoWidgetModel(tier));
+    const std::pair<eConsumable, bool> options[] = {{FIRST_CONSUMABLE_OPTION, _selectedConsumable1},
+                                                    {SECOND_CONSUMABLE_OPTION, _selectedConsumable2}};
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        ConsumableInfoWidget* widget = ConsumableWidget(i);
+        const std::optional<ConsumableInfoUIModel> model =
+            _mainMenuService->GetConsumableInfoWidgetModel(options[i].first, options[i].second);
+        if (widget && model)
+            widget->SetData(*model);
+        if (const Ref<Prototype::BasicButton> button = ConsumableButton(i)) {
+            button->SetInteractable(model && model->amount > 0);
+            button->Owner().SetActive(_consumables && _consumables->IsUnlocked(options[i].first));
+        }
+    }
+    SetActive(_powerUpsArea, HasToShowPowerUpsArea());
     const int tier = _streakSystem ? _streakSystem->GetCurrentTier() : -1;
     if (const auto settings = StreakSettings::GetSettings(); settings && _airdropCurrentIcon)
         _airdropCurrentIcon->SetSprite(settings->GetTierSprite(tier));
@@ -192,12 +244,16 @@ Routine DrovaneMainMenu::Play() {
         OnShowLivesTabClicked();
         co_return;
     }
+    if (_selectedConsumable1)
+        _mainMenuService->AddConsumableToSpawn(FIRST_CONSUMABLE_OPTION);
+    if (_selectedConsumable2)
+        _mainMenuService->AddConsumableToSpawn(SECOND_CONSUMABLE_OPTION);
     co_await _mainMenuService->LoadLevel();
 }
 
 void DrovaneMainMenu::OnShowPlayTabClicked() {
     SetActive(_openPlayTabButton, false);
-    if (HasToShowAirDropArea())
+    if (HasToShowAirDropArea() || HasToShowPowerUpsArea())
         SetActive(_playTab, true);
     else
         OnPlayButtonClicked();

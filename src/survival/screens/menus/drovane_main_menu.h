@@ -4,6 +4,7 @@
 #include "engine/ui/fwd.h"
 #include "modules/menus/menu.h"
 #include "modules/resources/resource_controller.h"
+#include "survival/economy/consumables/consumable_type.h"
 
 namespace Velkaro::Core {
 class ServerTimeController;
@@ -15,7 +16,10 @@ class IResourcesSystem;
 
 namespace Velkaro::Drovane {
 
+class AirdropInfoWidget;
 class ChapterWidget;
+class ConsumableInfoWidget;
+class IConsumablesUseCases;
 class ILevelsSystem;
 class ILivesSystem;
 class IMainMenuService;
@@ -27,12 +31,19 @@ class DrovaneMainMenu : public Prototype::Menu, public Prototype::IResourceObser
 public:
     static void Describe(Type<DrovaneMainMenu>& type);
 
+    /// The two consumables that may be taken into the next level.
+    static constexpr eConsumable FIRST_CONSUMABLE_OPTION = eConsumable::ADDITIONAL_TIME;
+    static constexpr eConsumable SECOND_CONSUMABLE_OPTION = eConsumable::XP_REWARD;
+
     void Refresh() override;
     void OnResourceChanged(Prototype::IResourceController& resource, double delta) override;
 
     /// Every level of every chapter is won.
     bool HasFinishedGame() const;
     bool HasToShowAirDropArea() const;
+    /// Either pre-level consumable is unlocked.
+    bool HasToShowPowerUpsArea() const;
+    bool HasToShowLevelInfo() const { return HasToShowAirDropArea() || HasToShowPowerUpsArea(); }
     bool ShouldHideOpenPlayTabButton() const;
 
     void OnPlayButtonClicked();
@@ -42,6 +53,11 @@ public:
     void OnHideStreakTabClicked();
     void OnShowLivesTabClicked();
     void OnHideLivesTabClicked();
+    /// Chooses or drops the consumable for the next level, when one is held.
+    void OnConsumable1ButtonClicked();
+    void OnConsumable2ButtonClicked();
+    bool IsConsumable1Selected() const { return _selectedConsumable1; }
+    bool IsConsumable2Selected() const { return _selectedConsumable2; }
 
 private:
     void InitializeInternal() override;
@@ -58,12 +74,15 @@ private:
     Routine Play();
     /// The buttons that exist, each once.
     std::vector<Prototype::BasicButton*> Buttons() const;
+    Ref<Prototype::BasicButton> ConsumableButton(std::size_t index) const;
+    ConsumableInfoWidget* ConsumableWidget(std::size_t index) const;
 
     Injected<IMainMenuService> _mainMenuService;
     Injected<ILevelsSystem> _levelsSystem;
     Injected<IStreakSystem> _streakSystem;
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<ILivesSystem> _livesSystem;
+    Injected<IConsumablesUseCases> _consumables;
     Injected<Core::ServerTimeController> _serverTimeController;
     Ref<Prototype::BasicButton> _settingsButton;
     Ref<Label> _playLabel;
@@ -75,6 +94,8 @@ private:
     Ref<SceneObject> _playTab;
     Ref<SceneObject> _airdropArea;
     Ref<SceneObject> _powerUpsArea;
+    std::vector<Ref<ConsumableInfoWidget>> _consumableInfoWidgets;
+    std::vector<Ref<Prototype::BasicButton>> _consumableInfoButtons;
     Ref<Label> _levelLabel;
     Ref<Image> _airdropCurrentIcon;
     Ref<SceneObject> _airdropTier1Icon;
@@ -82,6 +103,7 @@ private:
     Ref<SceneObject> _airdropTier3Icon;
     Ref<SceneObject> _streakTab;
     Ref<Prototype::BasicButton> _play2Button;
+    std::vector<Ref<AirdropInfoWidget>> _airdropInfoWidgets;
     Ref<SceneObject> _livesTab;
     Ref<Label> _livesTabTimeLabel;
     Ref<Prototype::BasicButton> _livesShopButton;
@@ -92,6 +114,8 @@ private:
     Ref<Prototype::BasicButton> _openLivesTabButton;
     Ref<Prototype::BasicButton> _closeLivesTabButton;
     Ref<Prototype::BasicButton> _closeLivesTab2Button;
+    bool _selectedConsumable1 = false;
+    bool _selectedConsumable2 = false;
 };
 
 } // namespace Velkaro::Drovane
