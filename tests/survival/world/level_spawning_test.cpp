@@ -2,8 +2,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "kernel/pools/global_pool_system.h"
+#include "kernel/security/security_signer.h"
+#include "kernel/settings/core_server_settings.h"
 #include "kernel/types.h"
 #include "survival/characters/weapons/ammunition.h"
+#include "survival/characters/weapons/weapons.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/economy/traps/traps_ports.h"
 #include "survival/types.h"
@@ -14,6 +17,7 @@
 #include "survival/world/goals/goals.h"
 #include "survival/world/grid/map_height.h"
 #include "survival/world/regions/region_elements.h"
+#include "survival/world/root/drovane_game_static_model.h"
 #include "survival/world/spawning/level_spawning.h"
 #include "survival/world/state/game_state_system.h"
 #include "survival/world/terrain/terrain_layer.h"
@@ -130,6 +134,11 @@ TEST_F(LevelSpawningTest, TheFirstLevelIsBuiltFromItsFileAndTakenDownAgain) {
 }
 
 TEST_F(LevelSpawningTest, EveryLevelOfTheChaptersIsBuiltWithoutAnError) {
+    // The turrets that some levels build carry their guns.
+    engine.GetContainer().BindInstance(std::make_shared<Core::CoreServerSettings>());
+    engine.GetContainer().Bind<Core::CallSecuritySigner>().As<Core::ISecuritySigner>();
+    engine.GetContainer().BindInstance(std::make_shared<DrovaneGameStaticModel>());
+    WeaponsModuleInstaller().InstallBindings(engine.GetContainer());
     ILevelsGridService& grid = engine.GetContainer().Resolve<ILevelsGridService>();
     // The chapters of the game data hold twelve levels.
     for (int level = 1; level <= 12; ++level) {
