@@ -105,7 +105,8 @@ TEST_F(LevelSpawningTest, TheFirstLevelIsBuiltFromItsFileAndTakenDownAgain) {
 
     ASSERT_TRUE(height);
     TerrainLayer& terrain = *height->GetTerrainLayer();
-    EXPECT_EQ(terrain.Data.size(), 22u * 20u);
+    // The map's 22 by 20 cells and the dark ground round them, deepest on the camera's side.
+    EXPECT_EQ(terrain.Data.size(), (22u + 6) * (20u + 9));
     EXPECT_EQ(terrain.FindElement({-11, -10, 0})->TerrainType(), eTerrainType::Darkness);
     EXPECT_EQ(terrain.FindElement({-11, -10, 0})->WorldPosition(), Vec3(-10.5f, 0, -9.5f));
     EXPECT_EQ(terrain.FindElement({0, 0, 0})->TerrainType(), eTerrainType::Grassland);
