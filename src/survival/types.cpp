@@ -18,6 +18,7 @@ void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterRequirementsTypes(types);
     RegisterSensorsTypes(types);
     RegisterTrapsTypes(types);
+    RegisterTriggersTypes(types);
     RegisterSharedTypes(types);
     RegisterTurretsTypes(types);
     RegisterWeaponsTypes(types);

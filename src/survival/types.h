@@ -24,6 +24,7 @@ void RegisterScreensTypes(TypeRegistry& types);
 void RegisterRequirementsTypes(TypeRegistry& types);
 void RegisterSensorsTypes(TypeRegistry& types);
 void RegisterTrapsTypes(TypeRegistry& types);
+void RegisterTriggersTypes(TypeRegistry& types);
 void RegisterSharedTypes(TypeRegistry& types);
 void RegisterTurretsTypes(TypeRegistry& types);
 void RegisterWeaponsTypes(TypeRegistry& types);

@@ -36,6 +36,7 @@ struct Consumables : Object, IConsumablesUseCases {
     bool IsConsumableActive(eConsumable) const override { return active; }
     float GetConsumableActiveProgress(eConsumable) const override { return 0.5f; }
     float GetRemainingActiveTime(eConsumable) const override { return 65; }
+    void SpawnMultipleConsumables(const std::vector<eConsumable>&, Vec3) override {}
 
     int amount = 0;
     bool locked = false;

@@ -78,6 +78,7 @@ struct Consumables : Object, IConsumablesUseCases {
     bool IsConsumableActive(eConsumable) const override { return false; }
     float GetConsumableActiveProgress(eConsumable) const override { return 0; }
     float GetRemainingActiveTime(eConsumable) const override { return 0; }
+    void SpawnMultipleConsumables(const std::vector<eConsumable>&, Vec3) override {}
     Journal& journal;
 };
 

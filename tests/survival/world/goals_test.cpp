@@ -37,7 +37,10 @@ struct JournalingTriggers : Object, ITriggersSystem {
     void Initialize() override {}
     void Tick(float) override {}
     void Dispose() override {}
+    void Register(TriggerBehaviour&) override {}
+    void Remove(const std::string&) override {}
     void RefreshTriggers() override { ++refreshes; }
+    void RefreshTrigger(TriggerBehaviour&) override {}
 
     int refreshes = 0;
 };

@@ -6,6 +6,7 @@
 #include "survival/economy/requirements/requirements_ports.h"
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/economy/traps/traps_ports.h"
+#include "survival/economy/triggers/triggers_ports.h"
 #include "survival/world/root/drovane_game_system.h"
 #include "survival/world/state/game_state_system.h"
 #include "tests/engine/support/test_engine.h"
@@ -106,6 +107,20 @@ struct FakeTraps : Object, ITrapsSystem {
     Journal& journal;
 };
 
+struct FakeTriggers : Object, ITriggersSystem {
+    explicit FakeTriggers(Journal& journal) : journal(journal) {}
+
+    void Initialize() override { journal.push_back("triggers.Initialize"); }
+    void Tick(float) override { journal.push_back("triggers.Tick"); }
+    void Dispose() override { journal.push_back("triggers.Dispose"); }
+    void Register(TriggerBehaviour&) override {}
+    void Remove(const std::string&) override {}
+    void RefreshTriggers() override {}
+    void RefreshTrigger(TriggerBehaviour&) override {}
+
+    Journal& journal;
+};
+
 struct RootFixture : testing::Test {
     RootFixture() {
         Container& container = engine.GetContainer();
@@ -119,6 +134,7 @@ struct RootFixture : testing::Test {
         container.BindInstance(std::make_shared<FakeRequirements>(journal)).As<IRequirementsSystem>();
         container.BindInstance(std::make_shared<FakeTraps>(journal)).As<ITrapsSystem>();
         container.BindInstance(std::make_shared<FakePriceAreas>(journal)).As<IPriceAreaSystem>();
+        container.BindInstance(std::make_shared<FakeTriggers>(journal)).As<ITriggersSystem>();
         container.BindInstance(characters).As<ICharactersSystem>();
         container.BindInstance(std::make_shared<FakeLives>(journal)).As<ILivesSystem>();
         container.BindInstance(tutorials).As<IDrovaneTutorialSystem>();
@@ -154,7 +170,8 @@ TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayed
                 ElementsAre("save.Initialize", "globals.Initialize", "resources.Initialize", "screens.Initialize",
                             "sensors.Initialize", "camp.Initialize", "levels.Initialize", "characters.Initialize",
                             "requirements.Initialize", "priceAreas.Initialize", "effects.Initialize",
-                            "streak.Initialize", "lives.Initialize", "traps.Initialize", "tutorials.Initialize"));
+                            "triggers.Initialize", "streak.Initialize", "lives.Initialize", "traps.Initialize",
+                            "tutorials.Initialize"));
 
     root->Tick(0.1f);
     EXPECT_THAT(TakeJournal(), ElementsAre("screens.Tick", "levels.Tick", "lives.Tick"));
@@ -164,7 +181,7 @@ TEST_F(RootFixture, InitialisesInItsOrderAndTicksGameplayOnlyWhileALevelIsPlayed
     root->Tick(0.1f);
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("screens.Tick", "levels.Tick", "lives.Tick", "tutorials.Tick", "characters.Tick",
-                            "sensors.Tick", "goals.Tick", "effects.Tick", "traps.Tick"));
+                            "triggers.Tick", "sensors.Tick", "goals.Tick", "effects.Tick", "traps.Tick"));
 
     tutorials->blocks = true;
     root->Tick(0.1f);
@@ -220,9 +237,9 @@ TEST_F(RootFixture, DisposesOnlyWhatItInitialisedAndAQuitSavesFirst) {
     engine.GetRuntime().Quit();
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("save.Save", "traps.Dispose", "lives.Dispose", "streak.Dispose", "effects.Dispose",
-                            "requirements.Dispose", "priceAreas.Dispose", "characters.Dispose", "sensors.Dispose",
-                            "levels.Dispose", "resources.Dispose", "screens.Dispose", "globals.Dispose",
-                            "tutorials.Dispose", "save.Dispose"));
+                            "triggers.Dispose", "requirements.Dispose", "priceAreas.Dispose", "characters.Dispose",
+                            "sensors.Dispose", "levels.Dispose", "resources.Dispose", "screens.Dispose",
+                            "globals.Dispose", "tutorials.Dispose", "save.Dispose"));
     EXPECT_FALSE(root->IsInitialized());
     root->Dispose();
     EXPECT_TRUE(journal.empty());

@@ -12,6 +12,7 @@
 #include "survival/characters/effects/character_effects_service.h"
 #include "survival/characters/vision/character_vision.h"
 #include "survival/characters/weapons/weapons.h"
+#include "survival/economy/triggers/trigger_behaviour.h"
 #include "survival/world/root/drovane_game_static_model.h"
 
 #include <charconv>
@@ -239,20 +240,38 @@ void PlayerCharacter::Tick(float deltaTime) {
 }
 
 void PlayerCharacter::BindTrigger(TriggerBehaviour& trigger) {
-    // The triggers' actions come with the interaction triggers; until then a bound trigger is only remembered.
     _currentTrigger = &trigger;
+    ITriggerable* triggerable = trigger.LinkedTriggerable();
+    const std::string animation = triggerable ? triggerable->ActionAnimation() : std::string("Search");
+    SetAction(!(trigger.IsCurrentProgressCompleted() && trigger.HasFinished()), animation);
 }
 
-void PlayerCharacter::UnbindTrigger(TriggerBehaviour&) {
-    if (_isInAction) {
-        _isInAction = false;
-        if (_animations) {
-            _animations->StopActionAnimation("Search");
-            _animations->StopActionAnimation("Cut");
+void PlayerCharacter::SetAction(bool inAction, const std::string& animation) {
+    _isInAction = inAction;
+    if (inAction) {
+        if (_weapons) {
+            if (_weapons->IsAttacking())
+                _weapons->CancelAttack();
+            _weapons->SetIsAttackingAllowed(false);
         }
+        if (_animations)
+            _animations->PlayActionAnimation(animation);
+        if (_weapons)
+            _weapons->HideWeapon();
+        ITriggerable* triggerable = _currentTrigger ? _currentTrigger->LinkedTriggerable() : nullptr;
+        if (IDrovanePlayerCharacterNavigator* navigator = PlayerNavigator(); navigator && triggerable)
+            navigator->LookAt(triggerable->SceneObject().GetTransform());
+    } else {
+        if (_animations)
+            _animations->StopActionAnimation(animation);
         if (_weapons)
             _weapons->ShowWeapon();
     }
+}
+
+void PlayerCharacter::UnbindTrigger(TriggerBehaviour&) {
+    SetAction(false, "Search");
+    SetAction(false, "Cut");
     _currentTrigger = nullptr;
 }
 

@@ -74,6 +74,8 @@ public:
 
 private:
     void InitializeInternal(int id, const std::shared_ptr<CharacterControllerConfig>& config) override;
+    /// In the action: no attacks, no weapon, the action's animation, facing what it works on. Out: the weapon back.
+    void SetAction(bool inAction, const std::string& animation);
 
     bool _isInAction = false;
     IDrovanePlayerCharacterLeveling* _leveling = nullptr;

@@ -8,12 +8,14 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "survival/characters/camera/player_camera_controller.h"
+#include "survival/characters/controllers/drovane_characters.h"
 #include "survival/characters/effects/character_effects_service.h"
 #include "survival/characters/framework/characters_system.h"
 #include "survival/characters/vision/character_vision.h"
 #include "survival/characters/weapons/character_weapons.h"
 #include "survival/characters/weapons/weapon_ports.h"
 #include "survival/characters/weapons/weapons.h"
+#include "survival/economy/triggers/trigger_behaviour.h"
 #include "survival/world/events/events_service.h"
 
 #include <algorithm>
@@ -268,6 +270,8 @@ void DrovaneCharacterPlayerBrain::SendEvent(const std::string& eventName) {
     } else if (eventName == "HitTreeWithAxe") {
         if (_stamina)
             _stamina->ConsumeStamineToHitTree();
+        if (const auto* player = dynamic_cast<const PlayerCharacter*>(_character); player && player->CurrentTrigger())
+            player->CurrentTrigger()->AddProgress(1);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/ui/fwd.h"
 #include "survival/economy/consumables/consumable_type.h"
 
 #include <memory>
+#include <vector>
 
 namespace Velkaro::Drovane {
 
@@ -34,6 +36,8 @@ public:
     virtual bool IsConsumableActive(eConsumable consumable) const = 0;
     virtual float GetConsumableActiveProgress(eConsumable consumable) const = 0;
     virtual float GetRemainingActiveTime(eConsumable consumable) const = 0;
+    /// Pickups launched from the point one after another, in the list's order.
+    virtual void SpawnMultipleConsumables(const std::vector<eConsumable>& consumables, Vec3 spawnPosition) = 0;
 };
 
 } // namespace Velkaro::Drovane

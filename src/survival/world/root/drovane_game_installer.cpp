@@ -18,6 +18,7 @@
 #include "survival/economy/resources/drovane_resources.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/economy/traps/traps_system.h"
+#include "survival/economy/triggers/triggers_system.h"
 #include "survival/world/camp/camp_system.h"
 #include "survival/world/components/components_module.h"
 #include "survival/world/events/events_service.h"
@@ -58,6 +59,7 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     GoalsInstaller().InstallBindings(container);
     EffectsModuleInstaller().InstallBindings(container);
     WeaponsModuleInstaller().InstallBindings(container);
+    TriggersModuleInstaller().InstallBindings(container);
     ConsumablesInstaller().InstallBindings(container);
     StreakModuleInstaller().InstallBindings(container);
     container.Bind<DrovaneTutorialSystem>().As<IDrovaneTutorialSystem>();

@@ -42,7 +42,7 @@ void DrovaneGameSystem::Describe(Type<DrovaneGameSystem>& type) {
     type.Inject<&Root::_priceAreasSystem>();
     type.Inject<&Root::_goalsService>();
     type.Inject<&Root::_effectsSystem>();
-    type.InjectOptional<&Root::_triggersSystem>();
+    type.Inject<&Root::_triggersSystem>();
     type.Inject<&Root::_streakSystem>();
     type.Inject<&Root::_livesSystem>();
     type.Inject<&Root::_globalsSystem>();
@@ -68,7 +68,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_requirementsSystem>,
         System<&Root::_priceAreasSystem>,
         System<&Root::_effectsSystem>,
-        SystemIfAny<&Root::_triggersSystem>,
+        System<&Root::_triggersSystem>,
         System<&Root::_streakSystem>,
         System<&Root::_livesSystem>,
         System<&Root::_trapsSystem>,
@@ -89,7 +89,7 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
         System<&Root::_livesSystem>,
         System<&Root::_streakSystem>,
         System<&Root::_effectsSystem>,
-        SystemIfAny<&Root::_triggersSystem>,
+        System<&Root::_triggersSystem>,
         System<&Root::_requirementsSystem>,
         System<&Root::_priceAreasSystem>,
         System<&Root::_charactersSystem>,
@@ -105,8 +105,8 @@ const Core::SystemOrders<DrovaneGameSystem> DrovaneGameSystem::Orders{
 };
 
 const Core::SystemOrder<DrovaneGameSystem, Core::SystemCall::Tick> DrovaneGameSystem::GameplayTick{
-    System<&Root::_charactersSystem>, SystemIfAny<&Root::_triggersSystem>, System<&Root::_sensorsSystem>,
-    System<&Root::_goalsService>,     System<&Root::_effectsSystem>,       System<&Root::_trapsSystem>,
+    System<&Root::_charactersSystem>, System<&Root::_triggersSystem>, System<&Root::_sensorsSystem>,
+    System<&Root::_goalsService>,     System<&Root::_effectsSystem>,  System<&Root::_trapsSystem>,
 };
 
 void DrovaneGameSystem::Initialize() {

@@ -18,6 +18,7 @@
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/economy/traps/trap_behaviours.h"
 #include "survival/economy/traps/traps_ports.h"
+#include "survival/economy/triggers/triggers_system.h"
 #include "survival/world/components/components_system.h"
 #include "survival/world/decorations/decoration_elements.h"
 #include "survival/world/dialogs/dialogs_controller.h"
@@ -102,6 +103,7 @@ void LevelsSpawnService::Describe(Type<LevelsSpawnService>& type) {
     type.InjectOptional<&LevelsSpawnService::_consumablesUseCases>();
     type.InjectOptional<&LevelsSpawnService::_sensorsSystem>();
     type.InjectOptional<&LevelsSpawnService::_trapsSystem>();
+    type.InjectOptional<&LevelsSpawnService::_triggersUseCases>();
     type.InjectOptional<&LevelsSpawnService::_tutorialSystem>();
     type.AfterInject<&LevelsSpawnService::OnInjected>();
 }
@@ -143,6 +145,9 @@ void LevelsSpawnService::Spawn() {
         spawner->Spawn();
     SpawnTraps();
     SpawnAmmoReloadPoints();
+    if (_triggersUseCases)
+        for (const TriggerRegionWorldElement* region : Scenes::FindComponents<TriggerRegionWorldElement>())
+            _triggersUseCases->SpawnTrigger(*region);
     if (_tutorialSystem) {
         _tutorialSystem->CheckTutorials(false);
         _tutorialSystem->SubscribeToEvents();
@@ -152,6 +157,8 @@ void LevelsSpawnService::Spawn() {
 void LevelsSpawnService::Despawn() {
     if (_tutorialSystem)
         _tutorialSystem->UnsubscribeToEvents();
+    if (_triggersUseCases)
+        _triggersUseCases->DespawnAllTriggers();
     if (_charactersSystem) {
         if (const std::shared_ptr<ICharacterController> player = _charactersSystem->GetPlayerCharacter())
             if (CharacterTalk* talk = TalkOf(*player); talk && _dialogsController)

@@ -23,6 +23,7 @@ class IDrovaneTutorialSystem;
 class ISensorsSystem;
 class ITrapsSystem;
 class SensorUseCases;
+class TriggersUseCases;
 
 /// Builds a level's map from its level file into the heights of the loaded template, with its goals, time limit and
 /// dialog lines; and clears the heights again.
@@ -65,6 +66,7 @@ private:
     Injected<ConsumablesUseCases> _consumablesUseCases;
     Injected<ISensorsSystem> _sensorsSystem;
     Injected<ITrapsSystem> _trapsSystem;
+    Injected<TriggersUseCases> _triggersUseCases;
     Injected<IDrovaneTutorialSystem> _tutorialSystem;
     Ref<DialogsController> _dialogsController;
     std::vector<std::string> _ammoReloadIds;

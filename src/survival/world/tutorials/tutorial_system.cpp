@@ -7,11 +7,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "survival/characters/framework/character_ports.h"
-#include "survival/economy/triggers/triggers_ports.h"
+#include "survival/economy/triggers/trigger_behaviour.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/goals/goals.h"
 #include "survival/world/levels/levels_ports.h"
 #include "survival/world/ports/survival_screens.h"
+
+#include <limits>
 
 namespace Velkaro::Drovane {
 namespace {
@@ -27,6 +29,23 @@ bool IsGoalCompleted(const IGoalsService& goals, int index) {
 
 SceneObject* ObjectOf(const std::shared_ptr<ICharacterController>& character) {
     return character ? &character->GetTransform(ICharacterPositions::ROOT).Owner() : nullptr;
+}
+
+/// Whether the trigger works on that body: its thing is the body's object or a part of it.
+bool WorksOn(const TriggerBehaviour* trigger, const SceneObject* body) {
+    const ITriggerable* triggerable = trigger ? trigger->LinkedTriggerable() : nullptr;
+    if (!triggerable || !body)
+        return false;
+    for (const Transform* at = &triggerable->SceneObject().GetTransform(); at; at = at->Parent())
+        if (&at->Owner() == body)
+            return true;
+    return false;
+}
+
+/// The trigger that a bus event of the triggers carries.
+TriggerBehaviour* TriggerOf(const std::any& payload) {
+    const auto* trigger = std::any_cast<TriggerBehaviour*>(&payload);
+    return trigger ? *trigger : nullptr;
 }
 
 } // namespace
@@ -139,14 +158,24 @@ bool KillRabbitTutorial::ShouldStartInternal() {
 
 void KillRabbitTutorial::StartInternal() {
     _events->Subscribe(GameplayEvents::TRIGGER_INTERACTION_STARTED, {this, &KillRabbitTutorial::OnInteractionStarted});
-    // The rabbit's body is found through the trigger that works on it; the triggers are no part of this build yet.
-    Log::Error("#Tutorial# KillRabbitTutorial: Rabbit trigger not found!");
+    SceneObject* rabbit = ObjectOf(FindRabbit());
+    TriggerBehaviour* found = nullptr;
+    for (TriggerBehaviour* trigger : Scenes::FindComponents<TriggerBehaviour>(Search::IncludeInactive))
+        if (WorksOn(trigger, rabbit)) {
+            found = trigger;
+            break;
+        }
+    if (!found) {
+        Log::Error("#Tutorial# KillRabbitTutorial: Rabbit trigger not found!");
+        return;
+    }
+    if (_uiSystem && _charactersSystem)
+        if (SceneObject* player = ObjectOf(_charactersSystem->GetPlayerCharacter()))
+            _uiSystem->ShowArrowIndicator(*player, found->Owner());
 }
 
 void KillRabbitTutorial::OnInteractionStarted(const std::any& payload) {
-    const auto* triggerable = std::any_cast<ITriggerable*>(&payload);
-    SceneObject* rabbit = ObjectOf(FindRabbit());
-    if (triggerable && *triggerable && rabbit && &(*triggerable)->SceneObject() == rabbit)
+    if (WorksOn(TriggerOf(payload), ObjectOf(FindRabbit())))
         Complete();
 }
 
@@ -175,6 +204,15 @@ bool CutTutorialController::ShouldStartInternal() {
 void CutTutorialController::StartInternal() {
     _events->Subscribe(GameplayEvents::TRIGGER_INTERACTION_STARTED, {this, &CutTutorialController::OnInteraction});
     _events->Subscribe(GameplayEvents::TRIGGER_INTERACTION_FINISHED, {this, &CutTutorialController::OnInteraction});
+    _treeTrigger = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (TriggerBehaviour* trigger : Scenes::FindComponents<TriggerBehaviour>(Search::IncludeInactive)) {
+        const Vec3 offset = trigger->GetTransform().Position() - TREE_POSITION;
+        if (const float distance = glm::dot(offset, offset); distance < nearest) {
+            nearest = distance;
+            _treeTrigger = trigger;
+        }
+    }
     if (!_treeTrigger || !_uiSystem || !_charactersSystem)
         return;
     if (SceneObject* player = ObjectOf(_charactersSystem->GetPlayerCharacter()))
@@ -182,8 +220,7 @@ void CutTutorialController::StartInternal() {
 }
 
 void CutTutorialController::OnInteraction(const std::any& payload) {
-    const auto* trigger = std::any_cast<Engine::Component*>(&payload);
-    if (trigger && _treeTrigger && *trigger == _treeTrigger.Get())
+    if (TriggerBehaviour* trigger = TriggerOf(payload); trigger && trigger == _treeTrigger.Get())
         Next();
 }
 

@@ -23,6 +23,7 @@ class ICharactersSystem;
 class IGoalsService;
 class ILevelsSystem;
 class ISurvivalScreens;
+class TriggerBehaviour;
 
 /// One tutorial: when it starts by itself, when it completes by itself, and what it shows while it runs.
 class ITutorialController {
@@ -156,7 +157,7 @@ private:
     Injected<IGoalsService> _goalsService;
     Injected<EventsService> _events;
     /// The trigger nearest to the tree, which the events carry as their payload.
-    Ref<Engine::Component> _treeTrigger;
+    Ref<TriggerBehaviour> _treeTrigger;
 };
 
 /// The first level's tutorials: it starts at most one per check, ticks the one that runs and saves which are done.
