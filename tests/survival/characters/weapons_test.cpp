@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "survival/characters/turrets/turrets.h"
+#include "survival/world/decorations/triggerable_decorations.h"
 #include "tests/survival/characters/support/weapons_fixture.h"
 
 namespace Velkaro::Drovane {
@@ -309,6 +310,31 @@ TEST_F(TurretTest, ItShootsAfterOneIntervalAndAShotEventWithoutATargetStillEndsT
     turret->ShootProjectileFromWeapon();
     engine.RunUntil([&] { return Hp(next) < 30; }, 3);
     EXPECT_EQ(Hp(next), 24);
+}
+
+TEST_F(TurretTest, ATurretDecorationSetsUpItsHiddenTurretWhenItIsMadeAndDisposesItWhenDisabled) {
+    engine.LoadScene(R"(
+- name: TurretDecoration
+  active: false
+  TurretTriggerableDecorationWorldElement: {_type: Turret, postInteractionVisual: Post}
+  children:
+    - name: Post
+      active: false
+      CharacterVision: {AutoRefresh: false, layerMask: [Enemy]}
+      TurretAmmoController: {}
+      TurretBehaviour: {weaponController: Gun}
+      children: [{name: Gun, WeaponController: {weaponType: TURRET}, WeaponShootingController: {}}]
+)",
+                     LoadMode::Additive, "Decoration");
+    SceneObject& decoration = engine.Find("TurretDecoration");
+    SceneObject& post = engine.Find("TurretDecoration/Post");
+    TurretBehaviour& hidden = *post.GetComponent<TurretBehaviour>();
+    EXPECT_FALSE(hidden.IsInitialized());
+
+    decoration.SetActive(true);
+    EXPECT_TRUE(hidden.IsInitialized()) << "ready before it is built";
+    decoration.SetActive(false);
+    EXPECT_FALSE(hidden.IsInitialized());
 }
 
 } // namespace

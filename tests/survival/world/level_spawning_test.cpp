@@ -84,6 +84,13 @@ struct LevelSpawningTest : testing::Test {
         container.Bind<LevelsGridService>().As<ILevelsGridService>();
         container.BindInstance(characters).As<ICharactersSystem>();
         container.BindInstance(tutorials).As<IDrovaneTutorialSystem>();
+        // The turrets of the levels' decorations set up their guns from the weapons table.
+        container.BindInstance(std::make_shared<Core::CoreServerSettings>());
+        container.Bind<Core::CallSecuritySigner>().As<Core::ISecuritySigner>();
+        auto gameData = std::make_shared<DrovaneGameStaticModel>();
+        gameData->weapons.emplace("TURRET", std::make_shared<WeaponStaticModel>());
+        container.BindInstance(gameData);
+        WeaponsModuleInstaller().InstallBindings(container);
         const std::string file = *Engine::Assets::Locate("scenes/Drovane - Level Template", ".yaml");
         engine.LoadScene(Engine::Assets::ReadFile(file), LoadMode::Additive, "Drovane - Level Template");
         height = Scenes::FindComponent<MapHeight>();

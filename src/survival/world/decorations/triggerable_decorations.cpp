@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
+#include "survival/characters/turrets/turrets.h"
 #include "survival/world/levels/levels_ports.h"
 #include "survival/world/terrain/terrain_layer.h"
 
@@ -112,8 +113,20 @@ void TurretTriggerableDecorationWorldElement::Describe(Engine::Type<TurretTrigge
 void TurretTriggerableDecorationWorldElement::Initialize() {
     TriggerableDecorationWorldElement::Initialize();
     // The turret waits hidden in the look after the work, ready from the start.
-    if (_container && postInteractionVisual)
+    if (!postInteractionVisual)
+        return;
+    if (_container)
         _container->InjectTree(*postInteractionVisual);
+    _turretBehaviour = postInteractionVisual->GetComponentInChildren<TurretBehaviour>(Search::IncludeInactive);
+    if (_turretBehaviour)
+        _turretBehaviour->Initialize();
+}
+
+void TurretTriggerableDecorationWorldElement::OnDisable() {
+    TriggerableDecorationWorldElement::OnDisable();
+    if (_turretBehaviour)
+        _turretBehaviour->Dispose();
+    _turretBehaviour = nullptr;
 }
 
 void BridgeTriggerableDecorationWorldElement::Describe(Engine::Type<BridgeTriggerableDecorationWorldElement>& type) {

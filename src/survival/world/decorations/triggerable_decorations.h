@@ -13,6 +13,7 @@ class Sprite;
 namespace Velkaro::Drovane {
 
 class ILevelsPathfindingService;
+class TurretBehaviour;
 
 /// A decoration that the player works on through an interaction trigger: it swaps its look when the work is done.
 class TriggerableDecorationWorldElement : public DecorationWorldElement, public ITriggerable {
@@ -75,10 +76,15 @@ class TurretTriggerableDecorationWorldElement final : public TriggerableDecorati
 public:
     static void Describe(Engine::Type<TurretTriggerableDecorationWorldElement>& type);
 
+    /// Also sets up the turret that waits hidden in the look after the work.
     void Initialize() override;
+
+protected:
+    void OnDisable() override;
 
 private:
     Injected<Container> _container;
+    Ref<TurretBehaviour> _turretBehaviour;
 };
 
 /// A bridge to repair; the paths are found again over the repaired bridge.
