@@ -33,6 +33,7 @@ struct StartConsumables : Object, IConsumablesUseCases {
     bool IsConsumableActive(eConsumable) const override { return false; }
     float GetConsumableActiveProgress(eConsumable) const override { return 0; }
     float GetRemainingActiveTime(eConsumable) const override { return 0; }
+    void SpawnMultipleConsumables(const std::vector<eConsumable>&, Vec3) override {}
 
     Journal& journal;
     std::set<eConsumable> locked;

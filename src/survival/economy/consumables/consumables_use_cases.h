@@ -74,7 +74,7 @@ public:
     Consumable3D* SpawnAirdropConsumable(eConsumable consumableType, const ConsumableSpawnRegionWorldElement& region,
                                          int index, bool set);
     /// Launched one after another, 0.05 s of game time apart.
-    void SpawnMultipleConsumables(const std::vector<eConsumable>& consumables, Vec3 spawnPosition);
+    void SpawnMultipleConsumables(const std::vector<eConsumable>& consumables, Vec3 spawnPosition) override;
     void DespawnConsumable(Consumable3D& consumable);
     void DespawnAllConsumables();
     /// An impulse away from the origin, turned by the angle in degrees about the up axis, plus one upwards.
