@@ -12,6 +12,7 @@
 #include "survival/screens/menus/win_streak_rewards_menu.h"
 #include "survival/screens/tasks/task_show_main_menu.h"
 #include "survival/screens/widgets/chapter_widgets.h"
+#include "survival/screens/widgets/drovane_buy_button.h"
 #include "survival/screens/widgets/drovane_flying_rewards_service.h"
 #include "survival/screens/widgets/experience_widget.h"
 #include "survival/screens/widgets/goal_widgets.h"
@@ -40,6 +41,7 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<InfiniteLivesAndConsumablesPackShopWidget, MoneyShopWidgetPool, ConsumablesPackShopWidgetPool>();
     types
         .Add<InfiniteLivesAndConsumablesPackShopWidgetPool, InventoryWidget, ConsumableWidget, ConsumableWidgetsPool>();
+    types.Add<DrovaneBuyButton>();
 }
 
 } // namespace Velkaro::Drovane

@@ -8,6 +8,8 @@
 #include "modules/rewards/value_cache_system.h"
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/characters/controllers/drovane_characters.h"
+#include "survival/characters/weapons/weapon_ports.h"
+#include "survival/characters/weapons/weapons.h"
 #include "survival/economy/resources/resource_type.h"
 
 #include <cmath>
@@ -55,7 +57,10 @@ float ExperienceWidgetUIModel::ExperienceProgress() const {
 }
 
 std::shared_ptr<Sprite> ExperienceWidgetUIModel::WeaponIcon() const {
-    return nullptr;
+    const PlayerCharacter* player = Player(*_charactersSystem);
+    const WeaponController* weapon = player && player->Weapons() ? player->Weapons()->CurrentWeapon() : nullptr;
+    const std::shared_ptr<WeaponsSettings> settings = weapon ? WeaponsSettings::GetSettings() : nullptr;
+    return settings ? settings->GetWeaponIcon(weapon->WeaponType()) : nullptr;
 }
 
 void ExperienceWidget::Describe(Type<ExperienceWidget>& type) {
