@@ -145,7 +145,11 @@ TEST_F(LevelSpawningTest, EveryLevelOfTheChaptersIsBuiltWithoutAnError) {
     // The turrets that some levels build carry their guns.
     engine.GetContainer().BindInstance(std::make_shared<Core::CoreServerSettings>());
     engine.GetContainer().Bind<Core::CallSecuritySigner>().As<Core::ISecuritySigner>();
-    engine.GetContainer().BindInstance(std::make_shared<DrovaneGameStaticModel>());
+    auto staticModel = std::make_shared<DrovaneGameStaticModel>();
+    auto turretGun = std::make_shared<WeaponStaticModel>();
+    turretGun->id = "TURRET";
+    staticModel->weapons.emplace("TURRET", turretGun);
+    engine.GetContainer().BindInstance(staticModel);
     WeaponsModuleInstaller().InstallBindings(engine.GetContainer());
     ILevelsGridService& grid = engine.GetContainer().Resolve<ILevelsGridService>();
     // The chapters of the game data hold twelve levels.
