@@ -7,6 +7,7 @@
 #include "survival/characters/player/player_controls.h"
 #include "survival/characters/player/player_progress.h"
 #include "survival/characters/talk/character_talk.h"
+#include "survival/characters/talk/enemy_loot.h"
 #include "survival/characters/vision/character_vision.h"
 #include "survival/types.h"
 
@@ -22,7 +23,7 @@ void RegisterCharactersTypes(TypeRegistry& types) {
     types.Add<DrovaneCharacterControllerBehaviour, DrovanePlayerCharacterLeveling, DrovanePlayerCharacterStamina>();
     types.Add<PlayerInputBehaviour, DrovanePlayerCharacterNavigator, DrovaneCharacterPlayerBrain,
               PlayerCameraController>();
-    types.Add<CharacterTalk, StaminaDisplay>();
+    types.Add<CharacterTalk, EnemySpawnLootTriggerOnDie, StaminaDisplay>();
     types.Add<DrovaneCharactersModuleInstaller, DrovaneCharactersServicesInstaller,
               DrovaneCharactersUseCasesInstaller>();
 }
