@@ -7,6 +7,9 @@
 #include "kernel/types.h"
 #include "survival/characters/weapons/ammunition.h"
 #include "survival/characters/weapons/weapons.h"
+#include "survival/economy/consumables/consumable_pickups.h"
+#include "survival/economy/consumables/consumables_use_cases.h"
+#include "survival/economy/effects/effects_module.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/economy/traps/traps_ports.h"
 #include "survival/types.h"
@@ -272,6 +275,49 @@ TEST(LevelSpawningLifetimeTest, AServiceThatGoesLeavesTheBus) {
         EXPECT_TRUE(events.HasListeners(GameplayEvents::LEVEL_LOADED));
     }
     EXPECT_FALSE(events.HasListeners(GameplayEvents::LEVEL_LOADED));
+}
+
+TEST_F(LevelSpawningTest, ResourceRegionsLaunchTheirPilesAtEveryLoadAndTheSpawnerPlacesTheStartPickupsOnce) {
+    Container& container = engine.GetContainer();
+    container.Bind<GameStateSystem>().As<IGameStateSystem>();
+    container.Resolve<IGameStateSystem>().SetGameState(EGameState::RUNTIME);
+    ComponentsSystemModuleInstaller().InstallBindings(container);
+    EffectsModuleInstaller().InstallBindings(container);
+    ConsumablesInstaller().InstallBindings(container);
+    container.Bind<LevelsSpawnService>().As<ILevelsSpawnService>();
+    ILevelsSpawnService& spawn = container.Resolve<ILevelsSpawnService>();
+    // The template came before the consumables were bound.
+    container.InjectTree(Scenes::FindComponent<ConsumablesSpawner>()->Owner());
+    const auto resources = [&](eResource resource, int amount, float x) {
+        auto& region = static_cast<ResourcesRegionWorldElement&>(
+            height->RegionsLayer()->Add(eRegionType::Resources, Vec3(x, 0, 0), Vec3(1), Quat(1, 0, 0, 0)));
+        region.Resource = resource;
+        region.Amount = amount;
+    };
+    resources(eResource::food, 3, -2);
+    resources(eResource::scraps, 2, 2);
+    static_cast<ConsumableSpawnRegionWorldElement&>(
+        height->RegionsLayer()->Add(eRegionType::Consumable, Vec3(0, 0, 4), Vec3(1), Quat(1, 0, 0, 0)))
+        .consumableType = eConsumable::MONEY_SMALL;
+    const auto spawned = [&] {
+        std::map<std::string, int> count;
+        for (const std::string& id : container.Resolve<ConsumablesUseCases>().SpawnedConsumablesIds())
+            ++count[id.substr(0, id.rfind(" - "))];
+        return count;
+    };
+
+    auto& events = container.Resolve<EventsService>();
+    events.Publish(GameplayEvents::LEVEL_LOADED);
+    engine.Run(0.5);
+    EXPECT_THAT(spawned(), ElementsAre(std::pair("Consumable - MONEY_SMALL", 1), std::pair("Consumable - SCRAPS", 2),
+                                       std::pair("Consumable - WOOD", 3)));
+    events.Publish(GameplayEvents::LEVEL_LOADED);
+    engine.Run(0.5);
+    EXPECT_EQ(spawned()["Consumable - MONEY_SMALL"], 1) << "the same spawner places its pickups once";
+    EXPECT_EQ(spawned()["Consumable - WOOD"], 6);
+
+    spawn.Despawn();
+    EXPECT_TRUE(spawned().empty());
 }
 
 } // namespace
