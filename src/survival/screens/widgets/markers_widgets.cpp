@@ -144,8 +144,10 @@ void MarkerWidget::Describe(Type<MarkerWidget>& type) {
 }
 
 void MarkerWidget::SetDataInternal(const std::shared_ptr<IMarkerWidgetUIModel>& model) {
-    if (_icon && model)
-        _icon->SetSprite(model->Icon());
+    const std::shared_ptr<Sprite> icon = model ? model->Icon() : nullptr;
+    _hasIcon = icon != nullptr;
+    if (_icon)
+        _icon->SetSprite(icon);
 }
 
 void MarkerWidget::RefreshState(bool isOffScreen) {
@@ -153,8 +155,9 @@ void MarkerWidget::RefreshState(bool isOffScreen) {
     const bool visible = HasModel() && Model()->ShouldBeVisible();
     if (Owner().IsActiveSelf() != visible)
         Owner().SetActive(visible);
-    if (_icon && _icon->Owner().IsActiveSelf() != isOffScreen)
-        _icon->Owner().SetActive(isOffScreen);
+    // Without a picture the arrow goes alone, rather than with a blank square.
+    if (const bool showsIcon = isOffScreen && _hasIcon; _icon && _icon->Owner().IsActiveSelf() != showsIcon)
+        _icon->Owner().SetActive(showsIcon);
     if (_offScreenMarker && _offScreenMarker->Owner().IsActiveSelf() != isOffScreen)
         _offScreenMarker->Owner().SetActive(isOffScreen);
     if (_onScreenMarker && _onScreenMarker->Owner().IsActiveSelf() == isOffScreen)

@@ -154,6 +154,7 @@ private:
     Ref<Image> _icon;
     Ref<Image> _mark;
     bool _isOffScreen = false;
+    bool _hasIcon = false;
 };
 
 class MarkerWidgetsPool : public Prototype::WidgetPool<MarkerWidget, std::shared_ptr<IMarkerWidgetUIModel>> {};
