@@ -7,12 +7,14 @@ void RegisterSurvivalTypes(TypeRegistry& types) {
     RegisterCharactersTypes(types);
     RegisterComponentsTypes(types);
     RegisterConsumablesTypes(types);
+    RegisterDepositsTypes(types);
     RegisterEffectsTypes(types);
     RegisterEnemiesTypes(types);
     RegisterLevelsTypes(types);
     RegisterMapTypes(types);
     RegisterMusicTypes(types);
     RegisterPriceAreasTypes(types);
+    RegisterProductsTypes(types);
     RegisterRootTypes(types);
     RegisterScreensTypes(types);
     RegisterRequirementsTypes(types);

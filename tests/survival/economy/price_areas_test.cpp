@@ -30,8 +30,12 @@ PriceAreaSettingsStaticModel Area(std::string id, std::vector<std::pair<std::str
 struct FakeProduct : IProductStaticModel {
     FakeProduct(std::string id, std::string currency) : id(std::move(id)), currency(std::move(currency)) {}
 
+    std::shared_ptr<Engine::Sprite> QuestsIcon() const override { return nullptr; }
     const std::string& GetID() const override { return id; }
     const std::string& GetLozalizationKey() const override { return id; }
+    Engine::Transform* GetTemplate3d() const override { return nullptr; }
+    std::shared_ptr<Engine::Sprite> GetSprite() const override { return nullptr; }
+    Engine::Image* GetImage() const override { return nullptr; }
     bool HasCurrencyAssociated() const override { return !currency.empty(); }
     const std::string& GetCurrencyAssociated() const override { return currency; }
     float GetBasePrice() const override { return 7; }

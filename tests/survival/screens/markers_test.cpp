@@ -1,4 +1,4 @@
-#include "survival/economy/deposits/deposits_ports.h"
+#include "survival/economy/deposits/deposits_system.h"
 #include "survival/screens/widgets/markers_widgets.h"
 #include "survival/types.h"
 #include "tests/modules/support/module_services.h"
@@ -32,19 +32,29 @@ struct Compass : FakeEffects {
     bool on = false;
 };
 
-struct Deposit : IDepositController {
-    Deposit(std::string id, std::map<std::string, int> amounts) : id(std::move(id)), amounts(std::move(amounts)) {}
-    const std::string& Id() const override { return id; }
-    const std::map<std::string, int>& Amounts() const override { return amounts; }
-    Engine::Transform* DepositTransform() const override { return nullptr; }
-    std::string id;
-    std::map<std::string, int> amounts;
-};
-
+/// The level's deposits, each with what it holds.
 struct DepositsRegistry : Object, IDepositsSystem {
-    const std::map<std::string, std::shared_ptr<IDepositController>>& Deposits() const override { return all; }
-    void Add(std::string id, std::map<std::string, int> amounts) { all[id] = std::make_shared<Deposit>(id, amounts); }
-    std::map<std::string, std::shared_ptr<IDepositController>> all;
+    const DepositsById& Deposits() const override { return all; }
+    void Initialize() override {}
+    void Dispose() override {}
+    std::shared_ptr<IDepositController> Create(const std::string&, const std::string&,
+                                               std::shared_ptr<DepositControllerConfig>, Engine::Component*) override {
+        return nullptr;
+    }
+    std::shared_ptr<IDepositController> Find(const std::string& id) const override { return ValueOr(all, id); }
+    void RemoveAll() override { all.clear(); }
+    std::string GetNextAvailableID(const std::string&) const override { return {}; }
+    bool AddDeposit(std::shared_ptr<IDepositController>) override { return false; }
+    bool Transfer(const std::string&, const std::string&, const std::string&, int, bool) override { return false; }
+    void Tick(float) override {}
+
+    void Add(const std::string& id, const std::vector<TransactionProduct>& amounts) {
+        auto deposit = std::make_shared<MultipleProductDepositController>();
+        deposit->Initialize(id, nullptr, nullptr);
+        deposit->AddAmounts(amounts);
+        all[id] = deposit;
+    }
+    DepositsById all;
 };
 
 class MarkersTest : public testing::Test {
@@ -63,8 +73,8 @@ protected:
         ON_CALL(alive, IsDead()).WillByDefault(Return(false));
         ON_CALL(gone, IsDead()).WillByDefault(Return(true));
         // The ids of the level's deposits, as the spawning hands them out.
-        deposits->Add("deposit_ammoreload_001", {});
         deposits->Add("AMMORELOAD_2", {{"wood", 3}});
+        deposits->Add("deposit_ammoreload_001", {});
         deposits->Add("tree_1", {{"wood", 4}});
         deposits->Add("tree_2", {{"wood", 0}});
         deposits->Add("warehouse_1", {});

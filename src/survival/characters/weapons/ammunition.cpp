@@ -91,7 +91,9 @@ DrovaneCharacterController* PlayerAmmoEventsEmitter::FindCharacter(int id) const
 
 // Reload points.
 
-void AmmoReloadBehaviour::Describe(Type<AmmoReloadBehaviour>&) {}
+void AmmoReloadBehaviour::Describe(Type<AmmoReloadBehaviour>& type) {
+    type.InjectOptional<&AmmoReloadBehaviour::_depositsSystem>();
+}
 
 void AmmoReloadBehaviour::Set(const std::string& id) {
     _depositType = EDepositType::MULTIPLE_PRODUCT;
@@ -101,7 +103,13 @@ void AmmoReloadBehaviour::Set(const std::string& id) {
 }
 
 void AmmoReloadBehaviour::Register() {
-    // The point keeps its id and deposit mode; a level's deposits, once they exist, list it under them.
+    if (!_depositsSystem)
+        return;
+    auto config = std::make_shared<DepositControllerConfig>();
+    config->listener = GetComponent<IDepositEventsEmitter>();
+    config->visualDataProvider = GetComponent<IDepositsVisualDataProvider>();
+    config->DebugData = std::make_shared<DebugDataTransform>(GetTransform());
+    _depositController = _depositsSystem->Create(_id, std::string(EnumName(_depositType)), std::move(config), this);
 }
 
 void AmmoReloadBehaviour::OnCharacterAdd(DrovaneCharacterController& character) {

@@ -3,7 +3,7 @@
 #include "engine/container/injected.h"
 #include "engine/scene/component.h"
 #include "survival/characters/weapons/weapon_ports.h"
-#include "survival/economy/deposits/deposit_type.h"
+#include "survival/economy/deposits/deposits_ports.h"
 #include "survival/economy/sensors/sensor_ports.h"
 
 #include <cstdint>
@@ -123,8 +123,10 @@ public:
     EDepositType DepositType() const { return _depositType; }
 
 private:
+    Injected<IDepositsSystem> _depositsSystem;
     std::string _id;
     EDepositType _depositType = EDepositType::MULTIPLE_PRODUCT;
+    std::shared_ptr<IDepositController> _depositController;
 };
 
 /// The listener of a reload point's sensor: one unit of ammunition at every stay notification.

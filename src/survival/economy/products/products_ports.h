@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/core/ordered_map.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace Velkaro::Engine {
+class Image;
+class Sprite;
+class Transform;
+} // namespace Velkaro::Engine
 
 namespace Velkaro::Drovane {
 
@@ -12,18 +20,23 @@ class IProductStaticModel {
 public:
     virtual ~IProductStaticModel() = default;
 
+    /// Shown for the product in quest and goal lists.
+    virtual std::shared_ptr<Engine::Sprite> QuestsIcon() const = 0;
     virtual const std::string& GetID() const = 0;
     virtual const std::string& GetLozalizationKey() const = 0;
-    /// Whether one unit converts into a currency resource.
+    /// One unit, to be copied; none when the record has no template.
+    virtual Engine::Transform* GetTemplate3d() const = 0;
+    virtual std::shared_ptr<Engine::Sprite> GetSprite() const = 0;
+    virtual Engine::Image* GetImage() const = 0;
+    /// Whether one unit turns into a unit of a resource.
     virtual bool HasCurrencyAssociated() const = 0;
-    /// The id of that resource.
+    /// That resource's id.
     virtual const std::string& GetCurrencyAssociated() const = 0;
     virtual float GetBasePrice() const = 0;
-    /// Of one unit, in the currency.
     virtual float GetCurrencyValue() const = 0;
 };
 
-/// Asked for a product id that the catalogue lacks; the id is compared exactly.
+/// Asked for a product id that the catalogue does not hold.
 class ProductNotFound : public std::runtime_error {
 public:
     explicit ProductNotFound(const std::string& productId)
@@ -34,15 +47,26 @@ public:
     std::string MissingProductId;
 };
 
-/// The catalogue of products, by exact id.
+using ProductsById = OrderedMap<std::string, std::shared_ptr<const IProductStaticModel>>;
+
+/// The product catalogue, by exact id.
 class IProductsSystem {
 public:
     virtual ~IProductsSystem() = default;
 
-    /// Throws `ProductNotFound` for an id that it lacks.
+    /// Throws `ProductNotFound` for an id it does not hold; case counts.
     virtual std::shared_ptr<const IProductStaticModel> GetProduct(const std::string& id) const = 0;
+    /// In the catalogue's order.
     virtual std::vector<std::shared_ptr<const IProductStaticModel>> GetAllProducts() const = 0;
     virtual float GetProductSellPrice(const std::string& id) const = 0;
+};
+
+class IProductsRepository {
+public:
+    virtual ~IProductsRepository() = default;
+
+    /// A new map each time.
+    virtual ProductsById GetAllProducts() const = 0;
 };
 
 } // namespace Velkaro::Drovane

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "survival/economy/consumables/consumable_type.h"
 #include "survival/economy/resources/resource_type.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace Velkaro::Engine {
-class SceneObject;
-}
 namespace Velkaro::Prototype {
 struct ProtoResourceStaticModel;
 }
@@ -59,15 +55,6 @@ public:
     virtual float GetMinXP() const = 0;
     virtual float GetMaxXP() const = 0;
     virtual void ResetXP() = 0;
-};
-
-/// The 3D pickup that stands for a consumable, which the consumables' settings hold.
-class IConsumableViewTemplates {
-public:
-    virtual ~IConsumableViewTemplates() = default;
-
-    /// None when the settings have no pickup for it.
-    virtual Engine::SceneObject* GetViewTemplate(eConsumable consumable) const = 0;
 };
 
 } // namespace Velkaro::Drovane

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -12,6 +13,8 @@
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/economy/consumables/consumable_pickups.h"
+#include "survival/economy/consumables/consumables_settings.h"
 #include "survival/world/ports/survival_screens.h"
 
 #include <cmath>
@@ -34,7 +37,6 @@ void AfterTransition(const Sequence& transition, const Object& owner, std::funct
 void DrovaneResourcesUseCases::Describe(Type<DrovaneResourcesUseCases>& type) {
     type.Inject<&DrovaneResourcesUseCases::_resourcesSystem>();
     type.InjectOptional<&DrovaneResourcesUseCases::_uiSystem>();
-    type.InjectOptional<&DrovaneResourcesUseCases::_viewTemplates>();
 }
 
 bool DrovaneResourcesUseCases::HasEnough(eResource resource, double cost) const {
@@ -80,8 +82,10 @@ void DrovaneResourcesUseCases::SendConsumableViewsFlyingInWorldSpace(eResource r
                                                                      Vec3 target,
                                                                      std::function<void()> /*onFragmentReached*/,
                                                                      std::function<void()> /*onComplete*/) {
-    SceneObject* view =
-        _viewTemplates ? _viewTemplates->GetViewTemplate(ConsumableTypes::ToConsumable(resource)) : nullptr;
+    const std::shared_ptr<ConsumablesSettings> settings = ConsumablesSettings::GetSettings();
+    const ConsumableSettings* pickup =
+        settings ? settings->GetConsumableSettings(ConsumableTypes::ToConsumable(resource)) : nullptr;
+    SceneObject* view = pickup ? pickup->visual3D.Get() : nullptr;
     if (!view) {
         Log::Error("No view template is set for the resource {}, so its flight is cancelled", EnumName(resource));
         return;
@@ -91,6 +95,11 @@ void DrovaneResourcesUseCases::SendConsumableViewsFlyingInWorldSpace(eResource r
     copy.GetTransform().SetRotation(Quat(1, 0, 0, 0));
     if (Collider* collider = copy.GetComponentInChildren<Collider>(Search::IncludeInactive))
         collider->SetEnabled(false);
+    // Only the jump moves it: it is no pickup, and falls for nobody.
+    if (auto* body = copy.GetComponent<Engine::Rigidbody>())
+        body->SetKinematic(true);
+    if (auto* pickup = copy.GetComponent<Consumable3D>())
+        pickup->SetEnabled(false);
     Tweens::Jump(copy.GetTransform(), target, VIEW_JUMP_HEIGHT, 1, VIEW_JUMP_SECONDS)
         .SetEase(Ease::OutQuad)
         .OnComplete({&copy, [object = Ref(&copy)] { Destroy(object); }});

@@ -37,7 +37,6 @@ private:
 
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<ISurvivalScreens> _uiSystem;
-    Injected<IConsumableViewTemplates> _viewTemplates;
 };
 
 /// Experience is credited at once and flies to the player's widget; the level counts only what has landed.

@@ -11,9 +11,11 @@
 #include "survival/characters/enemies/enemies.h"
 #include "survival/characters/weapons/weapons.h"
 #include "survival/economy/consumables/consumables_use_cases.h"
+#include "survival/economy/deposits/deposits_system.h"
 #include "survival/economy/effects/effects_module.h"
 #include "survival/economy/money_cache/money_cache_system.h"
 #include "survival/economy/price_areas/price_areas.h"
+#include "survival/economy/products/products.h"
 #include "survival/economy/requirements/requirements_system.h"
 #include "survival/economy/resources/drovane_resources.h"
 #include "survival/economy/sensors/sensor_module.h"
@@ -48,12 +50,14 @@ void DrovaneGameInstaller::InstallBindings(Container& container) {
     container.BindInstance(_routineExecutor).WithId(ROUTINE_EXECUTOR_ID);
     Core::TutorialModuleInstaller().InstallBindings(container);
     DrovaneResourcesModuleInstaller().InstallBindings(container);
+    ProductsModuleInstaller().InstallBindings(container);
     ComponentsSystemModuleInstaller().InstallBindings(container);
     GameStateSystemModuleInstaller().InstallBindings(container);
     CampModuleInstaller().InstallBindings(container);
     LevelsModuleInstaller().InstallBindings(container);
     DrovaneCharactersModuleInstaller().InstallBindings(container);
     SensorModuleInstaller().InstallBindings(container);
+    DepositModuleInstaller().InstallBindings(container);
     PriceAreaModuleInstaller().InstallBindings(container);
     RequirementsModuleInstaller().InstallBindings(container);
     GoalsInstaller().InstallBindings(container);

@@ -18,14 +18,20 @@ class DepositAlreadyExistsException final : public PellmoorBaseException {
 public:
     explicit DepositAlreadyExistsException(const std::string& id, std::shared_ptr<IDebugData> debugData = nullptr)
         : PellmoorBaseException("Trying to create deposit with id " + id + " that already exists",
-                                std::move(debugData)) {}
+                                std::move(debugData)),
+          DepositId(id) {}
+
+    std::string DepositId;
 };
 
 class DepositControllerNotInstalledException final : public PellmoorBaseException {
 public:
     explicit DepositControllerNotInstalledException(const std::string& id,
                                                     std::shared_ptr<IDebugData> debugData = nullptr)
-        : PellmoorBaseException("Deposit with id " + id + " not installed", std::move(debugData)) {}
+        : PellmoorBaseException("Deposit with id " + id + " not installed", std::move(debugData)), DepositId(id) {}
+
+    /// The mode that has no controller.
+    std::string DepositId;
 };
 
 } // namespace Velkaro::Drovane

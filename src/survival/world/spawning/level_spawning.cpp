@@ -14,6 +14,7 @@
 #include "survival/characters/weapons/ammunition.h"
 #include "survival/economy/consumables/consumable_pickups.h"
 #include "survival/economy/consumables/consumables_use_cases.h"
+#include "survival/economy/deposits/deposits_ports.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/economy/traps/trap_behaviours.h"
@@ -100,6 +101,7 @@ void LevelsSpawnService::Describe(Type<LevelsSpawnService>& type) {
     type.Inject<&LevelsSpawnService::_events>();
     type.InjectOptional<&LevelsSpawnService::_componentsSystem>();
     type.InjectOptional<&LevelsSpawnService::_charactersSystem>();
+    type.InjectOptional<&LevelsSpawnService::_depositSystem>();
     type.InjectOptional<&LevelsSpawnService::_consumablesUseCases>();
     type.InjectOptional<&LevelsSpawnService::_sensorsSystem>();
     type.InjectOptional<&LevelsSpawnService::_trapsSystem>();
@@ -167,6 +169,15 @@ void LevelsSpawnService::Despawn() {
     }
     if (_consumablesUseCases)
         _consumablesUseCases->DespawnAllConsumables();
+    if (_depositSystem) {
+        std::vector<std::string> ids;
+        for (const auto& [id, deposit] : _depositSystem->Deposits())
+            ids.push_back(id);
+        _depositSystem->RemoveAll();
+        if (_componentsSystem)
+            for (const std::string& id : ids)
+                _componentsSystem->DespawnTemplateWithPool(id);
+    }
     if (_sensorsSystem)
         _sensorsSystem->DestroyAllSensors();
     if (_trapsSystem)
@@ -199,7 +210,8 @@ void LevelsSpawnService::SpawnAmmoReloadPoints() {
     if (!_componentsSystem || !settings || !settings->GetAmmoTemplate())
         return;
     for (const AmmoRegionWorldElement* region : Scenes::FindComponents<AmmoRegionWorldElement>()) {
-        const std::string id = fmt::format("deposit_ammoreload_{:03}", _ammoReloadIds.size() + 1);
+        const std::string id = _depositSystem ? _depositSystem->GetNextAvailableID("ammoreload")
+                                              : fmt::format("deposit_ammoreload_{:03}", _ammoReloadIds.size() + 1);
         const Ref<SceneObject> point = _componentsSystem->InstantiateTemplateWithPool(*settings->GetAmmoTemplate(), id);
         if (!point)
             continue;

@@ -18,6 +18,7 @@ class DialogsController;
 class EventsService;
 class ICharacterNavigator;
 class ICharactersSystem;
+class IDepositsSystem;
 class IComponentsSystem;
 class IDrovaneTutorialSystem;
 class ISensorsSystem;
@@ -63,6 +64,7 @@ private:
     Injected<EventsService> _events;
     Injected<IComponentsSystem> _componentsSystem;
     Injected<ICharactersSystem> _charactersSystem;
+    Injected<IDepositsSystem> _depositSystem;
     Injected<ConsumablesUseCases> _consumablesUseCases;
     Injected<ISensorsSystem> _sensorsSystem;
     Injected<ITrapsSystem> _trapsSystem;

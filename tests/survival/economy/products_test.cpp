@@ -1,0 +1,77 @@
+#include "engine/assets/assets.h"
+#include "engine/container/container.h"
+#include "survival/economy/products/products.h"
+#include "survival/types.h"
+#include "tests/engine/support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace Velkaro::Drovane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ProductsTest : testing::Test {
+    /// The catalogue over a settings asset of that text.
+    IProductsSystem& Catalogue(const std::string& settings) {
+        Assets::Mount("settings/ProductSettings.yaml", settings);
+        ProductsModuleInstaller().InstallBindings(engine.GetContainer());
+        return engine.GetContainer().Resolve<IProductsSystem>();
+    }
+
+    static std::vector<std::string> Ids(const std::vector<std::shared_ptr<const IProductStaticModel>>& products) {
+        std::vector<std::string> ids;
+        for (const auto& product : products)
+            ids.push_back(product->GetID());
+        return ids;
+    }
+
+    Testing::TestEngine engine{{RegisterSurvivalTypes}};
+};
+
+TEST_F(ProductsTest, TheCatalogueFindsOnlyTheExactIdWhereTheSettingsIgnoreTheCase) {
+    IProductsSystem& products = Catalogue(R"(
+Products:
+  - {Id: wood, ProductPrice: 2, _hasCurrencyAssociated: true, _currencyAssociated: wood}
+  - {Id: scraps}
+)");
+    EXPECT_THAT(Ids(products.GetAllProducts()), ElementsAre("wood", "scraps"));
+    EXPECT_EQ(products.GetProduct("wood")->GetCurrencyAssociated(), "wood");
+    EXPECT_EQ(products.GetProductSellPrice("wood"), 2);
+    try {
+        products.GetProduct("WOOD");
+        ADD_FAILURE() << "the catalogue compares ids exactly";
+    } catch (const ProductNotFound& error) {
+        EXPECT_EQ(error.MissingProductId, "WOOD");
+    }
+
+    const std::shared_ptr<ProductSettings> settings = ProductSettings::GetSettings();
+    ASSERT_NE(settings->GetProductSettings("WOOD"), nullptr);
+    EXPECT_EQ(settings->GetProductSettings("WOOD")->GetID(), "wood");
+    EXPECT_EQ(settings->GetProductSettings("stone"), nullptr);
+    EXPECT_TRUE(engine.log.Contains("Product stone could not be found"));
+
+    const std::shared_ptr<const IProductStaticModel> scraps = products.GetProduct("scraps");
+    EXPECT_FALSE(scraps->HasCurrencyAssociated());
+    EXPECT_EQ(scraps->GetCurrencyValue(), 1);
+    EXPECT_EQ(scraps->GetTemplate3d(), nullptr);
+}
+
+TEST_F(ProductsTest, AnEmptyAssetGivesAnEmptyCatalogueAndTwoRecordsOfOneIdAreAnError) {
+    IProductsSystem& empty = Catalogue("Products: []");
+    EXPECT_THAT(empty.GetAllProducts(), IsEmpty());
+    EXPECT_THROW(empty.GetProduct("wood"), ProductNotFound);
+
+    Assets::Mount("settings/ProductSettings.yaml", "Products: [{Id: wood}, {Id: wood}]");
+    Assets::ReleaseUnused();
+    try {
+        ProductsSettingsRepository().GetAllProducts();
+        ADD_FAILURE() << "a second wood was taken";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("wood is listed twice"));
+    }
+}
+
+} // namespace
+} // namespace Velkaro::Drovane
