@@ -78,6 +78,8 @@ void OnScreenStick::OnDrag(PointerEvent& event) {
     if (glm::length(offset) > radius)
         offset = Normalized(offset) * radius;
     Show(offset / radius);
+    if (onDragged)
+        onDragged(GetRectTransform().ScreenToLocal(event.position));
 }
 
 void OnScreenStick::OnPointerUp(PointerEvent& event) {

@@ -46,6 +46,11 @@ public:
     Vec2 Value() const { return _value; }
     /// In the base's units: the radius as set, or else half the base's height.
     float Radius() const;
+    /// The ring under the finger, which whoever wants it to follow the finger may move while it is pressed.
+    RectTransform* Base() const { return _base.Get(); }
+
+    /// After each move of the finger that holds it, with the finger's point in this object's space.
+    Action<Vec2> onDragged;
 
 private:
     void OnCreate() override;

@@ -41,7 +41,7 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<InfiniteLivesAndConsumablesPackShopWidget, MoneyShopWidgetPool, ConsumablesPackShopWidgetPool>();
     types
         .Add<InfiniteLivesAndConsumablesPackShopWidgetPool, InventoryWidget, ConsumableWidget, ConsumableWidgetsPool>();
-    types.Add<DrovaneBuyButton>();
+    types.Add<DrovaneBuyButton, JoystickHandle>();
 }
 
 } // namespace Velkaro::Drovane

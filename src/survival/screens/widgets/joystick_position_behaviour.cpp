@@ -2,28 +2,68 @@
 
 #include "engine/input/on_screen_stick.h"
 #include "engine/reflect/type.h"
+#include "engine/runtime/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
 
 namespace Velkaro::Drovane {
 
+void JoystickHandle::Describe(Type<JoystickHandle>& type) {
+    type.Field<&JoystickHandle::_alphaCurve>("alphaCurve");
+    type.Field<&JoystickHandle::_topLeftCorner>("topLeftCorner");
+    type.Field<&JoystickHandle::_topRightCorner>("topRightCorner");
+    type.Field<&JoystickHandle::_bottomRightCorner>("bottomRightCorner");
+    type.Field<&JoystickHandle::_bottomLeftCorner>("bottomLeftCorner");
+}
+
+void JoystickHandle::RefreshCorners(Vec2 push) const {
+    const float up = std::clamp(push.y, 0.0f, 1.0f);
+    const float down = std::clamp(-push.y, 0.0f, 1.0f);
+    const float right = std::clamp(push.x, 0.0f, 1.0f);
+    const float left = std::clamp(-push.x, 0.0f, 1.0f);
+    const auto light = [this](const Ref<Image>& corner, float towards) {
+        if (corner)
+            corner->SetColor(Color{1, 1, 1, _alphaCurve.Evaluate(towards)});
+    };
+    light(_topLeftCorner, up + left);
+    light(_topRightCorner, up + right);
+    light(_bottomRightCorner, down + right);
+    light(_bottomLeftCorner, down + left);
+}
+
 void JoystickPositionBehaviour::Describe(Type<JoystickPositionBehaviour>& type) {
     type.Field<&JoystickPositionBehaviour::_stick>("stick");
+    type.Field<&JoystickPositionBehaviour::_handle>("handle");
     type.Field<&JoystickPositionBehaviour::_joystickGroup>("joystickGroup");
     type.Field<&JoystickPositionBehaviour::_alphaOnPressed>("alphaOnPressed");
     type.Field<&JoystickPositionBehaviour::_alphaOnReleased>("alphaOnReleased");
+    type.Field<&JoystickPositionBehaviour::_shouldFollowPointer>("shouldFollowPointer");
+    type.Field<&JoystickPositionBehaviour::_followThreshold>("followThreshold");
+    type.Field<&JoystickPositionBehaviour::_followSpeedFactor>("followSpeedFactor");
     type.Field<&JoystickPositionBehaviour::_shineWhileDragging>("shineWhileDragging");
     type.Field<&JoystickPositionBehaviour::_shine>("shine");
 }
 
 void JoystickPositionBehaviour::OnCreate() {
+    _joystickInput = Vec2(0);
     if (_shine)
         _shine->SetActive(false);
     SetAlpha(_alphaOnReleased);
     _isEnabled = true;
+    if (_stick)
+        _stick->onDragged = {this, &JoystickPositionBehaviour::OnStickDragged};
 }
 
 float JoystickPositionBehaviour::JoystickRadius() const {
     return _stick ? _stick->Radius() : 0;
+}
+
+Vec2 JoystickPositionBehaviour::BaseCenter() const {
+    const RectTransform* base = _stick ? _stick->Base() : nullptr;
+    return base ? Vec2(base->LocalPosition()) + base->GetRect().Center() : Vec2(0);
 }
 
 void JoystickPositionBehaviour::SetEnableJoystick(bool isEnabled) {
@@ -36,32 +76,66 @@ void JoystickPositionBehaviour::SetEnableJoystick(bool isEnabled) {
         return SetAlpha(_alphaOnReleased);
     const bool wasDown = _isPointerDown;
     _isPointerDown = false;
+    _joystickInput = Vec2(0);
     if (wasDown && onPointerUp)
         onPointerUp();
     SetAlpha(0);
+}
+
+void JoystickPositionBehaviour::OnStickDragged(Vec2 point) {
+    if (_handle && _stick)
+        _handle->RefreshCorners(_stick->Value());
+    const float radius = JoystickRadius();
+    if (!_isEnabled || !_shouldFollowPointer || !(radius > 0))
+        return;
+    const Vec2 center = BaseCenter();
+    _joystickInput = (point - center) / radius;
+    const float length = glm::length(_joystickInput);
+    const Vec2 direction = length > 1e-5f ? _joystickInput / length : Vec2(0);
+    _followEndAnchorPos = center + direction * (length - _followThreshold) * radius;
+}
+
+void JoystickPositionBehaviour::FollowStep(float deltaTime) {
+    RectTransform* base = _stick ? _stick->Base() : nullptr;
+    if (!_shouldFollowPointer || !_isPointerDown || !base || !(deltaTime > 0) ||
+        glm::length(_joystickInput) <= _followThreshold)
+        return;
+    // One step of a critically damped approach whose speed starts from rest in each frame: what it leaves of the way
+    // depends on the factor only, not on the frame time.
+    const float x = 2 / std::max(_followSpeedFactor, 1e-4f);
+    const float kept = (1 + x) / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec2 center = _followEndAnchorPos + (BaseCenter() - _followEndAnchorPos) * kept;
+    base->SetLocalPosition(Vec3(center - base->GetRect().Center(), base->LocalPosition().z));
+}
+
+void JoystickPositionBehaviour::Tick(float deltaTime) {
+    FollowStep(deltaTime);
 }
 
 void JoystickPositionBehaviour::OnUpdate() {
     if (!_isEnabled || !_stick)
         return;
     const bool down = _stick->IsPressed();
-    if (down == _isPointerDown)
-        return;
-    _isPointerDown = down;
-    if (down) {
-        _hasBeenMovedAtLeastOnce = true;
-        if (_shineWhileDragging && _shine)
-            _shine->SetActive(true);
-        SetAlpha(_alphaOnPressed);
-        if (onPointerDown)
-            onPointerDown();
-    } else {
-        if (_shine)
-            _shine->SetActive(false);
-        SetAlpha(_alphaOnReleased);
-        if (onPointerUp)
-            onPointerUp();
+    if (down != _isPointerDown) {
+        _isPointerDown = down;
+        if (down) {
+            _hasBeenMovedAtLeastOnce = true;
+            _joystickInput = Vec2(0);
+            if (_shineWhileDragging && _shine)
+                _shine->SetActive(true);
+            SetAlpha(_alphaOnPressed);
+            if (onPointerDown)
+                onPointerDown();
+        } else {
+            _joystickInput = Vec2(0);
+            if (_shine)
+                _shine->SetActive(false);
+            SetAlpha(_alphaOnReleased);
+            if (onPointerUp)
+                onPointerUp();
+        }
     }
+    FollowStep(Time::Delta());
 }
 
 void JoystickPositionBehaviour::SetAlpha(float alpha) const {

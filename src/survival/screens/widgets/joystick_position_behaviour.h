@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/animation_curve.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
 
@@ -9,9 +11,27 @@ class OnScreenStick;
 
 namespace Velkaro::Drovane {
 
+/// The stick's knob, with four corner marks that light up towards the way it is pushed. They keep the brightness of
+/// the last push after a release.
+class JoystickHandle : public Component {
+public:
+    static void Describe(Type<JoystickHandle>& type);
+
+    /// `push` in radii, each part from -1 to 1.
+    void RefreshCorners(Vec2 push) const;
+
+private:
+    /// From the sum of two parts of the push to an opacity.
+    AnimationCurve _alphaCurve;
+    Ref<Image> _topLeftCorner;
+    Ref<Image> _topRightCorner;
+    Ref<Image> _bottomRightCorner;
+    Ref<Image> _bottomLeftCorner;
+};
+
 /// The floating stick that moves the player: the engine's stick puts the base under the thumb and writes the
-/// "Move" value; this switches it on and off with the level and shows it faint at rest, bright while held and not at
-/// all while off.
+/// "Move" value; this switches it on and off with the level, shows it faint at rest, bright while held and not at
+/// all while off, and in follow mode slides the base after a thumb that pulls past the threshold.
 class JoystickPositionBehaviour : public Component {
 public:
     static void Describe(Type<JoystickPositionBehaviour>& type);
@@ -20,9 +40,12 @@ public:
     void SetEnableJoystick(bool isEnabled);
     bool IsEnabled() const { return _isEnabled; }
     bool IsPointerDown() const { return _isPointerDown; }
+    bool ShouldFollowPointer() const { return _shouldFollowPointer; }
     /// Never cleared.
     bool HasBeenMovedAtLeastOnce() const { return _hasBeenMovedAtLeastOnce; }
     float JoystickRadius() const;
+    /// The follow step for that frame time; the component takes one by itself every frame too.
+    void Tick(float deltaTime);
 
     /// After an accepted press and after a release.
     Action<> onPointerDown;
@@ -32,13 +55,24 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void SetAlpha(float alpha) const;
+    /// Where the finger is, from the base's middle, in radii; and where the base is to slide.
+    void OnStickDragged(Vec2 point);
+    void FollowStep(float deltaTime);
+    Vec2 BaseCenter() const;
 
     Ref<Engine::OnScreenStick> _stick;
+    Ref<JoystickHandle> _handle;
     Ref<CanvasGroup> _joystickGroup;
     float _alphaOnPressed = 1;
     float _alphaOnReleased = 0.4f;
+    bool _shouldFollowPointer = true;
+    /// In radii.
+    float _followThreshold = 1;
+    float _followSpeedFactor = 1.5f;
     bool _shineWhileDragging = false;
     Ref<SceneObject> _shine;
+    Vec2 _joystickInput{0};
+    Vec2 _followEndAnchorPos{0};
     bool _isPointerDown = false;
     bool _isEnabled = true;
     bool _hasBeenMovedAtLeastOnce = false;
