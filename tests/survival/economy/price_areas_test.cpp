@@ -1,7 +1,9 @@
+#include "engine/reflect/type.h"
 #include "survival/economy/price_areas/price_area_behaviour.h"
 #include "survival/economy/price_areas/price_areas.h"
 #include "survival/economy/products/products_ports.h"
 #include "survival/economy/requirements/requirements_ports.h"
+#include "survival/economy/requirements/requirements_system.h"
 #include "survival/types.h"
 #include "survival/world/shared/module_exceptions.h"
 #include "tests/engine/support/test_engine.h"
@@ -70,6 +72,18 @@ struct FakeRequirements : Object, IRequirementsSystem {
     std::vector<std::string> notified;
 };
 
+/// A condition that holds once a test says so.
+struct Condition : Component, IRequirement {
+    static void Describe(Type<Condition>& type) { type.Base<Component>(); }
+
+    bool ShouldBeRemoved() const override { return false; }
+    void SetRequirementSatisfied(IRequirementSatisfied*) override {}
+    bool Satisfied() const override { return holds; }
+    void Check() override {}
+
+    bool holds = false;
+};
+
 struct PriceAreasFixture : testing::Test {
     PriceAreasFixture() {
         Container& container = engine.GetContainer();
@@ -86,13 +100,20 @@ struct PriceAreasFixture : testing::Test {
     IPriceAreaSystem& Areas() { return engine.GetContainer().Resolve<IPriceAreaSystem>(); }
 
     /// An area of the settings with the simplest visual, set up as its level would.
-    PriceAreaBehaviour& Place(const std::string& id, const std::string& acceleration = "{}") {
+    PriceAreaBehaviour& Place(const std::string& id, const std::string& acceleration = "{}",
+                              std::function<void(SceneObject&)> beforeInitialising = {}) {
         engine.LoadScene("- name: " + id + "\n  PriceAreaBehaviour: {_id: " + id +
-                             ", _visualObject: Visual, _defaultAccelerationConfig: " + acceleration +
+                             ", _visualObject: Visual, _requirementsBehaviour: Requirements, " +
+                             "_defaultAccelerationConfig: " + acceleration +
                              "}\n  SensorToPriceAreaAdapter: {_priceAreaBehaviour: ., _mustCharacterBeIdle: true}" +
-                             "\n  children: [{name: Visual, TestPriceAreaVisual: {}}]\n",
+                             "\n  children: [{name: Visual, TestPriceAreaVisual: {}}, " +
+                             "{name: Requirements, RequirementsBehaviour: {}}]\n",
                          LoadMode::Additive, id);
         auto& area = engine.Find<PriceAreaBehaviour>(id);
+        auto& requirements = *area.Owner().GetComponentInChildren<RequirementsBehaviour>();
+        if (beforeInitialising)
+            beforeInitialising(requirements.Owner());
+        requirements.InitializeComponent();
         area.InitializeComponent();
         return area;
     }
@@ -190,6 +211,15 @@ TEST_F(PriceAreasFixture, EachStayPaysOneStepOneForOneAndThePaidAreaCompletesAft
     EXPECT_FALSE(bridge.Owner().IsActiveSelf());
     bridge.EnablePriceArea();
     EXPECT_FALSE(bridge.Owner().IsActiveSelf()) << "a completed area stays off";
+}
+
+TEST_F(PriceAreasFixture, AnAreaWhoseRequirementsDoNotHoldAtItsFirstFrameIsHidden) {
+    PriceAreaBehaviour& gate =
+        Place("gate", "{}", [](SceneObject& requirements) { requirements.AddComponent<Condition>(); });
+    EXPECT_TRUE(gate.Owner().IsActiveSelf());
+    engine.Step();
+    EXPECT_FALSE(gate.Owner().IsActiveSelf());
+    EXPECT_EQ(gate.PriceArea()->Model().CurrentStatus(), EPriceAreaStatus::UNCOMPLETED);
 }
 
 TEST_F(PriceAreasFixture, AcceleratedStepsGrowWithEveryPaymentFromTheThirdAndStartOverOnEachVisit) {
