@@ -128,6 +128,23 @@ TEST_F(NavigatorFixture, ThePathSpeedFollowsTheTimeFactorOfTheMoment) {
     EXPECT_FLOAT_EQ(follower->maxSpeed, 6) << "without random speed it is always the set speed";
 }
 
+// A walk that follows another is under way at once, though its path comes a frame later; the level's grid is found
+// from the pools of the game's scene.
+TEST_F(NavigatorFixture, ANewWalkCountsAsMovingBeforeItsPathComes) {
+    engine.LoadScene("- {name: Grid, PathGrid: {size: [21, 21], nodeSize: 1}}", LoadMode::Additive, "Level");
+    Scenes::SetActive(*Scenes::FindLoaded("Level"));
+    navigator->Initialize(nullptr);
+    EXPECT_NE(follower->Grid(), nullptr);
+    navigator->MoveTo(Vec3(2, 0, 0));
+    EXPECT_TRUE(navigator->IsMoving());
+    engine.Run(2);
+    ASSERT_FALSE(navigator->IsMoving());
+    navigator->MoveTo(Vec3(-3, 0, 0));
+    EXPECT_TRUE(navigator->IsMoving());
+    engine.Step();
+    EXPECT_TRUE(navigator->IsMoving());
+}
+
 // An enemy that dies beside the player stands; neither its corpse nor its pooled copy may follow the player.
 TEST_F(NavigatorFixture, StandingKeepsItsTargetUntilDisposed) {
     SceneObject& player = SceneObject::Create("player");
