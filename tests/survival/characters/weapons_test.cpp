@@ -1,4 +1,5 @@
 #include "engine/physics/rigidbody.h"
+#include "survival/characters/controllers/characters_events_emitter.h"
 #include "survival/characters/turrets/turrets.h"
 #include "survival/world/decorations/triggerable_decorations.h"
 #include "tests/survival/characters/support/weapons_fixture.h"
@@ -95,6 +96,14 @@ TEST_F(WeaponsTest, AReloadPointAddsOneRoundAtEachStayUpToTheCapacity) {
     EXPECT_TRUE(AmmoOf(zombie).HasAmmo());
     AmmoOf(zombie).ConsumeAmmo();
     EXPECT_EQ(AmmoOf(zombie).CurrentAmmo(), 1u);
+}
+
+TEST_F(WeaponsTest, AReviveRefillsThePlayersWeapon) {
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 3));
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    Pistol().ShootTarget(&ObjectOf(zombie));
+    engine.GetContainer().Resolve<PlayerCharacterUseCases>().RevivePlayer();
+    EXPECT_EQ(AmmoOf(player).CurrentAmmo(), 3u);
 }
 
 TEST_F(WeaponsTest, TheShotTimerTheRangeAndThePlayersLevelBonus) {
@@ -251,6 +260,42 @@ TEST_F(WeaponsTest, TheFirstSettingOfATypeWinsAndEveryTypeWithARecordIsFound) {
     auto& repository = engine.GetContainer().Resolve<WeaponsRepository>();
     EXPECT_EQ(repository.GetStaticModel(eWeaponType::TURRET)->id, "TURRET");
     EXPECT_EQ(repository.GetStaticModel(eWeaponType::MG5), nullptr);
+}
+
+TEST_F(WeaponsTest, ASpitLandsWhereItsTargetStoodAndLeavesAPuddleThatSlowsTheFirstToStepIn) {
+    const auto spitter = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 4));
+    CharacterWeapons& weapons = WeaponsOf(spitter);
+    weapons.UseWeapon(eWeaponType::POISON_SPITTER);
+    ASSERT_TRUE(weapons.CurrentWeapon());
+    auto& spit = *dynamic_cast<PoisonSpitterWeaponShootingController*>(weapons.CurrentShooting());
+    // A wall below the mark, where the puddle is laid.
+    SceneObject& ground = SceneObject::Create("Ground");
+    ground.SetLayer("Ground");
+    ground.GetTransform().SetPosition(Vec3(0, -0.5f, 0));
+    ground.AddComponent<BoxCollider>().SetSize(Vec3(10, 0.2f, 10));
+
+    weapons.CurrentWeapon()->ShootTarget(&ObjectOf(player));
+    EXPECT_EQ(spit.SpawnedTargetCount(), 1u);
+    player->GetTransform(ICharacterPositions::ROOT).SetPosition(Vec3(3, 0, 0));
+    engine.RunUntil([&] { return !spit.SpawnedPuddles().empty(); }, 3);
+    ASSERT_EQ(spit.SpawnedPuddles().size(), 1u);
+    EXPECT_EQ(spit.SpawnedTargetCount(), 0u);
+    auto* puddle = dynamic_cast<PoisonPuddle*>(spit.SpawnedPuddles().begin()->second);
+    EXPECT_THAT(puddle->Id(), HasSubstr("Spitter Target - "));
+    EXPECT_NEAR(puddle->GetTransform().Position().x, 0, 0.01f) << "where the player stood at the shot";
+    EXPECT_NEAR(puddle->GetTransform().Position().y, -0.4f, 0.01f) << "on the ground below";
+    EXPECT_EQ(Hp(player), 100) << "a spit hurts nobody";
+
+    player->GetTransform(ICharacterPositions::ROOT).SetPosition(Vec3(0));
+    engine.Step(2);
+    ASSERT_EQ(effects->created.size(), 1u);
+    EXPECT_EQ(effects->created[0]->params.EntityId, player->Id());
+    EXPECT_EQ(effects->created[0]->params.EffectType, eEffectType::SPEED_BOOST);
+    EXPECT_FLOAT_EQ(effects->created[0]->params.EffectValue, 0.5f);
+    EXPECT_EQ(effects->created[0]->applied, 1);
+
+    engine.Run(4);
+    EXPECT_TRUE(spit.SpawnedPuddles().empty()) << "it dries up after its time";
 }
 
 struct TurretTest : WeaponsTest {

@@ -6,9 +6,12 @@
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/characters/player/player_controls.h"
+#include "survival/characters/weapons/weapons.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/levels/levels_ports.h"
 #include "survival/world/ports/survival_screens.h"
+
+#include <algorithm>
 
 namespace Velkaro::Drovane {
 
@@ -102,6 +105,9 @@ void PlayerCharacterUseCases::RevivePlayer() {
                                                 static_cast<float>(player->StaticModel()->MaxHP()));
     if (player->Stamina())
         player->Stamina()->RestoreFullStamina();
+    const WeaponController* weapon = player->Weapons() ? player->Weapons()->CurrentWeapon() : nullptr;
+    if (IAmmoController* ammo = weapon ? weapon->Ammo() : nullptr)
+        ammo->AddAmmo(ammo->MaxAmmo() - std::min(ammo->CurrentAmmo(), ammo->MaxAmmo()));
     // The health bar that hid at 0 hit points shows again.
     if (player->Bars())
         player->Bars()->RefreshHealth();

@@ -13,6 +13,7 @@
 #include "survival/characters/vision/character_vision.h"
 #include "survival/characters/weapons/ammunition.h"
 #include "survival/characters/weapons/character_weapons.h"
+#include "survival/characters/weapons/poison_spitter.h"
 #include "survival/characters/weapons/shooting_controllers.h"
 #include "survival/characters/weapons/weapons.h"
 #include "survival/economy/effects/effect_type.h"
@@ -41,10 +42,9 @@ struct Globals : Object, Prototype::IGlobalsSystem {
     void Initialize() override {}
     void Dispose() override {}
 
-    std::map<std::string, float> values{{"MAX_STAMINA", 100},
-                                        {"CONSUME_STAMINA_SPEED", 20},
-                                        {"STOP_RECOVERING_STAMINA_TIME", 1},
-                                        {"STAMINA_RECOVER_SPEED", 0}};
+    std::map<std::string, float> values{
+        {"MAX_STAMINA", 100},         {"CONSUME_STAMINA_SPEED", 20}, {"STOP_RECOVERING_STAMINA_TIME", 1},
+        {"STAMINA_RECOVER_SPEED", 0}, {"PUDDLE_DURATION", 4},        {"PUDDLE_SLOWDOWN_MULTIPLIER", 0.5f}};
 };
 
 struct LevelEvents : Object, ILevelEventsEmitter {
@@ -215,6 +215,16 @@ struct WeaponsFixture : testing::Test {
     - name: Hands
       WeaponController: {weaponType: MELEE_ZOMBIE}
       MeleeWeaponShootingController: {hasLimitedRange: true, range: 1.5}
+    - name: Spitter
+      WeaponController: {weaponType: POISON_SPITTER}
+      PoisonSpitterWeaponShootingController: {firePoint: Mouth, projectileTemplate: ../Spit, puddleTemplate: ../Puddle,
+                                              groundLayerMask: [Ground]}
+      children: [{name: Mouth, Transform: {position: [0, 1, 0]}}]
+    - name: Spit
+      WeaponProjectile: {reachThreshold: 0.2}
+    - name: Puddle
+      SphereCollider: {radius: 0.8, isTrigger: true}
+      PoisonPuddle: {}
     - name: Bullet
       layer: Projectile
       SphereCollider: {radius: 0.05, isTrigger: true}
@@ -254,11 +264,13 @@ struct WeaponsFixture : testing::Test {
         }
         AddWeaponRecord(eWeaponType::P92, {.fireRate = 2, .speed = 20, .knockback = 0, .damage = 10, .stamina = 5});
         AddWeaponRecord(eWeaponType::MELEE_ZOMBIE, {.fireRate = 1, .damage = 4, .stamina = 0});
+        AddWeaponRecord(eWeaponType::POISON_SPITTER, {.fireRate = 1, .speed = 10, .knockback = 0, .damage = 50});
         AddWeaponRecord(eWeaponType::TURRET, {.fireRate = 4, .speed = 30, .knockback = 0, .damage = 6});
 
         weaponsSettings->weapons = {
             {.type = eWeaponType::P92, .weaponTemplate = &engine.Find("Templates/P92")},
-            {.type = eWeaponType::MELEE_ZOMBIE, .weaponTemplate = &engine.Find("Templates/Hands")}};
+            {.type = eWeaponType::MELEE_ZOMBIE, .weaponTemplate = &engine.Find("Templates/Hands")},
+            {.type = eWeaponType::POISON_SPITTER, .weaponTemplate = &engine.Find("Templates/Spitter")}};
 
         AddTemplate<PlayerAmmoController, DrovanePlayerCharacterStamina, Leveling>("PLAYER", "drovane_player", "Player",
                                                                                    eWeaponType::P92);
