@@ -243,6 +243,22 @@ TEST_F(EnemyBrainsTest, APatrolPausesThenWalksToGroundAroundWhereItStartedMoving
     EXPECT_EQ(legs.moves, 2);
 }
 
+TEST_F(EnemyBrainsTest, ARabbitBlockedStraightAheadTurnsFortyFiveDegreesOneWayThenTheOther) {
+    engine.LoadScene(R"(
+- {name: Grid, PathGrid: {size: [21, 21], nodeSize: 1}}
+- {name: Ahead, layer: Obstacle, Transform: {position: [0, 0, 5]}, BoxCollider: {size: [1, 2, 1]}}
+- {name: Left, layer: Obstacle, Transform: {position: [3.54, 0, 3.54]}, BoxCollider: {size: [1, 2, 1]}}
+)",
+                     LoadMode::Additive, "Level");
+    SpawnPlayer(Vec3(0, 0, -2));
+    const auto rabbit = Spawn("ANIMAL_RABBIT");
+    StartLevel();
+    Sees(rabbit, player);
+    ASSERT_TRUE(Part<Legs>(rabbit).destination.has_value());
+    EXPECT_NEAR(Part<Legs>(rabbit).destination->x, -3.5355f, 1e-3f);
+    EXPECT_NEAR(Part<Legs>(rabbit).destination->z, 3.5355f, 1e-3f);
+}
+
 TEST_F(EnemyBrainsTest, ARevivedPlayerPushesAwayEveryoneNearAndTheyComeBackTwoSecondsLater) {
     globals->values = {{"ENEMY_PUSH_AWAY_MAX_DISTANCE", 4}};
     SpawnPlayer(Vec3(0));
