@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "survival/characters/camera/player_camera_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@ void UIArrowIndicator::Describe(Type<UIArrowIndicator>& type) {
 }
 
 void UIArrowIndicator::Initialize() {
+    _hasSceneCamera = static_cast<bool>(_worldCamera);
     if (!_worldCamera)
         _worldCamera = Engine::Camera::Main();
     if (_arrowUI)
@@ -25,6 +27,9 @@ void UIArrowIndicator::Initialize() {
 }
 
 void UIArrowIndicator::Show(SceneObject& player, SceneObject& target) {
+    // The level's camera comes with the level, long after the screens have started.
+    if (const auto cameras = PlayerCameraController::Instance(); !_hasSceneCamera && cameras && cameras->WorldCamera())
+        _worldCamera = cameras->WorldCamera();
     _player = &player;
     _target = &target;
     if (_arrowUI)

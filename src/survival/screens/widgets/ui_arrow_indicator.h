@@ -17,7 +17,7 @@ class UIArrowIndicator : public Component {
 public:
     static void Describe(Type<UIArrowIndicator>& type);
 
-    /// The main camera unless one is set; the canvas above the arrow.
+    /// The main camera unless one is set, the level's own from the first show on; the canvas above the arrow.
     void Initialize();
     void Show(SceneObject& player, SceneObject& target);
     void Hide();
@@ -41,6 +41,7 @@ private:
     float _orbitDistance = 80;
     float _edgePadding = 50;
     Ref<Canvas> _canvas;
+    bool _hasSceneCamera = false;
 };
 
 } // namespace Velkaro::Drovane
