@@ -23,7 +23,7 @@ public:
 
     SceneObject& Owner() const { return *_owner; }
     const std::string& Name() const { return _owner->Name(); }
-    Transform& GetTransform() const { return _owner->GetTransform(); }
+    Transform& GetTransform() const { return *_transform; }
     const TypeInfo& GetType() const { return *_type; }
     /// This component with the table of its real class.
     Instance AsInstance() const { return {const_cast<void*>(dynamic_cast<const void*>(this)), _type}; }
@@ -84,6 +84,8 @@ private:
     void Refresh();
 
     SceneObject* _owner = nullptr;
+    /// The owner's, which it keeps for life; read at every move, so kept here rather than looked up.
+    Transform* _transform = nullptr;
     const TypeInfo* _type = nullptr;
     std::uint8_t _hooks = Update | FixedUpdate | LateUpdate;
     std::uint8_t _listed = 0;

@@ -25,6 +25,7 @@ Routine DestroyAfter(Ref<SceneObject> object, float seconds) {
 SceneObject::SceneObject(std::string name, Scene& scene, SceneObject* parent, const TypeInfo& transformType)
     : _name(std::move(name)), _scene(&scene), _parent(nullptr) {
     _transform = &dynamic_cast<Transform&>(Attach(transformType));
+    _transform->_transform = _transform;
     Link(parent);
 }
 
@@ -81,6 +82,8 @@ void SceneObject::Link(SceneObject* parent) {
     _parent = parent;
     _transform->_parent = parent ? parent->_transform : nullptr;
     Siblings().push_back(this);
+    if (parent)
+        parent->_transform->_hasChildren = true;
     _transform->Invalidate();
     _transform->OnParentChanged();
     if (parent)
@@ -90,8 +93,10 @@ void SceneObject::Link(SceneObject* parent) {
 void SceneObject::Unlink() {
     std::erase(Siblings(), this);
     _transform->_parent = nullptr;
-    if (SceneObject* parent = std::exchange(_parent, nullptr))
+    if (SceneObject* parent = std::exchange(_parent, nullptr)) {
+        parent->_transform->_hasChildren = !parent->_children.empty();
         parent->_transform->OnChildrenChanged();
+    }
 }
 
 void SceneObject::MoveTo(Scene& scene) {
@@ -162,6 +167,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
     if (!component)
         throw Error("{} is not a component", type.qualifiedName);
     component->_owner = this;
+    component->_transform = _transform;
     component->_type = &type;
     _components.push_back(component);
     made.release();

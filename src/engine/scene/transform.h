@@ -86,7 +86,7 @@ private:
             OnMoved();
         if (_watch)
             TellPhysics();
-        if (!std::exchange(_dirty, true))
+        if (!std::exchange(_dirty, true) && _hasChildren)
             for (const SceneObject* child : Owner().Children())
                 child->GetTransform().Follow();
     }
@@ -105,6 +105,8 @@ private:
     /// Physics hears of the changes of the transforms of its members, once until it has read them.
     std::uint8_t _watch = 0;
     const bool _hooked = false;
+    /// Kept here so that a move reads nothing of its object when there is nothing below it to tell.
+    bool _hasChildren = false;
 };
 
 /// A copy of the original placed at a world position and rotation before any of its hooks runs, so that whatever its
