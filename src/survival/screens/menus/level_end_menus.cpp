@@ -67,7 +67,7 @@ Routine LevelFailedMenuUIService::RetryLevel() {
 
 std::optional<ConsumableInfoUIModel> LevelFailedMenuUIService::GetConsumableInfoWidgetModel(eConsumable consumableType,
                                                                                             bool selected) const {
-    const std::string_view resource = EnumName(ConsumableTypes::ToResource(consumableType));
+    const std::string resource = EnumName(ConsumableTypes::ToResource(consumableType));
     const Ref<Prototype::IResourceController> controller =
         _resourcesSystem ? _resourcesSystem->Find(resource) : nullptr;
     if (!controller) {

@@ -36,7 +36,7 @@ void DrovaneBuyButton::SetPriceInternal(eResource resource, double price) {
 }
 
 std::string DrovaneBuyButton::GetPriceText(eResource resource, double price) {
-    const std::string_view icon = resource == eResource::money ? std::string_view("gold") : EnumName(resource);
+    const std::string icon = resource == eResource::money ? std::string("gold") : EnumName(resource);
     return fmt::format("<sprite name=\"{}\"> {}", icon, Core::PrettifierService::ToShortNumber(price, 2, false));
 }
 

@@ -30,7 +30,7 @@ void ExperienceWidgetUIModel::Describe(Type<ExperienceWidgetUIModel>& type) {
 }
 
 int ExperienceWidgetUIModel::CurrentExperience() const {
-    const std::string_view id = EnumName(eResource::xp);
+    const std::string id = EnumName(eResource::xp);
     const Ref<Prototype::IResourceController> xp = _resourcesSystem ? _resourcesSystem->Find(id) : nullptr;
     const double flying = _valueCache ? _valueCache->GetValue(id) : 0;
     return static_cast<int>(std::floor((xp ? xp->Amount() : 0) - flying));
