@@ -1,5 +1,7 @@
 #include "engine/reflect/codec.h"
+#include "engine/storage/files.h"
 #include "engine/tween/tween.h"
+#include "modules/globals/globals.h"
 #include "modules/resources/proto_resource_static_model.h"
 #include "modules/resources/resources_system.h"
 #include "modules/rewards/value_cache_system.h"
@@ -7,6 +9,7 @@
 #include "survival/economy/resources/drovane_resources.h"
 #include "survival/economy/resources/resources_use_cases.h"
 #include "survival/types.h"
+#include "survival/world/lives/lives_system.h"
 #include "survival/world/root/drovane_game_static_model.h"
 #include "tests/engine/support/test_engine.h"
 #include "tests/server/support/client_engine.h"
@@ -41,7 +44,8 @@ struct ResourcesTest : testing::Test {
     Testing::ScriptedEngine engine{{.gameData = R"({"resources": {
             "wood": {"id": "wood", "resource": "wood", "max_amount": 50},
             "xp": {"id": "xp", "resource": "xp", "initial": 10, "is_global": true},
-            "money": {"id": "money", "resource": "money", "premium": true, "initial": 80, "is_global": true}}})",
+            "money": {"id": "money", "resource": "money", "premium": true, "initial": 80, "is_global": true},
+            "lives": {"id": "lives", "resource": "lives", "initial": 5, "max_amount": 5, "is_global": true}}})",
                                     .types = {Prototype::RegisterModulesTypes, RegisterSurvivalTypes},
                                     .bind = Install}};
     Journal journal;
@@ -50,7 +54,7 @@ struct ResourcesTest : testing::Test {
 
 TEST_F(ResourcesTest, EachRecordGetsItsControllerInTableOrderWithItsCapacity) {
     const Prototype::ResourceControllers& controllers = Resources().Resources();
-    ASSERT_EQ(controllers.size(), 3u);
+    ASSERT_EQ(controllers.size(), 4u);
     EXPECT_EQ(controllers[0]->Resource(), "wood");
     EXPECT_FALSE(controllers[0]->IsPremium());
     EXPECT_EQ(controllers[1]->Amount(), 10);
@@ -191,6 +195,35 @@ TEST(PremiumSpendTest, ThePopupCoversTheServersAnswerWhichReachesTheCallerOnceIt
     EXPECT_THAT(answers, IsEmpty()) << "not before the popup is hidden";
     engine.Run(0.05);
     EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(ResourcesTest, TheLivesAreTheAmountOfTheirResourceUpToItsMaximum) {
+    Prototype::GlobalsModuleInstaller().InstallBindings(engine.GetContainer());
+    engine.GetContainer().Bind<LivesDataService>();
+    auto& lives = engine.Resolve<LivesDataService>();
+    EXPECT_EQ(lives.GetLives(), 5);
+    EXPECT_EQ(lives.GetMaxLives(), 5);
+    EXPECT_TRUE(lives.HasMaxLives());
+    std::vector<bool> spent;
+    lives.ConsumeLife([&](bool done) { spent.push_back(done); });
+    EXPECT_THAT(spent, ElementsAre(true));
+    EXPECT_EQ(Resources().Find(eResource::lives)->Amount(), 4);
+    lives.AddLives(3);
+    EXPECT_EQ(lives.GetLives(), 5);
+}
+
+TEST(ShippedResourcesTest, EveryRecordIsASurvivalResourceWithMoneyOnTheServerAndLivesStartingFull) {
+    OrderedMap<std::string, std::shared_ptr<Prototype::ProtoResourceStaticModel>> records;
+    Populate(records, Json::Parse(Files::Read("content/survival/game_data/resources.json")));
+    for (const auto& [id, record] : records)
+        EXPECT_NE(ResourcesUtils::ToResource(record->Resource()), eResource::none) << id;
+    for (const eResource needed : {eResource::chronometer, eResource::military_medal, eResource::xp, eResource::wood})
+        EXPECT_TRUE(records.count(std::string(EnumName(needed)))) << EnumName(needed);
+    EXPECT_TRUE(records.at("money")->Premium());
+    const auto& lives = *records.at("lives");
+    EXPECT_TRUE(lives.IsGlobal());
+    EXPECT_GT(lives.MaxAmount(), 0);
+    EXPECT_EQ(lives.Initial(), lives.MaxAmount());
 }
 
 TEST(ResourcesUtilsTest, NamesAreReadExactlyAndAttributeIdsByTheirFirstPart) {
