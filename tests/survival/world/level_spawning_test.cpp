@@ -12,6 +12,8 @@
 #include "survival/economy/effects/effects_module.h"
 #include "survival/economy/sensors/sensor_module.h"
 #include "survival/economy/traps/traps_ports.h"
+#include "survival/economy/triggers/trigger_behaviour.h"
+#include "survival/economy/triggers/triggers_system.h"
 #include "survival/types.h"
 #include "survival/world/components/components_module.h"
 #include "survival/world/decorations/triggerable_decorations.h"
@@ -241,6 +243,69 @@ TEST_F(LevelSpawningTest, EachTrapRegionPlacesItsTypesTemplateUnderAnIdOfItsOwnA
 
     spawn.Despawn();
     EXPECT_EQ(journal.back(), "traps.DespawnViews");
+}
+
+/// Pays nothing and counts nothing: the spawning only places the triggers.
+struct IdleTriggerServices : Object, ITriggersResourcesService, ITriggersEventsEmitter, ITriggersGoalsService {
+    double GetResource(eResource) const override { return 0; }
+    bool TrySubstractResource(eResource, double) override { return false; }
+    bool TrySubstractConsumable(eConsumable, double) override { return false; }
+    void OnTriggerCompleted(TriggerBehaviour&) override {}
+    bool IsLockedByGoal(const TriggerBehaviour&) const override { return false; }
+};
+
+TEST_F(LevelSpawningTest, EachTriggerRegionGetsAPooledTriggerOnItsDecorationAndTheDespawnTakesThemAll) {
+    Container& container = engine.GetContainer();
+    container.Bind<GameStateSystem>().As<IGameStateSystem>();
+    ComponentsSystemModuleInstaller().InstallBindings(container);
+    SensorDomainInstaller().InstallBindings(container);
+    container.BindInstance(std::make_shared<IdleTriggerServices>())
+        .As<ITriggersResourcesService, ITriggersEventsEmitter, ITriggersGoalsService>();
+    TriggersDomainInstaller().InstallBindings(container);
+    TriggersUseCasesInstaller().InstallBindings(container);
+    container.Bind<LevelsSpawnService>().As<ILevelsSpawnService>();
+    container.Resolve<IGameStateSystem>().SetGameState(EGameState::RUNTIME);
+    container.Resolve<ITriggersSystem>().Initialize();
+    const auto at = [](int x) {
+        return fmt::format(R"("transform": {{"position": {{"x": {}}}, "scale": {{"x": 1, "y": 1, "z": 1}},
+            "rotation": {{"w": 1}}}})",
+                           x);
+    };
+    const auto trigger = [&](int x) {
+        return fmt::format(R"({{"$type": "Velkaro.Drovane.Modules.Grid.TriggerRegionSerializationModel, Core", {},
+            "type": 100, "triggerType": 0, "interactionTime": 2.0, "requirementAmount": [3], "requirementType": [8],
+            "rewardType": [], "rewardAmount": [], "hasGoalRequirement": false, "requiredGoalNumber": 0}})",
+                           at(x));
+    };
+    Engine::Assets::Mount("survival/Levels/level_2.json",
+                          fmt::format(R"({{"heights": [{{"height": 0, "decorations": [{{{}, "name": "Loot"}},
+                              {{{}, "name": "Loot"}}], "regions": [{}, {}]}}]}})",
+                                      at(-3), at(3), trigger(-3), trigger(3)));
+    container.Resolve<ILevelsGridService>().Instantiate(2);
+    ASSERT_EQ(Scenes::FindComponents<TriggerRegionWorldElement>().size(), 2u);
+    ILevelsSpawnService& spawn = container.Resolve<ILevelsSpawnService>();
+
+    container.Resolve<EventsService>().Publish(GameplayEvents::LEVEL_LOADED);
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::IsEmpty());
+    TriggersUseCases& triggers = container.Resolve<TriggersUseCases>();
+    ASSERT_EQ(triggers.Ids().size(), 2u);
+    EXPECT_TRUE(triggers.Ids()[0].starts_with("Trigger - Loot - "));
+    TriggerBehaviour* spawned =
+        static_cast<TriggersSystem&>(container.Resolve<ITriggersSystem>()).Find(triggers.Ids()[0]);
+    ASSERT_TRUE(spawned);
+    EXPECT_EQ(spawned->Owner().Name(), triggers.Ids()[0]);
+    EXPECT_EQ(spawned->State(), TriggerBehaviour::eState::REQUIRE_RESOURCES);
+    ASSERT_TRUE(spawned->LinkedTriggerable());
+    EXPECT_LT(glm::distance(spawned->LinkedTriggerable()->SceneObject().GetTransform().Position(),
+                            spawned->GetTransform().Position()),
+              0.01f)
+        << "each works on the crate it stands at";
+
+    spawn.Despawn();
+    EXPECT_TRUE(triggers.Ids().empty());
+    EXPECT_EQ(static_cast<TriggersSystem&>(container.Resolve<ITriggersSystem>()).TriggerCount(), 0u);
+    engine.Step();
+    EXPECT_FALSE(spawned->Owner().IsActiveSelf()) << "back in the pool";
 }
 
 TEST_F(LevelSpawningTest, EveryAmmunitionRegionGetsAReloadPointThatTheDespawnTakesBack) {
