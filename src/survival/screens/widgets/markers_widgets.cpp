@@ -11,6 +11,7 @@
 #include "survival/characters/weapons/weapon_ports.h"
 #include "survival/economy/deposits/deposits_ports.h"
 #include "survival/economy/effects/effect_type.h"
+#include "survival/economy/products/products.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,10 +72,11 @@ bool ResourceDepositMarkerWidgetUIModel::ShouldBeVisible() const {
 
 std::shared_ptr<Sprite> ResourceDepositMarkerWidgetUIModel::Icon() const {
     const auto deposit = _deposit.lock();
-    if (!deposit || deposit->Amounts().empty() || !_assetProvider)
+    const auto settings = ProductSettings::GetSettings();
+    if (!deposit || deposit->Amounts().empty() || !settings)
         return nullptr;
-    return _assetProvider->ProvideResourceByName<Sprite>(deposit->Amounts().begin()->first, false,
-                                                         Core::CleanType::ON_EXIT_SCENE);
+    const ProductSettingsStaticModel* product = settings->GetProductSettings(deposit->Amounts().begin()->first);
+    return product ? product->ProductSprite : nullptr;
 }
 
 bool AmmoReloadMarkerWidgetUIModel::ShouldBeVisible() const {
@@ -126,7 +128,7 @@ std::vector<std::shared_ptr<IMarkerWidgetUIModel>> MarkersWidgetUIModel::Markers
                 markers.push_back(std::make_shared<WarehouseDepositMarkerWidgetUIModel>(
                     deposit, NamedSprite(WAREHOUSE_MARKER_SPRITE)));
             else if (HoldsSomething(*deposit))
-                markers.push_back(std::make_shared<ResourceDepositMarkerWidgetUIModel>(deposit, _assetProvider.Get()));
+                markers.push_back(std::make_shared<ResourceDepositMarkerWidgetUIModel>(deposit));
         }
         // Reload points are empty deposits: the compass does not hide their marker.
         if (HasIdPrefix(id, AMMO_RELOAD_PREFIX))

@@ -63,15 +63,12 @@ protected:
 /// A deposit that still holds something, with its first product's picture.
 class ResourceDepositMarkerWidgetUIModel final : public DepositMarkerWidgetUIModel {
 public:
-    ResourceDepositMarkerWidgetUIModel(std::weak_ptr<IDepositController> deposit, Core::IAssetProvider* assetProvider)
-        : DepositMarkerWidgetUIModel(std::move(deposit)), _assetProvider(assetProvider) {}
+    explicit ResourceDepositMarkerWidgetUIModel(std::weak_ptr<IDepositController> deposit)
+        : DepositMarkerWidgetUIModel(std::move(deposit)) {}
 
     bool ShouldBeVisible() const override;
-    /// The picture named after the first product held.
+    /// The product settings' picture of the first product held.
     std::shared_ptr<Sprite> Icon() const override;
-
-private:
-    Core::IAssetProvider* _assetProvider;
 };
 
 /// A reload point, shown while the weapon in hand is empty.
