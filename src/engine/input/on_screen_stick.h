@@ -46,6 +46,8 @@ public:
     Vec2 Value() const { return _value; }
     /// In the base's units: the radius as set, or else half the base's height.
     float Radius() const;
+    /// Lets go of the finger as its lifting would: the base back at rest and zero written.
+    void Release();
     /// The ring under the finger, which whoever wants it to follow the finger may move while it is pressed.
     RectTransform* Base() const { return _base.Get(); }
 
@@ -55,7 +57,6 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
-    void Release();
     void Show(Vec2 value);
 
     /// The ring that sits under the finger; a child of this object. Where it is when the object is created is where it

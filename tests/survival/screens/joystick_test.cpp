@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "modules/buttons/basic_button.h"
 #include "survival/screens/widgets/joystick_position_behaviour.h"
 #include "survival/types.h"
 #include "tests/engine/support/test_finger.h"
@@ -37,6 +38,14 @@ protected:
         - {{name: TR, RectTransform: {{}}, Image: {{}}}}
         - {{name: BR, RectTransform: {{}}, Image: {{}}}}
         - {{name: BL, RectTransform: {{}}, Image: {{}}}}
+- name: World
+  RectTransform: {{anchor: Fill}}
+  Canvas: {{sortingOrder: -10}}
+  children:
+    - name: Lever
+      layer: WorldUI
+      template: ui/game/button
+      RectTransform: {{anchor: BottomLeft, position: [100, 100], size: [200, 200]}}
 )",
                                      follow));
         joystick = &engine.Find<JoystickPositionBehaviour>("Stick");
@@ -104,6 +113,31 @@ TEST_F(JoystickTest, WithoutFollowTheBaseStaysAndDisablingUnderTheFingerLetsGo) 
     finger.Release();
     engine.Step();
     EXPECT_EQ(ups, 1);
+}
+
+TEST_F(JoystickTest, APressOnTheWorldsInterfaceGoesThereAndSlidingOffTakesTheStick) {
+    Load(true);
+    int clicks = 0;
+    engine.Find<Prototype::BasicButton>("Lever").onClick.Add({Unowned, [&] { ++clicks; }});
+    finger.Tap(finger.CenterOf("Lever"));
+    engine.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(stick->IsPressed());
+    EXPECT_FALSE(joystick->HasBeenMovedAtLeastOnce());
+
+    finger.Press(finger.CenterOf("Lever"));
+    engine.Step();
+    EXPECT_NE(joystick->WorldUIObject(), nullptr);
+    EXPECT_FALSE(stick->IsPressed());
+    finger.MoveBy({600, 600});
+    engine.Step();
+    EXPECT_EQ(joystick->WorldUIObject(), nullptr);
+    EXPECT_TRUE(stick->IsPressed());
+    EXPECT_TRUE(joystick->IsPointerDown());
+    finger.Release();
+    engine.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(stick->IsPressed());
 }
 
 } // namespace

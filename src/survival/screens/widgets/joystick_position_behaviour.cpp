@@ -1,5 +1,6 @@
 #include "survival/screens/widgets/joystick_position_behaviour.h"
 
+#include "engine/input/event_system.h"
 #include "engine/input/on_screen_stick.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
@@ -45,6 +46,7 @@ void JoystickPositionBehaviour::Describe(Type<JoystickPositionBehaviour>& type) 
     type.Field<&JoystickPositionBehaviour::_followSpeedFactor>("followSpeedFactor");
     type.Field<&JoystickPositionBehaviour::_shineWhileDragging>("shineWhileDragging");
     type.Field<&JoystickPositionBehaviour::_shine>("shine");
+    type.Field<&JoystickPositionBehaviour::_worldUILayerName>("worldUILayerName");
 }
 
 void JoystickPositionBehaviour::OnCreate() {
@@ -136,6 +138,77 @@ void JoystickPositionBehaviour::OnUpdate() {
         }
     }
     FollowStep(Time::Delta());
+}
+
+void JoystickPositionBehaviour::Deliver(SceneObject* object, PointerEvent& event, PointerKind kind) {
+    switch (kind) {
+    case PointerKind::Down: Events::SendUpwards(object, &IPointerDownHandler::OnPointerDown, event); break;
+    case PointerKind::Up: Events::SendUpwards(object, &IPointerUpHandler::OnPointerUp, event); break;
+    case PointerKind::Enter: Events::SendUpwards(object, &IPointerEnterHandler::OnPointerEnter, event); break;
+    case PointerKind::Exit: Events::SendUpwards(object, &IPointerExitHandler::OnPointerExit, event); break;
+    case PointerKind::BeginDrag: Events::SendUpwards(object, &IDragHandler::OnBeginDrag, event); break;
+    case PointerKind::Drag: Events::SendUpwards(object, &IDragHandler::OnDrag, event); break;
+    case PointerKind::EndDrag: Events::SendUpwards(object, &IDragHandler::OnEndDrag, event); break;
+    }
+}
+
+bool JoystickPositionBehaviour::ShouldIgnoreHandlerEvent(PointerEvent& event, PointerKind kind) {
+    if (_isPointerDown)
+        return false;
+    const bool full = kind == PointerKind::Down || kind == PointerKind::Enter;
+    if (!full && !_worldUIObject)
+        return false;
+    for (const PointerHit& hit : EventSystem::Current().RaycastAll(event.position)) {
+        if (!hit.object || hit.object->Layer() != _worldUILayerName)
+            continue;
+        _worldUIObject = hit.object;
+        if (kind == PointerKind::Up)
+            Deliver(hit.object.Get(), event, PointerKind::Enter);
+        Deliver(hit.object.Get(), event, kind);
+        return true;
+    }
+    if (SceneObject* tracked = _worldUIObject.Get()) {
+        Deliver(tracked, event, PointerKind::Exit);
+        Deliver(tracked, event, PointerKind::EndDrag);
+        Deliver(tracked, event, PointerKind::Up);
+        _worldUIObject = nullptr;
+        // A thumb that slides off takes the stick from where it is now. The start of a drag counts as one of its moves:
+        // it comes first and would otherwise leave the drag nothing to take over.
+        if ((kind == PointerKind::Drag || kind == PointerKind::BeginDrag) && _isEnabled && _stick)
+            _stick->OnPointerDown(event);
+    }
+    return false;
+}
+
+void JoystickPositionBehaviour::OnPointerDown(PointerEvent& event) {
+    // The engine's stick beside this has taken the press already; it lets go again when the press is not its own.
+    if (ShouldIgnoreHandlerEvent(event, PointerKind::Down) && _stick && _stick->IsPressed())
+        _stick->Release();
+}
+
+void JoystickPositionBehaviour::OnPointerUp(PointerEvent& event) {
+    ShouldIgnoreHandlerEvent(event, PointerKind::Up);
+}
+
+void JoystickPositionBehaviour::OnPointerEnter(PointerEvent& event) {
+    ShouldIgnoreHandlerEvent(event, PointerKind::Enter);
+}
+
+void JoystickPositionBehaviour::OnPointerExit(PointerEvent& event) {
+    ShouldIgnoreHandlerEvent(event, PointerKind::Exit);
+}
+
+void JoystickPositionBehaviour::OnBeginDrag(PointerEvent& event) {
+    ShouldIgnoreHandlerEvent(event, PointerKind::BeginDrag);
+}
+
+void JoystickPositionBehaviour::OnDrag(PointerEvent& event) {
+    if (_isEnabled)
+        ShouldIgnoreHandlerEvent(event, PointerKind::Drag);
+}
+
+void JoystickPositionBehaviour::OnEndDrag(PointerEvent& event) {
+    ShouldIgnoreHandlerEvent(event, PointerKind::EndDrag);
 }
 
 void JoystickPositionBehaviour::SetAlpha(float alpha) const {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_curve.h"
 #include "engine/core/math.h"
+#include "engine/input/pointer_events.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
 
@@ -31,8 +32,15 @@ private:
 
 /// The floating stick that moves the player: the engine's stick puts the base under the thumb and writes the
 /// "Move" value; this switches it on and off with the level, shows it faint at rest, bright while held and not at
-/// all while off, and in follow mode slides the base after a thumb that pulls past the threshold.
-class JoystickPositionBehaviour : public Component {
+/// all while off, and in follow mode slides the base after a thumb that pulls past the threshold. A press on
+/// something of the world's interface layer under the stick goes to that thing instead; a thumb that slides off it
+/// takes the stick where it is.
+class JoystickPositionBehaviour : public Component,
+                                  public IPointerDownHandler,
+                                  public IPointerUpHandler,
+                                  public IPointerEnterHandler,
+                                  public IPointerExitHandler,
+                                  public IDragHandler {
 public:
     static void Describe(Type<JoystickPositionBehaviour>& type);
 
@@ -47,11 +55,28 @@ public:
     /// The follow step for that frame time; the component takes one by itself every frame too.
     void Tick(float deltaTime);
 
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
+    void OnPointerEnter(PointerEvent& event) override;
+    void OnPointerExit(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
+
+    /// What of the world's interface takes the events of the finger now; none while the stick has them.
+    SceneObject* WorldUIObject() const { return _worldUIObject.Get(); }
+
     /// After an accepted press and after a release.
     Action<> onPointerDown;
     Action<> onPointerUp;
 
 private:
+    enum class PointerKind { Down, Up, Enter, Exit, BeginDrag, Drag, EndDrag };
+
+    /// Whether the event belongs to something of the world's interface layer, which then has it. A press or an enter
+    /// looks at everything under the finger; the others only while such a thing has the finger.
+    bool ShouldIgnoreHandlerEvent(PointerEvent& event, PointerKind kind);
+    static void Deliver(SceneObject* object, PointerEvent& event, PointerKind kind);
     void OnCreate() override;
     void OnUpdate() override;
     void SetAlpha(float alpha) const;
@@ -76,6 +101,8 @@ private:
     bool _isPointerDown = false;
     bool _isEnabled = true;
     bool _hasBeenMovedAtLeastOnce = false;
+    std::string _worldUILayerName = "WorldUI";
+    Ref<SceneObject> _worldUIObject;
 };
 
 } // namespace Velkaro::Drovane
