@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/container/container.h"
+#include "survival/economy/products/product_pool.h"
 #include "survival/economy/products/products.h"
 #include "survival/types.h"
 #include "tests/engine/support/test_engine.h"
@@ -71,6 +72,53 @@ TEST_F(ProductsTest, AnEmptyAssetGivesAnEmptyCatalogueAndTwoRecordsOfOneIdAreAnE
     } catch (const std::exception& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("wood is listed twice"));
     }
+}
+
+/// One pooled unit of a product.
+struct Unit : Component, IProductPooleable {
+    SceneObject& GetSceneObject() const override { return Owner(); }
+    void OnCreated() override {}
+    void OnTaken() override {}
+    void OnReturned() override {}
+    const std::string& Id() const override { return id; }
+    std::string id = "wood";
+};
+
+struct NoSetUp : Object, IComponentsSystem {
+    void InitializeObjectComponents(SceneObject&) override {}
+    void InitializeCurrentSceneComponents() override {}
+    void InitializeAllCurrentScenesComponents() override {}
+    void InitializeSceneComponents(Scene&) override {}
+    Ref<SceneObject> InstantiateTemplate(SceneObject&) override { return nullptr; }
+    Ref<SceneObject> InstantiateTemplateWithPool(SceneObject&, const std::string&) override { return nullptr; }
+    void DespawnTemplateWithPool(const std::string&) override {}
+    Routine LoadScene(std::string, std::function<void()>) override { co_return; }
+};
+
+TEST(ProductPoolTest, EachProductHasAPoolUnderItsOwnParentAndAnUnknownOneHasNone) {
+    Testing::TestEngine engine{{RegisterSurvivalTypes, [](TypeRegistry& types) { types.Add<Unit>(); }}};
+    Assets::Mount("test/unit.yaml", "name: unit\nUnit: {}");
+    Assets::Mount("settings/ProductSettings.yaml", "Products: [{Id: wood, Template3D: '@test/unit'}, {Id: scraps}]");
+    engine.GetContainer().BindInstance(std::make_shared<NoSetUp>()).As<IComponentsSystem>();
+    SceneObject& pools = SceneObject::Create("Pools");
+    auto service = engine.GetContainer().Create<ProductPoolService>(pools.GetTransform());
+    service->Initialize();
+
+    IProductPooleable& unit = service->SpawnProduct("wood");
+    EXPECT_TRUE(unit.GetSceneObject().IsActiveSelf());
+    EXPECT_THROW(service->SpawnProduct("scraps"), ProductNotFound) << "a product without a template has no pool";
+    service->DespawnProduct(unit);
+    EXPECT_FALSE(unit.GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(unit.GetSceneObject().Parent()->Name(), "Pool_Product_wood");
+    EXPECT_EQ(unit.GetSceneObject().Parent()->Parent(), &pools);
+    EXPECT_EQ(&service->SpawnProduct("wood"), &unit) << "taken again";
+
+    Unit& stray = engine.Add<Unit>("Stray");
+    stray.id = "gems";
+    service->DespawnProduct(stray);
+    EXPECT_TRUE(stray.Owner().IsActiveSelf());
+    EXPECT_EQ(stray.Owner().Parent(), nullptr);
+    service->Dispose();
 }
 
 } // namespace

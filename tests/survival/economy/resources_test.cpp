@@ -1,4 +1,8 @@
+#include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/reflect/codec.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "engine/storage/files.h"
 #include "engine/tween/tween.h"
 #include "modules/globals/globals.h"
@@ -6,6 +10,7 @@
 #include "modules/resources/resources_system.h"
 #include "modules/rewards/value_cache_system.h"
 #include "modules/types.h"
+#include "survival/characters/controllers/drovane_characters.h"
 #include "survival/economy/resources/drovane_resources.h"
 #include "survival/economy/resources/resources_use_cases.h"
 #include "survival/types.h"
@@ -13,7 +18,7 @@
 #include "survival/world/root/drovane_game_static_model.h"
 #include "tests/engine/support/test_engine.h"
 #include "tests/server/support/client_engine.h"
-#include "tests/survival/world/support/world_fakes.h"
+#include "tests/survival/economy/support/economy_fakes.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +29,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::NiceMock;
+using testing::Return;
 using namespace Fakes;
 
 /// The survival game's resources over a small table: a capped one, an unlimited one and the server's currency.
@@ -195,6 +202,43 @@ TEST(PremiumSpendTest, ThePopupCoversTheServersAnswerWhichReachesTheCallerOnceIt
     EXPECT_THAT(answers, IsEmpty()) << "not before the popup is hidden";
     engine.Run(0.05);
     EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(ResourcesTest, ThePlayersThresholdsFrameItsExperienceAndStopAtItsLastLevel) {
+    engine.LoadScene("- {name: Cache, ValueCacheSystem: {}}");
+    auto data = std::make_shared<DrovanePlayerStaticModel>();
+    data->_neededXps = {0, 100, 250};
+    data->SetAttackSpeedBonusesRAW({"0", "0", "0"});
+    auto player = std::make_shared<NiceMock<MockPlayer>>();
+    ON_CALL(*player, PlayerStaticModel()).WillByDefault(Return(data.get()));
+    auto characters = std::make_shared<FakeCharacters>(journal);
+    characters->player = player;
+    engine.GetContainer().BindInstance(characters).As<ICharactersSystem>();
+    auto& xp = engine.Resolve<IXpResourcesUseCases>();
+
+    Resources().Find(eResource::xp)->Set(120);
+    EXPECT_EQ(xp.GetXPRequiredForLevel(2), 100);
+    EXPECT_EQ(xp.GetMinXP(), 100);
+    EXPECT_EQ(xp.GetMaxXP(), 250);
+    Resources().Find(eResource::xp)->Set(900);
+    EXPECT_EQ(xp.GetMinXP(), 250);
+    EXPECT_EQ(xp.GetMaxXP(), 250) << "the data holds its last level";
+}
+
+TEST_F(ResourcesTest, ACollectedResourceFliesOneViewOfItsPickupToTheTargetAndIsGoneAfterTheJump) {
+    Assets::Mount("test/log.yaml", "name: log\nBoxCollider: {}");
+    Assets::Mount("settings/ConsumablesSettings.yaml", "_consumablesSettings: [{id: WOOD, visual3D: '@test/log'}]");
+    engine.Resolve<IDrovaneResourcesUseCases>().SendConsumableViewsFlyingInWorldSpace(eResource::food, 5, Vec3(0, 0, 0),
+                                                                                      Vec3(4, 0, 0), nullptr, nullptr);
+    const Ref<SceneObject> view = Engine::Scenes::FindObject("log(Clone)");
+    ASSERT_TRUE(view) << "food flies as wood";
+    EXPECT_EQ(Engine::Scenes::FindComponents<Collider>(Search::IncludeInactive).size(), 1u)
+        << "one view whatever the amount";
+    EXPECT_FALSE(view->GetComponent<Collider>()->IsEnabled());
+    engine.Run(0.4);
+    EXPECT_GT(view->GetTransform().Position().y, 0) << "it jumps";
+    engine.Run(0.5);
+    EXPECT_FALSE(view) << "destroyed once landed";
 }
 
 TEST_F(ResourcesTest, TheLivesAreTheAmountOfTheirResourceUpToItsMaximum) {
