@@ -1,8 +1,11 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
+#include "kernel/security/security_signer.h"
+#include "kernel/settings/core_server_settings.h"
 #include "modules/resources/resources_system.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
 #include "survival/economy/consumables/consumables_ports.h"
+#include "survival/economy/consumables/consumables_settings.h"
 #include "survival/economy/resources/resources_ports.h"
 #include "survival/economy/triggers/trigger_behaviour.h"
 #include "survival/economy/triggers/triggers_system.h"
@@ -13,7 +16,9 @@
 #include "survival/world/events/events_service.h"
 #include "survival/world/goals/goals.h"
 #include "survival/world/grid/map_height.h"
+#include "survival/world/root/drovane_game_static_model.h"
 #include "tests/engine/support/test_engine.h"
+#include "tests/survival/economy/support/economy_fakes.h"
 #include "tests/survival/world/support/world_fakes.h"
 
 #include <gmock/gmock.h>
@@ -390,6 +395,60 @@ TEST_F(GoalLocks, ATriggerWaitingForAGoalIsUsableOnlyWhileThatGoalIsActiveAndNot
 
     model.requiredGoalNumber = 7;
     EXPECT_FALSE(locks.IsLockedByGoal(Set(model))) << "a goal outside the group locks nothing";
+}
+
+/// Holds 3 energy drinks and half a unit of wood.
+struct Holdings : Object, IConsumablesUseCases {
+    int GetConsumableAmount(eConsumable consumable) const override {
+        return consumable == eConsumable::SPEED_UP ? 3 : 0;
+    }
+    bool CanSpendConsumable(eConsumable) const override { return false; }
+    bool IsUnlocked(eConsumable) const override { return true; }
+    int GetUnlockLevel(eConsumable) const override { return 0; }
+    int GetConsumableBuyCost(eConsumable) const override { return 0; }
+    std::shared_ptr<Engine::Sprite> GetConsumableIcon(eConsumable) const override { return nullptr; }
+    void AddToStartConsumables(eConsumable) override {}
+    void UseConsumable(eConsumable) override {}
+    void TrySpendConsumable(eConsumable) override {}
+    bool IsConsumableActive(eConsumable) const override { return false; }
+    float GetConsumableActiveProgress(eConsumable) const override { return 0; }
+    float GetRemainingActiveTime(eConsumable) const override { return 0; }
+    void SpawnMultipleConsumables(const std::vector<eConsumable>&, Vec3) override {}
+};
+
+TEST(TriggersResourcesServiceTest, ItPaysOnlyWhatIsHeldInFullFromTheResourceThatHoldsIt) {
+    Testing::TestEngine engine{{RegisterSurvivalTypes}};
+    Container& container = engine.GetContainer();
+    auto resources = std::make_shared<FakeResources>();
+    FakeResource& wood = resources->Add("wood", 0.5);
+    FakeResource& drinks = resources->Add("energy_drink", 3);
+    auto data = std::make_shared<DrovaneGameStaticModel>();
+    auto drink = std::make_shared<ConsumableStaticModel>();
+    drink->id = "SPEED_UP";
+    drink->_resourceId = "energy_drink";
+    data->consumables.emplace("SPEED_UP", drink);
+    container.BindInstance(std::make_shared<Core::CoreServerSettings>());
+    container.Bind<Core::CallSecuritySigner>().As<Core::ISecuritySigner>();
+    container.BindInstance(data);
+    container.BindInstance(std::make_shared<ConsumablesSettings>());
+    container.Bind<ConsumablesRepository>();
+    container.BindInstance(resources).As<Prototype::IResourcesSystem>();
+    container.BindInstance(std::make_shared<Holdings>()).As<IConsumablesUseCases>();
+    TriggersServicesInstaller().InstallBindings(container);
+    Journal journal;
+    container.BindInstance(std::make_shared<FakeGoals>(journal)).As<IGoalsService>();
+    ITriggersResourcesService& pay = container.Resolve<ITriggersResourcesService>();
+
+    EXPECT_EQ(pay.GetResource(eResource::wood), 0.5);
+    EXPECT_EQ(pay.GetResource(eResource::scraps), 0) << "no such resource";
+    EXPECT_FALSE(pay.TrySubstractResource(eResource::wood, 1));
+    EXPECT_EQ(wood.amount, 0.5) << "nothing spent";
+    EXPECT_FALSE(pay.TrySubstractResource(eResource::scraps, 1));
+
+    EXPECT_TRUE(pay.TrySubstractConsumable(eConsumable::SPEED_UP, 2));
+    EXPECT_EQ(drinks.amount, 1);
+    EXPECT_FALSE(pay.TrySubstractConsumable(eConsumable::SPEED_UP, 4)) << "more than held";
+    EXPECT_FALSE(pay.TrySubstractConsumable(eConsumable::BULLET_TIME, 0)) << "no record";
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "engine/input/input_actions.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/transform.h"
+#include "survival/economy/triggers/trigger_behaviour.h"
+#include "survival/economy/triggers/triggers_system.h"
 #include "survival/types.h"
+#include "survival/world/components/components_system.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/goals/goals.h"
 #include "survival/world/tutorials/tutorial_system.h"
@@ -100,6 +104,55 @@ TEST_F(TutorialsTest, TheThirdGoalsCompletionStartsTheCutTutorialThroughItsEvent
     tutorials->UnsubscribeToEvents();
     EXPECT_FALSE(events.HasListeners("GOAL_3_COMPLETED"));
     EXPECT_FALSE(events.HasListeners(GameplayEvents::ENEMY_KILLED));
+}
+
+/// What a trigger asks for that the tutorials never use.
+struct IdleTriggers : Object, ITriggersResourcesService, ITriggersEventsEmitter, ITriggersSystem, IComponentsSystem {
+    double GetResource(eResource) const override { return 0; }
+    bool TrySubstractResource(eResource, double) override { return false; }
+    bool TrySubstractConsumable(eConsumable, double) override { return false; }
+    void OnTriggerCompleted(TriggerBehaviour&) override {}
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+    void Register(TriggerBehaviour&) override {}
+    void Remove(const std::string&) override {}
+    void RefreshTriggers() override {}
+    void RefreshTrigger(TriggerBehaviour&) override {}
+    void InitializeObjectComponents(SceneObject&) override {}
+    void InitializeCurrentSceneComponents() override {}
+    void InitializeAllCurrentScenesComponents() override {}
+    void InitializeSceneComponents(Engine::Scene&) override {}
+    Ref<SceneObject> InstantiateTemplate(SceneObject&) override { return nullptr; }
+    Ref<SceneObject> InstantiateTemplateWithPool(SceneObject&, const std::string&) override { return nullptr; }
+    void DespawnTemplateWithPool(const std::string&) override {}
+    Routine LoadScene(std::string, std::function<void()>) override { return Nothing(); }
+};
+
+TEST_F(TutorialsTest, TheCutTutorialWaitsForTheTriggerNearestTheTree) {
+    engine.GetContainer()
+        .BindInstance(std::make_shared<IdleTriggers>())
+        .As<ITriggersResourcesService, ITriggersEventsEmitter, ITriggersSystem, IComponentsSystem>();
+    TriggersUseCasesInstaller().InstallBindings(engine.GetContainer());
+    const auto place = [](const char* name, Vec3 position) -> TriggerBehaviour& {
+        SceneObject& object = SceneObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        return object.AddComponent<TriggerBehaviour>();
+    };
+    TriggerBehaviour& crate = place("Crate", {4.5f, 0, 4.2f});
+    TriggerBehaviour& tree = place("Tree", {-5, 0, 3.6f});
+    tree.Owner().SetActive(false);
+    const DrovaneTutorialPersistenceModel moved{{"Movement"}, {true}};
+    tutorials->LoadPersistentModel(&moved);
+    goals->group->Goals[2]->Add(1);
+    tutorials->CheckTutorials(true);
+    ASSERT_THAT(States(), ElementsAre("Movement done", "KillRabbit", "Cut running"));
+
+    EventsService& events = engine.GetContainer().Resolve<EventsService>();
+    events.Publish(GameplayEvents::TRIGGER_INTERACTION_FINISHED, &crate);
+    EXPECT_THAT(States(), ElementsAre("Movement done", "KillRabbit", "Cut running"));
+    events.Publish(GameplayEvents::TRIGGER_INTERACTION_STARTED, &tree);
+    EXPECT_THAT(States(), ElementsAre("Movement done", "KillRabbit", "Cut done")) << "inactive ones count too";
 }
 
 TEST_F(TutorialsTest, ASaveWithUnknownIdsOrWithoutFlagsLoadsWhatItCan) {

@@ -17,6 +17,7 @@
 #include "survival/characters/controllers/drovane_character_ports.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/consumables/consumables_ports.h"
+#include "survival/economy/products/products.h"
 #include "survival/economy/resources/resources_ports.h"
 #include "survival/economy/sensors/sensor_behaviour.h"
 #include "survival/economy/triggers/triggers_system.h"
@@ -183,11 +184,13 @@ void TriggerBehaviour::AddRequirement(const TriggerModel::Requirement& requireme
 }
 
 void TriggerBehaviour::SetRequirementIcon(eResource resource) {
-    // The resource's own sprite where the game has one; the template's otherwise.
+    // The product's sprite where the catalogue has one; the template's otherwise.
     if (!_requerimentIcon)
         return;
-    if (std::shared_ptr<Engine::Sprite> sprite = Engine::Sprite::Find(EnumName(resource)))
-        _requerimentIcon->SetSprite(std::move(sprite));
+    const std::shared_ptr<ProductSettings> products = ProductSettings::GetSettings();
+    const ProductSettingsStaticModel* record = products ? products->GetProductSettings(EnumName(resource)) : nullptr;
+    if (record && record->ProductSprite)
+        _requerimentIcon->SetSprite(record->ProductSprite);
 }
 
 // The state.

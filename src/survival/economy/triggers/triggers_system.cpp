@@ -8,6 +8,7 @@
 #include "engine/scene/transform.h"
 #include "modules/resources/resources_system.h"
 #include "survival/economy/consumables/consumables_ports.h"
+#include "survival/economy/consumables/consumables_settings.h"
 #include "survival/economy/triggers/trigger_behaviour.h"
 #include "survival/world/components/components_system.h"
 #include "survival/world/events/events_service.h"
@@ -89,6 +90,7 @@ TriggerBehaviour* TriggersSystem::Find(const std::string& id) const {
 void TriggersResourcesService::Describe(Type<TriggersResourcesService>& type) {
     type.Inject<&TriggersResourcesService::_resourcesSystem>();
     type.InjectOptional<&TriggersResourcesService::_consumablesUseCases>();
+    type.InjectOptional<&TriggersResourcesService::_consumablesRepository>();
 }
 
 double TriggersResourcesService::GetResource(eResource resource) const {
@@ -105,12 +107,13 @@ bool TriggersResourcesService::TrySubstractResource(eResource resource, double a
 }
 
 bool TriggersResourcesService::TrySubstractConsumable(eConsumable consumable, double amount) {
-    if (!_consumablesUseCases || _consumablesUseCases->GetConsumableAmount(consumable) < amount)
+    if (!_consumablesUseCases || !_consumablesRepository ||
+        _consumablesUseCases->GetConsumableAmount(consumable) < amount)
         return false;
-    const eResource resource = ConsumableTypes::ToResource(consumable);
-    if (resource == eResource::none)
+    const std::shared_ptr<const ConsumableStaticModel> record = _consumablesRepository->GetStaticModel(consumable);
+    if (!record)
         return false;
-    const Ref<Prototype::IResourceController> controller = _resourcesSystem->Find(EnumName(resource));
+    const Ref<Prototype::IResourceController> controller = _resourcesSystem->Find(record->ResourceId());
     if (!controller)
         return false;
     controller->Spend(amount);

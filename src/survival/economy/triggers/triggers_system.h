@@ -20,6 +20,7 @@ class IResourcesSystem;
 
 namespace Velkaro::Drovane {
 
+class ConsumablesRepository;
 class EventsService;
 class IComponentsSystem;
 class IConsumablesUseCases;
@@ -67,6 +68,7 @@ public:
 private:
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
     Injected<IConsumablesUseCases> _consumablesUseCases;
+    Injected<ConsumablesRepository> _consumablesRepository;
 };
 
 class TriggersGoalsService final : public ITriggersGoalsService {
