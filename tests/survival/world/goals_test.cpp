@@ -159,6 +159,24 @@ TEST_F(GoalsTest, AGoalCountsOnlyOnceItsPrerequisitesAreCompleteAndNotForTheCoun
     EXPECT_THAT(Progress(), ElementsAre(1u, 1u, 0u));
 }
 
+// The characters' events tell of a dying enemy by its enemy controller; any way of pointing at one counts it.
+TEST_F(GoalsTest, AKillOnTheBusCountsWhateverPointsAtTheEnemy) {
+    struct Rabbit : testing::NiceMock<MockCharacter>, IDrovaneEnemyCharacterController {
+        const IDrovaneEnemyStaticModel* EnemyStaticModel() const override { return nullptr; }
+        eEnemyType EnemyType() const override { return eEnemyType::TUTORIAL_RABBIT; }
+    };
+    Start({{.Type = 0, .TargetId = "TUTORIAL_RABBIT", .TargetAmount = 4}});
+    auto rabbit = std::make_shared<Rabbit>();
+    EventsService& events = engine.GetContainer().Resolve<EventsService>();
+    events.Publish(GameplayEvents::ENEMY_KILLED, static_cast<IDrovaneEnemyCharacterController*>(rabbit.get()));
+    events.Publish(GameplayEvents::ENEMY_KILLED, std::shared_ptr<IDrovaneEnemyCharacterController>(rabbit));
+    events.Publish(GameplayEvents::ENEMY_KILLED, static_cast<ICharacterController*>(rabbit.get()));
+    events.Publish(GameplayEvents::ENEMY_KILLED, std::shared_ptr<ICharacterController>(rabbit));
+    EXPECT_THAT(Progress(), ElementsAre(4u));
+    events.Publish(GameplayEvents::ENEMY_KILLED, static_cast<IDrovaneEnemyCharacterController*>(nullptr));
+    EXPECT_EQ(group->EnemiesKilled, 4);
+}
+
 TEST_F(GoalsTest, InteractionsCountByTheTriggersClassOrItsThingsNameEvenBeforeTheGoalIsActive) {
     Start({{.Type = 0, .TargetId = "Any", .TargetAmount = 1},
            {.Type = 2, .TargetId = "Tree", .TargetAmount = 3, .HasRequirements = true, .RequirementGoalIndexes = {1}},

@@ -31,7 +31,10 @@ std::optional<eEnemyType> EnemyTypeOf(const std::any& payload) {
     else if (const auto* plain = std::any_cast<ICharacterController*>(&payload))
         character = *plain;
     else if (const auto* enemy = std::any_cast<std::shared_ptr<IDrovaneEnemyCharacterController>>(&payload))
-        character = enemy->get();
+        return *enemy ? std::optional((*enemy)->EnemyType()) : std::nullopt;
+    // What the characters' events carry of a dying enemy.
+    else if (const auto* enemy = std::any_cast<IDrovaneEnemyCharacterController*>(&payload))
+        return *enemy ? std::optional((*enemy)->EnemyType()) : std::nullopt;
     const auto* enemy = dynamic_cast<const IDrovaneEnemyCharacterController*>(character);
     return enemy ? std::optional(enemy->EnemyType()) : std::nullopt;
 }

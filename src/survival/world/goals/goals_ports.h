@@ -47,7 +47,8 @@ public:
     virtual void Tick(float deltaTime) = 0;
 };
 
-/// The enemy type of a character that a bus event carries: a shared or plain pointer to its controller.
+/// The enemy type of a character that a bus event carries: a shared or plain pointer to its controller or to its enemy
+/// controller.
 std::optional<eEnemyType> EnemyTypeOf(const std::any& payload);
 
 } // namespace Velkaro::Drovane
