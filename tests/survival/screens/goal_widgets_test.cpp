@@ -42,7 +42,7 @@ protected:
 - {name: Level, GoalsGroup: {}}
 - name: Goals
   RectTransform: {}
-  GoalsWidget: {timerLabel: Timer, goalWidgetsPool: List}
+  GoalsWidget: {timerLabel: Timer, goalWidgetsPool: List, timerWarningColor: "#FF0000"}
   children:
     - {name: Timer, RectTransform: {}, Label: {}}
     - {name: List, RectTransform: {}, GoalWidgetsPool: {template: ../Template, initialSize: 1}}
@@ -120,7 +120,7 @@ TEST_F(GoalsWidgetTest, LinesKeepTheirGoalAndPlayOnlyWhatChanged) {
     EXPECT_TRUE(first->IsCompleted());
 }
 
-TEST_F(GoalsWidgetTest, ANewGroupReplacesEveryLineAndTheTimerShowsWhatIsLeft) {
+TEST_F(GoalsWidgetTest, ANewGroupReplacesEveryLineAndTheTimerShowsWhatIsLeftInRedAtTheEnd) {
     group->AddGoal(Counting(2));
     widget->Refresh();
     const std::string old = widget->GoalWidgets()[0]->Model()->UniqueID();
@@ -134,6 +134,13 @@ TEST_F(GoalsWidgetTest, ANewGroupReplacesEveryLineAndTheTimerShowsWhatIsLeft) {
     goals->remaining = 125;
     widget->Tick(0.1f);
     EXPECT_EQ(engine.Find<Label>("Timer").Text(), "2m 5s");
+    const Color calm = engine.Find<Label>("Timer").GetColor();
+    goals->remaining = 9.5f;
+    widget->Tick(0.1f);
+    EXPECT_EQ(engine.Find<Label>("Timer").GetColor().ToHex(), "FF0000");
+    goals->remaining = 60;
+    widget->Tick(0.1f);
+    EXPECT_EQ(engine.Find<Label>("Timer").GetColor().ToHex(), calm.ToHex());
     goals->group = nullptr;
     goals->remaining = -3;
     widget->Tick(0.1f);

@@ -132,6 +132,8 @@ Vec3 GoalWidgetsPool::TargetPosition() const {
 void GoalsWidget::Describe(Type<GoalsWidget>& type) {
     type.Field<&GoalsWidget::_timerLabel>("timerLabel");
     type.Field<&GoalsWidget::_goalWidgetsPool>("goalWidgetsPool");
+    type.Field<&GoalsWidget::_timerWarningColor>("timerWarningColor");
+    type.Field<&GoalsWidget::_timerWarningSeconds>("timerWarningSeconds");
 }
 
 void GoalsWidget::InitializeInternal() {
@@ -187,8 +189,15 @@ Vec3 GoalsWidget::XPTargetPosition() const {
 }
 
 void GoalsWidget::TickInternal(float /*deltaTime*/) {
-    if (_timerLabel && HasModel())
-        _timerLabel->SetText(Core::ToShortReadableTime(std::max(0.0f, Model()->GoalsRemainingTime())));
+    if (!_timerLabel || !HasModel())
+        return;
+    const float remaining = std::max(0.0f, Model()->GoalsRemainingTime());
+    _timerLabel->SetText(Core::ToShortReadableTime(remaining));
+    if (!_timerWarningColor)
+        return;
+    if (!_timerColor)
+        _timerColor = _timerLabel->GetColor();
+    _timerLabel->SetColor(remaining <= _timerWarningSeconds ? *_timerWarningColor : *_timerColor);
 }
 
 } // namespace Velkaro::Drovane

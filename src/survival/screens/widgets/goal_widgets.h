@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ private:
 
     Ref<Label> _timerLabel;
     Ref<GoalWidgetsPool> _goalWidgetsPool;
+    /// The timer turns this colour for its last seconds; the label's own colour otherwise.
+    std::optional<Color> _timerWarningColor;
+    float _timerWarningSeconds = 10;
+    std::optional<Color> _timerColor;
 };
 
 } // namespace Velkaro::Drovane
