@@ -363,6 +363,28 @@ TEST_F(TriggerFixture, ATriggerWithoutItsThingIsLoggedAndNeverStarts) {
     EXPECT_THAT(Take(), IsEmpty());
 }
 
+TEST_F(TriggerFixture, ABodyIsSearchedThroughTheLootTemplateAndItsOwnTriggerable) {
+    TriggersSettings settings;
+    settings._triggers = {&trigger()};
+    EXPECT_EQ(settings.Get(eTriggerType::Corpse), &trigger()) << "the loot template";
+    EXPECT_EQ(settings.Get(eTriggerType::Bridge), nullptr);
+    EXPECT_THAT(log.Take(LogLevel::Error), ElementsAre(testing::HasSubstr("of type Bridge")));
+
+    SceneObject& body = SceneObject::Create("Rabbit");
+    CorpseTriggerable& corpse = body.AddComponent<CorpseTriggerable>();
+    ON_CALL(*player, SceneObject()).WillByDefault(Return(&body));
+    trigger().Initialize();
+    trigger().SetData("c", eTriggerType::Corpse, Paying({}, 1), 1);
+    EXPECT_EQ(trigger().LinkedTriggerable(), &corpse);
+    EXPECT_EQ(corpse.ActionAnimation(), "Search");
+
+    trigger().Initialize();
+    trigger().SetData("d", eTriggerType::Corpse, Paying({}, 1), 99);
+    EXPECT_EQ(trigger().LinkedTriggerable(), nullptr);
+    EXPECT_THAT(log.Take(LogLevel::Error),
+                ElementsAre("No character triggerable with id 99 found for trigger Trigger"));
+}
+
 /// A goals group whose second goal waits for the first.
 struct GoalLocks : TriggerFixture {
     GoalLocks() {

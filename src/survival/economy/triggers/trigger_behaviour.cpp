@@ -532,6 +532,9 @@ void CorpseTriggerable::Initialize() {
 }
 
 void CorpseTriggerable::SetInteractable(bool on) {
+    // Without a marking material the body keeps its own look rather than losing it.
+    if (!_interactableMaterial)
+        return;
     if (_changeMaterial.empty())
         Initialize();
     for (std::size_t i = 0; i < _changeMaterial.size(); ++i)

@@ -143,10 +143,10 @@ void LevelsSpawnService::Spawn() {
                                                    ConsumableTypes::ToConsumable(region->Resource));
             _consumablesUseCases->SpawnMultipleConsumables(pickups, region->GetTransform().Position());
         }
+    SpawnAmmoReloadPoints();
     if (ConsumablesSpawner* spawner = Scenes::FindComponent<ConsumablesSpawner>())
         spawner->Spawn();
     SpawnTraps();
-    SpawnAmmoReloadPoints();
     if (_triggersUseCases)
         for (const TriggerRegionWorldElement* region : Scenes::FindComponents<TriggerRegionWorldElement>())
             _triggersUseCases->SpawnTrigger(*region);
