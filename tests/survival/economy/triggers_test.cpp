@@ -144,8 +144,9 @@ struct Completions : Object, ITriggersEventsEmitter, ITriggersGoalsService {
     void OnTriggerCompleted(TriggerBehaviour& trigger) override {
         journal.push_back("completed " + trigger.LinkedTriggerable()->Name());
     }
-    bool IsLockedByGoal(const TriggerBehaviour&) const override { return false; }
+    bool IsLockedByGoal(const TriggerBehaviour&) const override { return locked; }
     Journal& journal;
+    bool locked = false;
 };
 
 /// The pool: a despawned trigger's object goes inactive.
@@ -361,6 +362,29 @@ TEST_F(TriggerFixture, ATriggerWithoutItsThingIsLoggedAndNeverStarts) {
     bridge.OnCharacterEnters(*player);
     Stay();
     EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(TriggerFixture, TheLevelBeingReadyLocksAndUnlocksTheRegisteredTriggersByTheirGoals) {
+    TriggersSystem& triggers = static_cast<TriggersSystem&>(engine.GetContainer().Resolve<ITriggersSystem>());
+    EventsService& events = engine.GetContainer().Resolve<EventsService>();
+    TriggerBehaviour& crate = Set(Paying({}, 2));
+    triggers.Register(crate);
+    triggers.Register(crate);
+    EXPECT_EQ(triggers.TriggerCount(), 1u);
+
+    completions->locked = true;
+    events.Publish(GameplayEvents::LEVEL_READY);
+    EXPECT_FALSE(crate.Owner().IsActiveSelf());
+    completions->locked = false;
+    triggers.RefreshTriggers();
+    EXPECT_TRUE(crate.Owner().IsActiveSelf());
+
+    triggers.Dispose();
+    completions->locked = true;
+    events.Publish(GameplayEvents::LEVEL_READY);
+    EXPECT_TRUE(crate.Owner().IsActiveSelf()) << "no longer listening";
+    EXPECT_EQ(triggers.Find("t"), nullptr);
+    triggers.Tick(1);
 }
 
 TEST_F(TriggerFixture, ABodyIsSearchedThroughTheLootTemplateAndItsOwnTriggerable) {
