@@ -1,5 +1,9 @@
+#include "engine/json/json.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
+#include "engine/storage/files.h"
+#include "survival/characters/enemies/enemy_type.h"
+#include "survival/characters/framework/characters_system.h"
 #include "survival/economy/sensors/sensor_behaviour.h"
 #include "survival/economy/sensors/sensor_controller.h"
 #include "survival/economy/sensors/sensor_module.h"
@@ -8,6 +12,7 @@
 #include "survival/world/goals/goals_ports.h"
 #include "tests/engine/support/test_engine.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace Velkaro::Drovane {
@@ -306,6 +311,38 @@ TEST_F(SensorScene, TheSensorsOfALoadedLevelReportTheirNamesToTheGoalsInsteadOfE
     engine.Step(3);
     EXPECT_THAT(goals->events, ElementsAre("SENSOR_gate_ENTERED", "SENSOR_gate_EXITED"));
     EXPECT_EQ(earlier, 0);
+}
+
+/// The accepted tags of every sensor found below a piece of a template.
+void CollectAcceptedTags(const Json& node, std::vector<std::string>& tags) {
+    if (node.IsArray()) {
+        for (const Json& item : node.Items())
+            CollectAcceptedTags(item, tags);
+    } else if (node.IsObject()) {
+        for (const auto& [key, value] : node.Members()) {
+            if (key == "acceptedTags")
+                for (const Json& tag : value.Items())
+                    tags.push_back(tag.AsText());
+            CollectAcceptedTags(value, tags);
+        }
+    }
+}
+
+TEST(ShippedSensorsTest, EveryTemplatesSensorWaitsForCharacterTypesWhichAreTheTagsCharactersReport) {
+    // The scene object of the survivor is named and tagged for the camera; its character reports its type.
+    const std::filesystem::path map = "content/survival/map";
+    int sensors = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(map)) {
+        if (entry.path().extension() != ".yaml")
+            continue;
+        std::vector<std::string> tags;
+        CollectAcceptedTags(Json::ParseYaml(Files::Read(entry.path()), entry.path().string()), tags);
+        sensors += !tags.empty();
+        for (const std::string& tag : tags)
+            EXPECT_TRUE(tag == CharactersSystem::PLAYER_TAG || ParseEnum<eEnemyType>(tag))
+                << entry.path() << " waits for " << tag;
+    }
+    EXPECT_GT(sensors, 0);
 }
 
 } // namespace
