@@ -39,6 +39,7 @@ void LevelEventsEmitter::Describe(Type<LevelEventsEmitter>& type) {
     type.InjectOptional<&Self::_charactersSystem>();
     type.InjectOptional<&Self::_enemiesUseCases>();
     type.InjectOptional<&Self::_camera>();
+    type.InjectOptional<&Self::_musicMood>();
     type.InjectOptional<&Self::_consumablesUseCases>();
     type.InjectOptional<&Self::_goalsService>();
     type.InjectOptional<&Self::_uiSystem>();
@@ -142,7 +143,7 @@ void LevelEventsEmitter::CompleteLevel() {
     _hasWon = true;
     DespawnEnemies();
     SetPlayerInteraction(false);
-    if (const Ref<MusicMoodService> music = MusicMoodService::Instance())
+    if (MusicMoodService* music = _musicMood.Get())
         music->Stop();
     _levelSystem->IncreaseLevel();
     if (_streakSystem)

@@ -28,6 +28,7 @@ class IGoalsService;
 class ILivesSystem;
 class IMoneyCacheSystem;
 class IStreakSystem;
+class MusicMoodService;
 class PlayerCameraController;
 class ISurvivalScreens;
 
@@ -69,6 +70,7 @@ private:
     Injected<ICharactersSystem> _charactersSystem;
     Injected<EnemiesUseCases> _enemiesUseCases;
     Injected<PlayerCameraController> _camera;
+    Injected<MusicMoodService> _musicMood;
     Injected<ConsumablesUseCases> _consumablesUseCases;
     Injected<IGoalsService> _goalsService;
     Injected<ISurvivalScreens> _uiSystem;
