@@ -108,7 +108,7 @@ void PoisonSpitterWeaponShootingController::OnProjectileImpactsTarget(IWeaponPro
 }
 
 void PoisonSpitterWeaponShootingController::SpawnPuddle(Vec3 position, const std::string& id) {
-    Core::GlobalPoolSystem* pools = Core::GlobalPoolSystem::Instance().Get();
+    Core::GlobalPoolSystem* pools = _pools.Get();
     if (!pools || !_puddleTemplate)
         return;
     const Ref<SceneObject> object = pools->Spawn(_puddleTemplate, id, position);
@@ -133,7 +133,7 @@ void PoisonSpitterWeaponShootingController::DespawnPuddle(const std::string& pud
         found->second->Dispose();
         _spawnedPuddles.erase(found);
     }
-    if (Core::GlobalPoolSystem* pools = Core::GlobalPoolSystem::Instance().Get())
+    if (Core::GlobalPoolSystem* pools = _pools.Get())
         pools->Despawn(puddleId);
 }
 

@@ -34,6 +34,7 @@ IProjectileTarget* TargetOf(const Engine::Collider& collider) {
 void WeaponShootingController::Describe(Type<WeaponShootingController>& type) {
     type.InjectOptional<&WeaponShootingController::_characterAttributesUseCases>();
     type.InjectOptional<&WeaponShootingController::_weaponBonusesService>();
+    type.InjectOptional<&WeaponShootingController::_pools>();
     type.Field<&WeaponShootingController::_hasLimitedRange>("hasLimitedRange");
     type.Field<&WeaponShootingController::_range>("range");
     type.Field<&WeaponShootingController::_shootAnimation>("shootAnimation");
@@ -86,7 +87,7 @@ IWeaponProjectile* WeaponShootingController::ShootProjectile(Engine::SceneObject
         Log::Error("Unable to shoot to {}, it's not an IProjectileTarget. ({})", target.Name(), target.Path());
         return nullptr;
     }
-    Core::GlobalPoolSystem* pools = Core::GlobalPoolSystem::Instance().Get();
+    Core::GlobalPoolSystem* pools = _pools.Get();
     if (!pools || !_projectileTemplate)
         return nullptr;
     const std::string id = GenerateProjectileUniqueID();
@@ -136,7 +137,7 @@ void WeaponShootingController::OnProjectileTimeOut(IWeaponProjectile& projectile
 }
 
 void WeaponShootingController::DespawnProjectile(const std::string& projectileId) {
-    if (Core::GlobalPoolSystem* pools = Core::GlobalPoolSystem::Instance().Get())
+    if (Core::GlobalPoolSystem* pools = _pools.Get())
         pools->Despawn(projectileId);
     std::erase(_spawnedProjectileIDs, projectileId);
 }
@@ -148,7 +149,7 @@ void WeaponShootingController::TryDoDamage(Engine::SceneObject& target) {
 }
 
 void WeaponShootingController::Dispose() {
-    if (Core::GlobalPoolSystem* pools = Core::GlobalPoolSystem::Instance().Get())
+    if (Core::GlobalPoolSystem* pools = _pools.Get())
         for (const std::string& id : _spawnedProjectileIDs)
             pools->Despawn(id);
     _spawnedProjectileIDs.clear();

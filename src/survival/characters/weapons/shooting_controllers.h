@@ -16,6 +16,10 @@ class FeedbackPlayer;
 class Rigidbody;
 } // namespace Velkaro::Engine
 
+namespace Velkaro::Core {
+class GlobalPoolSystem;
+} // namespace Velkaro::Core
+
 namespace Velkaro::Drovane {
 
 class CharacterAttributesUseCases;
@@ -65,6 +69,7 @@ protected:
 
     Injected<CharacterAttributesUseCases> _characterAttributesUseCases;
     Injected<IWeaponBonusesService> _weaponBonusesService;
+    Injected<Core::GlobalPoolSystem> _pools;
     bool _hasLimitedRange = false;
     float _range = 1;
     std::shared_ptr<Engine::AnimationClip> _shootAnimation;
