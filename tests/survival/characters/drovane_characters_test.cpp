@@ -7,6 +7,7 @@
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/characters/player/player_progress.h"
 #include "survival/economy/effects/effect_type.h"
+#include "survival/economy/resources/resources_ports.h"
 #include "survival/world/components/components_module.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/levels/levels_ports.h"
@@ -64,6 +65,20 @@ struct Effects : Object, IEffectsSystem {
 
     bool boosted = false;
     std::vector<std::shared_ptr<IEffectController>> none;
+};
+
+/// The experience credited, with where it flies from.
+struct Experience : Object, IXpResourcesUseCases {
+    void AddXPFromWorld(float amount, Vec3 position) override { credited.emplace_back(amount, position); }
+    void AddXPFromUI(float, Vec3) override {}
+    void CheckLevelUp() override {}
+    int GetCurrentXP() const override { return 0; }
+    int GetXPRequiredForLevel(int) const override { return 0; }
+    float GetMinXP() const override { return 0; }
+    float GetMaxXP() const override { return 0; }
+    void ResetXP() override {}
+
+    std::vector<std::pair<float, Vec3>> credited;
 };
 
 /// Dead from the "IsDead" event until "Revive".
@@ -147,6 +162,7 @@ struct SurvivalCharactersFixture : testing::Test {
         container.BindInstance(levelEvents).As<ILevelEventsEmitter>();
         container.BindInstance(effects).As<IEffectsSystem>();
         container.BindInstance(events);
+        container.BindInstance(experience).As<IXpResourcesUseCases>();
         DrovaneCharactersModuleInstaller().InstallBindings(container);
         container.BindInstance(repository).As<IDrovaneCharactersRepository>();
         container.Resolve<IGameStateSystem>().SetGameState(EGameState::RUNTIME);
@@ -161,6 +177,7 @@ struct SurvivalCharactersFixture : testing::Test {
         auto zombie = std::make_shared<DrovaneEnemyStaticModel>();
         zombie->_maxHp = 30;
         zombie->_movementSpeed = "1.5 - 3";
+        zombie->_deathXp = 20;
         repository->enemies.emplace("ZOMBIE_NORMAL", zombie);
         auto fast = std::make_shared<DrovaneEnemyStaticModel>();
         fast->_maxHp = 10;
@@ -209,6 +226,7 @@ struct SurvivalCharactersFixture : testing::Test {
     std::shared_ptr<LevelEvents> levelEvents = std::make_shared<LevelEvents>();
     std::shared_ptr<Effects> effects = std::make_shared<Effects>();
     std::shared_ptr<EventsService> events = std::make_shared<EventsService>();
+    std::shared_ptr<Experience> experience = std::make_shared<Experience>();
     int kills = 0;
 };
 
@@ -254,10 +272,14 @@ TEST_F(SurvivalCharactersFixture, AnEnemyDiesOnceAndAHitOnTheDeadIsNoLongerFelt)
     Damage().DoDamageToCharacter(zombie->Id(), -5);
     EXPECT_EQ(brain.hits, 1) << "no change and gains are no damage";
 
+    zombie->GetTransform(ICharacterPositions::ROOT).SetPosition(Vec3(4, 0, 2));
     Damage().DoDamageToCharacter(zombie->Id(), 25);
     EXPECT_FLOAT_EQ(Hp(zombie), 0);
     engine.GetContainer().Resolve<ICharactersEventsEmitter>().OnCharacterDie(*zombie);
     EXPECT_EQ(kills, 1);
+    ASSERT_EQ(experience->credited.size(), 1u) << "the death's experience, once";
+    EXPECT_FLOAT_EQ(experience->credited[0].first, 20);
+    EXPECT_EQ(experience->credited[0].second, zombie->GetPosition(ICharacterPositions::CENTER));
     EXPECT_EQ(brain.deaths, 1);
     EXPECT_FALSE(zombie->IsInteractable());
     EXPECT_FALSE(Part<SphereCollider>(zombie).IsEnabled());
@@ -269,6 +291,12 @@ TEST_F(SurvivalCharactersFixture, AnEnemyDiesOnceAndAHitOnTheDeadIsNoLongerFelt)
     EXPECT_FLOAT_EQ(Hp(zombie), -5) << "nothing clamps the hit points";
     EXPECT_EQ(brain.hits, 1);
     EXPECT_EQ(kills, 1);
+
+    // An enemy whose record gives no experience still counts as a kill.
+    const auto fast = Characters().Create("ZOMBIE_FAST");
+    Damage().DoDamageToCharacter(fast->Id(), 10);
+    EXPECT_EQ(kills, 2);
+    EXPECT_EQ(experience->credited.size(), 1u);
 }
 
 TEST_F(SurvivalCharactersFixture, ThePlayersDeathFailsTheLevelAndTheReviveShowsItsBarAgain) {

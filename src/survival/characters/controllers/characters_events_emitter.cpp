@@ -1,12 +1,17 @@
 #include "survival/characters/controllers/characters_events_emitter.h"
 
 #include "engine/reflect/type.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/transform.h"
+#include "modules/globals/globals.h"
 #include "survival/characters/attributes/character_attributes.h"
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/characters/player/player_controls.h"
 #include "survival/characters/weapons/weapons.h"
+#include "survival/economy/consumables/consumable_pickups.h"
+#include "survival/economy/consumables/consumables_use_cases.h"
+#include "survival/economy/resources/resources_ports.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/levels/levels_ports.h"
 #include "survival/world/ports/survival_screens.h"
@@ -21,6 +26,8 @@ void DrovaneCharactersEventsEmitter::Describe(Type<DrovaneCharactersEventsEmitte
     type.InjectOptional<&DrovaneCharactersEventsEmitter::_uiSystem>();
     type.InjectOptional<&DrovaneCharactersEventsEmitter::_globalsSystem>();
     type.Inject<&DrovaneCharactersEventsEmitter::_eventsService>();
+    type.InjectOptional<&DrovaneCharactersEventsEmitter::_xpUseCases>();
+    type.InjectOptional<&DrovaneCharactersEventsEmitter::_consumablesUseCases>();
 }
 
 void DrovaneCharactersEventsEmitter::OnCharacterDamaged(ICharacterController& character) {
@@ -66,8 +73,24 @@ void DrovaneCharactersEventsEmitter::OnCharacterDie(ICharacterController& charac
         _levelEventsEmitter->OnLevelFailed(false);
         return;
     }
-    if (enemy)
-        _eventsService->Publish(GameplayEvents::ENEMY_KILLED, enemy);
+    if (!enemy)
+        return;
+    const IDrovaneEnemyStaticModel* record = enemy->EnemyStaticModel();
+    if (record && record->DeathXp() > 0 && _xpUseCases)
+        _xpUseCases->AddXPFromWorld(static_cast<float>(record->DeathXp()),
+                                    character.GetPosition(ICharacterPositions::CENTER));
+    DropMoney(*enemy);
+    _eventsService->Publish(GameplayEvents::ENEMY_KILLED, enemy);
+}
+
+void DrovaneCharactersEventsEmitter::DropMoney(const IDrovaneEnemyCharacterController& enemy) {
+    const float probability = _globalsSystem ? _globalsSystem->GetFloat(ENEMY_LOOT_PROB) : 0.f;
+    if (!_consumablesUseCases || Random().Value() > probability)
+        return;
+    const Engine::SceneObject* body = enemy.SceneObject();
+    const Vec3 position = body ? body->GetTransform().Position() : enemy.GetPosition(ICharacterPositions::ROOT);
+    if (Consumable3D* pickup = _consumablesUseCases->SpawnLootConsumable(eConsumable::MONEY_SMALL, position))
+        pickup->PlaySpawnAnimation();
 }
 
 void DrovaneCharactersEventsEmitter::OnCharacterLevelUp(ICharacterController& character, int) {
