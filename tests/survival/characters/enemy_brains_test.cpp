@@ -1,3 +1,4 @@
+#include "engine/physics/rigidbody.h"
 #include "survival/characters/brains/characters_events.h"
 #include "survival/characters/brains/state_behaviours.h"
 #include "tests/survival/characters/support/enemy_fixture.h"
@@ -314,6 +315,33 @@ TEST_F(EnemyBrainsTest, ARunnerDespawnedDuringItsShoutNeverRuns) {
     Play(2.5);
     EXPECT_FALSE(legs.atMaxSpeed);
     EXPECT_EQ(legs.followed, nullptr);
+}
+
+TEST_F(EnemyBrainsTest, APushedZombieRecoversOnlyAfterItsBodyHasRestedLongEnoughSinceTheLastPush) {
+    Rigidbody& templateBody = settings->Characters[1].Templates[0]->Owner().AddComponent<Rigidbody>();
+    templateBody.SetUseGravity(false);
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(20, 0, 0));
+    Rigidbody& body = Part<Rigidbody>(zombie);
+    StartLevel();
+    zombie->Brain()->SendEvent(CharactersEvents::PUSH_AWAY_EVENT);
+    ASSERT_THAT(StateOf(zombie), Optional(State::PUSHING_AWAY));
+
+    // A body still sliding never ends the push by itself.
+    for (int frame = 0; frame < 120; ++frame) {
+        body.SetVelocity(Vec3(1, 0, 0));
+        Play(1.0 / 60);
+    }
+    EXPECT_THAT(StateOf(zombie), Optional(State::PUSHING_AWAY));
+
+    // At rest it takes more than half a second, counted again from a new push.
+    body.SetVelocity(Vec3(0));
+    Play(0.4);
+    zombie->Brain()->SendEvent(CharactersEvents::PUSH_AWAY_EVENT);
+    Play(0.4);
+    EXPECT_THAT(StateOf(zombie), Optional(State::PUSHING_AWAY));
+    Play(0.2);
+    EXPECT_THAT(StateOf(zombie), Optional(State::MOVEMENT));
+    EXPECT_TRUE(engine.log.Take(LogLevel::Error).empty());
 }
 
 TEST(BehaviourFactoriesTest, AKindOutsideTheEnumerationIsOutOfRange) {
