@@ -2,6 +2,8 @@
 #include "survival/characters/controllers/characters_events_emitter.h"
 #include "survival/characters/turrets/turrets.h"
 #include "survival/world/decorations/triggerable_decorations.h"
+#include "survival/world/events/events_service.h"
+#include "survival/world/goals/goals_ports.h"
 #include "tests/survival/characters/support/weapons_fixture.h"
 
 namespace Velkaro::Drovane {
@@ -10,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
 using WeaponFakes::Brain;
 using WeaponFakes::WeaponsFixture;
 
@@ -355,6 +358,25 @@ TEST_F(TurretTest, ItShootsAfterOneIntervalAndAShotEventWithoutATargetStillEndsT
     turret->ShootProjectileFromWeapon();
     engine.RunUntil([&] { return Hp(next) < 30; }, 3);
     EXPECT_EQ(Hp(next), 24);
+}
+
+// The goals and the dialogs read the kill's enemy type from the event, whatever killed it.
+TEST_F(TurretTest, AZombieTheTurretShootsDeadIsCountedAsAKillOfItsType) {
+    std::vector<std::optional<eEnemyType>> kills;
+    events->Subscribe(GameplayEvents::ENEMY_KILLED,
+                      {Unowned, [&](const std::any& payload) { kills.push_back(EnemyTypeOf(payload)); }});
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 4));
+    See();
+    engine.RunUntil(
+        [&] {
+            turret->Step(0.25f);
+            if (turret->IsAttacking())
+                turret->ShootProjectileFromWeapon();
+            return Hp(zombie) <= 0;
+        },
+        10);
+    engine.Run(0.5);
+    EXPECT_THAT(kills, ElementsAre(Optional(eEnemyType::ZOMBIE_NORMAL)));
 }
 
 TEST_F(TurretTest, ATurretDecorationSetsUpItsHiddenTurretWhenItIsMadeAndDisposesItWhenDisabled) {
