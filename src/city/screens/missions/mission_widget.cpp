@@ -16,26 +16,26 @@ namespace {
 
 constexpr float FadeSeconds = 0.2f;
 
-const MissionController* Current() {
-    return MissionsSystem::Instance()->CurrentMission();
+} // namespace
+
+const MissionController* MissionWidgetModel::Current() const {
+    return _missions ? _missions->CurrentMission() : nullptr;
 }
 
-std::string TextOfCurrent(const std::string& keySuffix) {
+std::string MissionWidgetModel::TextOfCurrent(const std::string& keySuffix) const {
     return Current() ? Localization::Get(Current()->Model().StaticModel().id + keySuffix, "MISSIONS") : std::string();
 }
 
-} // namespace
-
 bool MissionWidgetModel::HasMission() const {
-    return MissionsSystem::Instance()->IsMissionActive();
+    return _missions && _missions->IsMissionActive();
 }
 
 bool MissionWidgetModel::IsMissionAvailable() const {
-    return MissionsSystem::Instance()->IsNewMissionAvailable();
+    return _missions && _missions->IsNewMissionAvailable();
 }
 
 bool MissionWidgetModel::CanClaim() const {
-    return MissionsSystem::Instance()->HasCompletedCurrentMission();
+    return _missions && _missions->HasCompletedCurrentMission();
 }
 
 bool MissionWidgetModel::IsCrisis() const {
@@ -76,10 +76,11 @@ std::string MissionWidgetModel::GenerateGoalText(const MissionGoalModel& goal) {
 
 void MissionWidget::Describe(Type<MissionWidget>& type) {
     type.Field<&MissionWidget::_canvasGroup>("canvasGroup");
+    type.Inject<&MissionWidget::_missions>();
 }
 
 void MissionWidget::InitializeInternal() {
-    SetData({});
+    SetData(MissionWidgetModel(*_missions));
     _canvasGroup->SetAlpha(0);
     _isVisible = false;
 }

@@ -7,9 +7,15 @@
 
 namespace Velkaro::Kelm {
 
-/// The missions system, as the widget words it. Texts and lists are empty without a current mission.
+class MissionsSystem;
+
+/// The missions system, as the widget words it. Texts and lists are empty without a current mission, or without a
+/// missions system.
 class MissionWidgetModel {
 public:
+    MissionWidgetModel() = default;
+    explicit MissionWidgetModel(const MissionsSystem& missions) : _missions(&missions) {}
+
     bool HasMission() const;
     bool IsMissionAvailable() const;
     bool CanClaim() const;
@@ -23,7 +29,11 @@ public:
     std::vector<MissionRewardWidgetModel> Rewards() const;
 
 private:
+    const MissionController* Current() const;
+    std::string TextOfCurrent(const std::string& keySuffix) const;
     static std::string GenerateGoalText(const MissionGoalModel& goal);
+
+    const MissionsSystem* _missions = nullptr;
 };
 
 /// Announces, follows and offers to claim a mission. It belongs to no menu: whoever drives the missions refreshes it.
@@ -40,6 +50,7 @@ private:
     void FadeTo(bool isVisible, float duration);
 
     Ref<CanvasGroup> _canvasGroup;
+    Injected<MissionsSystem> _missions;
     bool _isVisible = false;
 };
 

@@ -14,9 +14,9 @@
 
 namespace Velkaro::Kelm {
 
-ProsperityRewardsMenuModel::ProsperityRewardsMenuModel(int reachedLevel)
+ProsperityRewardsMenuModel::ProsperityRewardsMenuModel(const ProsperitySystem& prosperity, int reachedLevel)
     : level(reachedLevel), title(ToText(reachedLevel)) {
-    const ProsperityLevelStaticModel* row = ProsperitySystem::Instance()->GetProsperityLevel(level);
+    const ProsperityLevelStaticModel* row = prosperity.GetProsperityLevel(level);
     if (!row)
         return;
     const auto& looks = CitySettings::Get().resourcesSettings.resources;
@@ -72,7 +72,7 @@ void ProsperityRewardsMenu::SetData(int level, Action<> onComplete) {
         _onComplete = std::move(onComplete);
     if (_timeLimitRoutine.IsRunning())
         return;
-    _model = ProsperityRewardsMenuModel(level);
+    _model = ProsperityRewardsMenuModel(*_prosperitySystem, level);
     _pool->DespawnWidgets();
     _titleLabel->SetText(_model.title);
     _pool->SpawnWidgets(_model.widgets);

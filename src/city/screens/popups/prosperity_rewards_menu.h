@@ -14,10 +14,12 @@ struct ProsperityRewardWidgetModel {
     std::string amount;
 };
 
+class ProsperitySystem;
+
 /// The rewards of one level, in the order of its row.
 struct ProsperityRewardsMenuModel {
     ProsperityRewardsMenuModel() = default;
-    explicit ProsperityRewardsMenuModel(int reachedLevel);
+    ProsperityRewardsMenuModel(const ProsperitySystem& prosperity, int reachedLevel);
 
     int level = 0;
     std::string title;
@@ -46,7 +48,6 @@ private:
 
 class ProsperityRewardWidgetPool : public Prototype::WidgetPool<ProsperityRewardWidget, ProsperityRewardWidgetModel> {};
 
-class ProsperitySystem;
 class ProsperityUseCases;
 class UISystem;
 
