@@ -31,6 +31,7 @@ void RegisterScreensTypes(TypeRegistry& types) {
     types.Add<DrovaneUISystem, DrovaneUIInstaller, DrovaneMainMenu, Header, GenericPopupMenu>();
     types.Add<WaitForServerPopupMenu, LevelLoadingMenu, ChapterWidget, TaskShowMainMenu>();
     types.Add<GameplayMenu, PlayerWidget, HealthFeedbackWidget, DrovaneFlyingRewardsService>();
+    types.Add<PlayerResourcesWidget, ResourceWidget, ResourceWidgetsPool>();
     types.Add<JoystickPositionBehaviour, ChapterStageWidget, ChapterStageWidgetsPool, ChapterWidgetOLD>();
     types.Add<ConsumableInfoWidget, AirdropInfoWidget>();
     types.Add<GoalsWidget, GoalWidget, GoalWidgetsPool, ExperienceWidget, SettingsMenu>();

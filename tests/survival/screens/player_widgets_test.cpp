@@ -1,9 +1,13 @@
+#include "engine/assets/assets.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "survival/economy/products/products.h"
 #include "survival/screens/widgets/joystick_position_behaviour.h"
 #include "survival/screens/widgets/player_widgets.h"
 #include "survival/types.h"
 #include "tests/modules/support/module_services.h"
+#include "tests/survival/economy/support/economy_fakes.h"
 
 #include <gmock/gmock.h>
 
@@ -106,6 +110,86 @@ TEST_F(PlayerWidgetTest, TheStickShowsFaintAtRestAndNotAtAllWhileOff) {
     stick.SetEnableJoystick(true);
     EXPECT_FLOAT_EQ(group.Alpha(), 0.4f);
     EXPECT_FALSE(stick.HasBeenMovedAtLeastOnce());
+}
+
+class PlayerResourcesWidgetTest : public testing::Test {
+protected:
+    PlayerResourcesWidgetTest() {
+        // Berries and meat both become food; the axe turns into nothing.
+        Assets::Mount("settings/ProductSettings.yaml", R"(
+Products:
+  - {Id: wood, _hasCurrencyAssociated: true, _currencyAssociated: wood}
+  - {Id: axe}
+  - {Id: scraps, _hasCurrencyAssociated: true, _currencyAssociated: scraps}
+  - {Id: berries, _hasCurrencyAssociated: true, _currencyAssociated: food}
+  - {Id: meat, _hasCurrencyAssociated: true, _currencyAssociated: food}
+)");
+        for (const auto& product : ProductSettings::GetSettings()->Products)
+            if (product->Id != "berries" && product->Id != "meat")
+                product->ProductSprite = std::make_shared<Engine::Sprite>();
+        ProductsModuleInstaller().InstallBindings(engine.GetContainer());
+        engine.GetContainer().BindInstance(resources).As<Prototype::IResourcesSystem>();
+        engine.LoadScene(R"(
+- name: Carried
+  RectTransform: {}
+  PlayerResourcesWidget: {resourceWidgetsPool: Counters}
+  children:
+    - {name: Counters, RectTransform: {}, ResourceWidgetsPool: {template: ../Template, initialSize: 1}}
+    - name: Template
+      active: false
+      RectTransform: {}
+      Drovane.ResourceWidget: {resourceIcon: Icon, amountLabel: Amount}
+      children:
+        - {name: Icon, RectTransform: {}, Image: {}}
+        - {name: Amount, RectTransform: {}, Label: {}}
+)");
+        widget = &engine.Find<PlayerResourcesWidget>("Carried");
+        widget->Initialize();
+        widget->SetData(engine.GetContainer().Create<PlayerResourcesWidgetUIModel>());
+    }
+
+    /// Each counter as its count, with "*" when it shows a picture.
+    std::vector<std::string> Counters() const {
+        std::vector<std::string> counters;
+        for (ResourceWidget* counter : widget->Pool()->Widgets()) {
+            const SceneObject& icon = *counter->Owner().Find("Icon");
+            counters.push_back(counter->Owner().Find("Amount")->GetComponent<Label>()->Text() +
+                               (icon.IsActiveSelf() && icon.GetComponent<Image>()->GetSprite() ? "*" : ""));
+        }
+        return counters;
+    }
+    bool Shown() const { return widget->Pool()->Owner().IsActiveSelf(); }
+
+    Testing::ModulesEngine engine{[](TypeRegistry& types) { RegisterSurvivalTypes(types); }};
+    std::shared_ptr<Fakes::FakeResources> resources = std::make_shared<Fakes::FakeResources>();
+    Fakes::FakeResource& wood = resources->Add("wood", 0);
+    Fakes::FakeResource& scraps = resources->Add("scraps", 0);
+    Fakes::FakeResource& food = resources->Add("food", 0);
+    Ref<PlayerResourcesWidget> widget;
+};
+
+TEST_F(PlayerResourcesWidgetTest, ACounterForEachProductWhoseResourceIsHeldInTheCataloguesOrder) {
+    widget->Refresh();
+    EXPECT_TRUE(Counters().empty());
+    EXPECT_FALSE(Shown());
+
+    wood.amount = 3.9;
+    food.amount = 2;
+    widget->Refresh();
+    // Whole units only; the two goods that become food count it twice; food has no product of its own to show.
+    EXPECT_THAT(Counters(), testing::ElementsAre("3*", "2", "2"));
+    EXPECT_TRUE(Shown());
+
+    // A rebuild reuses the counters and drops what is no longer held.
+    wood.amount = 0;
+    scraps.amount = 12;
+    food.amount = 0;
+    widget->Refresh();
+    EXPECT_THAT(Counters(), testing::ElementsAre("12*"));
+    scraps.amount = 0;
+    widget->Refresh();
+    EXPECT_TRUE(Counters().empty());
+    EXPECT_FALSE(Shown());
 }
 
 } // namespace

@@ -35,6 +35,10 @@ std::shared_ptr<IMarkersWidgetUIModel> GameplayMenuUIService::GetMarkersWidgetMo
     return _container->Create<MarkersWidgetUIModel>();
 }
 
+std::shared_ptr<IPlayerResourcesWidgetUIModel> GameplayMenuUIService::GetPlayerResourcesWidgetModel() {
+    return _container->Create<PlayerResourcesWidgetUIModel>();
+}
+
 std::shared_ptr<IInventoryWidgetUIModel> GameplayMenuUIService::GetInventoryWidgetModel() {
     return _container->Create<InventoryWidgetUIModel>();
 }
@@ -91,7 +95,8 @@ void GameplayMenu::InitializeInternal() {
          {static_cast<Prototype::BaseWidget*>(_pauseButton.Get()),
           static_cast<Prototype::BaseWidget*>(_playerWidget.Get()),
           static_cast<Prototype::BaseWidget*>(_goalsWidget.Get()), _inventoryWidget.Get(), _markersWidget.Get(),
-          _playerResourcesWidget.Get(), static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
+          static_cast<Prototype::BaseWidget*>(_playerResourcesWidget.Get()),
+          static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
         if (widget)
             widget->Initialize();
     if (_resourcesSystem)
@@ -103,7 +108,8 @@ void GameplayMenu::DisposeInternal() {
          {static_cast<Prototype::BaseWidget*>(_pauseButton.Get()),
           static_cast<Prototype::BaseWidget*>(_playerWidget.Get()),
           static_cast<Prototype::BaseWidget*>(_goalsWidget.Get()), _inventoryWidget.Get(), _markersWidget.Get(),
-          _playerResourcesWidget.Get(), static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
+          static_cast<Prototype::BaseWidget*>(_playerResourcesWidget.Get()),
+          static_cast<Prototype::BaseWidget*>(_healthFeedbackWidget.Get())})
         if (widget)
             widget->Dispose();
     if (_resourcesSystem)
@@ -129,6 +135,8 @@ void GameplayMenu::PreShow() {
         inventory->SetData(_menuUIService->GetInventoryWidgetModel());
     if (auto* markers = dynamic_cast<MarkersWidget*>(_markersWidget.Get()))
         markers->SetData(_menuUIService->GetMarkersWidgetModel());
+    if (_playerResourcesWidget)
+        _playerResourcesWidget->SetData(_menuUIService->GetPlayerResourcesWidgetModel());
     if (_healthFeedbackWidget)
         _healthFeedbackWidget->SetFade(0);
     RefreshIfAny(_playerWidget.Get());
@@ -146,7 +154,8 @@ void GameplayMenu::PostShow() {
 void GameplayMenu::TickInternal(float deltaTime) {
     for (Prototype::BaseWidget* widget : {static_cast<Prototype::BaseWidget*>(_playerWidget.Get()),
                                           static_cast<Prototype::BaseWidget*>(_goalsWidget.Get()),
-                                          _inventoryWidget.Get(), _markersWidget.Get(), _playerResourcesWidget.Get()})
+                                          _inventoryWidget.Get(), _markersWidget.Get(),
+                                          static_cast<Prototype::BaseWidget*>(_playerResourcesWidget.Get())})
         if (widget)
             widget->Tick(deltaTime);
 }

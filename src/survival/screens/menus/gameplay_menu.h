@@ -23,7 +23,9 @@ class IConsumablesUseCases;
 class IGoalsWidgetUIModel;
 class IInventoryWidgetUIModel;
 class IMarkersWidgetUIModel;
+class IPlayerResourcesWidgetUIModel;
 class IPlayerWidgetUIModel;
+class PlayerResourcesWidget;
 class PlayerWidget;
 
 /// What the heads-up menu asks of the game: its widgets' models, each made anew, and the pause.
@@ -36,6 +38,7 @@ public:
     virtual std::shared_ptr<IExperienceWidgetUIModel> GetExperienceWidgetModel() = 0;
     virtual std::shared_ptr<IInventoryWidgetUIModel> GetInventoryWidgetModel() = 0;
     virtual std::shared_ptr<IMarkersWidgetUIModel> GetMarkersWidgetModel() = 0;
+    virtual std::shared_ptr<IPlayerResourcesWidgetUIModel> GetPlayerResourcesWidgetModel() = 0;
     /// Spends one unit and applies it; nothing when none is held.
     virtual void TryUseConsumable(eConsumable consumableType) = 0;
     /// Only while the heads-up menu is the top menu: once a level is won or lost it has left the stack, and a pause
@@ -52,6 +55,7 @@ public:
     std::shared_ptr<IExperienceWidgetUIModel> GetExperienceWidgetModel() override;
     std::shared_ptr<IInventoryWidgetUIModel> GetInventoryWidgetModel() override;
     std::shared_ptr<IMarkersWidgetUIModel> GetMarkersWidgetModel() override;
+    std::shared_ptr<IPlayerResourcesWidgetUIModel> GetPlayerResourcesWidgetModel() override;
     void TryUseConsumable(eConsumable consumableType) override;
     void PauseGame() override;
 
@@ -97,7 +101,7 @@ private:
     Ref<Drovane::GoalsWidget> _goalsWidget;
     Ref<Prototype::BaseWidget> _inventoryWidget;
     Ref<Prototype::BaseWidget> _markersWidget;
-    Ref<Prototype::BaseWidget> _playerResourcesWidget;
+    Ref<PlayerResourcesWidget> _playerResourcesWidget;
     Ref<HealthFeedbackWidget> _healthFeedbackWidget;
 };
 

@@ -205,6 +205,7 @@ void MarkersWidget::Describe(Type<MarkersWidget>& type) {
     type.Field<&MarkersWidget::_markerWidgetsPool>("markerWidgetsPool");
     type.Field<&MarkersWidget::_markersPanel>("markersPanel");
     type.Field<&MarkersWidget::_borderOffset>("borderOffset");
+    type.InjectOptional<&MarkersWidget::_cameraController>();
 }
 
 void MarkersWidget::InitializeInternal() {
@@ -231,7 +232,7 @@ void MarkersWidget::TickInternal(float /*deltaTime*/) {
 }
 
 void MarkersWidget::UpdateMarkers() {
-    const auto cameraController = PlayerCameraController::Instance();
+    const PlayerCameraController* cameraController = _cameraController.Get();
     const Engine::Camera* camera = cameraController ? cameraController->WorldCamera() : nullptr;
     if (!camera || !_markersPanel || !_markerWidgetsPool)
         return;

@@ -21,6 +21,7 @@ class ICharactersSystem;
 class IDepositController;
 class IDepositsSystem;
 class IEffectsSystem;
+class PlayerCameraController;
 
 /// One thing in the level that the heads-up display points at, read live.
 class IMarkerWidgetUIModel {
@@ -183,6 +184,7 @@ private:
     Ref<MarkerWidgetsPool> _markerWidgetsPool;
     Ref<RectTransform> _markersPanel;
     float _borderOffset = 50;
+    Injected<PlayerCameraController> _cameraController;
 };
 
 } // namespace Velkaro::Drovane

@@ -4,12 +4,15 @@
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/characters/framework/character_ports.h"
+#include "survival/economy/products/products.h"
+#include "modules/resources/resources_system.h"
 
 #include <cmath>
 
@@ -138,6 +141,80 @@ void HealthFeedbackWidget::RefreshInternal() {
     for (const ThresholdSetup& entry : _thresholds)
         if (entry.Threshold <= ratio)
             return SetFade(entry.Alpha);
+}
+
+void ResourceWidgetUIModel::Describe(Type<ResourceWidgetUIModel>& /*type*/) {}
+
+std::shared_ptr<Sprite> ResourceWidgetUIModel::Icon() const {
+    const std::shared_ptr<ProductSettings> settings = ProductSettings::GetSettings();
+    const ProductSettingsStaticModel* product =
+        settings && _resource ? settings->GetProductSettings(_resource->Resource()) : nullptr;
+    return product ? product->ProductSprite : nullptr;
+}
+
+int ResourceWidgetUIModel::Amount() const {
+    return _resource ? static_cast<int>(std::trunc(_resource->Amount())) : 0;
+}
+
+void ResourceWidget::Describe(Type<ResourceWidget>& type) {
+    type.Field<&ResourceWidget::_resourceIcon>("resourceIcon");
+    type.Field<&ResourceWidget::_amountLabel>("amountLabel");
+}
+
+void ResourceWidget::SetDataInternal(const std::shared_ptr<IResourceWidgetUIModel>& model) {
+    if (!model)
+        return;
+    if (_resourceIcon) {
+        const std::shared_ptr<Sprite> icon = model->Icon();
+        _resourceIcon->SetSprite(icon);
+        // A resource without a product shows its count alone rather than a blank square.
+        _resourceIcon->Owner().SetActive(icon != nullptr);
+    }
+    if (_amountLabel)
+        _amountLabel->SetText(std::to_string(model->Amount()));
+}
+
+void PlayerResourcesWidgetUIModel::Describe(Type<PlayerResourcesWidgetUIModel>& type) {
+    type.Inject<&PlayerResourcesWidgetUIModel::_resourcesSystem>();
+    type.Inject<&PlayerResourcesWidgetUIModel::_productsSystem>();
+    type.Inject<&PlayerResourcesWidgetUIModel::_container>();
+}
+
+std::vector<std::shared_ptr<IResourceWidgetUIModel>> PlayerResourcesWidgetUIModel::Resources() const {
+    std::vector<std::shared_ptr<IResourceWidgetUIModel>> counters;
+    for (const std::shared_ptr<const IProductStaticModel>& product : _productsSystem->GetAllProducts()) {
+        if (!product || !product->HasCurrencyAssociated())
+            continue;
+        const Ref<Prototype::IResourceController> resource = _resourcesSystem->Find(product->GetCurrencyAssociated());
+        if (resource && resource->Amount() > 0)
+            counters.push_back(_container->Create<ResourceWidgetUIModel>(resource));
+    }
+    return counters;
+}
+
+void PlayerResourcesWidget::Describe(Type<PlayerResourcesWidget>& type) {
+    type.Field<&PlayerResourcesWidget::_resourceWidgetsPool>("resourceWidgetsPool");
+}
+
+void PlayerResourcesWidget::InitializeInternal() {
+    if (_resourceWidgetsPool)
+        _resourceWidgetsPool->Initialize();
+}
+
+void PlayerResourcesWidget::DisposeInternal() {
+    if (_resourceWidgetsPool)
+        _resourceWidgetsPool->Dispose();
+}
+
+void PlayerResourcesWidget::Refresh() {
+    BaseWidgetOf::Refresh();
+    if (!_resourceWidgetsPool)
+        return;
+    _resourceWidgetsPool->DespawnWidgets();
+    if (!HasModel())
+        return;
+    _resourceWidgetsPool->SpawnWidgets(Model()->Resources());
+    _resourceWidgetsPool->Owner().SetActive(!_resourceWidgetsPool->Widgets().empty());
 }
 
 } // namespace Velkaro::Drovane

@@ -4,13 +4,20 @@
 #include "engine/container/injected.h"
 #include "engine/ui/fwd.h"
 #include "modules/widgets/base_widget.h"
+#include "modules/widgets/widget_pool.h"
 
 #include <memory>
 #include <vector>
 
+namespace Velkaro::Prototype {
+class IResourceController;
+class IResourcesSystem;
+} // namespace Velkaro::Prototype
+
 namespace Velkaro::Drovane {
 
 class ICharactersSystem;
+class IProductsSystem;
 
 /// The player's health, level and experience, read from the player character at every use.
 class IPlayerWidgetUIModel {
@@ -87,6 +94,81 @@ private:
     Ref<CanvasGroup> _fadeContainer;
     std::vector<ThresholdSetup> _thresholds;
     Injected<ICharactersSystem> _charactersSystem;
+};
+
+/// One resource the player carries: its product's picture and the whole units held.
+class IResourceWidgetUIModel {
+public:
+    virtual ~IResourceWidgetUIModel() = default;
+
+    virtual std::shared_ptr<Sprite> Icon() const = 0;
+    virtual int Amount() const = 0;
+};
+
+class ResourceWidgetUIModel final : public IResourceWidgetUIModel {
+public:
+    static void Describe(Type<ResourceWidgetUIModel>& type);
+
+    explicit ResourceWidgetUIModel(Ref<Prototype::IResourceController> resource) : _resource(resource) {}
+
+    /// The picture of the product of the same id; none, with an error logged, when there is no such product.
+    std::shared_ptr<Sprite> Icon() const override;
+    /// Truncated towards zero.
+    int Amount() const override;
+
+private:
+    Ref<Prototype::IResourceController> _resource;
+};
+
+/// A counter of carried resources. It shows what its model said when it was given, and is rebuilt to change.
+class ResourceWidget : public Prototype::BaseWidgetOf<std::shared_ptr<IResourceWidgetUIModel>> {
+public:
+    static void Describe(Type<ResourceWidget>& type);
+
+private:
+    void SetDataInternal(const std::shared_ptr<IResourceWidgetUIModel>& model) override;
+
+    Ref<Image> _resourceIcon;
+    Ref<Label> _amountLabel;
+};
+
+class ResourceWidgetsPool : public Prototype::WidgetPool<ResourceWidget, std::shared_ptr<IResourceWidgetUIModel>> {};
+
+/// What the player carries of the goods that turn into resources, decided anew at each call.
+class IPlayerResourcesWidgetUIModel {
+public:
+    virtual ~IPlayerResourcesWidgetUIModel() = default;
+
+    virtual std::vector<std::shared_ptr<IResourceWidgetUIModel>> Resources() const = 0;
+};
+
+/// A counter for each product of the catalogue, in its order, whose resource the player holds more than none of; two
+/// products of one resource give two counters.
+class PlayerResourcesWidgetUIModel final : public IPlayerResourcesWidgetUIModel {
+public:
+    static void Describe(Type<PlayerResourcesWidgetUIModel>& type);
+
+    std::vector<std::shared_ptr<IResourceWidgetUIModel>> Resources() const override;
+
+private:
+    Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<IProductsSystem> _productsSystem;
+    Injected<Container> _container;
+};
+
+/// The counters of the resources the player carries, rebuilt whole at each refresh; hidden while there are none.
+class PlayerResourcesWidget : public Prototype::BaseWidgetOf<std::shared_ptr<IPlayerResourcesWidgetUIModel>> {
+public:
+    static void Describe(Type<PlayerResourcesWidget>& type);
+
+    void Refresh() override;
+    const ResourceWidgetsPool* Pool() const { return _resourceWidgetsPool.Get(); }
+
+private:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+
+    Ref<ResourceWidgetsPool> _resourceWidgetsPool;
 };
 
 } // namespace Velkaro::Drovane

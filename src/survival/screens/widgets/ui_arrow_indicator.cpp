@@ -16,6 +16,7 @@ void UIArrowIndicator::Describe(Type<UIArrowIndicator>& type) {
     type.Field<&UIArrowIndicator::_arrowUI>("arrowUI");
     type.Field<&UIArrowIndicator::_orbitDistance>("orbitDistance");
     type.Field<&UIArrowIndicator::_edgePadding>("edgePadding");
+    type.InjectOptional<&UIArrowIndicator::_cameraController>();
 }
 
 void UIArrowIndicator::Initialize() {
@@ -28,7 +29,7 @@ void UIArrowIndicator::Initialize() {
 
 void UIArrowIndicator::Show(SceneObject& player, SceneObject& target) {
     // The level's camera comes with the level, long after the screens have started.
-    if (const auto cameras = PlayerCameraController::Instance(); !_hasSceneCamera && cameras && cameras->WorldCamera())
+    if (PlayerCameraController* cameras = _cameraController.Get(); !_hasSceneCamera && cameras && cameras->WorldCamera())
         _worldCamera = cameras->WorldCamera();
     _player = &player;
     _target = &target;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
@@ -9,6 +10,8 @@ class Camera;
 }
 
 namespace Velkaro::Drovane {
+
+class PlayerCameraController;
 
 /// An arrow on the heads-up display from the player towards a target in the level. Both are taken on the screen and
 /// kept a margin inside its edges, so the arrow stays in sight when the target is off screen. The arrow points up at
@@ -42,6 +45,7 @@ private:
     float _edgePadding = 50;
     Ref<Canvas> _canvas;
     bool _hasSceneCamera = false;
+    Injected<PlayerCameraController> _cameraController;
 };
 
 } // namespace Velkaro::Drovane
