@@ -152,10 +152,10 @@ void GameplayMenu::PostShow() {
 }
 
 void GameplayMenu::TickInternal(float deltaTime) {
-    for (Prototype::BaseWidget* widget : {static_cast<Prototype::BaseWidget*>(_playerWidget.Get()),
-                                          static_cast<Prototype::BaseWidget*>(_goalsWidget.Get()),
-                                          _inventoryWidget.Get(), _markersWidget.Get(),
-                                          static_cast<Prototype::BaseWidget*>(_playerResourcesWidget.Get())})
+    for (Prototype::BaseWidget* widget :
+         {static_cast<Prototype::BaseWidget*>(_playerWidget.Get()),
+          static_cast<Prototype::BaseWidget*>(_goalsWidget.Get()), _inventoryWidget.Get(), _markersWidget.Get(),
+          static_cast<Prototype::BaseWidget*>(_playerResourcesWidget.Get())})
         if (widget)
             widget->Tick(deltaTime);
 }

@@ -7,12 +7,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "modules/resources/resources_system.h"
 #include "survival/characters/controllers/character_static_models.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
 #include "survival/characters/controllers/drovane_characters.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/products/products.h"
-#include "modules/resources/resources_system.h"
 
 #include <cmath>
 

@@ -29,7 +29,8 @@ void UIArrowIndicator::Initialize() {
 
 void UIArrowIndicator::Show(SceneObject& player, SceneObject& target) {
     // The level's camera comes with the level, long after the screens have started.
-    if (PlayerCameraController* cameras = _cameraController.Get(); !_hasSceneCamera && cameras && cameras->WorldCamera())
+    if (PlayerCameraController* cameras = _cameraController.Get();
+        !_hasSceneCamera && cameras && cameras->WorldCamera())
         _worldCamera = cameras->WorldCamera();
     _player = &player;
     _target = &target;
