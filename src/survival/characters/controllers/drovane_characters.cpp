@@ -304,15 +304,17 @@ void EnemyCharacter::Tick(float deltaTime) {
 // The factory.
 
 void CharacterFactory::Describe(Type<CharacterFactory>& type) {
-    type.Inject<&CharacterFactory::_container>();
+    type.Inject<&CharacterFactory::_factory>();
+    type.Inject<&CharacterFactory::_playerFactory>();
+    type.Inject<&CharacterFactory::_enemyFactory>();
 }
 
 std::shared_ptr<ICharacterController> CharacterFactory::Create(const std::string& type) {
     if (type == PLAYER_CONTROLLER)
-        return _container->Create<PlayerCharacter>();
+        return _playerFactory->Create();
     if (type == ENEMY_CONTROLLER)
-        return _container->Create<EnemyCharacter>();
-    return _container->Create<DrovaneCharacterController>();
+        return _enemyFactory->Create();
+    return _factory->Create();
 }
 
 // The survival character component.
@@ -382,6 +384,9 @@ void DrovaneCharacterControllerBehaviour::ApplyGameBalanceData() {
 void DrovaneCharactersServicesInstaller::InstallBindings(Container& container) {
     container.Bind<CharactersSystemRepository>().As<ICharactersSystemRepository>();
     container.Bind<DrovaneCharactersRepository>().As<IDrovaneCharactersRepository>();
+    container.BindFactory<DrovaneCharacterController>();
+    container.BindFactory<PlayerCharacter>();
+    container.BindFactory<EnemyCharacter>();
     container.Bind<CharacterFactory>().As<ICharacterFactory>();
     container.Bind<CharacterEffectsService>().As<ICharacterEffectsService>();
     container.Bind<DrovaneCharactersEventsEmitter>().As<ICharactersEventsEmitter>();

@@ -28,6 +28,9 @@ class DrovaneCharacterController : public CharacterControllerDefault,
                                    public virtual IDrovaneCharacterController,
                                    public ICharacterAttributesObserver {
 public:
+    /// A new injected controller per call.
+    using Factory = Engine::Factory<DrovaneCharacterController>;
+
     static void Describe(Type<DrovaneCharacterController>& type);
 
     const IDrovaneCharacterStaticModel* StaticModel() const override { return nullptr; }
@@ -56,6 +59,8 @@ protected:
 
 class PlayerCharacter final : public DrovaneCharacterController, public IDrovanePlayerCharacterController {
 public:
+    using PlayerFactory = Engine::Factory<PlayerCharacter>;
+
     static void Describe(Type<PlayerCharacter>& type);
 
     const IDrovaneCharacterStaticModel* StaticModel() const override { return _staticModel; }
@@ -86,6 +91,8 @@ private:
 
 class EnemyCharacter final : public DrovaneCharacterController, public IDrovaneEnemyCharacterController {
 public:
+    using EnemyFactory = Engine::Factory<EnemyCharacter>;
+
     static void Describe(Type<EnemyCharacter>& type);
 
     const IDrovaneCharacterStaticModel* StaticModel() const override { return _staticModel; }
@@ -113,7 +120,9 @@ public:
     std::shared_ptr<ICharacterController> Create(const std::string& type) override;
 
 private:
-    Injected<Container> _container;
+    Injected<DrovaneCharacterController::Factory> _factory;
+    Injected<PlayerCharacter::PlayerFactory> _playerFactory;
+    Injected<EnemyCharacter::EnemyFactory> _enemyFactory;
 };
 
 /// The character component of survival characters: it gathers their survival parts and applies an enemy's
