@@ -6,6 +6,7 @@
 #include "survival/characters/framework/characters_system.h"
 #include "survival/characters/player/player_controls.h"
 #include "survival/characters/player/player_progress.h"
+#include "survival/characters/talk/character_deposit_listener.h"
 #include "survival/characters/talk/character_talk.h"
 #include "survival/characters/talk/enemy_loot.h"
 #include "survival/characters/vision/character_vision.h"
@@ -23,7 +24,8 @@ void RegisterCharactersTypes(TypeRegistry& types) {
     types.Add<DrovaneCharacterControllerBehaviour, DrovanePlayerCharacterLeveling, DrovanePlayerCharacterStamina>();
     types.Add<PlayerInputBehaviour, DrovanePlayerCharacterNavigator, DrovaneCharacterPlayerBrain,
               PlayerCameraController>();
-    types.Add<CharacterTalk, EnemySpawnLootTriggerOnDie, StaminaDisplay>();
+    types.Add<CharacterTalk, EnemySpawnLootTriggerOnDie, StaminaDisplay, CharacterHacks,
+              CharacterDepositEventsListener>();
     types.Add<DrovaneCharactersModuleInstaller, DrovaneCharactersServicesInstaller,
               DrovaneCharactersUseCasesInstaller>();
 }

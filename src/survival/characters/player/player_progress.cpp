@@ -9,7 +9,9 @@
 #include "modules/resources/resources_system.h"
 #include "modules/rewards/value_cache_system.h"
 #include "survival/characters/controllers/character_static_models.h"
+#include "survival/characters/framework/character_ports.h"
 #include "survival/economy/effects/effect_type.h"
+#include "survival/economy/resources/resources_ports.h"
 
 #include <algorithm>
 #include <cmath>
@@ -275,6 +277,32 @@ void StaminaDisplay::OnUpdate() {
     } else {
         delayTimer = 0;
     }
+}
+
+// The cheats.
+
+void CharacterHacks::Describe(Type<CharacterHacks>& type) {
+    type.Inject<&CharacterHacks::_charactersSystem>();
+    type.Inject<&CharacterHacks::_xpResourcesUseCases>();
+    type.Operation<&CharacterHacks::LevelUpCharacter>("LevelUpCharacter");
+    type.Operation<&CharacterHacks::ResetLevelCharacter>("ResetLevelCharacter");
+}
+
+void CharacterHacks::LevelUpCharacter() {
+    if (!_charactersSystem->GetPlayerCharacter())
+        return;
+    _xpResourcesUseCases->AddXPFromWorld(
+        _xpResourcesUseCases->GetMaxXP() - static_cast<float>(_xpResourcesUseCases->GetCurrentXP()), Vec3(0));
+}
+
+void CharacterHacks::ResetLevelCharacter() {
+    const auto* player =
+        dynamic_cast<IDrovanePlayerCharacterController*>(_charactersSystem->GetPlayerCharacter().get());
+    if (!player)
+        return;
+    _xpResourcesUseCases->ResetXP();
+    if (IDrovanePlayerCharacterLeveling* leveling = player->Leveling())
+        leveling->RefreshLevel();
 }
 
 } // namespace Velkaro::Drovane

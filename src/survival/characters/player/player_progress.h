@@ -17,7 +17,9 @@ class Slider;
 
 namespace Velkaro::Drovane {
 
+class ICharactersSystem;
 class IEffectsSystem;
+class IXpResourcesUseCases;
 
 /// The player's level, from the thresholds of its balance data.
 class DrovanePlayerCharacterLeveling : public Component, public IDrovanePlayerCharacterLeveling {
@@ -145,6 +147,21 @@ private:
     bool hasTriggeredNormal = false;
     bool hasTriggeredWarning = false;
     bool hasTriggeredDanger = false;
+};
+
+/// Lets a developer move the player's level by hand, from the debug controls.
+class CharacterHacks : public Component {
+public:
+    static void Describe(Type<CharacterHacks>& type);
+
+    /// Gives the experience that is still missing to the next level.
+    void LevelUpCharacter();
+    /// Takes all experience away and the level with it.
+    void ResetLevelCharacter();
+
+private:
+    Injected<ICharactersSystem> _charactersSystem;
+    Injected<IXpResourcesUseCases> _xpResourcesUseCases;
 };
 
 } // namespace Velkaro::Drovane
