@@ -155,8 +155,7 @@ RoutineOf<bool> LevelsSystem::TakeDownLevel() {
         co_return true;
     } catch (const std::exception& error) {
         Log::Exception(error);
-        Log::Error("Error unloading level {}.\n Message: {}\nStack : {}", _lastLevelLoadedSceneName, error.what(),
-                   CallStack());
+        Log::Error("Error unloading level {}.\n Message: {}\nStack : {}", sceneName, error.what(), CallStack());
     }
     co_return false;
 }

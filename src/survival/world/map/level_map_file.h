@@ -201,7 +201,7 @@ public:
     static constexpr std::string_view FOLDER = "Levels/";
     static constexpr std::string_view PREFIX = "level_";
     static constexpr std::string_view EXTENSION = ".json";
-    static constexpr std::string_view PATH_2 = "Assets/Resources/Levels/";
+    static constexpr std::string_view PATH_2 = "content/survival/Levels/";
 
     /// False, after logging, when there is no asset. A file that does not read throws `ParseError`.
     static bool LoadForPlayMode(const Engine::TextAsset* textAsset, std::optional<LevelSerializationModel>& levelModel);
