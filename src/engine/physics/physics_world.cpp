@@ -361,6 +361,7 @@ struct PhysicsWorld::State {
         body.rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
         body.rigid.setFlags(body.rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body.rigid.setAngularFactor(owner.FreezesRotation() || kinematic ? 0 : 1);
+        body.rigid.setLinearFactor(owner.FreezesHeight() && !kinematic ? btVector3(1, 0, 1) : btVector3(1, 1, 1));
         body.rigid.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         // A sweep starts once a step moves the body by more than half its smallest reach.
         btVector3 centre(0, 0, 0);

@@ -14,6 +14,7 @@ void Rigidbody::Describe(Type<Rigidbody>& type) {
     type.Property<&Rigidbody::UsesGravity, &Rigidbody::SetUseGravity>("useGravity");
     type.Property<&Rigidbody::IsKinematic, &Rigidbody::SetKinematic>("isKinematic");
     type.Property<&Rigidbody::FreezesRotation, &Rigidbody::SetFreezeRotation>("freezeRotation");
+    type.Property<&Rigidbody::FreezesHeight, &Rigidbody::SetFreezeHeight>("freezeHeight");
     type.Property<&Rigidbody::IsContinuous, &Rigidbody::SetContinuous>("continuous");
     type.Property<&Rigidbody::Interpolates, &Rigidbody::SetInterpolate>("interpolate");
     type.Property<&Rigidbody::ExcludeLayers, &Rigidbody::SetExcludeLayers>("excludeLayers");
@@ -43,6 +44,11 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
     Runtime::Get<PhysicsWorld>().Reset(*this);
 }
 
+void Rigidbody::SetFreezeHeight(bool freeze) {
+    _freezeHeight = freeze;
+    Runtime::Get<PhysicsWorld>().Reset(*this);
+}
+
 void Rigidbody::SetContinuous(bool continuous) {
     _continuous = continuous;
     Runtime::Get<PhysicsWorld>().Reset(*this);
@@ -62,7 +68,8 @@ Vec3 Rigidbody::Velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
-    _state->rigid.setLinearVelocity(ToBullet(velocity));
+    // Bullet's linear factor holds back forces and contacts, not a velocity that is set.
+    _state->rigid.setLinearVelocity(ToBullet(Held(velocity)));
     _state->rigid.activate(true);
 }
 
@@ -82,10 +89,16 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     switch (mode) {
     case ForceMode::Force: rigid.applyCentralForce(ToBullet(force)); break;
     case ForceMode::Acceleration: rigid.applyCentralForce(ToBullet(force * _mass)); break;
-    case ForceMode::Impulse: rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBullet(force / _mass)); break;
-    case ForceMode::VelocityChange: rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBullet(force)); break;
+    case ForceMode::Impulse: rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBullet(Held(force / _mass))); break;
+    case ForceMode::VelocityChange: rigid.setLinearVelocity(rigid.getLinearVelocity() + ToBullet(Held(force))); break;
     }
     rigid.activate(true);
+}
+
+Vec3 Rigidbody::Held(Vec3 change) const {
+    if (_freezeHeight)
+        change.y = 0;
+    return change;
 }
 
 void Rigidbody::MovePosition(Vec3 position) {

@@ -47,6 +47,10 @@ public:
     /// Locks rotation on every axis, as characters want.
     bool FreezesRotation() const { return _freezeRotation; }
     void SetFreezeRotation(bool freeze);
+    /// Keeps its height: neither its own velocity, nor a force, nor what it meets moves it up or down, as a character
+    /// that walks on flat ground wants.
+    bool FreezesHeight() const { return _freezeHeight; }
+    void SetFreezeHeight(bool freeze);
     float Drag() const { return _drag; }
     void SetDrag(float drag);
     /// Sweeps its shape along each step, so that a fast body does not pass through what lies between two steps.
@@ -69,12 +73,15 @@ private:
     void OnDisable() override;
     /// Whether its transform may stand between two steps rather than where physics has it.
     bool ShowsBetweenSteps() const;
+    /// A change of velocity without its vertical part when the height is frozen.
+    Vec3 Held(Vec3 change) const;
 
     float _mass = 1;
     float _drag = 0;
     bool _useGravity = true;
     bool _isKinematic = false;
     bool _freezeRotation = false;
+    bool _freezeHeight = false;
     bool _continuous = false;
     bool _interpolate = false;
     LayerMask _excludeLayers = LayerMask::Nothing();

@@ -58,6 +58,33 @@ TEST_F(RigidbodyTest, GravityIsReadableAndActsOnlyOnTheBodiesThatUseIt) {
     EXPECT_NEAR(ball.Velocity().y, -20 * Time::FixedDelta, 1e-5);
 }
 
+TEST_F(RigidbodyTest, ABodyThatKeepsItsHeightMovesOnlySideways) {
+    engine.LoadScene(R"(
+- {name: Crowd, Transform: {position: [0, -0.6, 5]}, BoxCollider: {size: [1, 1, 1]}, Rigidbody: {isKinematic: true}}
+- {name: Walker, Transform: {position: [0, 0.5, 0]}, CapsuleCollider: {radius: 0.3, height: 1.3},
+   Rigidbody: {freezeHeight: true, freezeRotation: true}}
+)");
+    auto& walker = engine.Find<Rigidbody>("Walker");
+    walker.SetVelocity({1, 3, 0});
+    EXPECT_EQ(walker.Velocity(), Vec3(1, 0, 0));
+    walker.AddForce({0, 5, 0}, ForceMode::Impulse);
+    walker.AddForce({0, 5, 0}, ForceMode::VelocityChange);
+    walker.AddForce({0, 50, 0});
+    FixedSteps(engine, 10);
+    EXPECT_NEAR(walker.GetTransform().Position().x, 10 * Time::FixedDelta, 1e-4f);
+    EXPECT_NEAR(walker.GetTransform().Position().y, 0.5f, 1e-5f) << "against gravity and the pushes up";
+
+    // What rises into it from below does not lift it.
+    walker.SetVelocity({});
+    auto& crowd = engine.Find<Rigidbody>("Crowd");
+    for (int step = 0; step < 30; ++step) {
+        crowd.MovePosition({walker.GetTransform().Position().x, -0.6f + 0.03f * static_cast<float>(step), 0});
+        FixedSteps(engine);
+    }
+    EXPECT_NEAR(walker.GetTransform().Position().y, 0.5f, 1e-5f);
+    EXPECT_EQ(walker.Velocity().y, 0);
+}
+
 TEST_F(RigidbodyTest, NothingMovesWhileTimeStandsStillAndTheVelocityWaits) {
     Rigidbody& ball = Ball();
     ball.SetVelocity({1, 2, 3});
