@@ -72,13 +72,15 @@ protected:
 - name: UI
   RectTransform: {}
   Canvas: {}
-  DrovaneUISystem: {gameplayMenu: Hud, genericPopupMenu: Popup}
+  DrovaneUISystem: {gameplayMenu: Hud, genericPopupMenu: Popup, pauseMenu: Pause}
   DrovaneUIInstaller: {uiSystem: .}
   children:
     - name: Hud
       template: ui/game/popup_menu
       active: false
-      GameplayMenu: {}
+      GameplayMenu: {pauseButton: PauseButton}
+      children: [{name: PauseButton, template: ui/game/icon_button}]
+    - {name: Pause, template: ui/game/popup_menu, active: false, WaitForServerPopupMenu: {}}
     - name: Popup
       template: ui/game/popup_menu
       active: false
@@ -190,6 +192,24 @@ TEST_F(ConsumableWidgetTest, ClosingTheOfferAnswersItAsCancelAndNothingIsOffered
     Tap();
     EXPECT_FALSE(Asks());
     EXPECT_TRUE(consumables->journal.empty());
+}
+
+TEST_F(ConsumableWidgetTest, ThePauseOpensOnlyOverTheHeadsUpDisplay) {
+    const auto pause = [this] {
+        engine.Find<Prototype::BasicButton>("PauseButton").onClick.Emit();
+        engine.Run(1);
+    };
+    pause();
+    EXPECT_EQ(ui->MenuStackList(), "Pause\nHud");
+
+    // Paused already, and after a won or lost level has taken the heads-up display off the stack, a pause does nothing.
+    pause();
+    ui->HideMenu(*ui->pauseMenu);
+    engine.Run(1);
+    EXPECT_EQ(ui->MenuStackList(), "Hud");
+    ui->HideMenu(*ui->gameplayMenu);
+    pause();
+    EXPECT_EQ(ui->MenuStackList(), "");
 }
 
 } // namespace
