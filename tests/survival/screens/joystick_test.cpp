@@ -97,8 +97,14 @@ TEST_F(JoystickTest, AFingerPulledPastTheRimDrawsTheBaseAfterItAThirdOfTheWayEac
 
 TEST_F(JoystickTest, WithoutFollowTheBaseStaysAndDisablingUnderTheFingerLetsGo) {
     Load(false);
-    int ups = 0;
+    int downs = 0, ups = 0;
+    joystick->onPointerDown = {Unowned, [&] { ++downs; }};
     joystick->onPointerUp = {Unowned, [&] { ++ups; }};
+    finger.Tap({300, 500});
+    EXPECT_TRUE(joystick->HasBeenMovedAtLeastOnce());
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+
     finger.Press({300, 500});
     engine.Step();
     const Vec2 pressed = BaseCenter();
@@ -107,12 +113,19 @@ TEST_F(JoystickTest, WithoutFollowTheBaseStaysAndDisablingUnderTheFingerLetsGo) 
     EXPECT_EQ(BaseCenter(), pressed);
 
     joystick->SetEnableJoystick(false);
-    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(ups, 2);
     EXPECT_FALSE(joystick->IsPointerDown());
     EXPECT_EQ(stick->Value(), Vec2(0));
     finger.Release();
     engine.Step();
-    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(ups, 2);
+    joystick->SetEnableJoystick(false);
+    EXPECT_EQ(ups, 2);
+    // Switching off says the finger is up even with none down.
+    joystick->SetEnableJoystick(true);
+    joystick->SetEnableJoystick(false);
+    EXPECT_EQ(ups, 3);
+    EXPECT_EQ(downs, 2);
 }
 
 TEST_F(JoystickTest, APressOnTheWorldsInterfaceGoesThereAndSlidingOffTakesTheStick) {

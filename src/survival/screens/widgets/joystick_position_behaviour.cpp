@@ -76,10 +76,9 @@ void JoystickPositionBehaviour::SetEnableJoystick(bool isEnabled) {
         _stick->SetEnabled(isEnabled);
     if (isEnabled)
         return SetAlpha(_alphaOnReleased);
-    const bool wasDown = _isPointerDown;
     _isPointerDown = false;
     _joystickInput = Vec2(0);
-    if (wasDown && onPointerUp)
+    if (onPointerUp)
         onPointerUp();
     SetAlpha(0);
 }
@@ -87,14 +86,20 @@ void JoystickPositionBehaviour::SetEnableJoystick(bool isEnabled) {
 void JoystickPositionBehaviour::OnStickDragged(Vec2 point) {
     if (_handle && _stick)
         _handle->RefreshCorners(_stick->Value());
-    const float radius = JoystickRadius();
-    if (!_isEnabled || !_shouldFollowPointer || !(radius > 0))
+    if (!_isEnabled || !_shouldFollowPointer || !(JoystickRadius() > 0))
         return;
-    const Vec2 center = BaseCenter();
-    _joystickInput = (point - center) / radius;
+    SetJoystickInput(point);
+    SetFollowEndPos();
+}
+
+void JoystickPositionBehaviour::SetJoystickInput(Vec2 point) {
+    _joystickInput = (point - BaseCenter()) / JoystickRadius();
+}
+
+void JoystickPositionBehaviour::SetFollowEndPos() {
     const float length = glm::length(_joystickInput);
     const Vec2 direction = length > 1e-5f ? _joystickInput / length : Vec2(0);
-    _followEndAnchorPos = center + direction * (length - _followThreshold) * radius;
+    _followEndAnchorPos = BaseCenter() + direction * (length - _followThreshold) * JoystickRadius();
 }
 
 void JoystickPositionBehaviour::FollowStep(float deltaTime) {
@@ -117,27 +122,36 @@ void JoystickPositionBehaviour::Tick(float deltaTime) {
 void JoystickPositionBehaviour::OnUpdate() {
     if (!_isEnabled || !_stick)
         return;
-    const bool down = _stick->IsPressed();
-    if (down != _isPointerDown) {
-        _isPointerDown = down;
-        if (down) {
-            _hasBeenMovedAtLeastOnce = true;
-            _joystickInput = Vec2(0);
-            if (_shineWhileDragging && _shine)
-                _shine->SetActive(true);
-            SetAlpha(_alphaOnPressed);
-            if (onPointerDown)
-                onPointerDown();
-        } else {
-            _joystickInput = Vec2(0);
-            if (_shine)
-                _shine->SetActive(false);
-            SetAlpha(_alphaOnReleased);
-            if (onPointerUp)
-                onPointerUp();
-        }
-    }
+    // The stick can also let go without an event of this object's, as when its own object is switched off.
+    if (_isPointerDown && !_stick->IsPressed())
+        SetUpJoystickOnReleased();
     FollowStep(Time::Delta());
+}
+
+void JoystickPositionBehaviour::SetUpJoystickOnPressed() {
+    _isPointerDown = true;
+    if (onPointerDown)
+        onPointerDown();
+    if (_shineWhileDragging && _shine)
+        _shine->SetActive(true);
+    _hasBeenMovedAtLeastOnce = true;
+    _joystickInput = Vec2(0);
+    SetAlpha(_alphaOnPressed);
+}
+
+void JoystickPositionBehaviour::SetUpJoystickOnReleased() {
+    _isPointerDown = false;
+    if (_shine)
+        _shine->SetActive(false);
+    _joystickInput = Vec2(0);
+    SetAlpha(_alphaOnReleased);
+    if (onPointerUp)
+        onPointerUp();
+}
+
+void JoystickPositionBehaviour::AcceptPressIfTaken() {
+    if (_isEnabled && _stick && _stick->IsPressed() && !_isPointerDown)
+        SetUpJoystickOnPressed();
 }
 
 void JoystickPositionBehaviour::Deliver(SceneObject* object, PointerEvent& event, PointerKind kind) {
@@ -174,20 +188,29 @@ bool JoystickPositionBehaviour::ShouldIgnoreHandlerEvent(PointerEvent& event, Po
         _worldUIObject = nullptr;
         // A thumb that slides off takes the stick from where it is now. The start of a drag counts as one of its moves:
         // it comes first and would otherwise leave the drag nothing to take over.
-        if ((kind == PointerKind::Drag || kind == PointerKind::BeginDrag) && _isEnabled && _stick)
+        if ((kind == PointerKind::Drag || kind == PointerKind::BeginDrag) && _isEnabled && _stick) {
             _stick->OnPointerDown(event);
+            AcceptPressIfTaken();
+        }
     }
     return false;
 }
 
 void JoystickPositionBehaviour::OnPointerDown(PointerEvent& event) {
     // The engine's stick beside this has taken the press already; it lets go again when the press is not its own.
-    if (ShouldIgnoreHandlerEvent(event, PointerKind::Down) && _stick && _stick->IsPressed())
-        _stick->Release();
+    if (ShouldIgnoreHandlerEvent(event, PointerKind::Down)) {
+        if (_stick && _stick->IsPressed())
+            _stick->Release();
+        return;
+    }
+    AcceptPressIfTaken();
 }
 
 void JoystickPositionBehaviour::OnPointerUp(PointerEvent& event) {
-    ShouldIgnoreHandlerEvent(event, PointerKind::Up);
+    if (ShouldIgnoreHandlerEvent(event, PointerKind::Up) || !_isEnabled)
+        return;
+    if (_isPointerDown && _stick && !_stick->IsPressed())
+        SetUpJoystickOnReleased();
 }
 
 void JoystickPositionBehaviour::OnPointerEnter(PointerEvent& event) {

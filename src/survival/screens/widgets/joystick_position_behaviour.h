@@ -44,7 +44,7 @@ class JoystickPositionBehaviour : public Component,
 public:
     static void Describe(Type<JoystickPositionBehaviour>& type);
 
-    /// Off puts the stick back at rest and writes zero, also under a finger that is still down.
+    /// Off puts the stick back at rest, writes zero and reports the finger up, also under a finger that is still down.
     void SetEnableJoystick(bool isEnabled);
     bool IsEnabled() const { return _isEnabled; }
     bool IsPointerDown() const { return _isPointerDown; }
@@ -82,6 +82,14 @@ private:
     void SetAlpha(float alpha) const;
     /// Where the finger is, from the base's middle, in radii; and where the base is to slide.
     void OnStickDragged(Vec2 point);
+    void SetJoystickInput(Vec2 point);
+    /// The point that leaves the finger the threshold away from the base's middle.
+    void SetFollowEndPos();
+    /// At the event that gives the stick its finger or takes it, so that a tap within one frame counts too.
+    void SetUpJoystickOnPressed();
+    void SetUpJoystickOnReleased();
+    /// Once the stick beside this has taken a finger.
+    void AcceptPressIfTaken();
     void FollowStep(float deltaTime);
     Vec2 BaseCenter() const;
 
