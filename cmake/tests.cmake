@@ -68,7 +68,7 @@ foreach(soak storage kills)
 endforeach()
 add_test(NAME soak/server
     COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/server_test $<TARGET_FILE:velkaro-drive> $<TARGET_FILE:velkaro-server>)
-foreach(game city template)
+foreach(game city template survival)
     add_test(NAME soak/monkey-${game} COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/monkey_test $<TARGET_FILE:velkaro-drive> ${game})
 endforeach()
 

@@ -225,6 +225,12 @@ TEST_F(RootFixture, SavesOnlyOnceTheSaveIsHandedOverAndComesBackFromTheBackgroun
     engine.GetRuntime().SetPaused(false);
     EXPECT_FALSE(root->IsPaused());
     EXPECT_EQ(Time::Scale(), 1);
+
+    // A restart on the way back from the background takes the game away while a menu has it paused; the restart's
+    // own tasks wait on game time.
+    root->Pause();
+    DestroyImmediate(Ref<SceneObject>(&root->Owner()));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(RootFixture, DisposesOnlyWhatItInitialisedAndAQuitSavesFirst) {

@@ -186,6 +186,11 @@ void DrovaneGameSystem::OnQuit() {
     Dispose();
 }
 
+void DrovaneGameSystem::OnDestroy() {
+    if (_isPaused)
+        Time::SetScale(1);
+}
+
 void DrovaneGameSystem::SaveIfRunning() {
     if (_isInitialized && _gameStateSystem->GetGameState() == EGameState::RUNTIME)
         _saveService->Save();

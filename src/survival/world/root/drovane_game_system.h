@@ -60,6 +60,8 @@ private:
     void OnFixedUpdate() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    /// Leaves time running for what follows the game, which a restart may take away while it stands paused.
+    void OnDestroy() override;
     /// Only once the save has been handed over: before, the systems hold defaults that would overwrite it.
     void SaveIfRunning();
 
