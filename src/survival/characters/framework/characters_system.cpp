@@ -250,13 +250,13 @@ void CharactersSystem::Describe(Engine::Type<CharactersSystem>& type) {
 }
 
 void CharactersSystem::Add(int id, std::shared_ptr<ICharacterController> controller) {
-    std::size_t slot = _entries.size();
+    std::size_t slot = _characterControllers.size();
     if (!_freeSlots.empty()) {
         slot = _freeSlots.back();
         _freeSlots.pop_back();
-        _entries[slot] = {id, std::move(controller)};
+        _characterControllers[slot] = {id, std::move(controller)};
     } else {
-        _entries.push_back({id, std::move(controller)});
+        _characterControllers.push_back({id, std::move(controller)});
     }
     _slotOfId[id] = slot;
 }
@@ -265,7 +265,7 @@ void CharactersSystem::Remove(int id) {
     const auto found = _slotOfId.find(id);
     if (found == _slotOfId.end())
         return;
-    _entries[found->second] = {};
+    _characterControllers[found->second] = {};
     _freeSlots.push_back(found->second);
     _slotOfId.erase(found);
 }
@@ -275,13 +275,13 @@ std::vector<std::shared_ptr<ICharacterController>> CharactersSystem::Characters(
 }
 
 void CharactersSystem::Initialize() {
-    _entries.clear();
+    _characterControllers.clear();
     _freeSlots.clear();
     _slotOfId.clear();
 }
 
 void CharactersSystem::Dispose() {
-    for (const Entry& entry : std::vector<Entry>(_entries))
+    for (const Entry& entry : std::vector<Entry>(_characterControllers))
         if (entry.controller) {
             entry.controller->Dispose();
             _repository->DespawnCharacter(entry.id);
@@ -295,12 +295,12 @@ void CharactersSystem::ForSnapshot(Call call) {
     // is taken out while it is walked, so that a call that walks the characters again gets a list of its own.
     std::vector<Entry> snapshot = std::move(_snapshot);
     snapshot.clear();
-    for (const Entry& entry : _entries)
+    for (const Entry& entry : _characterControllers)
         if (entry.controller)
             snapshot.push_back(entry);
     for (const Entry& entry : snapshot) {
         const auto found = _slotOfId.find(entry.id);
-        if (found != _slotOfId.end() && _entries[found->second].controller == entry.controller)
+        if (found != _slotOfId.end() && _characterControllers[found->second].controller == entry.controller)
             call(*entry.controller);
     }
     snapshot.clear();
@@ -330,7 +330,7 @@ void CharactersSystem::Despawn(int id) {
     const auto found = _slotOfId.find(id);
     if (found == _slotOfId.end())
         return;
-    const std::shared_ptr<ICharacterController> controller = _entries[found->second].controller;
+    const std::shared_ptr<ICharacterController> controller = _characterControllers[found->second].controller;
     if (controller)
         controller->Dispose();
     _repository->DespawnCharacter(id);
@@ -339,7 +339,7 @@ void CharactersSystem::Despawn(int id) {
 
 void CharactersSystem::DespawnAll() {
     std::vector<int> ids;
-    for (const Entry& entry : _entries)
+    for (const Entry& entry : _characterControllers)
         if (entry.controller)
             ids.push_back(entry.id);
     for (const int id : ids)
@@ -347,7 +347,7 @@ void CharactersSystem::DespawnAll() {
 }
 
 std::shared_ptr<ICharacterController> CharactersSystem::GetPlayerCharacter() const {
-    for (const Entry& entry : _entries)
+    for (const Entry& entry : _characterControllers)
         if (entry.controller && entry.controller->GetTag() == PLAYER_TAG)
             return entry.controller;
     return nullptr;
@@ -360,12 +360,12 @@ CharactersSystem::GetCharactersByType(const std::string& type) const {
 
 std::shared_ptr<ICharacterController> CharactersSystem::Find(int id) const {
     const auto found = _slotOfId.find(id);
-    return found == _slotOfId.end() ? nullptr : _entries[found->second].controller;
+    return found == _slotOfId.end() ? nullptr : _characterControllers[found->second].controller;
 }
 
 std::vector<std::shared_ptr<ICharacterController>> CharactersSystem::Find(const Filter& filter) const {
     std::vector<std::shared_ptr<ICharacterController>> found;
-    for (const Entry& entry : _entries)
+    for (const Entry& entry : _characterControllers)
         if (entry.controller && filter(*entry.controller))
             found.push_back(entry.controller);
     return found;

@@ -193,7 +193,7 @@ private:
 
     Injected<ICharactersSystemRepository> _repository;
     /// In insertion order; a removed entry's slot goes to the next insertion.
-    std::vector<Entry> _entries;
+    std::vector<Entry> _characterControllers;
     std::vector<std::size_t> _freeSlots;
     std::unordered_map<int, std::size_t> _slotOfId;
     std::vector<Entry> _snapshot;
