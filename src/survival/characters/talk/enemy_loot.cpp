@@ -1,12 +1,12 @@
 #include "survival/characters/talk/enemy_loot.h"
 
+#include "engine/core/random.h"
 #include "engine/navigation/path_grid.h"
 #include "engine/reflect/type.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/triggers/triggers_system.h"
-
-#include <random>
 
 namespace Velkaro::Drovane {
 
@@ -17,8 +17,6 @@ void EnemySpawnLootTriggerOnDie::Describe(Type<EnemySpawnLootTriggerOnDie>& type
     type.Field<&EnemySpawnLootTriggerOnDie::_distance>("_distance");
     type.Field<&EnemySpawnLootTriggerOnDie::_triggerModel>("_triggerModel");
 }
-
-EnemySpawnLootTriggerOnDie::EnemySpawnLootTriggerOnDie() : _random(std::random_device()()) {}
 
 void EnemySpawnLootTriggerOnDie::SpawnLoot(int characterId, Vec3 position) {
     _triggersUseCases->SpawnTrigger(eTriggerType::Corpse, _triggerModel, GetValidSpawnPosition(position), characterId);
@@ -38,7 +36,7 @@ Vec3 EnemySpawnLootTriggerOnDie::GetValidSpawnPosition(Vec3 originPosition) {
         candidate = Vec3(originPosition.x + offset.x, 0, originPosition.z + offset.y);
         if (tried == MAX_CANDIDATES || (grid && grid->IsWalkable(candidate)))
             break;
-        offset = _random.InsideUnitCircle() * _distance;
+        offset = Random().InsideUnitCircle() * _distance;
     }
     return candidate;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
 #include "survival/world/regions/region_elements.h"
@@ -20,8 +19,6 @@ public:
 
     static void Describe(Type<EnemySpawnLootTriggerOnDie>& type);
 
-    EnemySpawnLootTriggerOnDie();
-
     const TriggerModel& Model() const { return _triggerModel; }
     void SpawnLoot(int characterId, Vec3 position) override;
     /// At height 0: first `_distance` towards the player, then at random within that distance.
@@ -32,7 +29,6 @@ private:
     Injected<ICharactersSystem> _charactersSystem;
     float _distance = 1;
     TriggerModel _triggerModel;
-    Engine::RandomSource _random;
 };
 
 } // namespace Velkaro::Drovane
