@@ -61,8 +61,8 @@ void EffectsSystem::Tick(float deltaTime) {
     // A copy: a deactivation may make or end effects, and the next tick reuses the list.
     const EffectList ended = _effectsToRemove;
     for (const auto& effect : ended) {
-        if (const auto entry = _effectsByEntityId.find(effect->EntityId()); entry != _effectsByEntityId.end()) {
-            EffectList& effects = entry->second;
+        if (auto entry = _effectsByEntityId.find(effect->EntityId()); entry != _effectsByEntityId.end()) {
+            EffectList& effects = entry.value();
             effects.erase(std::remove(effects.begin(), effects.end(), effect), effects.end());
             if (effects.empty())
                 _effectsByEntityId.erase(entry);
@@ -91,8 +91,8 @@ void EffectsSystem::RemoveEffect(int entityId, const std::shared_ptr<IEffectCont
     if (!effect)
         return;
     effect->RemoveEffect();
-    if (const auto entry = _effectsByEntityId.find(entityId); entry != _effectsByEntityId.end()) {
-        EffectList& effects = entry->second;
+    if (auto entry = _effectsByEntityId.find(entityId); entry != _effectsByEntityId.end()) {
+        EffectList& effects = entry.value();
         effects.erase(std::remove(effects.begin(), effects.end(), effect), effects.end());
     }
 }

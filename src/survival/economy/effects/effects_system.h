@@ -2,10 +2,10 @@
 
 #include "engine/container/injected.h"
 #include "engine/core/object.h"
+#include "engine/core/ordered_map.h"
 #include "survival/economy/effects/effect_type.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Velkaro::Drovane {
@@ -94,7 +94,8 @@ private:
     using EffectList = std::vector<std::shared_ptr<IEffectController>>;
 
     Injected<IEffectControllersFactory> _factory;
-    std::unordered_map<int, EffectList> _effectsByEntityId;
+    // In the order the entities got their first effect: the tick ends them in that order.
+    OrderedMap<int, EffectList> _effectsByEntityId;
     EffectList _effectsToRemove;
 };
 

@@ -122,9 +122,13 @@ Engine::Routine PriceAreaController::Pay(std::string productId, double amount) {
         co_return;
     amount = std::min(amount, _model->GetRemainigAmount(productId));
     _model->AddAmount(productId, amount);
+    RefreshProgress();
+    co_await UpdateStatus();
+}
+
+void PriceAreaController::RefreshProgress() {
     if (_config.PriceAreaVisual)
         _config.PriceAreaVisual->OnProgress();
-    co_await UpdateStatus();
 }
 
 Engine::Routine PriceAreaController::UpdateStatus() {
@@ -206,8 +210,16 @@ std::shared_ptr<IPriceAreaStaticModel> PriceAreaRepositorySettings::GetStaticMod
     PriceAreaProductRequirement gold;
     gold.productID = "GOLD";
     gold.totalRequiredAmount = 1337;
-    return std::make_shared<PriceAreaSettingsStaticModel>(std::to_string(Random().Range(0, 100)),
-                                                          std::vector<PriceAreaProductRequirement>{gold});
+    return std::make_shared<DefaultPriceAreaStaticModel>(std::to_string(Random().Range(0, 100)),
+                                                         std::vector<PriceAreaProductRequirement>{gold});
+}
+
+std::vector<const IPriceAreaProductRequirement*>
+PriceAreaRepositorySettings::DefaultPriceAreaStaticModel::Requirements() const {
+    std::vector<const IPriceAreaProductRequirement*> requirements;
+    for (const PriceAreaProductRequirement& requirement : _requirements)
+        requirements.push_back(&requirement);
+    return requirements;
 }
 
 void PriceAreaDomainInstaller::InstallBindings(Container& container) {

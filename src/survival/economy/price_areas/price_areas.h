@@ -96,6 +96,7 @@ public:
 
 private:
     Engine::Routine Pay(std::string productId, double amount);
+    void RefreshProgress();
     Engine::Routine UpdateStatus();
 
     std::unique_ptr<PriceAreaModel> _model;
@@ -129,6 +130,20 @@ public:
     static void Describe(Type<PriceAreaRepositorySettings>& type);
 
     std::shared_ptr<IPriceAreaStaticModel> GetStaticModel(const std::string& id) override;
+
+    /// What an area that the settings do not list asks for.
+    class DefaultPriceAreaStaticModel final : public IPriceAreaStaticModel {
+    public:
+        DefaultPriceAreaStaticModel(std::string id, std::vector<PriceAreaProductRequirement> requirements)
+            : _id(std::move(id)), _requirements(std::move(requirements)) {}
+
+        const std::string& ID() const override { return _id; }
+        std::vector<const IPriceAreaProductRequirement*> Requirements() const override;
+
+    private:
+        std::string _id;
+        std::vector<PriceAreaProductRequirement> _requirements;
+    };
 
 private:
     const PriceAreaSettings* Settings();
