@@ -66,6 +66,7 @@ endforeach()
 foreach(soak storage kills)
     add_test(NAME soak/${soak} COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/${soak}_test $<TARGET_FILE:velkaro-drive>)
 endforeach()
+add_test(NAME soak/kills-survival COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/kills_test $<TARGET_FILE:velkaro-drive> survival)
 add_test(NAME soak/server
     COMMAND ${PROJECT_SOURCE_DIR}/tests/soak/server_test $<TARGET_FILE:velkaro-drive> $<TARGET_FILE:velkaro-server>)
 foreach(game city template survival)
