@@ -211,8 +211,7 @@ TEST_F(LevelFlowMenusTest, AConsumableCardShowsTheWholeUnitsHeldAndAMissingResou
     EXPECT_EQ(held->amount, 2);
     EXPECT_TRUE(held->selected);
     EXPECT_FALSE(failed->GetConsumableInfoWidgetModel(eConsumable::XP_REWARD, false));
-    EXPECT_TRUE(
-        engine.log.Contains("#UI# Unable to find controller for resource military_medal for consumable XP_REWARD"));
+    EXPECT_TRUE(engine.log.Contains("Unable to find controller for resource military_medal for consumable XP_REWARD"));
 }
 
 TEST_F(LevelFlowMenusTest, APaidContinueBringsThePlayerBackOnceAndARefusedOneEndsInTheFailedMenu) {

@@ -8,6 +8,7 @@
 #include "survival/types.h"
 #include "tests/modules/support/module_services.h"
 #include "tests/survival/economy/support/economy_fakes.h"
+#include "tests/survival/world/support/world_fakes.h"
 
 #include <gmock/gmock.h>
 
@@ -110,6 +111,31 @@ TEST_F(PlayerWidgetTest, TheStickShowsFaintAtRestAndNotAtAllWhileOff) {
     stick.SetEnableJoystick(true);
     EXPECT_FLOAT_EQ(group.Alpha(), 0.4f);
     EXPECT_FALSE(stick.HasBeenMovedAtLeastOnce());
+}
+
+TEST(HealthFeedbackWidgetTest, TheFirstThresholdAtOrBelowTheHealthChoosesTheFadeAndNoneLeavesIt) {
+    Fakes::Journal journal;
+    Testing::ModulesEngine engine{[](TypeRegistry& types) { RegisterScreensTypes(types); }};
+    engine.GetContainer().BindInstance(std::make_shared<Fakes::FakeCharacters>(journal)).As<ICharactersSystem>();
+    // Without a player the health is taken as 0 of 100.
+    engine.LoadScene(R"(
+- name: Shadowed
+  RectTransform: {}
+  CanvasGroup: {}
+  HealthFeedbackWidget: {fadeContainer: ., thresholds: [{Threshold: 0.5, Alpha: 0}, {Threshold: 0, Alpha: 0.2}, {Threshold: 0, Alpha: 0.7}]}
+- name: Unmatched
+  RectTransform: {}
+  CanvasGroup: {}
+  HealthFeedbackWidget: {fadeContainer: ., thresholds: [{Threshold: 0.25, Alpha: 0.35}]}
+)");
+    const auto fade = [&](std::string_view name) {
+        engine.Find<HealthFeedbackWidget>(name).Refresh();
+        return engine.Find<CanvasGroup>(name).Alpha();
+    };
+    EXPECT_FLOAT_EQ(fade("Shadowed"), 0.2f);
+    engine.Find<HealthFeedbackWidget>("Unmatched").SetFade(1.5f);
+    EXPECT_FLOAT_EQ(fade("Unmatched"), 1);
+    EXPECT_TRUE(engine.log.Contains("#Debug# Applying 1 to health feedback"));
 }
 
 class PlayerResourcesWidgetTest : public testing::Test {

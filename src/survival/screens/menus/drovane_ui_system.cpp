@@ -296,8 +296,13 @@ void DrovaneUISystem::RefreshGameplayMenu() {
 }
 
 void DrovaneUISystem::RefreshPlayerWidget() {
-    if (gameplayMenu && gameplayMenu->PlayerWidget())
+    if (!gameplayMenu)
+        return;
+    if (gameplayMenu->PlayerWidget())
         gameplayMenu->PlayerWidget()->Refresh();
+    // Health changes come through here, so the low-health fade follows them.
+    if (gameplayMenu->HealthFeedback())
+        gameplayMenu->HealthFeedback()->Refresh();
 }
 
 void DrovaneUISystem::RefreshGoals() {

@@ -80,6 +80,8 @@ void GameplayMenu::Refresh() {
     RefreshIfAny(_inventoryWidget.Get());
     RefreshIfAny(_markersWidget.Get());
     RefreshIfAny(_playerResourcesWidget.Get());
+    // An effect that heals ends in a refresh too.
+    RefreshIfAny(_healthFeedbackWidget.Get());
 }
 
 void GameplayMenu::OnResourceChanged(Prototype::IResourceController& /*resource*/, double /*delta*/) {

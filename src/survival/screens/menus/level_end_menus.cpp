@@ -71,8 +71,7 @@ std::optional<ConsumableInfoUIModel> LevelFailedMenuUIService::GetConsumableInfo
     const Ref<Prototype::IResourceController> controller =
         _resourcesSystem ? _resourcesSystem->Find(resource) : nullptr;
     if (!controller) {
-        Log::Error("#UI# Unable to find controller for resource {} for consumable {}", resource,
-                   EnumName(consumableType));
+        Log::Error("Unable to find controller for resource {} for consumable {}", resource, EnumName(consumableType));
         return std::nullopt;
     }
     ConsumableInfoUIModel model;
