@@ -56,6 +56,11 @@ void MusicMoodService::OnCreate() {
     _checkRoutine = StartRoutine(EnemyCheckLoop());
 }
 
+void MusicMoodService::OnDestroy() {
+    if (_events)
+        _events->UnsubscribeAll(*this);
+}
+
 bool MusicMoodService::IsScaryEnemy(const IDrovaneEnemyCharacterController& enemy) {
     return !EnemyUtils::IsAnimal(enemy.EnemyType());
 }

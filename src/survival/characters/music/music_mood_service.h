@@ -56,6 +56,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The bus outlives the level's scene.
+    void OnDestroy() override;
 
 private:
     Routine EnemyCheckLoop();
