@@ -26,7 +26,8 @@ Action<> Run(Object& owner, const Behaviour& behaviour) {
             }};
 }
 
-void TickIf(bool inState, const Behaviour& behaviour, float deltaTime) {
+/// Held by value: a tick that ends the character's life also drops the brain's behaviours.
+void TickIf(bool inState, Behaviour behaviour, float deltaTime) {
     if (inState && behaviour)
         behaviour->Tick(deltaTime);
 }
