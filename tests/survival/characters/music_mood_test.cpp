@@ -143,7 +143,15 @@ TEST_F(MusicMoodTest, AWinFadesEverythingOutForGoodAndGivesTheScareItsVolumeBack
     Publish(GameplayEvents::ENEMY_DESPAWNED, zombie);
     engine.Run(1.5);
     EXPECT_NEAR(Source("Action").Volume(), start / 2, 0.03f);
+    // A second stop fades on from where the first had come, the scare too.
+    const float scare = Source("Scare").Volume();
+    ASSERT_LT(scare, 0.8f);
+    Music().Stop();
+    engine.Step();
+    EXPECT_LE(Source("Scare").Volume(), scare);
     engine.Run(1.6);
+    EXPECT_GT(Source("Action").Volume(), 0);
+    engine.Run(1.5);
     EXPECT_FALSE(Source("Calm").IsPlaying());
     EXPECT_FALSE(Source("Action").IsPlaying());
     EXPECT_FALSE(Source("Scare").IsPlaying());

@@ -225,7 +225,11 @@ Routine MusicMoodService::FadeInRoutine(Ref<AudioSource> source, float duration)
 }
 
 void MusicMoodService::Stop() {
-    StopFade();
+    // A fade-out under way goes on from the volumes it reached; the scare's own comes back when it ends.
+    if (_isFadingOut)
+        _fadeRoutine.Stop();
+    else
+        StopFade();
     // The win's despawns would otherwise bring the calm song back a moment later.
     _isStopped = true;
     _delayedExitRoutine.Stop();
