@@ -84,7 +84,7 @@ void PlayerWidget::Refresh() {
         _healthSecondaryBar->SetValue(health);
     _healthBar->SetValue(health);
     if (_playerLevelLabel)
-        _playerLevelLabel->SetText(fmt::format(fmt::runtime("<size=%30>LV</size>{0}"), Model()->PlayerLevel()));
+        _playerLevelLabel->SetText(fmt::format(fmt::runtime(LEVEL_FORMAT), Model()->PlayerLevel()));
     if (Model()->XPProgress() > _xpBar->Value() && _xpGainedFeedback)
         _xpGainedFeedback->Play();
 }
