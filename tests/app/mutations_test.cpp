@@ -5,18 +5,24 @@
 #include "engine/core/error.h"
 #include "engine/http/url.h"
 #include "engine/json/json.h"
+#include "engine/reflect/codec.h"
 #include "engine/storage/files.h"
 #include "engine/text/csv.h"
 #include "engine/ui/rich_text.h"
 #include "kernel/json/json_system.h"
 #include "kernel/security/security_signer.h"
 #include "kernel/settings/core_server_settings.h"
+#include "kernel/types.h"
 #include "platform/desktop/desktop_messaging.h"
 #include "presentation/scripts/txt_command_engine.h"
 #include "server/catalogue/user_calls.h"
 #include "server/save/save_encoders.h"
 #include "services/notifications/android_notifications.h"
 #include "services/notifications/notification_file.h"
+#include "survival/types.h"
+#include "survival/world/map/level_map_file.h"
+#include "survival/world/root/drovane_game_static_model.h"
+#include "survival/world/save/save_model.h"
 #include "tests/city/support/city_engine.h"
 #include "tests/presentation/support/presentation_engine.h"
 
@@ -176,6 +182,72 @@ TEST(Mutations, Saves) {
     });
 }
 
+/// A level file cut down to a few items of every list, which keeps each kind of record while the mutations stay cheap.
+Json Sampled(Json tree) {
+    if (tree.IsArray()) {
+        if (tree.Items().size() > 6)
+            tree.Items().resize(6);
+        for (Json& item : tree.Items())
+            item = Sampled(item);
+    } else if (tree.IsObject()) {
+        for (auto& [key, member] : tree.Members())
+            member = Sampled(member);
+    }
+    return tree;
+}
+
+TEST(Mutations, SurvivalLevelsSavesAndTables) {
+    TestEngine engine{{Core::RegisterKernelTypes, Drovane::RegisterSurvivalTypes}};
+    const std::filesystem::path content = DefaultContentRoot() / "survival";
+    const auto read = [](const std::string& text) {
+        Drovane::GridSerialization::SerializeObject(Drovane::GridSerialization::DeserializeObject(text));
+    };
+
+    std::vector<std::string> levels;
+    for (const int level : {1, 7, 12}) {
+        levels.push_back(
+            Sampled(Json::Parse(Files::Read(content / "Levels" / fmt::format("level_{}.json", level)))).Dump());
+        read(levels.back());
+    }
+    Feed(levels, read);
+
+    const Core::JsonSystem json;
+    const Core::AESDataEncoder encoder("key", "salt");
+    Drovane::DrovaneSavePersistentModel progress;
+    progress.timestamp = 1736942400;
+    progress.gameVersion = "1.0.0";
+    progress.globalResources.emplace().resources["money"] = {.resource = "money", .amount = 40};
+    progress.globalResources->resources["lives"] = {.resource = "lives", .amount = 4};
+    progress.levels.emplace().level = 3;
+    progress.streak.emplace().streakCount = 2;
+    progress.lives.emplace() = {.nextLifeTimestamp = 1736943000, .infiniteLivesTimestamp = 0};
+    progress.tutorials.emplace() = {.tutorialId = {"Movement", "KillRabbit"}, .isCompleted = {true, false}};
+    const std::string save = json.SerializeObject(progress);
+    Drovane::DrovaneSavePersistentModel reread;
+    json.PopulateObject(save, reread);
+    ASSERT_EQ(reread.levels->level, 3);
+    Feed({save, encoder.EncodeData(save)}, [&](const std::string& bytes) {
+        std::string text = bytes;
+        try {
+            text = encoder.DecodeData(bytes);
+        } catch (const Error&) {
+        }
+        Drovane::DrovaneSavePersistentModel model;
+        json.PopulateObject(text, model);
+        json.SerializeObject(model);
+    });
+
+    // The game data arrives as one object of tables, each named after its file.
+    Json tables = Json::MakeObject();
+    for (const auto& file : std::filesystem::directory_iterator(content / "game_data"))
+        tables[file.path().stem().string()] = Json::Parse(Files::Read(file.path()));
+    Populate(*std::make_unique<Drovane::DrovaneGameStaticModel>(), tables);
+    Feed({tables.Dump()}, [](const std::string& text) {
+        Drovane::DrovaneGameStaticModel model;
+        Populate(model, Json::Parse(text));
+    });
+}
+
 TEST(Mutations, Replies) {
     const std::string ok = R"({"result": 1, "errorCode": 0, "serverTime": 1736942400,
         "player": {"nick": "Ada", "resources": {"gems": 50, "money": 100}, "data_save_time": 1736942000,
@@ -225,12 +297,14 @@ TEST(Mutations, ScriptsOfTheGuide) {
     engine.log.Clear();
 }
 
-TEST(Mutations, RequestsToTheLocalServer) {
+/// Whole forms, most of which the signature turns away, and then signed parameters, which reach the commands: the
+/// account's own, and those of the game.
+void FeedTheLocalServer(const std::string& game, const std::vector<std::pair<std::string, std::string>>& gameCalls) {
     TempFolder folder;
     const auto clock = std::make_shared<ManualClock>(TestEngine::StartUtc);
     const std::filesystem::path content = DefaultContentRoot();
-    const Core::CoreServerSettings settings = DevServer::LoadServerSettings(content, "city");
-    DevServer::GameService service(DevServer::Game(DevServer::GameContent::Load(content / "city"), settings),
+    const Core::CoreServerSettings settings = DevServer::LoadServerSettings(content, game);
+    DevServer::GameService service(DevServer::Game(DevServer::GameContent::Load(content / game), settings),
                                    folder.Path(), clock);
     const auto form = [&](const std::string& data) {
         return EncodeForm({{"data", data}, {"data2", Core::CallSignature(data, settings.ServerHash())}});
@@ -239,10 +313,8 @@ TEST(Mutations, RequestsToTheLocalServer) {
         Json::Parse(service.Answer("User/Register", DecodeForm(form(R"({"protocol_version": 2, "device": "test"})"))));
     const std::string session = account["session"].AsText();
     const std::string user = account["player"]["id_user"].AsText();
-    const std::vector<std::pair<std::string, std::string>> calls = {
+    std::vector<std::pair<std::string, std::string>> calls = {
         {"User/Login", fmt::format(R"({{"protocol_version": 2, "id_user": "{}"}})", user)},
-        {"User/AddPremium",
-         fmt::format(R"({{"protocol_version": 2, "session": "{}", "currency": "gems", "amount": 3}})", session)},
         {"Save/SaveData",
          fmt::format(
              R"({{"protocol_version": 2, "session": "{}", "data_name": "Save", "body": "{{}}", "data_time": 5}})",
@@ -250,7 +322,10 @@ TEST(Mutations, RequestsToTheLocalServer) {
         {"Save/LoadData", fmt::format(R"({{"protocol_version": 2, "session": "{}", "data_name": "Save"}})", session)},
         {"User/UpdateNick", fmt::format(R"({{"protocol_version": 2, "session": "{}", "nick": "Ada"}})", session)},
     };
-    // Whole forms, most of which the signature turns away, and then signed parameters, which reach the commands.
+    for (const auto& [command, parameters] : gameCalls)
+        calls.emplace_back(command,
+                           fmt::format(R"({{"protocol_version": 2, "session": "{}", {}}})", session, parameters));
+
     std::vector<std::string> forms;
     for (const auto& [command, data] : calls)
         forms.push_back(command + "?" + form(data));
@@ -268,6 +343,20 @@ TEST(Mutations, RequestsToTheLocalServer) {
     Feed(
         signedCalls, [&](const std::string& text) { answer(text, true); }, Mutations() / 2);
     EXPECT_TRUE(Json::Parse(service.Answer("User/Login", DecodeForm(form(calls[0].second))))["player"].IsObject());
+}
+
+TEST(Mutations, RequestsToTheLocalServer) {
+    FeedTheLocalServer("city", {{"User/AddPremium", R"("currency": "gems", "amount": 3)"}});
+}
+
+TEST(Mutations, RequestsToTheSurvivalGamesLocalServer) {
+    FeedTheLocalServer(
+        "survival", {{"User/AddPremium", R"("currency": "money", "amount": 30)"},
+                     {"User/UsePremiumName", R"("currency": "money", "amount": 10)"},
+                     {"Buy/InApp", R"("inApp": "pack_survivor", "receipt": "r-1")"},
+                     {"Buy/InGame", R"("inGame": "lives_refill")"},
+                     {"GameDataEvents/SendEvents",
+                      R"("analytics_events": [{"event_name": "goal_reached", "event_params": ["GOAL_01_", "2"]}])"}});
 }
 
 } // namespace
