@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/square_grid.h"
 #include "engine/ui/sprite.h"
 #include "survival/characters/turrets/turrets.h"
 #include "survival/world/levels/levels_ports.h"
@@ -139,11 +140,45 @@ void BridgeTriggerableDecorationWorldElement::OnInteractionFinishes() {
         TerrainLayer* terrain = height->GetTerrainLayer();
         if (!terrain || !height->Grid())
             continue;
-        for (const Vec3Int& cell :
-             GridService::GetCellsOcuppiedByElement(*height->Grid(), static_cast<const IWorldElement&>(*this)))
+        std::vector<Vec3Int> cells =
+            GridService::GetCellsOcuppiedByElement(*height->Grid(), static_cast<const IWorldElement&>(*this));
+        // A freely placed bridge covers no cells of its own, and the water under it would go on stopping whoever
+        // walks: the tiles whose middle lies under the mended deck let them across.
+        const std::vector<Vec3Int> underDeck = CellsUnderDeck(*height->Grid());
+        cells.insert(cells.end(), underDeck.begin(), underDeck.end());
+        for (const Vec3Int& cell : cells)
             if (TerrainTile* tile = terrain->FindElement(cell))
                 tile->ToggleCollider(false);
     }
+}
+
+std::vector<Vec3Int> BridgeTriggerableDecorationWorldElement::CellsUnderDeck(const Engine::SquareGrid& grid) const {
+    if (!postInteractionVisual)
+        return {};
+    std::vector<Vec3> corners;
+    for (const Engine::MeshRenderer* renderer :
+         postInteractionVisual->GetComponentsInChildren<Engine::MeshRenderer>(Search::IncludeInactive)) {
+        const Bounds bounds = renderer->WorldBounds();
+        corners.push_back(bounds.Min());
+        corners.push_back(bounds.Max());
+    }
+    if (corners.empty())
+        return {};
+    const Bounds deck = Bounds::Around(corners);
+    // On the level of the bridge itself, whatever its posts reach below.
+    const float level = GetTransform().Position().y;
+    const Vec3Int first = grid.WorldToCell(Vec3(deck.Min().x, level, deck.Min().z));
+    const Vec3Int last = grid.WorldToCell(Vec3(deck.Max().x, level, deck.Max().z));
+    const Vec3 half = grid.CellSize() / 2.0f;
+    std::vector<Vec3Int> cells;
+    for (int x = first.x; x <= last.x; ++x)
+        for (int y = first.y; y <= last.y; ++y) {
+            const Vec3 middle = grid.CellToWorld(Vec3Int(x, y, first.z)) + Vec3(half.x, 0, half.y);
+            if (middle.x >= deck.Min().x && middle.x <= deck.Max().x && middle.z >= deck.Min().z &&
+                middle.z <= deck.Max().z)
+                cells.emplace_back(x, y, first.z);
+        }
+    return cells;
 }
 
 void BridgeTriggerableDecorationWorldElement::FinishInteraction() {

@@ -7,6 +7,7 @@ namespace Velkaro::Engine {
 class FeedbackPlayer;
 class Material;
 class MeshRenderer;
+class SquareGrid;
 class Sprite;
 } // namespace Velkaro::Engine
 
@@ -68,6 +69,9 @@ protected:
     void OnInteractionFinishes() override;
 
 private:
+    /// The cells of the grid whose middle the mended visual stands over.
+    std::vector<Vec3Int> CellsUnderDeck(const Engine::SquareGrid& grid) const;
+
     Injected<ILevelsPathfindingService> _pathfinding;
 };
 
@@ -100,6 +104,9 @@ protected:
     void OnInteractionFinishes() override;
 
 private:
+    /// The cells of the grid whose middle the mended visual stands over.
+    std::vector<Vec3Int> CellsUnderDeck(const Engine::SquareGrid& grid) const;
+
     Injected<ILevelsPathfindingService> _pathfinding;
 };
 
