@@ -89,9 +89,10 @@ protected:
 )");
         ui = DrovaneUISystem::Instance().Get();
         ui->Initialize();
-        ui->ShowMainMenu();
-        engine.Run(1);
+        // Whoever opens the main menu can wait for its show.
+        ui->ShowMainMenu().OnComplete({Unowned, [this] { mainMenuShown = menu && menu->IsVisible(); }});
         menu = &engine.Find<DrovaneMainMenu>("Main");
+        engine.Run(1);
     }
 
     Prototype::BasicButton& Button(std::string_view name) { return engine.Find<Prototype::BasicButton>(name); }
@@ -102,9 +103,11 @@ protected:
     Testing::ModulesEngine engine{[](TypeRegistry& types) { RegisterScreensTypes(types); }};
     DrovaneUISystem* ui = nullptr;
     DrovaneMainMenu* menu = nullptr;
+    bool mainMenuShown = false;
 };
 
 TEST_F(MainMenuTest, OnlyAHeldConsumableIsChosenAndPlayQueuesTheChosenInOrder) {
+    EXPECT_TRUE(mainMenuShown);
     EXPECT_FALSE(Button("Time").Interactable());
     EXPECT_TRUE(Button("Medal").Interactable());
     Button("Time").onClick.Emit();

@@ -171,13 +171,15 @@ void DrovaneUISystem::RegainFocus(const Ref<Prototype::Menu>& uncovered) const {
     uncovered->GainFocus();
 }
 
-void DrovaneUISystem::ShowMainMenu() {
+Sequence DrovaneUISystem::ShowMainMenu() {
+    Sequence shown;
     if (mainMenu) {
         mainMenu->SubscribeToEvents();
-        mainMenu->Show();
+        shown = mainMenu->Show();
         mainMenu->GainFocus();
     }
     ShowHeader();
+    return shown;
 }
 
 void DrovaneUISystem::HideMainMenu() {
@@ -190,8 +192,10 @@ void DrovaneUISystem::HideMainMenu() {
 }
 
 void DrovaneUISystem::SetMainMenu() {
-    if (!gameplayMenu)
-        return ShowMainMenu();
+    if (!gameplayMenu) {
+        ShowMainMenu();
+        return;
+    }
     HideMenu(*gameplayMenu).OnComplete({this, [this] { ShowMainMenu(); }});
 }
 

@@ -47,7 +47,7 @@ public:
     bool IsMenuVisible(eSurvivalMenu menu) const override;
 
     /// With the header; the main menu has the focus at once.
-    void ShowMainMenu() override;
+    Sequence ShowMainMenu() override;
     void HideMainMenu() override;
     /// Back from a level: the heads-up menu goes, then the main menu comes.
     void SetMainMenu();

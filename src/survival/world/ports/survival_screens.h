@@ -38,8 +38,8 @@ public:
     virtual Engine::Sequence ShowMenuOutsideStack(eSurvivalMenu menu) = 0;
     virtual Engine::Sequence HideMenuOutsideStack(eSurvivalMenu menu) = 0;
     virtual bool IsMenuVisible(eSurvivalMenu menu) const = 0;
-    /// With the header, and with the focus.
-    virtual void ShowMainMenu() = 0;
+    /// With the header, and with the focus at once; answers the main menu's own show.
+    virtual Engine::Sequence ShowMainMenu() = 0;
     virtual void HideMainMenu() = 0;
 
     /// Whether the continue offer speaks of the time that ran out or of the player's death.

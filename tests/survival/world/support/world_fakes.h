@@ -65,7 +65,10 @@ struct FakeScreens : Object, ISurvivalScreens {
     Sequence ShowMenuOutsideStack(eSurvivalMenu menu) override { return Note("Show " + NameOf(menu)); }
     Sequence HideMenuOutsideStack(eSurvivalMenu menu) override { return Note("Hide " + NameOf(menu)); }
     bool IsMenuVisible(eSurvivalMenu) const override { return false; }
-    void ShowMainMenu() override { journal.push_back("screens.ShowMainMenu"); }
+    Engine::Sequence ShowMainMenu() override {
+        journal.push_back("screens.ShowMainMenu");
+        return {};
+    }
     void HideMainMenu() override { journal.push_back("screens.HideMainMenu"); }
     void SetSecondOportunityRanOutOfTime(bool ranOut) override {
         journal.push_back(ranOut ? "screens.RanOutOfTime" : "screens.PlayerDied");
