@@ -164,7 +164,8 @@ TEST_F(LevelsFixture, AFailedLoadTakesDownWhatItBuiltAndLeadsBackToTheMainMenu) 
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("screens.Show LevelLoading", "emitter.BeforeLoading", "scenes.Load", "grid.Instantiate 1",
                             "emitter.BeforeUnloading", "grid.DespawnMapInPlay", "spawn.Despawn", "scenes.Unload",
-                            "emitter.AfterUnloading", "screens.Hide LevelLoading", "bus.MAIN_MENU_ENTERED"));
+                            "emitter.AfterUnloading", "screens.Hide LevelLoading", "screens.ShowMainMenu",
+                            "bus.MAIN_MENU_ENTERED"));
     EXPECT_TRUE(engine.log.Contains("Error loading level 1.\n Message: the map is broken"));
     EXPECT_THAT(engine.log.Take(LogLevel::Exception), ElementsAre("the map is broken"));
     EXPECT_FALSE(levels->IsInGameplay());

@@ -83,9 +83,12 @@ Routine LevelsSystem::LoadLevel(int levelNumber) {
         co_return;
     const bool built = co_await BuildLevel(levelNumber);
     if (!built) {
-        // Half a level can be neither played nor left: it goes, and the player is back at the main menu.
+        // Half a level can be neither played nor left: it goes, and the player is back at the main menu. A load that
+        // fails at once finds the main menu still on its way out, deaf to the take-down's call, so it is called again.
         co_await TakeDownLevel();
         co_await HideLoadingScreen();
+        if (_uiSystem)
+            _uiSystem->ShowMainMenu();
         _events->Publish(GameplayEvents::MAIN_MENU_ENTERED);
         co_return;
     }
