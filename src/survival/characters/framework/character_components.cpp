@@ -22,6 +22,9 @@ float TurnSeconds(const Quat& from, const Quat& to, float degreesPerSecond) {
     return degreesPerSecond > 0 ? wrapped / degreesPerSecond : 0;
 }
 
+/// Degrees between two facings that no eye tells apart.
+constexpr float SameFacing = 0.01f;
+
 } // namespace
 
 // Animations.
@@ -277,6 +280,7 @@ void PathfindingCharacterNavigator::Tick(float) {
 }
 
 void PathfindingCharacterNavigator::PlaceAt(Vec3 position, Quat rotation) {
+    _turn = {};
     if (!_follower) {
         GetTransform().SetPosition(position);
         GetTransform().SetRotation(rotation);
@@ -321,9 +325,16 @@ Engine::SceneObject* PathfindingCharacterNavigator::FollowedTarget() const {
     return &_follower->FollowTarget()->Owner();
 }
 
+void PathfindingCharacterNavigator::Rotate(Quat targetRotation) {
+    if (_turn.IsActive() ? _turnTarget == targetRotation : TurnSeconds(Rotation(), targetRotation, 1) < SameFacing)
+        return;
+    RotateTween(targetRotation);
+}
+
 Tween PathfindingCharacterNavigator::RotateTween(Quat targetRotation) {
     const float seconds = TurnSeconds(Rotation(), targetRotation, _rotationSpeed);
-    return Tweens::Rotate(GetTransform(), targetRotation, seconds).SetEase(Ease::Linear);
+    _turnTarget = targetRotation;
+    return _turn = Tweens::Rotate(GetTransform(), targetRotation, seconds).SetEase(Ease::Linear);
 }
 
 void PathfindingCharacterNavigator::Stop() {
@@ -351,6 +362,8 @@ Quat PathfindingCharacterNavigator::Rotation() const {
 }
 
 void PathfindingCharacterNavigator::SetRotation(const Quat& rotation) {
+    // A turn under way would take it back onto its arc, which a fresh one does not.
+    _turn = {};
     GetTransform().SetRotation(rotation);
 }
 

@@ -143,7 +143,9 @@ public:
     void MoveTo(Vec3 targetPosition, Quat targetRotation) override;
     /// None stands still.
     void FollowTarget(Engine::SceneObject* target) override;
-    void Rotate(Quat targetRotation) override { RotateTween(targetRotation); }
+    /// Nothing new while its last turn still heads there, or once it faces there: a turn at its steady speed from
+    /// where it stands follows the same arc as the one under way.
+    void Rotate(Quat targetRotation) override;
     Tween RotateTween(Quat targetRotation);
     void CancelMove() override { Stop(); }
     void SetMaxSpeed() override;
@@ -188,6 +190,9 @@ private:
     Ref<PathFollower> _follower;
     ICharacterNavigatorEventsEmitter* _listener = nullptr;
     Quat _targetRotation{1, 0, 0, 0};
+    /// The last turn that it started, and where to.
+    Tween _turn;
+    Quat _turnTarget{1, 0, 0, 0};
     bool _isRunning = false;
     float _baseSpeed = 0;
     /// Without the time factor, which is read whenever the speed is applied.

@@ -122,10 +122,16 @@ void TrapsSystem::Initialize() {
 }
 
 void TrapsSystem::Tick(float deltaTime) {
-    // A copy: a dispose countdown removes its controller while the walk goes on.
-    const auto traps = _traps;
-    for (const auto& [id, trap] : traps)
+    // A copy: a dispose countdown removes its controller while the walk goes on. The list keeps its room from one
+    // frame to the next.
+    std::vector<std::shared_ptr<ITrapController>> ticking = std::move(_ticking);
+    ticking.clear();
+    for (const auto& [id, trap] : _traps)
+        ticking.push_back(trap);
+    for (const std::shared_ptr<ITrapController>& trap : ticking)
         trap->Tick(deltaTime);
+    ticking.clear();
+    _ticking = std::move(ticking);
 }
 
 void TrapsSystem::Dispose() {

@@ -5,6 +5,9 @@
 #include "engine/scene/installer.h"
 #include "survival/economy/traps/traps_ports.h"
 
+#include <memory>
+#include <vector>
+
 namespace Velkaro::Drovane {
 
 class CharacterAttributesUseCases;
@@ -106,6 +109,8 @@ private:
     Injected<ITrapsRepository> _repository;
     Injected<ITrapsEventsEmitter> _eventsEmitter;
     Engine::OrderedMap<std::string, std::shared_ptr<ITrapController>> _traps;
+    /// Those that a tick walks.
+    std::vector<std::shared_ptr<ITrapController>> _ticking;
     Engine::OrderedMap<std::string, ITrapView*> _views;
 };
 

@@ -51,11 +51,16 @@ void TriggersSystem::OnLevelReady(const std::any&) {
 void TriggersSystem::Tick(float deltaTime) {
     if (!_triggers)
         return;
-    // A copy: a trigger that finishes leaves the map.
-    const auto triggers = *_triggers;
-    for (const auto& [id, trigger] : triggers)
+    // A copy: a trigger that finishes leaves the map. The list keeps its room from one frame to the next.
+    std::vector<Ref<TriggerBehaviour>> ticking = std::move(_ticking);
+    ticking.clear();
+    for (const auto& [id, trigger] : *_triggers)
+        ticking.push_back(trigger);
+    for (const Ref<TriggerBehaviour>& trigger : ticking)
         if (trigger)
             trigger->Tick(deltaTime);
+    ticking.clear();
+    _ticking = std::move(ticking);
 }
 
 void TriggersSystem::Register(TriggerBehaviour& trigger) {

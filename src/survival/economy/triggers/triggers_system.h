@@ -53,6 +53,8 @@ private:
     Injected<ITriggersGoalsService> _goalsService;
     Injected<EventsService> _events;
     std::optional<Engine::OrderedMap<std::string, Ref<TriggerBehaviour>>> _triggers;
+    /// Those that a tick walks.
+    std::vector<Ref<TriggerBehaviour>> _ticking;
 };
 
 /// Pays triggers from the resources of the player.
