@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/physics/rigidbody.h"
 #include "survival/characters/controllers/characters_events_emitter.h"
 #include "survival/characters/turrets/turrets.h"
@@ -226,6 +227,19 @@ TEST_F(WeaponsTest, ATypeWithoutATemplateLeavesTheCharacterUnarmedAndAnEnemyHits
     ObjectOf(zombie).GetTransform().SetPosition(Vec3(0, 0, 2));
     Part<CharacterAnimationEvents>(zombie).DealMeleeDamage();
     EXPECT_EQ(Hp(player), 93) << "out of reach";
+}
+
+TEST_F(WeaponsTest, EveryWeaponOfTheGamePlaysItsHoldersAttackAtTheSpeedOfItsFireRate) {
+    // An attack clip played at speed 0 never reaches its hit and end events: the holder would attack once for good.
+    weaponsSettings->weapons = Engine::Assets::Load<WeaponsSettings>("settings/WeaponsSettings")->weapons;
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 3));
+    for (const auto& [type, seconds] : {std::pair(eWeaponType::P92, 0.4f), std::pair(eWeaponType::MELEE_ZOMBIE, 0.8f),
+                                        std::pair(eWeaponType::POISON_SPITTER, 0.9f)}) {
+        WeaponsOf(zombie).UseWeapon(type);
+        ASSERT_NE(WeaponsOf(zombie).CurrentWeapon(), nullptr) << EnumName(type);
+        const float fireRate = WeaponsOf(zombie).CurrentShooting()->FireRate();
+        EXPECT_FLOAT_EQ(Part<WeaponFakes::Animations>(zombie).attackSpeed, seconds * fireRate) << EnumName(type);
+    }
 }
 
 TEST_F(WeaponsTest, AKnockbackPushesAPushableCharacterAway) {

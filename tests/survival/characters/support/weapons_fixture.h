@@ -342,7 +342,8 @@ struct WeaponsFixture : testing::Test {
         return *WeaponsOf(character).CurrentWeapon()->Ammo();
     }
 
-    Velkaro::Testing::TestEngine engine{RegisterSurvivalTypes};
+    // The game's content is there for a test that equips the game's own weapons.
+    Velkaro::Testing::TestEngine engine{{RegisterSurvivalTypes}, {.contentFolders = {"survival", "shared"}}};
     std::shared_ptr<CharactersSettings> settings = std::make_shared<CharactersSettings>();
     std::shared_ptr<WeaponsSettings> weaponsSettings = std::make_shared<WeaponsSettings>();
     std::shared_ptr<Globals> globals = std::make_shared<Globals>();
