@@ -7,6 +7,7 @@
 namespace Velkaro::Core {
 
 class CoreServerSettings;
+class DataReader;
 class GameSettings;
 class GlobalPoolSystem;
 class IAnalyticsProvider;

@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/reflect/type.h"
 #include "engine/text/csv.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
@@ -99,6 +100,10 @@ Ref<DataReader> DataReader::Instance() {
     return FindAppWide<DataReader>();
 }
 
+Resolved DataReader::FindIn(Container& /*asker*/) {
+    return SingletonBehaviourBase::FindAppWide(typeid(DataReader));
+}
+
 void DataReader::OnCreate() {
     if (Instance()) {
         Log::Error("More than one dataset reader exists: {} is ignored.", Owner().Path());
@@ -146,8 +151,12 @@ bool DataReader::HasColumnName(const CsvLine& line, std::string_view columnName)
     return false;
 }
 
+void DataReaderTester::Describe(Type<DataReaderTester>& type) {
+    type.Inject<&DataReaderTester::_reader>();
+}
+
 void DataReaderTester::OnFirstFrame() {
-    DataReader& reader = *DataReader::Instance();
+    DataReader& reader = *_reader;
     Log::Message("ConvertedValue {}", reader.GetRowColumnName<std::string>("ds_test", "surname", "content"));
     for (const CsvLine& line : reader.Iterate("ds_test"))
         Log::Message("Item id: {}", line.Values().front());

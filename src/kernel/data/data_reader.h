@@ -32,6 +32,8 @@ class DataReader : public Component {
 public:
     /// The first one created that still lives.
     static Ref<DataReader> Instance();
+    /// What an `Injected<DataReader>` gives: the same one, whoever asks.
+    static Resolved FindIn(Container& asker);
 
     /// Empty for a sheet that cannot be read.
     const std::vector<CsvLine>& Iterate(const std::string& dataset);
@@ -66,8 +68,13 @@ private:
 
 /// A developer's aid: logs a cell and the row keys of the sheet "ds_test".
 class DataReaderTester : public Component {
+public:
+    static void Describe(Type<DataReaderTester>& type);
+
 private:
     void OnFirstFrame() override;
+
+    Injected<DataReader> _reader;
 };
 
 } // namespace Velkaro::Core

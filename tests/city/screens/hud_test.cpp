@@ -125,7 +125,7 @@ TEST_F(HudTest, LockTextsNameWhatIsMissing) {
     const auto farm = city.Resolve<IKelmZonesSystem>().FindKelmStaticModel("FARM");
     city.Build("FARM", {0, 0});
     EXPECT_THAT(LocalizationUtils::Instance()->GetZoneCountLockedByTownhallLabel(*farm), EndsWith(" 3"));
-    EXPECT_THAT(LocalizationUtils::GetFeatureRequirementsLabel({{"DEER", 2}, {"FOREST", 0}}),
+    EXPECT_THAT(LocalizationUtils::Instance()->GetFeatureRequirementsLabel({{"DEER", 2}, {"FOREST", 0}}),
                 EndsWith("<sprite name=\"feature_deer\">x0/2 "));
 }
 

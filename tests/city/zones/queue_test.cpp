@@ -2,6 +2,7 @@
 #include "city/simulation/zones/queue_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/label.h"
+#include "kernel/data/data_reader.h"
 #include "tests/city/support/city_engine.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ children:
 )"}}});
     IZonesSystem& zones = city.Resolve<IZonesSystem>();
     QueueController& queue = *Instantiate(Assets::LoadTemplate("stall")).GetComponent<QueueController>();
-    queue.SetModel(std::make_shared<QueueModel>(zones.FindStaticModel("MARKET"), 0));
+    queue.SetModel(std::make_shared<QueueModel>(*Core::DataReader::Instance(), zones.FindStaticModel("MARKET"), 0));
     zones.Add(queue);
     queue.Initialize();
 

@@ -6,6 +6,8 @@
 #include "city/simulation/generation/resources_generation_system.h"
 #include "city/simulation/grid/cell_controller.h"
 #include "city/simulation/grid/grid_system.h"
+#include "city/simulation/grid/grid_use_cases.h"
+#include "city/simulation/population/population_system.h"
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "city/simulation/zones/kelm_zones_use_cases.h"
 #include "tests/city/support/city_engine.h"
@@ -238,7 +240,8 @@ TEST(Yields, APreviewKeepsWhatTheCellGivesAndDropsTheRest) {
     const auto forestBonus = market.KelmModel().KelmStaticModel().bonuses.front();
     const auto previewOn = [&](Vec2Int cell) {
         return CellPreviewAttributeModifier(cell, forestBonus, "id", eAttributeModifierType::ADD_FLAT, 1,
-                                            city.Resolve<IKelmZonesSystem>())
+                                            city.Resolve<IKelmZonesSystem>(), *GridSystem::Instance(),
+                                            *GridUseCases::Instance(), *PopulationSystem::Instance())
             .Value();
     };
     EXPECT_EQ(previewOn(ByForest), 4);

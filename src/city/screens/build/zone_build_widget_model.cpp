@@ -104,7 +104,7 @@ std::string ZoneBuildWidgetModel::BuildLockedByTownhallLabel() const {
 }
 
 std::string ZoneBuildWidgetModel::BuildLockedByFeaturesLabel() const {
-    return LocalizationUtils::GetZoneBuildLockedByFeatures(*_staticModel);
+    return _localizationUtils->GetZoneBuildLockedByFeatures(*_staticModel);
 }
 
 bool ZoneBuildWidgetModel::HasAnyLock() const {

@@ -28,6 +28,7 @@ std::string TownhallLabel(int requiredTier) {
 
 void LocalizationUtils::Describe(Type<LocalizationUtils>& type) {
     type.Inject<&LocalizationUtils::_zonesSystem>();
+    type.Inject<&LocalizationUtils::_featuresUseCases>();
 }
 
 std::string LocalizationUtils::GetZoneName(std::string_view zoneId) {
@@ -85,18 +86,18 @@ std::string LocalizationUtils::GetZoneCountLockedByTownhallLabel(const IKelmZone
     return TownhallLabel(static_cast<int>(roomy - zone.maxPerTownhallTier.begin()) + 1);
 }
 
-std::string LocalizationUtils::GetZoneBuildLockedByFeatures(const IKelmZoneStaticModel& zone) {
+std::string LocalizationUtils::GetZoneBuildLockedByFeatures(const IKelmZoneStaticModel& zone) const {
     return GetFeatureRequirementsLabel(SafeGet(zone.FeaturesRequiredByTier(), 0));
 }
 
-std::string LocalizationUtils::GetZoneTierUpLockedByFeatures(const IKelmZoneModel& zone) {
+std::string LocalizationUtils::GetZoneTierUpLockedByFeatures(const IKelmZoneModel& zone) const {
     return GetFeatureRequirementsLabel(zone.RequiredFeaturesByNextTier());
 }
 
-std::string LocalizationUtils::GetFeatureRequirementsLabel(const OrderedMap<std::string, int>& requirements) {
+std::string LocalizationUtils::GetFeatureRequirementsLabel(const OrderedMap<std::string, int>& requirements) const {
     std::string missing;
     for (const auto& [feature, required] : requirements)
-        if (const int accessible = FeaturesUseCases::Instance()->GetFeaturesAccesAmount(feature); accessible < required)
+        if (const int accessible = _featuresUseCases->GetFeaturesAccesAmount(feature); accessible < required)
             missing +=
                 fmt::format("<sprite name=\"feature_{0}\">x{1}/{2} ", Strings::ToLower(feature), accessible, required);
     return UIText("UI_FEATURES_REQUIRED", missing);

@@ -8,6 +8,7 @@
 
 namespace Velkaro::Kelm {
 
+class FeaturesUseCases;
 class IKelmZonesSystem;
 enum class eFeatureType;
 
@@ -35,13 +36,14 @@ public:
     static std::string GetZoneTierUpLockedByTownhallLabel(const IKelmZoneModel& zone);
     /// Names the town hall tier that allows one more zone of the template.
     std::string GetZoneCountLockedByTownhallLabel(const IKelmZoneStaticModel& zone) const;
-    static std::string GetZoneBuildLockedByFeatures(const IKelmZoneStaticModel& zone);
-    static std::string GetZoneTierUpLockedByFeatures(const IKelmZoneModel& zone);
+    std::string GetZoneBuildLockedByFeatures(const IKelmZoneStaticModel& zone) const;
+    std::string GetZoneTierUpLockedByFeatures(const IKelmZoneModel& zone) const;
     /// Lists only the features of which too few are accessible.
-    static std::string GetFeatureRequirementsLabel(const OrderedMap<std::string, int>& requirements);
+    std::string GetFeatureRequirementsLabel(const OrderedMap<std::string, int>& requirements) const;
 
 private:
     Injected<IKelmZonesSystem> _zonesSystem;
+    Injected<FeaturesUseCases> _featuresUseCases;
 };
 
 } // namespace Velkaro::Kelm

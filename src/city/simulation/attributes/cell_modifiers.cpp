@@ -11,9 +11,12 @@ namespace Velkaro::Kelm {
 CellPreviewAttributeModifier::CellPreviewAttributeModifier(Vec2Int cellIndex,
                                                            std::shared_ptr<const ZoneBonusStaticModel> bonus,
                                                            std::string sourceId, eAttributeModifierType type, int range,
-                                                           const IKelmZonesSystem& zonesSystem)
+                                                           const IKelmZonesSystem& zonesSystem, const GridSystem& grid,
+                                                           const GridUseCases& gridUseCases,
+                                                           const PopulationSystem& population)
     : AttributeModifier(std::move(sourceId), type, Core::ArrayUtils::SafeGet(bonus->modifierValues, 0)),
-      _zonesSystem(zonesSystem), _bonus(std::move(bonus)), _cellsWithBonuses(CountAround(cellIndex, range)) {}
+      _zonesSystem(zonesSystem), _grid(grid), _gridUseCases(gridUseCases), _population(population),
+      _bonus(std::move(bonus)), _cellsWithBonuses(CountAround(cellIndex, range)) {}
 
 bool CellPreviewAttributeModifier::IsCompatibleWithCell(const CellController& cell, int range) const {
     return _bonus->bonusElementType == ZoneBonusStaticModel::POPULATION_BONUS_TYPE ||
@@ -27,7 +30,7 @@ int CellPreviewAttributeModifier::CountAround(Vec2Int cellIndex, int range) cons
     if (element == ZoneBonusStaticModel::FEATURE_BONUS_TYPE)
         return CountFeatures(cellIndex, range);
     if (element == ZoneBonusStaticModel::POPULATION_BONUS_TYPE)
-        return PopulationSystem::Instance()->CurrentPopulation();
+        return _population.CurrentPopulation();
     return element == ZoneBonusStaticModel::NONE_BONUS_TYPE ? 1 : 0;
 }
 
@@ -35,17 +38,15 @@ int CellPreviewAttributeModifier::CountZones(Vec2Int cellIndex, int range) const
     const std::string& templateId = _bonus->bonusElementSubtype;
     if (!_bonus->IsAdjacent())
         return _zonesSystem.Count(templateId);
-    return static_cast<int>(
-        std::ranges::count_if(CellsInScopeOf(*_bonus, cellIndex, range), [&](const CellController* cell) {
-            return cell->HasZone() && cell->ZoneInCell()->TemplateId() == templateId;
-        }));
+    return static_cast<int>(std::ranges::count_if(
+        CellsInScopeOf(_grid, _gridUseCases, *_bonus, cellIndex, range),
+        [&](const CellController* cell) { return cell->HasZone() && cell->ZoneInCell()->TemplateId() == templateId; }));
 }
 
 int CellPreviewAttributeModifier::CountFeatures(Vec2Int cellIndex, int range) const {
-    return static_cast<int>(
-        std::ranges::count_if(CellsInScopeOf(*_bonus, cellIndex, range), [&](const CellController* cell) {
-            return HasFeatureNamed(*cell, _bonus->bonusElementSubtype);
-        }));
+    return static_cast<int>(std::ranges::count_if(
+        CellsInScopeOf(_grid, _gridUseCases, *_bonus, cellIndex, range),
+        [&](const CellController* cell) { return HasFeatureNamed(*cell, _bonus->bonusElementSubtype); }));
 }
 
 } // namespace Velkaro::Kelm

@@ -11,6 +11,9 @@
 namespace Velkaro::Kelm {
 
 class CellController;
+class GridSystem;
+class GridUseCases;
+class PopulationSystem;
 enum class eFeatureType;
 
 /// A bonus of the feature that a zone stands on.
@@ -33,7 +36,8 @@ class CellPreviewAttributeModifier : public AttributeModifier {
 public:
     CellPreviewAttributeModifier(Vec2Int cellIndex, std::shared_ptr<const ZoneBonusStaticModel> bonus,
                                  std::string sourceId, eAttributeModifierType type, int range,
-                                 const IKelmZonesSystem& zonesSystem);
+                                 const IKelmZonesSystem& zonesSystem, const GridSystem& grid,
+                                 const GridUseCases& gridUseCases, const PopulationSystem& population);
 
     const ZoneBonusStaticModel& Bonus() const { return *_bonus; }
     double Value() const override { return BaseValue() * _cellsWithBonuses; }
@@ -46,6 +50,9 @@ private:
     int CountFeatures(Vec2Int cellIndex, int range) const;
 
     const IKelmZonesSystem& _zonesSystem;
+    const GridSystem& _grid;
+    const GridUseCases& _gridUseCases;
+    const PopulationSystem& _population;
     std::shared_ptr<const ZoneBonusStaticModel> _bonus;
     int _cellsWithBonuses;
 };

@@ -26,11 +26,11 @@ void SetListed(std::vector<Vec2Int>& cells, Vec2Int index, bool listed) {
 
 } // namespace
 
-std::vector<CellController*> CellsInScopeOf(const ZoneBonusStaticModel& bonus, Vec2Int centre, int range) {
-    const GridSystem& grid = *GridSystem::Instance();
+std::vector<CellController*> CellsInScopeOf(const GridSystem& grid, const GridUseCases& gridUseCases,
+                                            const ZoneBonusStaticModel& bonus, Vec2Int centre, int range) {
     std::vector<CellController*> cells;
     if (bonus.IsAdjacent()) {
-        for (const Vec2Int& index : GridUseCases::Instance()->GetAdjacentCellsInGrid(centre, range))
+        for (const Vec2Int& index : gridUseCases.GetAdjacentCellsInGrid(centre, range))
             cells.push_back(grid.GetCell(index));
     } else {
         for (const auto& [index, cell] : grid.Cells())
@@ -55,19 +55,22 @@ bool SurroundingsModifier::IsInScope(const CellController& cell) const {
            GridUtils::IsAdjacent(own->Index(), cell.Index(), KelmZonesUseCases::GetZoneRange(Zone()));
 }
 
-std::vector<CellController*> SurroundingsModifier::CellsToScan() const {
+std::vector<CellController*> SurroundingsModifier::CellsToScan(const GridSystem& grid,
+                                                               const GridUseCases& gridUseCases) const {
     const CellController* own = Zone().CurrentCell();
     if (!own)
         return {};
-    return CellsInScopeOf(*_bonus, own->Index(), KelmZonesUseCases::GetZoneRange(Zone()));
+    return CellsInScopeOf(grid, gridUseCases, *_bonus, own->Index(), KelmZonesUseCases::GetZoneRange(Zone()));
 }
 
 ZoneModifier::ZoneModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
-                           std::string sourceId, eAttributeModifierType type, IKelmZonesSystem& zonesSystem)
-    : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type), _zonesSystem(zonesSystem) {
+                           std::string sourceId, eAttributeModifierType type, IKelmZonesSystem& zonesSystem,
+                           BuildingsEventsEmitter& buildingsEvents)
+    : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type), _zonesSystem(zonesSystem),
+      _buildingsEvents(buildingsEvents) {
     for (const Ref<ZoneController>& other : _zonesSystem.Zones())
         CheckZone(*other);
-    BuildingsEventsEmitter::Instance()->AddObserver(this);
+    _buildingsEvents.AddObserver(this);
     _zonesSystem.AddObserver(this);
 }
 
@@ -77,7 +80,7 @@ bool ZoneModifier::Qualifies(const CellController& cell) const {
 }
 
 void ZoneModifier::Dispose() {
-    BuildingsEventsEmitter::Instance()->RemoveObserver(this);
+    _buildingsEvents.RemoveObserver(this);
     _zonesSystem.RemoveObserver(this);
 }
 
@@ -96,10 +99,12 @@ void ZoneModifier::CheckZone(const ZoneController& other) {
 }
 
 EmptyCellModifier::EmptyCellModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
-                                     std::string sourceId, eAttributeModifierType type)
-    : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type) {
-    BuildingsEventsEmitter::Instance()->AddObserver(this);
-    for (const CellController* cell : CellsToScan())
+                                     std::string sourceId, eAttributeModifierType type,
+                                     BuildingsEventsEmitter& buildingsEvents, const GridSystem& grid,
+                                     const GridUseCases& gridUseCases)
+    : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type), _buildingsEvents(buildingsEvents) {
+    _buildingsEvents.AddObserver(this);
+    for (const CellController* cell : CellsToScan(grid, gridUseCases))
         CheckCell(*cell);
 }
 
@@ -109,7 +114,7 @@ bool EmptyCellModifier::Qualifies(const CellController& cell) const {
 }
 
 void EmptyCellModifier::Dispose() {
-    BuildingsEventsEmitter::Instance()->RemoveObserver(this);
+    _buildingsEvents.RemoveObserver(this);
 }
 
 void EmptyCellModifier::CheckCell(const CellController& cell) {
@@ -117,10 +122,12 @@ void EmptyCellModifier::CheckCell(const CellController& cell) {
 }
 
 FeatureModifier::FeatureModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus,
-                                 std::string sourceId, eAttributeModifierType type)
-    : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type) {
-    GridUseCases::Instance()->AddObserver(this);
-    for (CellController* cell : CellsToScan())
+                                 std::string sourceId, eAttributeModifierType type, const GridSystem& grid,
+                                 GridUseCases& gridUseCases)
+    : SurroundingsModifier(zone, std::move(bonus), std::move(sourceId), type), _grid(grid),
+      _gridUseCases(gridUseCases) {
+    _gridUseCases.AddObserver(this);
+    for (CellController* cell : CellsToScan(_grid, _gridUseCases))
         OnCellFeatureChanged(*cell);
 }
 
@@ -134,10 +141,10 @@ bool FeatureModifier::Qualifies(const CellController& cell) const {
 
 void FeatureModifier::Dispose() {
     for (const Vec2Int& index : std::exchange(_currentCellsWithBonuses, {}))
-        if (FeatureController* feature = GridSystem::Instance()->GetCell(index)->Feature())
+        if (FeatureController* feature = _grid.GetCell(index)->Feature())
             feature->UnbindZone();
     AttributeInputs::Changed();
-    GridUseCases::Instance()->RemoveObserver(this);
+    _gridUseCases.RemoveObserver(this);
 }
 
 void FeatureModifier::OnCellFeatureChanged(CellController& cell) {

@@ -11,8 +11,11 @@
 
 namespace Velkaro::Kelm {
 
+class GridSystem;
+
 /// The unlocked cells within the range for an adjacency bonus, and every cell for any other.
-std::vector<CellController*> CellsInScopeOf(const ZoneBonusStaticModel& bonus, Vec2Int centre, int range);
+std::vector<CellController*> CellsInScopeOf(const GridSystem& grid, const GridUseCases& gridUseCases,
+                                            const ZoneBonusStaticModel& bonus, Vec2Int centre, int range);
 bool HasFeatureNamed(const CellController& cell, std::string_view upperCaseName);
 
 /// Counts things on unlocked cells: within the receiving zone's range, or anywhere, as its row says.
@@ -26,7 +29,7 @@ public:
 protected:
     /// Never the zone's own cell, and none while the zone stands nowhere.
     bool IsInScope(const CellController& cell) const;
-    std::vector<CellController*> CellsToScan() const;
+    std::vector<CellController*> CellsToScan(const GridSystem& grid, const GridUseCases& gridUseCases) const;
 
 private:
     std::shared_ptr<const ZoneBonusStaticModel> _bonus;
@@ -36,7 +39,7 @@ private:
 class ZoneModifier final : public SurroundingsModifier, public IBuildingsObserver, public IZonesObserver {
 public:
     ZoneModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus, std::string sourceId,
-                 eAttributeModifierType type, IKelmZonesSystem& zonesSystem);
+                 eAttributeModifierType type, IKelmZonesSystem& zonesSystem, BuildingsEventsEmitter& buildingsEvents);
 
     double Count() const override { return static_cast<double>(_zonesApplyingBonus.size()); }
     bool Qualifies(const CellController& cell) const;
@@ -51,6 +54,7 @@ private:
     void CheckZone(const ZoneController& other);
 
     IKelmZonesSystem& _zonesSystem;
+    BuildingsEventsEmitter& _buildingsEvents;
     std::set<std::string> _zonesApplyingBonus;
 };
 
@@ -58,7 +62,8 @@ private:
 class EmptyCellModifier final : public SurroundingsModifier, public IBuildingsObserver {
 public:
     EmptyCellModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus, std::string sourceId,
-                      eAttributeModifierType type);
+                      eAttributeModifierType type, BuildingsEventsEmitter& buildingsEvents, const GridSystem& grid,
+                      const GridUseCases& gridUseCases);
 
     double Count() const override { return static_cast<double>(_currentCellsWithBonuses.size()); }
     /// Whatever its distance.
@@ -71,6 +76,7 @@ public:
 private:
     void CheckCell(const CellController& cell);
 
+    BuildingsEventsEmitter& _buildingsEvents;
     std::vector<Vec2Int> _currentCellsWithBonuses;
 };
 
@@ -78,7 +84,7 @@ private:
 class FeatureModifier final : public SurroundingsModifier, public IGridObserver {
 public:
     FeatureModifier(KelmZoneController& zone, std::shared_ptr<const ZoneBonusStaticModel> bonus, std::string sourceId,
-                    eAttributeModifierType type);
+                    eAttributeModifierType type, const GridSystem& grid, GridUseCases& gridUseCases);
 
     /// The feature's name in upper case.
     const std::string& FeatureRaw() const;
@@ -92,6 +98,8 @@ public:
     void OnCellFeatureChanged(CellController& cell) override;
 
 private:
+    const GridSystem& _grid;
+    GridUseCases& _gridUseCases;
     std::vector<Vec2Int> _currentCellsWithBonuses;
 };
 

@@ -5,6 +5,8 @@
 #include "city/simulation/attributes/surroundings_modifiers.h"
 #include "city/simulation/features/feature_controller.h"
 #include "city/simulation/generation/resources_generation_system.h"
+#include "city/simulation/grid/grid_system.h"
+#include "city/simulation/population/population_system.h"
 #include "city/simulation/resources/resource.h"
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "engine/core/log.h"
@@ -22,6 +24,10 @@ void ZoneAttributesSubController::Describe(Type<ZoneAttributesSubController>& ty
     type.Inject<&ZoneAttributesSubController::_resourcesSystem>();
     type.Inject<&ZoneAttributesSubController::_innovationsUseCases>();
     type.Inject<&ZoneAttributesSubController::_resourcesGenerationSystem>();
+    type.Inject<&ZoneAttributesSubController::_buildingsEvents>();
+    type.Inject<&ZoneAttributesSubController::_gridSystem>();
+    type.Inject<&ZoneAttributesSubController::_gridUseCases>();
+    type.Inject<&ZoneAttributesSubController::_populationSystem>();
 }
 
 ZoneAttributesSubController::~ZoneAttributesSubController() {
@@ -138,13 +144,17 @@ ZoneAttributesSubController::CreateBonusModifier(const std::shared_ptr<const Zon
     const std::string& element = bonus->bonusElementType;
     const eAttributeModifierType type = bonus->ModifierType();
     if (element == ZoneBonusStaticModel::ZONE_BONUS_TYPE)
-        return std::make_shared<ZoneModifier>(_zone, bonus, std::move(modifierId), type, *_zonesSystem);
+        return std::make_shared<ZoneModifier>(_zone, bonus, std::move(modifierId), type, *_zonesSystem,
+                                              *_buildingsEvents);
     if (element == ZoneBonusStaticModel::CELL_BONUS_TYPE)
-        return std::make_shared<EmptyCellModifier>(_zone, bonus, std::move(modifierId), type);
+        return std::make_shared<EmptyCellModifier>(_zone, bonus, std::move(modifierId), type, *_buildingsEvents,
+                                                   *_gridSystem, *_gridUseCases);
     if (element == ZoneBonusStaticModel::FEATURE_BONUS_TYPE)
-        return std::make_shared<FeatureModifier>(_zone, bonus, std::move(modifierId), type);
+        return std::make_shared<FeatureModifier>(_zone, bonus, std::move(modifierId), type, *_gridSystem,
+                                                 *_gridUseCases);
     if (element == ZoneBonusStaticModel::POPULATION_BONUS_TYPE)
-        return std::make_shared<CurrentPopulationModifier>(_zone, bonus->modifierValues, std::move(modifierId), type);
+        return std::make_shared<CurrentPopulationModifier>(_zone, bonus->modifierValues, std::move(modifierId), type,
+                                                           *_populationSystem);
     if (element == ZoneBonusStaticModel::NONE_BONUS_TYPE)
         return std::make_shared<AttributeModifier>(bonus->id, type, SafeGet(bonus->modifierValues, 0));
     if (element != ZoneBonusStaticModel::RESOURCE_BONUS_TYPE)

@@ -10,7 +10,11 @@ namespace Velkaro::Kelm {
 enum class eFeatureType;
 enum class eResource;
 
+class BuildingsEventsEmitter;
+class GridSystem;
+class GridUseCases;
 class InnovationsUseCases;
+class PopulationSystem;
 class ResourcesGenerationSystem;
 
 /// The attributes of one zone, made from its template, with the modifiers of its level, its tier and its bonuses.
@@ -65,6 +69,10 @@ private:
     std::vector<std::shared_ptr<ZoneResourceDeltaElement>> _elements;
     Injected<InnovationsUseCases> _innovationsUseCases;
     Injected<ResourcesGenerationSystem> _resourcesGenerationSystem;
+    Injected<BuildingsEventsEmitter> _buildingsEvents;
+    Injected<GridSystem> _gridSystem;
+    Injected<GridUseCases> _gridUseCases;
+    Injected<PopulationSystem> _populationSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -70,8 +70,13 @@ double ResourceModifier::Count() const {
     return _resourceController ? _resourceController->Amount() : 0;
 }
 
+CurrentPopulationModifier::CurrentPopulationModifier(KelmZoneController& zone, std::vector<double> valuesPerTier,
+                                                     std::string sourceId, eAttributeModifierType type,
+                                                     const PopulationSystem& population)
+    : CountingModifier(zone, std::move(valuesPerTier), std::move(sourceId), type), _population(population) {}
+
 double CurrentPopulationModifier::Count() const {
-    return PopulationSystem::Instance()->CurrentPopulation();
+    return _population.CurrentPopulation();
 }
 
 } // namespace Velkaro::Kelm

@@ -11,6 +11,8 @@
 
 namespace Velkaro::Kelm {
 
+class PopulationSystem;
+
 /// The template's `productionBonus` for each level of the zone.
 class ZoneLevelScalableAttributeModifier : public AttributeModifier {
 public:
@@ -82,10 +84,14 @@ private:
 /// Counts the population.
 class CurrentPopulationModifier : public CountingModifier {
 public:
-    using CountingModifier::CountingModifier;
+    CurrentPopulationModifier(KelmZoneController& zone, std::vector<double> valuesPerTier, std::string sourceId,
+                              eAttributeModifierType type, const PopulationSystem& population);
 
     double Count() const override;
     bool ReadsUnfollowedInputs() const override { return true; }
+
+private:
+    const PopulationSystem& _population;
 };
 
 } // namespace Velkaro::Kelm

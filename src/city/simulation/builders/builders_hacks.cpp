@@ -9,6 +9,7 @@ namespace Velkaro::Kelm {
 
 void BuildingsHacks::Describe(Type<BuildingsHacks>& type) {
     type.Inject<&BuildingsHacks::_zonesUseCases>();
+    type.Inject<&BuildingsHacks::_dataReader>();
     type.Field<&BuildingsHacks::zoneTemplateId>("zoneTemplateId");
     type.Field<&BuildingsHacks::cellIndex>("cellIndex");
     type.Operation<&BuildingsHacks::AddZone>("AddZone");
@@ -21,7 +22,7 @@ void BuildingsHacks::AddZone() {
 std::vector<std::string> BuildingsHacks::GetZonesIds() const {
     std::vector<std::string> ids;
     if (_zonesUseCases)
-        for (const Core::CsvLine& line : Core::DataReader::Instance()->Iterate("ds_kelm_zones"))
+        for (const Core::CsvLine& line : _dataReader->Iterate("ds_kelm_zones"))
             ids.push_back(line.Values().front());
     return ids;
 }

@@ -4,6 +4,7 @@
 #include "engine/container/injected.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "kernel/fwd.h"
 
 namespace Velkaro::Kelm {
 
@@ -21,6 +22,7 @@ public:
 
 private:
     Injected<KelmZonesUseCases> _zonesUseCases;
+    Injected<Core::DataReader> _dataReader;
 };
 
 class BuildersSystem;

@@ -10,6 +10,7 @@
 #include "city/simulation/grid/grid_system.h"
 #include "city/simulation/grid/grid_utils.h"
 #include "city/simulation/placement/placeholder_system.h"
+#include "city/simulation/population/population_system.h"
 #include "city/simulation/resources/resource.h"
 #include "city/simulation/restrictions/build_restrictions_service.h"
 #include "city/simulation/zones/kelm_zones_system.h"
@@ -56,6 +57,7 @@ void GridUseCases::Describe(Type<GridUseCases>& type) {
     type.Inject<&GridUseCases::_placeholderSystem>();
     type.Inject<&GridUseCases::_innovationsUseCases>();
     type.Inject<&GridUseCases::_missionsSystem>();
+    type.Inject<&GridUseCases::_populationSystem>();
 }
 
 std::vector<Vec2Int> GridUseCases::GetAdjacentCellsInGrid(Vec2Int source, int range) const {
@@ -174,7 +176,8 @@ void GridUseCases::AddBonusAttributes(Vec2Int index, const KelmZoneStaticModel& 
             GenerateAttributeModifierId(bonus->attributeToModify, bonus->bonusElementSubtype, bonus->id);
         FindOrAdd(attributes, bonus->attributeToModify)
             .AddModifier(std::make_shared<CellPreviewAttributeModifier>(index, bonus, std::move(sourceId),
-                                                                        bonus->ModifierType(), range, *_zonesSystem));
+                                                                        bonus->ModifierType(), range, *_zonesSystem,
+                                                                        *_gridSystem, *this, *_populationSystem));
     }
 }
 

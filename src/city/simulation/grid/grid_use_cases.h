@@ -25,6 +25,7 @@ class CellsPerformanceService;
 class GridSystem;
 class InnovationsUseCases;
 class PlaceholderSystem;
+class PopulationSystem;
 
 class MissionsSystem;
 
@@ -82,6 +83,7 @@ private:
     Injected<PlaceholderSystem> _placeholderSystem;
     Injected<InnovationsUseCases> _innovationsUseCases;
     Injected<MissionsSystem> _missionsSystem;
+    Injected<PopulationSystem> _populationSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -26,8 +26,8 @@ std::vector<Number> ParseList(std::string_view cell) {
 
 } // namespace
 
-ImprovementModel::ImprovementModel(std::string_view improvementId) {
-    for (const Core::CsvLine& line : Core::DataReader::Instance()->Iterate(Sheet)) {
+ImprovementModel::ImprovementModel(Core::DataReader& reader, std::string_view improvementId) {
+    for (const Core::CsvLine& line : reader.Iterate(Sheet)) {
         const std::vector<std::string>& cells = line.Values();
         if (cells.at(IdColumn) != improvementId)
             continue;
@@ -50,8 +50,13 @@ void ImprovementController::LevelUp() {
         ++_model.level;
 }
 
+void ImprovementsSystem::Describe(Type<ImprovementsSystem>& type) {
+    type.Inject<&ImprovementsSystem::_dataReader>();
+}
+
 ImprovementController& ImprovementsSystem::CreateImprovement(std::string_view improvementId) {
-    return *_improvements.emplace_back(std::make_shared<ImprovementController>(ImprovementModel(improvementId)));
+    return *_improvements.emplace_back(
+        std::make_shared<ImprovementController>(ImprovementModel(*_dataReader, improvementId)));
 }
 
 ImprovementController* ImprovementsSystem::Find(std::string_view improvementId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
 #include "modules/fwd.h"
 
@@ -13,7 +14,7 @@ class IZonesSystem;
 /// A levelled upgrade that is bought with money.
 struct ImprovementModel {
     /// From its row of the sheet "ds_kelm_improvements". Without one it warns, and stays empty.
-    explicit ImprovementModel(std::string_view improvementId);
+    ImprovementModel(Core::DataReader& reader, std::string_view improvementId);
 
     int MaxLevel() const { return int(prices.size()); }
     bool IsAtMaxLevel() const { return level >= MaxLevel(); }
@@ -48,6 +49,8 @@ private:
 /// The improvements that have been created. The city itself creates none.
 class ImprovementsSystem : public Core::Singleton<ImprovementsSystem> {
 public:
+    static void Describe(Type<ImprovementsSystem>& type);
+
     const std::vector<std::shared_ptr<ImprovementController>>& Improvements() const { return _improvements; }
     ImprovementController& CreateImprovement(std::string_view improvementId);
     /// Null when there is none.
@@ -57,6 +60,7 @@ private:
     void InitializeInternal() override { _improvements.clear(); }
 
     std::vector<std::shared_ptr<ImprovementController>> _improvements;
+    Injected<Core::DataReader> _dataReader;
 };
 
 class ImprovementsUseCases : public Core::Singleton<ImprovementsUseCases> {

@@ -26,7 +26,7 @@ void BuildRestrictionsService::CreateControllers() {
 bool BuildRestrictionsService::CanBeBuiltOnCell(std::string_view templateId, Vec2Int index) const {
     if (!IsCellWithingRange(index) || !IsCellRegionUnlocked(index) || GetBuildingInCell(index))
         return false;
-    if (!_innovationsUseCases->CanZoneUseFeature(templateId, RestrictionController::GetFeatureType(index)))
+    if (!_innovationsUseCases->CanZoneUseFeature(templateId, FeatureTypeAt(index)))
         return false;
     return std::ranges::all_of(_restrictionControllers, [&](const auto& restriction) {
         return restriction->StaticModel().zone != templateId || restriction->CanBeBuiltOnCell(index);
@@ -40,6 +40,11 @@ bool BuildRestrictionsService::IsCellWithingRange(Vec2Int index) const {
 bool BuildRestrictionsService::IsCellRegionUnlocked(Vec2Int index) const {
     const CellController* cell = _gridSystem->GetCell(index);
     return cell && cell->IsUnlocked();
+}
+
+eFeatureType BuildRestrictionsService::FeatureTypeAt(Vec2Int index) const {
+    const CellController* cell = _gridSystem->GetCell(index);
+    return cell ? cell->FeatureType() : eFeatureType::None;
 }
 
 KelmZoneController* BuildRestrictionsService::GetBuildingInCell(Vec2Int index) const {

@@ -31,6 +31,8 @@ public:
 private:
     void InitializeInternal() override { CreateControllers(); }
     void CreateControllers();
+    /// None for a cell that is not on the map.
+    eFeatureType FeatureTypeAt(Vec2Int index) const;
 
     Injected<GameStaticModel> _gameStaticModel;
     Injected<KelmZonesUseCases> _zonesUseCases;

@@ -9,19 +9,6 @@
 
 namespace Velkaro::Kelm {
 
-namespace {
-
-const CellController* CellAt(Vec2Int index) {
-    return GridSystem::Instance()->GetCell(index);
-}
-
-bool AnyNeighbour(bool (*test)(Vec2Int, std::string_view), Vec2Int index, std::string_view name, int range) {
-    return std::ranges::any_of(GridUseCases::Instance()->GetAdjacentCellsInGrid(index, range),
-                               [&](Vec2Int neighbour) { return test(neighbour, name); });
-}
-
-} // namespace
-
 void RestrictionStaticModel::Describe(Type<RestrictionStaticModel>& type) {
     type.Field<&RestrictionStaticModel::id>("id");
     type.Field<&RestrictionStaticModel::zone>("zone");
@@ -31,6 +18,11 @@ void RestrictionStaticModel::Describe(Type<RestrictionStaticModel>& type) {
     type.Field<&RestrictionStaticModel::adjacentFeatureTypes>("adjacentFeatureTypes");
     type.Field<&RestrictionStaticModel::adjacentBuildingTypes>("adjacentBuildingTypes");
     type.Field<&RestrictionStaticModel::description>("description");
+}
+
+void RestrictionController::Describe(Type<RestrictionController>& type) {
+    type.Inject<&RestrictionController::_gridSystem>();
+    type.Inject<&RestrictionController::_gridUseCases>();
 }
 
 RestrictionController::RestrictionController(std::shared_ptr<const RestrictionStaticModel> staticModel)
@@ -53,42 +45,46 @@ bool RestrictionController::CanBeBuiltOnCell(Vec2Int index) const {
            any_of(row.adjacentBuildingTypes, [&](const auto& id) { return IsAdjacentToBuildingOfType(index, id, 1); });
 }
 
-bool RestrictionController::IsTerrainType(Vec2Int index, eCellType cellType) {
+bool RestrictionController::IsTerrainType(Vec2Int index, eCellType cellType) const {
     const CellController* cell = CellAt(index);
     return cell && cell->CellType() == cellType;
 }
 
-bool RestrictionController::HasCell(Vec2Int index, std::string_view cellType) {
+bool RestrictionController::HasCell(Vec2Int index, std::string_view cellType) const {
     const auto parsed = ParseEnum<eCellType>(cellType, true);
     return parsed && IsTerrainType(index, *parsed);
 }
 
-bool RestrictionController::HasAdjacentCell(Vec2Int index, std::string_view cellType, int range) {
-    return AnyNeighbour(&HasCell, index, cellType, range);
+bool RestrictionController::HasAdjacentCell(Vec2Int index, std::string_view cellType, int range) const {
+    return AnyNeighbour(&RestrictionController::HasCell, index, cellType, range);
 }
 
-bool RestrictionController::HasFeature(Vec2Int index, std::string_view group) {
+bool RestrictionController::HasFeature(Vec2Int index, std::string_view group) const {
     const CellController* cell = CellAt(index);
     const FeatureStaticModel* row = cell && cell->Feature() ? cell->Feature()->StaticModel() : nullptr;
     return row && Strings::EqualsIgnoreCase(row->group, group);
 }
 
-bool RestrictionController::HasAdjacentFeature(Vec2Int index, std::string_view group, int range) {
-    return AnyNeighbour(&HasFeature, index, group, range);
+bool RestrictionController::HasAdjacentFeature(Vec2Int index, std::string_view group, int range) const {
+    return AnyNeighbour(&RestrictionController::HasFeature, index, group, range);
 }
 
-bool RestrictionController::HasBuildingOfType(Vec2Int index, std::string_view templateId) {
+bool RestrictionController::HasBuildingOfType(Vec2Int index, std::string_view templateId) const {
     const CellController* cell = CellAt(index);
     return cell && cell->HasZone() && cell->ZoneInCell()->TemplateId() == templateId;
 }
 
-bool RestrictionController::IsAdjacentToBuildingOfType(Vec2Int index, std::string_view templateId, int range) {
-    return AnyNeighbour(&HasBuildingOfType, index, templateId, range);
+bool RestrictionController::IsAdjacentToBuildingOfType(Vec2Int index, std::string_view templateId, int range) const {
+    return AnyNeighbour(&RestrictionController::HasBuildingOfType, index, templateId, range);
 }
 
-eFeatureType RestrictionController::GetFeatureType(Vec2Int index) {
-    const CellController* cell = CellAt(index);
-    return cell ? cell->FeatureType() : eFeatureType::None;
+const CellController* RestrictionController::CellAt(Vec2Int index) const {
+    return _gridSystem->GetCell(index);
+}
+
+bool RestrictionController::AnyNeighbour(CellTest test, Vec2Int index, std::string_view name, int range) const {
+    return std::ranges::any_of(_gridUseCases->GetAdjacentCellsInGrid(index, range),
+                               [&](Vec2Int neighbour) { return (this->*test)(neighbour, name); });
 }
 
 } // namespace Velkaro::Kelm

@@ -66,6 +66,7 @@ void KelmZonesUseCases::Describe(Type<KelmZonesUseCases>& type) {
     type.Inject<&KelmZonesUseCases::_buildersSystem>();
     type.Inject<&KelmZonesUseCases::_buildingsEventsEmitter>();
     type.Inject<&KelmZonesUseCases::_globalPoolSystem>();
+    type.Inject<&KelmZonesUseCases::_localizationUtils>();
 }
 
 KelmZoneController* KelmZonesUseCases::TownHallController() const {
@@ -246,7 +247,7 @@ bool KelmZonesUseCases::IsZoneRankUpLocked(const KelmZoneController& zone, std::
             _innovationsUseCases->GetInnovationLockingLevelUp(model.TemplateId(), model.Level() + 1)) {
         localizedDescription = FormatPattern(Localization::Get("UI_ZONE_LOCKED_BY_INNOVATION", "UI"), innovation->Id());
     } else if (IsTierUpLockedByFeatures(model)) {
-        localizedDescription = LocalizationUtils::GetZoneTierUpLockedByFeatures(model);
+        localizedDescription = _localizationUtils->GetZoneTierUpLockedByFeatures(model);
     } else if (IsTierUpLockedByPopulation(model)) {
         localizedDescription =
             LocalizationUtils::GetBuildingLockedByPopulationLabel(model.RequiredPopulationByNextTier());

@@ -22,6 +22,7 @@ class BuildingsEventsEmitter;
 class FeaturesUseCases;
 class GridSystem;
 class InnovationsUseCases;
+class LocalizationUtils;
 class PopulationUseCases;
 
 /// The city's rules for zones: what may be built, levelled up and moved, at what price, and doing so.
@@ -125,6 +126,7 @@ private:
     Injected<Core::GlobalPoolSystem> _globalPoolSystem;
     Injected<PopulationUseCases> _populationUseCases;
     Injected<BuildRestrictionsService> _buildRestrictionsService;
+    Injected<LocalizationUtils> _localizationUtils;
 };
 
 } // namespace Velkaro::Kelm

@@ -32,10 +32,10 @@ private:
 
 } // namespace
 
-QueueModel::QueueModel(std::shared_ptr<const ZoneStaticModel> staticModel, int instanceIndex)
+QueueModel::QueueModel(Core::DataReader& reader, std::shared_ptr<const ZoneStaticModel> staticModel, int instanceIndex)
     : ZoneModel(std::move(staticModel), instanceIndex) {
     using Core::DataReader;
-    for (const Core::CsvLine& line : DataReader::Instance()->Iterate("ds_queues")) {
+    for (const Core::CsvLine& line : reader.Iterate("ds_queues")) {
         const std::vector<std::string>& values = line.Values();
         if (values.at(0) != TemplateId())
             continue;

@@ -4,6 +4,7 @@
 #include "city/simulation/zones/zone_view.h"
 #include "engine/core/math.h"
 #include "engine/ui/fwd.h"
+#include "kernel/fwd.h"
 #include "kernel/singletons/singleton.h"
 
 #include <deque>
@@ -31,7 +32,7 @@ public:
 /// A queue zone's state, with its row of the sheet "ds_queues".
 class QueueModel : public ZoneModel {
 public:
-    QueueModel(std::shared_ptr<const ZoneStaticModel> staticModel, int instanceIndex);
+    QueueModel(Core::DataReader& reader, std::shared_ptr<const ZoneStaticModel> staticModel, int instanceIndex);
 
     /// The money that a service pays.
     double IncomeBase() const { return _incomeBase; }
