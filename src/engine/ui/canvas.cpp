@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
@@ -139,6 +141,34 @@ void SafeAreaAnchors::OnLateUpdate() {
     RectTransform& rect = RectTransform::Of(*this);
     rect.SetAnchorMin(Screen::SafeArea().Min() / Vec2(Screen::Size()));
     rect.SetAnchorMax(Screen::SafeArea().Max() / Vec2(Screen::Size()));
+}
+
+void EdgeFade::Describe(Type<EdgeFade>& type) {
+    type.Field<&EdgeFade::_margins>("margins");
+    type.Field<&EdgeFade::_fade>("fade");
+    type.Field<&EdgeFade::_reference>("reference");
+}
+
+float EdgeFade::Visibility(Vec2 point, Vec2 size, const Vec4& margins, float fade) {
+    // The least room left to any of the four edges' margins.
+    const float room = std::min(
+        {point.x - margins.x, size.y - margins.y - point.y, size.x - margins.z - point.x, point.y - margins.w});
+    return fade > 0 ? Clamp01(room / fade) : (room > 0 ? 1.f : 0.f);
+}
+
+void EdgeFade::OnLateUpdate() {
+    CanvasGroup* group = Owner().GetComponent<CanvasGroup>();
+    const Camera* camera = Camera::Main();
+    if (!group || !camera)
+        return;
+    const Vec2 pixels(camera->PixelSize());
+    const float scale = std::min(pixels.x / _reference.x, pixels.y / _reference.y);
+    const Vec3 point = camera->WorldToScreenPoint(GetTransform().Position());
+    if (scale <= 0 || point.z <= 0) {
+        group->SetAlpha(0);
+        return;
+    }
+    group->SetAlpha(Visibility(Vec2(point) / scale, pixels / scale, _margins, _fade));
 }
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {

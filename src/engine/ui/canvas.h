@@ -126,6 +126,27 @@ private:
     bool _blocksRaycasts = true;
 };
 
+/// Fades a world canvas out as the point that it stands on nears the edges of the main camera's picture, where a
+/// heads-up display keeps its buttons, so that what hangs in the world never seems to sit under them. The margins are
+/// design units of the `reference` frame that the screen fits, left, top, right and bottom; the branch comes back over
+/// `fade` more. It sets the alpha of the `CanvasGroup` on its object.
+class EdgeFade final : public Component {
+public:
+    static void Describe(Type<EdgeFade>& type);
+
+    /// 1 at least `fade` inside the margins of a picture of `size` design units, 0 on or beyond them, and in between
+    /// along the way; `point` counts from the lower left.
+    static float Visibility(Vec2 point, Vec2 size, const Vec4& margins, float fade);
+
+private:
+    void OnEnable() override { OnLateUpdate(); }
+    void OnLateUpdate() override;
+
+    Vec4 _margins{0};
+    float _fade = 100;
+    Vec2 _reference{1080, 1920};
+};
+
 /// Cuts drawing and touches off at the edges of its rectangle.
 class RectMask final : public UIComponent {
 public:

@@ -16,7 +16,7 @@
 namespace Velkaro::Engine {
 
 void RegisterInterfaceTypes(TypeRegistry& types) {
-    types.Add<RectTransform, Canvas, CanvasScaler, SafeAreaAnchors, CanvasGroup, RectMask, HitArea>();
+    types.Add<RectTransform, Canvas, CanvasScaler, SafeAreaAnchors, CanvasGroup, EdgeFade, RectMask, HitArea>();
     types.Add<LayoutElement, RowLayout, ColumnLayout, GridLayout, SizeFitter>();
     types.Add<Sprite, Image, Label, UIParticleEmitter, UIParticleAttractor>();
     types.Add<Button, PressMotion, Toggle, ToggleGroup, Slider, SliderGrip, Dropdown>();
