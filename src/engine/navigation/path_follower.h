@@ -36,6 +36,9 @@ public:
     void Teleport(Vec3 position);
     /// Asks for a path at the next step rather than at the next re-path.
     void SearchPath();
+    /// Stops driving its body now rather than at its next step: the speed that it gave goes, and whatever pushes
+    /// the body afterwards is left to carry it.
+    void Halt();
 
     /// The velocity of its last step.
     Vec3 Velocity() const { return _velocity; }
@@ -86,7 +89,6 @@ private:
     void OnPathFound(const PathResult& path);
     void ClearPath();
     void MoveTo(Vec3 position);
-    void Halt();
 
     Ref<PathGrid> _grid;
     std::optional<Vec3> _destination;

@@ -166,6 +166,30 @@ TEST_F(NavigatorFixture, StandingKeepsItsTargetUntilDisposed) {
     EXPECT_EQ(navigator->FollowedTarget(), nullptr);
 }
 
+// A zombie hit on its way is stopped and knocked back: its walk does not take the blow's speed away with its own.
+TEST_F(NavigatorFixture, AStoppedWalkLeavesABlowGivenRightAfterToCarryTheBody) {
+    engine.LoadScene("- {name: Grid, PathGrid: {size: [21, 21], nodeSize: 1}}", LoadMode::Additive, "Level");
+    Scenes::SetActive(*Scenes::FindLoaded("Level"));
+    SceneObject& walker = SceneObject::Create("walker");
+    auto& body = walker.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    walker.AddComponent<PathFollower>();
+    auto& legs = walker.AddComponent<PathfindingCharacterNavigator>();
+    SceneObject& target = SceneObject::Create("target");
+    target.GetTransform().SetPosition(Vec3(8, 0, 0));
+    legs.Initialize(nullptr);
+    legs.FollowTarget(&target);
+    engine.Run(1);
+    ASSERT_GT(body.Velocity().x, 1) << "on its way";
+
+    legs.CancelMove();
+    body.AddForce(Vec3(-2, 0, 0), ForceMode::Impulse);
+    const float struck = body.Position().x;
+    engine.Run(0.2);
+    EXPECT_LT(body.Velocity().x, -1);
+    EXPECT_LT(body.Position().x, struck);
+}
+
 TEST(PlayerNavigator, MovesItsBodyAtTheStickShareOfItsSpeedAndTurnsOnlyWhenMoving) {
     TestEngine engine;
     SceneObject& object = SceneObject::Create("player");

@@ -342,8 +342,11 @@ void PathfindingCharacterNavigator::Stop() {
         return;
     FollowTarget(nullptr);
     Tweens::Kill(GetTransform());
-    if (_follower)
+    if (_follower) {
         _follower->canMove = false;
+        // At once, so that a knock or a push given right after is not taken back at the follower's next step.
+        _follower->Halt();
+    }
 }
 
 Vec3 PathfindingCharacterNavigator::Position() const {

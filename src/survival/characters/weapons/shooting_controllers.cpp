@@ -289,8 +289,7 @@ void WeaponProjectile::ApplyKnockback() {
     if (_knockbackForce <= 0 || !_target)
         return;
     Engine::SceneObject& target = _target->SceneObject();
-    if (auto* body = target.GetComponent<Engine::Rigidbody>())
-        body->AddForce(_directionToTarget * _knockbackForce, Engine::ForceMode::Impulse);
+    // The walk stops first: a walk stopped after the blow would take the blow's speed away with its own.
     auto* character = target.GetComponent<DrovaneCharacterControllerBehaviour>();
     ICharacterBrain* brain = character ? character->Brain() : nullptr;
     if (brain && brain->CanBePushedByProjectiles()) {
@@ -298,6 +297,8 @@ void WeaponProjectile::ApplyKnockback() {
             bound->CancelWalk();
         brain->SendEvent("PushAway");
     }
+    if (auto* body = target.GetComponent<Engine::Rigidbody>())
+        body->AddForce(_directionToTarget * _knockbackForce, Engine::ForceMode::Impulse);
 }
 
 } // namespace Velkaro::Drovane
