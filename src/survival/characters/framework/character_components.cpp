@@ -22,8 +22,8 @@ float TurnSeconds(const Quat& from, const Quat& to, float degreesPerSecond) {
     return degreesPerSecond > 0 ? wrapped / degreesPerSecond : 0;
 }
 
-/// Degrees between two facings that no eye tells apart.
-constexpr float SameFacing = 0.01f;
+/// Degrees between two facings that no eye tells apart on a character.
+constexpr float SameFacing = 0.5f;
 
 } // namespace
 
@@ -326,7 +326,7 @@ Engine::SceneObject* PathfindingCharacterNavigator::FollowedTarget() const {
 }
 
 void PathfindingCharacterNavigator::Rotate(Quat targetRotation) {
-    if (_turn.IsActive() ? _turnTarget == targetRotation : TurnSeconds(Rotation(), targetRotation, 1) < SameFacing)
+    if (TurnSeconds(_turn.IsActive() ? _turnTarget : Rotation(), targetRotation, 1) < SameFacing)
         return;
     RotateTween(targetRotation);
 }

@@ -143,8 +143,8 @@ public:
     void MoveTo(Vec3 targetPosition, Quat targetRotation) override;
     /// None stands still.
     void FollowTarget(Engine::SceneObject* target) override;
-    /// Nothing new while its last turn still heads there, or once it faces there: a turn at its steady speed from
-    /// where it stands follows the same arc as the one under way.
+    /// Nothing new while its last turn still heads there, or once it faces there, to within what the eye tells apart:
+    /// a turn at its steady speed from where it stands follows the same arc as the one under way.
     void Rotate(Quat targetRotation) override;
     Tween RotateTween(Quat targetRotation);
     void CancelMove() override { Stop(); }
