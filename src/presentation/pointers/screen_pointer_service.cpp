@@ -1,5 +1,6 @@
 #include "presentation/pointers/screen_pointer_service.h"
 
+#include "engine/reflect/type.h"
 #include "presentation/pointers/screen_pointer.h"
 
 namespace Velkaro::Core {
@@ -10,9 +11,9 @@ constexpr float HideSeconds = 0.25f;
 
 class ScreenPointerService final : public Object, public IScreenPointerService {
 public:
-    ScreenPointerService() : _pointer(ScreenPointer::Instance()) {
-        if (_pointer)
-            _pointer->Owner().SetActive(false);
+    static void Describe(Type<ScreenPointerService>& type) {
+        type.Inject<&ScreenPointerService::_pointer>();
+        type.AfterInject<&ScreenPointerService::HideAtStart>();
     }
 
     void ShowScreenPointer(SceneObject* element, Vec2 offset, bool isStatic, Action<> onFinished) override {
@@ -27,12 +28,18 @@ public:
             Tweens::NewSequence()
                 .SetId("UI")
                 .AppendInterval(HideSeconds)
-                .AppendCallback({_pointer.Get(), [pointer = _pointer] { pointer->Owner().SetActive(false); }})
+                .AppendCallback({_pointer.Get(),
+                                 [pointer = Ref<ScreenPointer>(_pointer.Get())] { pointer->Owner().SetActive(false); }})
                 .AppendCallback(std::move(onFinished));
     }
 
 private:
-    Ref<ScreenPointer> _pointer;
+    void HideAtStart() {
+        if (_pointer)
+            _pointer->Owner().SetActive(false);
+    }
+
+    Injected<ScreenPointer> _pointer;
     Sequence _hideSequence;
 };
 

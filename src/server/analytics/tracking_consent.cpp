@@ -22,8 +22,8 @@ void IdfaConfirmationMenu::Describe(Type<IdfaConfirmationMenu>& type) {
     type.Field<&IdfaConfirmationMenu::_content>("content");
 }
 
-Ref<IdfaConfirmationMenu> IdfaConfirmationMenu::Instance() {
-    return Core::FindAppWide<IdfaConfirmationMenu>();
+Resolved IdfaConfirmationMenu::FindIn(Container& /*asker*/) {
+    return SingletonBehaviourBase::FindAppWide(typeid(IdfaConfirmationMenu));
 }
 
 void IdfaConfirmationMenu::OnCreate() {
@@ -48,8 +48,12 @@ void IdfaConfirmationMenu::SetText(std::string text) {
     _text->SetText(std::move(text));
 }
 
+void IdfaSystem::Describe(Type<IdfaSystem>& type) {
+    type.Inject<&IdfaSystem::_menu>();
+}
+
 void IdfaSystem::OnMenuOk() {
-    IdfaConfirmationMenu::Instance()->Hide();
+    _menu->Hide();
     _callback();
 }
 

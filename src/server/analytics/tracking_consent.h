@@ -20,8 +20,8 @@ struct CallAdvertisingTrackingRequest : CallBase {
 class IdfaConfirmationMenu : public Component {
 public:
     static void Describe(Type<IdfaConfirmationMenu>& type);
-    /// The one that was created last.
-    static Ref<IdfaConfirmationMenu> Instance();
+    /// What an `Injected<IdfaConfirmationMenu>` gives, whoever asks: the one that was created last.
+    static Resolved FindIn(Container& asker);
 
     void Show();
     void Hide();
@@ -42,12 +42,15 @@ private:
 /// Lets everyone pass: no platform that we ship on asks the question.
 class IdfaSystem {
 public:
+    static void Describe(Type<IdfaSystem>& type);
+
     bool ShouldShowMenu() const { return false; }
     void ShowMenu(bool /*showPrevious*/, const Action<>& callback) { callback(); }
     void OnMenuOk();
 
 private:
     Action<> _callback;
+    Injected<IdfaConfirmationMenu> _menu;
 };
 
 /// Holds the question's place in a start-up graph, and completes at once.

@@ -3,6 +3,7 @@
 #include "city/screens/innovations/innovation_category_widget.h"
 #include "city/screens/innovations/innovations_menu.h"
 #include "city/screens/kit/ui_system.h"
+#include "city/screens/placement/bonuses_ui_service.h"
 #include "city/simulation/features/feature_type.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "engine/ui/label.h"
@@ -176,10 +177,15 @@ TEST_F(InnovationsTest, ScrollToBringsARowIntoView) {
     EXPECT_NEAR(view.VerticalNormalizedPosition(), 0, 0.01);
 }
 
+InnovationCategoryWidgetModel Node(std::string category) {
+    return InnovationCategoryWidgetModel(*InnovationsSystem::Instance(), *InnovationsUseCases::Instance(),
+                                         std::move(category));
+}
+
 TEST_F(InnovationsTest, ANodeTellsItsRowAndWhatItUnlocks) {
-    EXPECT_EQ(InnovationCategoryWidgetModel("TRADE").Row(), 1);
-    EXPECT_EQ(InnovationCategoryWidgetModel("LAW").Row(), 2);
-    EXPECT_THAT(InnovationCategoryWidgetModel("TOOLS").GetDescription(),
+    EXPECT_EQ(Node("TRADE").Row(), 1);
+    EXPECT_EQ(Node("LAW").Row(), 2);
+    EXPECT_THAT(Node("TOOLS").GetDescription(*BonusesUIService::Instance()),
                 testing::AllOf(HasSubstr("<sprite name=\"feature_deer\">"), testing::EndsWith(" can reach level 5")));
 }
 
@@ -203,7 +209,7 @@ TEST(InnovationTree, ARequirementCycleIsReportedAndCut) {
     Testing::CityEngine city({.gameData = R"({"innovations": {
         "A": {"id": "A", "category": "A", "requirements": ["B"]},
         "B": {"id": "B", "category": "B", "requirements": ["A", "NOBODY"]}}})"});
-    EXPECT_EQ(InnovationCategoryWidgetModel("A").Row(), 1);
+    EXPECT_EQ(Node("A").Row(), 1);
     EXPECT_THAT(city.log.Take(LogLevel::Error), Contains(HasSubstr("closes a cycle")));
     EXPECT_EQ(InnovationsSystem::Instance()->GetCurrentTier(), -1);
 }

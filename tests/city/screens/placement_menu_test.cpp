@@ -7,6 +7,7 @@
 #include "city/simulation/grid/cell_controller.h"
 #include "city/simulation/grid/grid_system.h"
 #include "city/simulation/placement/placeholder_system.h"
+#include "city/simulation/population/population_system.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "engine/render/camera.h"
@@ -114,7 +115,7 @@ TEST(BonusTexts, APercentageIsNotCutShortByItsBinaryError) {
                                                          {"SUBSTRACT_FLAT 3", "-3 "}};
     for (const auto& [modifier, text] : cases) {
         const ZoneAdjacencyBonusModel line(*Bonus("A MARKET ADJACENT ZONE FARM MONEY " + modifier),
-                                           city.Resolve<IKelmZonesSystem>());
+                                           city.Resolve<IKelmZonesSystem>(), *PopulationSystem::Instance());
         EXPECT_THAT(line.GetDescription(), StartsWith(text));
     }
 }
@@ -122,7 +123,7 @@ TEST(BonusTexts, APercentageIsNotCutShortByItsBinaryError) {
 TEST(BonusTexts, ALineForTheCellsNearbyNamesThem) {
     CityPlayer city;
     const ZoneAdjacencyBonusModel river(*Bonus("A FISHERY ADJACENT CELL River FOOD ADD_FLAT 1"),
-                                        city.Resolve<IKelmZonesSystem>());
+                                        city.Resolve<IKelmZonesSystem>(), *PopulationSystem::Instance());
     EXPECT_EQ(river.GetDescription(), "+1 <sprite name=\"food\"> for each nearby river");
 }
 
@@ -140,7 +141,8 @@ TEST(BonusTexts, ALineTakesInTheBonusesThatBuildOnIt) {
         {"B ANY GENERAL ZONE TOWNHALL MONEY ADD_FLAT 2", 2.1},
         {"B ANY GENERAL ZONE HOUSING MONEY ADD_FLAT 2", 0.1}};
     for (const auto& [row, merged] : cases) {
-        ZoneAdjacencyBonusModel line(*Bonus(cases[0].first), city.Resolve<IKelmZonesSystem>());
+        ZoneAdjacencyBonusModel line(*Bonus(cases[0].first), city.Resolve<IKelmZonesSystem>(),
+                                     *PopulationSystem::Instance());
         EXPECT_EQ(line.TryMergeBonus(*Bonus(row)), merged.has_value()) << row;
         EXPECT_DOUBLE_EQ(line.value, merged.value_or(0.1)) << row;
     }

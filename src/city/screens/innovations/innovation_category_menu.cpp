@@ -3,6 +3,7 @@
 #include "city/progression/innovations/innovations_use_cases.h"
 #include "city/screens/innovations/innovations_menu.h"
 #include "city/screens/kit/ui_system.h"
+#include "city/screens/placement/bonuses_ui_service.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/image.h"
@@ -11,8 +12,9 @@
 
 namespace Velkaro::Kelm {
 
-InnovationCategoryMenuModel::InnovationCategoryMenuModel(std::string categoryId)
-    : _id(std::move(categoryId)), _innovations(InnovationUIModel::OfCategory(_id)) {}
+InnovationCategoryMenuModel::InnovationCategoryMenuModel(const InnovationsSystem& system,
+                                                         const InnovationsUseCases& useCases, std::string categoryId)
+    : _useCases(useCases), _id(std::move(categoryId)), _innovations(InnovationUIModel::OfCategory(system, _id)) {}
 
 std::string InnovationCategoryMenuModel::Name() const {
     return Localization::Get(_id + "_NAME", INNOVATIONS_SHEET);
@@ -23,7 +25,7 @@ std::string InnovationCategoryMenuModel::Description() const {
 }
 
 bool InnovationCategoryMenuModel::IsUnlocked() const {
-    return InnovationsUseCases::Instance()->IsCategoryUnlocked(_id);
+    return _useCases.IsCategoryUnlocked(_id);
 }
 
 bool InnovationCategoryMenuModel::IsAtMax() const {
@@ -46,6 +48,7 @@ void InnovationInfoWidget::Describe(Type<InnovationInfoWidget>& type) {
     type.Field<&InnovationInfoWidget::_description>("description");
     type.Field<&InnovationInfoWidget::_selectedFrame>("selectedFrame");
     type.Field<&InnovationInfoWidget::_unlockFx>("unlockFx");
+    type.Inject<&InnovationInfoWidget::_bonuses>();
 }
 
 void InnovationInfoWidget::InitializeInternal() {
@@ -55,7 +58,7 @@ void InnovationInfoWidget::InitializeInternal() {
 }
 
 void InnovationInfoWidget::SetDataInternal(const InnovationUIModel& model) {
-    _description->SetText(model.Description());
+    _description->SetText(model.Description(*_bonuses));
     _orderLabel->SetText(model.OrderLabel());
 }
 
@@ -81,6 +84,8 @@ void InnovationCategoryMenu::Describe(Type<InnovationCategoryMenu>& type) {
     type.Field<&InnovationCategoryMenu::_lockedInnovations>("lockedInnovations");
     type.Inject<&InnovationCategoryMenu::_innovationsUseCases>();
     type.Inject<&InnovationCategoryMenu::_uiSystem>();
+    type.Inject<&InnovationCategoryMenu::_innovationsSystem>();
+    type.Inject<&InnovationCategoryMenu::_icons>();
 }
 
 void InnovationCategoryMenu::InitializeInternal() {
@@ -108,7 +113,7 @@ void InnovationCategoryMenu::UnSubscribeToEventsInternal() {
 }
 
 void InnovationCategoryMenu::SetData(std::string categoryId) {
-    _model.emplace(std::move(categoryId));
+    _model.emplace(*_innovationsSystem, *_innovationsUseCases, std::move(categoryId));
     Refresh();
 }
 
@@ -116,7 +121,7 @@ void InnovationCategoryMenu::Refresh() {
     const InnovationCategoryMenuModel& model = Model();
     const bool isAtMax = model.IsAtMax();
 
-    _icon->SetSprite(model.CurrentUnlockedInnovation().Icon());
+    _icon->SetSprite(model.CurrentUnlockedInnovation().Icon(*_icons));
     _lockedIcon->SetSprite(_icon->GetSprite());
     _icon->Owner().SetActive(model.IsUnlocked());
     _lockedIcon->Owner().SetActive(!model.IsUnlocked());

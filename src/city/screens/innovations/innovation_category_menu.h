@@ -9,10 +9,13 @@
 
 namespace Velkaro::Kelm {
 
+class InnovationsUseCases;
+
 /// One category, with its innovations in the order in which they are bought.
 class InnovationCategoryMenuModel {
 public:
-    explicit InnovationCategoryMenuModel(std::string categoryId);
+    InnovationCategoryMenuModel(const InnovationsSystem& system, const InnovationsUseCases& useCases,
+                                std::string categoryId);
 
     const std::string& Id() const { return _id; }
     std::string Name() const;
@@ -28,6 +31,7 @@ public:
 private:
     std::vector<InnovationUIModel> Select(bool unlocked) const;
 
+    const InnovationsUseCases& _useCases;
     std::string _id;
     std::vector<InnovationUIModel> _innovations;
 };
@@ -49,6 +53,7 @@ private:
     Ref<Label> _description;
     Ref<SceneObject> _selectedFrame;
     Ref<SceneObject> _unlockFx;
+    Injected<BonusesUIService> _bonuses;
 };
 
 class InnovationInfoWidgetsPool : public Prototype::WidgetPool<InnovationInfoWidget, InnovationUIModel> {};
@@ -89,6 +94,8 @@ private:
     std::optional<InnovationCategoryMenuModel> _model;
     Injected<InnovationsUseCases> _innovationsUseCases;
     Injected<UISystem> _uiSystem;
+    Injected<InnovationsSystem> _innovationsSystem;
+    Injected<InnovationsUIService> _icons;
 };
 
 } // namespace Velkaro::Kelm

@@ -1,6 +1,7 @@
 #include "city/screens/innovations/innovation_category_widget.h"
 
 #include "city/progression/innovations/innovations_use_cases.h"
+#include "city/screens/placement/bonuses_ui_service.h"
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
@@ -17,16 +18,16 @@ namespace {
 /// By innovation. One whose requirements are still being followed has no depth yet.
 using Depths = std::map<const InnovationStaticModel*, std::optional<int>>;
 
-int CalculateDepthRecursive(const InnovationStaticModel& innovation, Depths& depths) {
+int CalculateDepthRecursive(const InnovationsSystem& system, const InnovationStaticModel& innovation, Depths& depths) {
     depths[&innovation] = std::nullopt;
     int depth = 0;
     for (const std::string& requirement : innovation.requirements) {
-        const auto dependency = InnovationsSystem::Instance()->Find(requirement);
+        const auto dependency = system.Find(requirement);
         if (!dependency)
             continue;
         const auto known = depths.find(&dependency->StaticModel());
         if (known == depths.end())
-            depth = std::max(depth, CalculateDepthRecursive(dependency->StaticModel(), depths) + 1);
+            depth = std::max(depth, CalculateDepthRecursive(system, dependency->StaticModel(), depths) + 1);
         else if (known->second)
             depth = std::max(depth, *known->second + 1);
         else
@@ -36,16 +37,17 @@ int CalculateDepthRecursive(const InnovationStaticModel& innovation, Depths& dep
     return depth;
 }
 
-int CalculateDepth(const InnovationStaticModel& innovation) {
+int CalculateDepth(const InnovationsSystem& system, const InnovationStaticModel& innovation) {
     Depths depths;
-    return CalculateDepthRecursive(innovation, depths);
+    return CalculateDepthRecursive(system, innovation, depths);
 }
 
 } // namespace
 
-InnovationCategoryWidgetModel::InnovationCategoryWidgetModel(std::string category)
-    : _id(std::move(category)), _innovations(InnovationUIModel::OfCategory(_id)),
-      _row(CalculateDepth(First().StaticModel())) {}
+InnovationCategoryWidgetModel::InnovationCategoryWidgetModel(const InnovationsSystem& system,
+                                                             const InnovationsUseCases& useCases, std::string category)
+    : _useCases(useCases), _id(std::move(category)), _innovations(InnovationUIModel::OfCategory(system, _id)),
+      _row(CalculateDepth(system, First().StaticModel())) {}
 
 const InnovationCategoryWidgetModel& InnovationCategoryWidgetModel::Of(const Prototype::TreeNode& node) {
     if (const auto* category = dynamic_cast<const InnovationCategoryWidgetModel*>(node.get()))
@@ -65,23 +67,25 @@ float InnovationCategoryWidgetModel::Progress() const {
 InnovationCategoryWidgetModel::eState InnovationCategoryWidgetModel::GetState() const {
     if (Progress() >= 1)
         return eState::MAX;
-    return InnovationsUseCases::Instance()->IsCategoryUnlocked(_id) ? eState::UNLOCKED : eState::LOCKED;
+    return _useCases.IsCategoryUnlocked(_id) ? eState::UNLOCKED : eState::LOCKED;
 }
 
 bool InnovationCategoryWidgetModel::CanUnlock() const {
-    return InnovationsUseCases::Instance()->CanUnlockInnovation(_id);
+    return _useCases.CanUnlockInnovation(_id);
 }
 
 void InnovationCategoryBaseState::Describe(Type<InnovationCategoryBaseState>& type) {
     type.Field<&InnovationCategoryBaseState::_title>("title");
     type.Field<&InnovationCategoryBaseState::_icon>("icon");
     type.Field<&InnovationCategoryBaseState::_label>("label");
+    type.Inject<&InnovationCategoryBaseState::_icons>();
+    type.Inject<&InnovationCategoryBaseState::_bonuses>();
 }
 
 void InnovationCategoryBaseState::RefreshInternal() {
     _title->SetText(Category().Name());
-    _icon->SetSprite(Category().GetIcon());
-    _label->SetText(Category().GetDescription());
+    _icon->SetSprite(Category().GetIcon(*_icons));
+    _label->SetText(Category().GetDescription(*_bonuses));
 }
 
 void InnovationCategoryLockedState::Describe(Type<InnovationCategoryLockedState>& type) {

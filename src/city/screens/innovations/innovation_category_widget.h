@@ -8,12 +8,15 @@
 
 namespace Velkaro::Kelm {
 
+class InnovationsUseCases;
+
 /// A node of the innovation tree: one category. It reads the live state whenever it is asked.
 class InnovationCategoryWidgetModel : public Prototype::ITreeNodeWidgetModel {
 public:
     VELKARO_ENUM(eState, LOCKED, UNLOCKED, MAX);
 
-    explicit InnovationCategoryWidgetModel(std::string category);
+    InnovationCategoryWidgetModel(const InnovationsSystem& system, const InnovationsUseCases& useCases,
+                                  std::string category);
 
     /// The category behind a node of the innovation tree. Throws for any other node.
     static const InnovationCategoryWidgetModel& Of(const Prototype::TreeNode& node);
@@ -29,8 +32,10 @@ public:
     std::string Name() const;
     /// The share of its innovations that are unlocked.
     float Progress() const;
-    std::shared_ptr<Sprite> GetIcon() const { return InnovationUIModel::CurrentOf(_innovations).Icon(); }
-    std::string GetDescription() const { return First().Description(); }
+    std::shared_ptr<Sprite> GetIcon(const InnovationsUIService& icons) const {
+        return InnovationUIModel::CurrentOf(_innovations).Icon(icons);
+    }
+    std::string GetDescription(const BonusesUIService& bonuses) const { return First().Description(bonuses); }
     eState GetState() const;
     // Both of the entry innovation, which is what a tap on the node buys.
     bool CanUnlock() const;
@@ -39,6 +44,7 @@ public:
 private:
     const InnovationUIModel& First() const { return _innovations.front(); }
 
+    const InnovationsUseCases& _useCases;
     std::string _id;
     std::vector<InnovationUIModel> _innovations;
     int _row;
@@ -61,6 +67,8 @@ private:
     Ref<Label> _title;
     Ref<Image> _icon;
     Ref<Label> _label;
+    Injected<InnovationsUIService> _icons;
+    Injected<BonusesUIService> _bonuses;
 };
 
 class InnovationCategoryLockedState : public InnovationCategoryBaseState {

@@ -10,11 +10,11 @@
 namespace Velkaro::Kelm {
 
 bool InnovationTierWidgetModel::IsLocked() const {
-    return !InnovationsUseCases::Instance()->IsTierUnlocked(Tier());
+    return !_useCases->IsTierUnlocked(Tier());
 }
 
 int InnovationTierWidgetModel::InnovationsBefore() const {
-    return InnovationsSystem::Instance()->UnlockedCount();
+    return _system->UnlockedCount();
 }
 
 float InnovationTierWidgetModel::Progress() const {

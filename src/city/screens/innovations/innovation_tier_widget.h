@@ -8,12 +8,16 @@
 namespace Velkaro::Kelm {
 
 class InnovationCategoryWidget;
+class InnovationsSystem;
+class InnovationsUseCases;
 
 /// How far the player is from one tier of the tree.
 class InnovationTierWidgetModel {
 public:
     InnovationTierWidgetModel() = default;
-    explicit InnovationTierWidgetModel(InnovationTierStaticModel tier) : _tierStaticModel(std::move(tier)) {}
+    InnovationTierWidgetModel(InnovationTierStaticModel tier, const InnovationsSystem& system,
+                              const InnovationsUseCases& useCases)
+        : _tierStaticModel(std::move(tier)), _system(&system), _useCases(&useCases) {}
 
     int Tier() const { return _tierStaticModel.tier; }
     bool IsLocked() const;
@@ -24,6 +28,8 @@ public:
 
 private:
     InnovationTierStaticModel _tierStaticModel;
+    const InnovationsSystem* _system = nullptr;
+    const InnovationsUseCases* _useCases = nullptr;
 };
 
 /// The banner before a tier that is not yet reached. It hides itself once that is.

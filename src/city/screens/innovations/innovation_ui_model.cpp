@@ -25,9 +25,10 @@ std::shared_ptr<Sprite> InnovationsUIService::GetInnovationIcon(std::string_view
                                                          Core::CleanType::ON_EXIT_SCENE);
 }
 
-std::vector<InnovationUIModel> InnovationUIModel::OfCategory(std::string_view categoryId) {
+std::vector<InnovationUIModel> InnovationUIModel::OfCategory(const InnovationsSystem& system,
+                                                             std::string_view categoryId) {
     std::vector<InnovationUIModel> models;
-    for (const auto& innovation : InnovationsSystem::Instance()->FindCategory(categoryId))
+    for (const auto& innovation : system.FindCategory(categoryId))
         models.emplace_back(innovation);
     if (models.empty())
         throw Error("There is no innovation in the category \"{}\"", categoryId);
@@ -41,22 +42,19 @@ const InnovationUIModel& InnovationUIModel::CurrentOf(const std::vector<Innovati
     return category.front();
 }
 
-std::shared_ptr<Sprite> InnovationUIModel::Icon() const {
-    return InnovationsUIService::Instance()->GetInnovationIcon(Id());
-}
-
 std::string InnovationUIModel::OrderLabel() const {
     return std::to_string(StaticModel().categoryOrder + 1);
 }
 
-std::string InnovationUIModel::Description() const {
+std::string InnovationUIModel::Description(const BonusesUIService& bonuses) const {
     std::string lines;
     for (std::size_t i = 0; i < StaticModel().EntryCount(); ++i)
-        lines += "- " + GenerateBonusDescription(StaticModel().EntryAt(i)) + "\n";
+        lines += "- " + GenerateBonusDescription(StaticModel().EntryAt(i), bonuses) + "\n";
     return Strings::TrimEnd(lines, "\n");
 }
 
-std::string InnovationUIModel::GenerateBonusDescription(const InnovationStaticModel::Entry& entry) {
+std::string InnovationUIModel::GenerateBonusDescription(const InnovationStaticModel::Entry& entry,
+                                                        const BonusesUIService& bonuses) {
     const auto aboutZone = [&](std::string_view key) {
         return Strings::Replace(Localization::Get(key, INNOVATIONS_SHEET), "{zone}",
                                 LocalizationUtils::GetZoneName(entry.id));
@@ -67,7 +65,7 @@ std::string InnovationUIModel::GenerateBonusDescription(const InnovationStaticMo
         return Strings::Replace(aboutZone("ZONE_OVER_FEATURE_DESC"), "{feature}",
                                 fmt::format("<sprite name=\"feature_{}\">", Strings::ToLower(entry.value)));
     if (entry.type == InnovationUnlock::BONUS)
-        return BonusesUIService::Instance()->GetBonusDescription(entry.id, 0);
+        return bonuses.GetBonusDescription(entry.id, 0);
     // Said in words too, so that the card never ends in a bullet with nothing after it.
     if (entry.type == InnovationUnlock::ZONE_MAX_LEVEL)
         return Strings::Replace(aboutZone("ZONE_MAX_LEVEL_DESC"), "{level}", entry.value);

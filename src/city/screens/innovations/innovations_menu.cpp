@@ -21,17 +21,16 @@ constexpr float TitleSize = 38;
 
 } // namespace
 
-InnovationsMenuModel::InnovationsMenuModel() {
-    const InnovationsSystem& system = *InnovationsSystem::Instance();
+InnovationsMenuModel::InnovationsMenuModel(const InnovationsSystem& system, const InnovationsUseCases& useCases) {
     std::set<std::string_view> categoriesSeen;
     std::set<int> tiersSeen;
     for (const auto& innovation : system.Innovations()) {
         const InnovationStaticModel& definition = innovation->StaticModel();
         if (categoriesSeen.insert(definition.category).second)
-            nodes.push_back(std::make_shared<InnovationCategoryWidgetModel>(definition.category));
+            nodes.push_back(std::make_shared<InnovationCategoryWidgetModel>(system, useCases, definition.category));
         const auto tier = std::ranges::find(system.Tiers(), definition.tier, &InnovationTierStaticModel::tier);
         if (tier != system.Tiers().end() && tiersSeen.insert(definition.tier).second)
-            tiers.emplace_back(*tier);
+            tiers.emplace_back(*tier, system, useCases);
     }
 }
 
@@ -39,6 +38,7 @@ void InnovationsMenu::Describe(Type<InnovationsMenu>& type) {
     type.Base<Prototype::Menu>();
     type.Inject<&InnovationsMenu::_resourcesSystem>();
     type.Inject<&InnovationsMenu::_innovationsUseCases>();
+    type.Inject<&InnovationsMenu::_innovationsSystem>();
     type.Field<&InnovationsMenu::_scrollRect>("scrollRect");
     type.Field<&InnovationsMenu::_innovationsAmountLabel>("innovationsAmountLabel");
     type.Field<&InnovationsMenu::_treeWidget>("treeWidget");
@@ -62,7 +62,7 @@ void InnovationsMenu::TickInternal(float deltaTime) {
 }
 
 void InnovationsMenu::PreShow() {
-    const InnovationsMenuModel model;
+    const InnovationsMenuModel model(*_innovationsSystem, *_innovationsUseCases);
     _tiersPool->DespawnWidgets();
     _treeWidget->DespawnWidgets();
     _treeWidget->GenerateTree(model.nodes);

@@ -8,15 +8,16 @@
 
 namespace Velkaro::Kelm {
 
+class InnovationsSystem;
+class InnovationsUseCases;
+
 /// A node for each category and a banner for each tier, both in the order in which the data first names them.
 struct InnovationsMenuModel {
-    InnovationsMenuModel();
+    InnovationsMenuModel(const InnovationsSystem& system, const InnovationsUseCases& useCases);
 
     Prototype::TreeNodes nodes;
     std::vector<InnovationTierWidgetModel> tiers;
 };
-
-class InnovationsUseCases;
 
 /// The innovation tree, rebuilt at each show. A tap on a node buys the entry innovation of its category.
 class InnovationsMenu : public Prototype::Menu, public Prototype::ITreeNodeWidgetEventsListener {
@@ -47,6 +48,7 @@ private:
     Ref<InnovationsTreeWidget> _treeWidget;
     Ref<InnovationTierWidgetPool> _tiersPool;
     Injected<InnovationsUseCases> _innovationsUseCases;
+    Injected<InnovationsSystem> _innovationsSystem;
 };
 
 } // namespace Velkaro::Kelm

@@ -9,6 +9,7 @@
 #include "city/simulation/grid/grid_use_cases.h"
 #include "city/simulation/placement/placeholder_system.h"
 #include "city/simulation/placement/placeholder_use_cases.h"
+#include "city/simulation/population/population_system.h"
 #include "city/simulation/restrictions/build_restrictions_service.h"
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "city/simulation/zones/kelm_zones_system.h"
@@ -39,6 +40,7 @@ void PlaceholderMenu::Describe(Type<PlaceholderMenu>& type) {
     type.Inject<&PlaceholderMenu::_innovationsUseCases>();
     type.Inject<&PlaceholderMenu::_placeholderUseCases>();
     type.Inject<&PlaceholderMenu::_uiSystem>();
+    type.Inject<&PlaceholderMenu::_populationSystem>();
     type.Field<&PlaceholderMenu::_nameLabel>("nameLabel");
     type.Field<&PlaceholderMenu::_descriptionLabel>("descriptionLabel");
     type.Field<&PlaceholderMenu::_attributeWidgetsPool>("attributeWidgetsPool");
@@ -110,7 +112,7 @@ PlaceholderMenu::GetAttributesToShow(const KelmZoneStaticModel& staticModel) con
         for (ZoneAdjacencyBonusModel& line : lines)
             isMerged |= line.TryMergeBonus(*bonus);
         if (!isMerged && bonus->IsAdjacent())
-            lines.emplace_back(*bonus, *_zonesSystem);
+            lines.emplace_back(*bonus, *_zonesSystem, *_populationSystem);
     }
 
     const PlaceholderSystem& ghost = *_placeholderSystem;

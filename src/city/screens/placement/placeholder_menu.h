@@ -29,6 +29,7 @@ class GridUseCases;
 class InnovationsUseCases;
 class PlaceholderSystem;
 class PlaceholderUseCases;
+class PopulationSystem;
 class UISystem;
 
 /// The screen of a zone that is being placed or moved: what it gains from neighbours, and whether it may stand where
@@ -65,6 +66,7 @@ private:
     Injected<InnovationsUseCases> _innovationsUseCases;
     Injected<PlaceholderUseCases> _placeholderUseCases;
     Injected<UISystem> _uiSystem;
+    Injected<PopulationSystem> _populationSystem;
 };
 
 } // namespace Velkaro::Kelm

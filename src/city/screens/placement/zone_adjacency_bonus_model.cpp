@@ -31,8 +31,9 @@ double BuiltZonesOf(const IKelmZonesSystem& zones, const std::string& templateId
 
 } // namespace
 
-ZoneAdjacencyBonusModel::ZoneAdjacencyBonusModel(const Bonus& bonus, const IKelmZonesSystem& zonesSystem)
-    : _zonesSystem(&zonesSystem) {
+ZoneAdjacencyBonusModel::ZoneAdjacencyBonusModel(const Bonus& bonus, const IKelmZonesSystem& zonesSystem,
+                                                 const PopulationSystem& population)
+    : _zonesSystem(&zonesSystem), _population(&population) {
     if (!bonus.IsAdjacent()) {
         Log::Error("Bonus {} should not be treated as ZoneAdjacencyBonusModel", bonus.id);
         return;
@@ -82,7 +83,7 @@ std::string ZoneAdjacencyBonusModel::GetDescription() const {
 double ZoneAdjacencyBonusModel::GetExpectedBonusValue(const Bonus& bonus) const {
     if (bonus.bonusScopeType == Bonus::GENERAL_SCOPE) {
         if (bonus.bonusElementType == Bonus::POPULATION_BONUS_TYPE)
-            return FirstValue(bonus) * PopulationSystem::Instance()->CurrentPopulation();
+            return FirstValue(bonus) * _population->CurrentPopulation();
         if (bonus.bonusElementType == Bonus::ZONE_BONUS_TYPE)
             return FirstValue(bonus) * BuiltZonesOf(*_zonesSystem, bonus.bonusElementSubtype);
     }

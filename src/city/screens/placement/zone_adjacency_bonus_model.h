@@ -7,6 +7,8 @@
 
 namespace Velkaro::Kelm {
 
+class PopulationSystem;
+
 /// One line of the placement preview: what each neighbour of one kind is worth, with the bonuses that build on it.
 class ZoneAdjacencyBonusModel {
 public:
@@ -14,7 +16,8 @@ public:
     static constexpr std::string_view BASE_SHEET = "BONUSES";
 
     /// A bonus that is not about neighbours is reported, and leaves the line empty.
-    ZoneAdjacencyBonusModel(const ZoneBonusStaticModel& bonus, const IKelmZonesSystem& zonesSystem);
+    ZoneAdjacencyBonusModel(const ZoneBonusStaticModel& bonus, const IKelmZonesSystem& zonesSystem,
+                            const PopulationSystem& population);
 
     bool MatchesBonus(const ZoneBonusStaticModel& bonus) const;
     /// False, and nothing changes, unless it matches.
@@ -37,6 +40,7 @@ private:
     std::string ElementText() const;
 
     const IKelmZonesSystem* _zonesSystem;
+    const PopulationSystem* _population;
 };
 
 class ZoneAdjacencyBonusAttributeUIModel final : public IAttributeUIModel {
