@@ -58,7 +58,8 @@ class ShopMenuTest : public testing::Test {
 protected:
     ShopMenuTest() {
         Container& container = engine.GetContainer();
-        Testing::TestEconomy::Install(container, R"([{"resource": "money", "initial": 100}])");
+        Testing::TestEconomy::Install(
+            container, R"([{"resource": "money", "initial": 100}, {"resource": "chronometer", "initial": 1}])");
         container.Resolve<Prototype::IResourcesSystem>().Initialize();
         container.BindInstance(purchases).As<Core::IPurchasesSystem>();
         container.BindInstance(std::make_shared<FakeLives>(journal)).As<ILivesSystem>();
@@ -207,6 +208,25 @@ TEST_F(ShopMenuTest, TheStoreBuysBehindTheWaitPopupWhichEveryOutcomeClosesAndMon
         EXPECT_FALSE(ui->waitForServerPopupMenu->IsVisible());
     }
     EXPECT_EQ(ui->TopMostMenu(), shop);
+}
+
+TEST_F(ShopMenuTest, AGrantedPackAddsTheGoodsThatTheDeviceKeeps) {
+    const auto created = engine.GetContainer().Create<DrovanePurchasesEventsEmitter>();
+    Core::InAppStaticModel pack;
+    pack.id = "pack_survivor";
+    pack.resource1 = "chronometer";
+    pack.amount1 = 3;
+    pack.resource2 = "sand_clock";
+    pack.amount2 = 3;
+    pack.resource3 = "-";
+    created->OnPurchaseInAppSuccess(pack);
+    const auto& resources = engine.Resolve<Prototype::IResourcesSystem>();
+    EXPECT_EQ(resources.Find("chronometer")->Amount(), 4);
+    EXPECT_EQ(resources.Find("money")->Amount(), 100);
+
+    created->OnPurchaseInAppCancel(pack);
+    created->OnPurchaseInAppError(&pack);
+    EXPECT_EQ(resources.Find("chronometer")->Amount(), 4);
 }
 
 } // namespace

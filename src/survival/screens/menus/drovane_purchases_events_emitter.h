@@ -3,12 +3,18 @@
 #include "engine/container/injected.h"
 #include "services/purchases/purchase_system.h"
 
+namespace Velkaro::Prototype {
+class IResourcesSystem;
+}
+
 namespace Velkaro::Drovane {
 
 class DrovaneUISystem;
 
 /// What the screens do when a purchase of the shop ends. A store purchase waited behind the wait popup, which every
-/// outcome closes; a granted one also shows the header the server's new amounts. Buying with money shows nothing.
+/// outcome closes; a granted one also shows the header the server's new amounts. The server's reply carries only the
+/// premium currency back, so the pack's other goods (consumables kept on the device) are added here. Buying with money
+/// shows nothing.
 class DrovanePurchasesEventsEmitter final : public Core::IPurchasesEventsEmitter {
 public:
     static void Describe(Type<DrovanePurchasesEventsEmitter>& type);
@@ -22,8 +28,10 @@ public:
 
 private:
     void HideWaitPopup() const;
+    void GrantLocalGoods(const Core::InAppStaticModel& inApp) const;
 
     Injected<DrovaneUISystem> _uiSystem;
+    Injected<Prototype::IResourcesSystem> _resourcesSystem;
 };
 
 } // namespace Velkaro::Drovane
