@@ -8,6 +8,7 @@ namespace Velkaro::Core {
 
 class ButtonBase;
 class FilteredInputModule;
+class GameEditor;
 class IAssetProvider;
 class IDialogService;
 class ITutorialsSystem;

@@ -5,20 +5,22 @@
 #include "app/debug/store_page.h"
 #include "app/debug/test_pages.h"
 #include "engine/reflect/type.h"
+#include "presentation/devtools/game_editor.h"
 
 namespace Velkaro::App {
 
-void GameEditorRegister::Describe(Type<GameEditorRegister>&) {}
+void GameEditorRegister::Describe(Type<GameEditorRegister>& type) {
+    type.Inject<&GameEditorRegister::_overlay>();
+}
 
 void GameEditorRegister::OnFirstFrame() {
-    const Ref<Core::GameEditor> overlay = Core::GameEditor::Instance();
-    if (!overlay)
+    if (!_overlay)
         return;
-    overlay->RegisterMenu(TestUIGameEditorMenu::Instance());
-    overlay->RegisterMenu(TestUIGameEditorMenu2::Instance());
-    overlay->RegisterMenu(CoreServerGameEditorMenu::Instance());
-    overlay->RegisterMenu(InAppGameEditorMenu::Instance());
-    overlay->RegisterMenu(PlayerInfoGameEditorMenu::Instance());
+    _overlay->RegisterMenu(TestUIGameEditorMenu::Instance());
+    _overlay->RegisterMenu(TestUIGameEditorMenu2::Instance());
+    _overlay->RegisterMenu(CoreServerGameEditorMenu::Instance());
+    _overlay->RegisterMenu(InAppGameEditorMenu::Instance());
+    _overlay->RegisterMenu(PlayerInfoGameEditorMenu::Instance());
 }
 
 } // namespace Velkaro::App

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "presentation/fwd.h"
 
 namespace Velkaro::App {
 
@@ -11,6 +12,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+
+    Injected<Core::GameEditor> _overlay;
 };
 
 } // namespace Velkaro::App

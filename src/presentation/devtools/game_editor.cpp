@@ -88,6 +88,10 @@ Ref<GameEditor> GameEditor::Instance() {
     return FindAppWide<GameEditor>();
 }
 
+Resolved GameEditor::FindIn(Container& /*asker*/) {
+    return SingletonBehaviourBase::FindAppWide(typeid(GameEditor));
+}
+
 void GameEditor::OnCreate() {
     if (Instance())
         Destroy(&Owner());

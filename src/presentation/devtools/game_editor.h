@@ -34,6 +34,8 @@ public:
     static void Describe(Type<GameEditor>& type);
     /// None until one has been created. A second one destroys its own object.
     static Ref<GameEditor> Instance();
+    /// What an `Injected<GameEditor>` gives: the same one, whoever asks.
+    static Resolved FindIn(Container& asker);
 
     bool IsShown() const { return _isShown; }
     void Toggle();
