@@ -51,7 +51,8 @@ public:
     bool ShouldFollowPointer() const { return _shouldFollowPointer; }
     /// Never cleared.
     bool HasBeenMovedAtLeastOnce() const { return _hasBeenMovedAtLeastOnce; }
-    float JoystickRadius() const;
+    /// Half the height of the stick's base; the spelling is the name that the stick's settings and callers know.
+    float JoysticktRadius() const;
     /// The follow step for that frame time; the component takes one by itself every frame too.
     void Tick(float deltaTime);
 
