@@ -128,6 +128,41 @@ TEST_F(JoystickTest, WithoutFollowTheBaseStaysAndDisablingUnderTheFingerLetsGo) 
     EXPECT_EQ(downs, 2);
 }
 
+TEST_F(JoystickTest, UnderAnotherMenuTheStickIsNotDrawnTakesNoFingerAndLetsGoOfOne) {
+    Load(true);
+    const auto group = [&] { return engine.Find<CanvasGroup>("Stick").Alpha(); };
+    EXPECT_FLOAT_EQ(group(), 0.4f);
+    finger.Press({300, 500});
+    engine.Step();
+    finger.MoveBy({100, 0});
+    ASSERT_NE(stick->Value(), Vec2(0));
+
+    joystick->SetCovered(true);
+    EXPECT_FLOAT_EQ(group(), 0);
+    EXPECT_FALSE(joystick->IsPointerDown());
+    EXPECT_EQ(stick->Value(), Vec2(0));
+    finger.Release();
+    finger.Press({500, 900});
+    engine.Step();
+    finger.MoveBy({100, 0});
+    EXPECT_FALSE(joystick->IsPointerDown());
+    EXPECT_EQ(stick->Value(), Vec2(0));
+    EXPECT_FLOAT_EQ(group(), 0);
+    finger.Release();
+
+    // Uncovered it shows faint again, unless it was switched off meanwhile.
+    joystick->SetCovered(false);
+    EXPECT_FLOAT_EQ(group(), 0.4f);
+    joystick->SetCovered(true);
+    joystick->SetEnableJoystick(false);
+    joystick->SetEnableJoystick(true);
+    EXPECT_FLOAT_EQ(group(), 0);
+    joystick->SetEnableJoystick(false);
+    joystick->SetCovered(false);
+    EXPECT_FLOAT_EQ(group(), 0);
+    EXPECT_TRUE(joystick->HasBeenMovedAtLeastOnce());
+}
+
 TEST_F(JoystickTest, APressOnTheWorldsInterfaceGoesThereAndSlidingOffTakesTheStick) {
     Load(true);
     int clicks = 0;

@@ -24,6 +24,8 @@
 #include "survival/screens/widgets/task_stat_widgets.h"
 #include "survival/screens/widgets/ui_arrow_indicator.h"
 
+#include <algorithm>
+
 namespace Velkaro::Drovane {
 namespace {
 
@@ -77,6 +79,8 @@ void DrovaneUISystem::Tick(float deltaTime) {
     if (mainMenu)
         mainMenu->Tick(deltaTime);
     MenuStack::Tick(deltaTime);
+    // A menu hidden at once tells no one.
+    RefreshJoystickCover(TopMostMenu().Get());
     if (header && header->IsVisible())
         header->Tick(deltaTime);
 }
@@ -140,6 +144,9 @@ Sequence DrovaneUISystem::ShowMenuOutsideStack(Prototype::Menu& menu) {
     const auto open = [this, shown = Ref(&menu)] {
         shown->Owner().SetActive(true);
         PlayOpenSound();
+        if (std::ranges::find(_menusOutsideStack, shown.Get()) == _menusOutsideStack.end())
+            _menusOutsideStack.push_back(shown.Get());
+        RefreshJoystickCover(TopMostMenu().Get());
     };
     const auto finish = [this, shown = Ref(&menu)] {
         shown->onCloseButtonClicked = {this, [this, shown] { HideMenuOutsideStack(*shown); }};
@@ -162,6 +169,8 @@ Sequence DrovaneUISystem::HideMenuOutsideStack(Prototype::Menu& menu) {
     };
     const auto finish = [this, hidden = Ref(&menu)] {
         hidden->Owner().SetActive(false);
+        std::erase(_menusOutsideStack, hidden.Get());
+        RefreshJoystickCover(TopMostMenu().Get());
         OnMenuHideFinished(*hidden);
     };
     return NewSequence().AppendCallback({this, close}).Append(menu.Hide()).AppendCallback({this, finish});
@@ -169,6 +178,16 @@ Sequence DrovaneUISystem::HideMenuOutsideStack(Prototype::Menu& menu) {
 
 void DrovaneUISystem::RegainFocus(const Ref<Prototype::Menu>& uncovered) const {
     uncovered->GainFocus();
+}
+
+void DrovaneUISystem::OnFrontMenuChanging(Prototype::Menu* front) {
+    MenuStack::OnFrontMenuChanging(front);
+    RefreshJoystickCover(front);
+}
+
+void DrovaneUISystem::RefreshJoystickCover(const Prototype::Menu* front) {
+    if (joystick)
+        joystick->SetCovered(!front || front != gameplayMenu.Get() || !_menusOutsideStack.empty());
 }
 
 Sequence DrovaneUISystem::ShowMainMenu() {

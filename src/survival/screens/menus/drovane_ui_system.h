@@ -4,6 +4,8 @@
 #include "modules/menus/menu_stack.h"
 #include "survival/world/ports/survival_screens.h"
 
+#include <vector>
+
 namespace Velkaro::Engine {
 class AnimationPlayer;
 }
@@ -108,12 +110,17 @@ public:
 protected:
     /// The menu that was under a hidden one gets the focus back even when it is hiding itself by then.
     void RegainFocus(const Ref<Prototype::Menu>& uncovered) const override;
+    void OnFrontMenuChanging(Prototype::Menu* front) override;
 
 private:
     Sequence Refused(eSurvivalMenu menu) const;
+    /// The stick shows only while the heads-up display is in front, with no menu outside the stack over it.
+    void RefreshJoystickCover(const Prototype::Menu* front);
 
     Ref<Engine::AnimationPlayer> _movementTutorialHelper;
     bool _hasRanOutOfTime = false;
+    /// The menus shown outside the stack that have not gone yet.
+    std::vector<const Prototype::Menu*> _menusOutsideStack;
 };
 
 /// Binds the screens' root, the reward flights and the services of its menus.

@@ -75,12 +75,27 @@ void JoystickPositionBehaviour::SetEnableJoystick(bool isEnabled) {
     if (_stick)
         _stick->SetEnabled(isEnabled);
     if (isEnabled)
-        return SetAlpha(_alphaOnReleased);
+        return SetAlpha(RestingAlpha());
     _isPointerDown = false;
     _joystickInput = Vec2(0);
     if (onPointerUp)
         onPointerUp();
     SetAlpha(0);
+}
+
+void JoystickPositionBehaviour::SetCovered(bool isCovered) {
+    if (isCovered == _isCovered)
+        return;
+    _isCovered = isCovered;
+    if (isCovered && _isPointerDown && _stick) {
+        _stick->Release();
+        SetUpJoystickOnReleased();
+    }
+    SetAlpha(RestingAlpha());
+}
+
+float JoystickPositionBehaviour::RestingAlpha() const {
+    return _isEnabled && !_isCovered ? _alphaOnReleased : 0;
 }
 
 void JoystickPositionBehaviour::OnStickDragged(Vec2 point) {
@@ -144,12 +159,16 @@ void JoystickPositionBehaviour::SetUpJoystickOnReleased() {
     if (_shine)
         _shine->SetActive(false);
     _joystickInput = Vec2(0);
-    SetAlpha(_alphaOnReleased);
+    SetAlpha(RestingAlpha());
     if (onPointerUp)
         onPointerUp();
 }
 
 void JoystickPositionBehaviour::AcceptPressIfTaken() {
+    if (_isCovered && _stick && _stick->IsPressed() && !_isPointerDown) {
+        _stick->Release();
+        return;
+    }
     if (_isEnabled && _stick && _stick->IsPressed() && !_isPointerDown)
         SetUpJoystickOnPressed();
 }

@@ -47,6 +47,10 @@ public:
     /// Off puts the stick back at rest, writes zero and reports the finger up, also under a finger that is still down.
     void SetEnableJoystick(bool isEnabled);
     bool IsEnabled() const { return _isEnabled; }
+    /// While another menu covers the heads-up display the stick is not drawn and takes no finger; a finger that holds
+    /// it lets go. Whether it is on stays as it is.
+    void SetCovered(bool isCovered);
+    bool IsCovered() const { return _isCovered; }
     bool IsPointerDown() const { return _isPointerDown; }
     bool ShouldFollowPointer() const { return _shouldFollowPointer; }
     /// Never cleared.
@@ -81,6 +85,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void SetAlpha(float alpha) const;
+    /// The opacity at rest: faint while on, none while off or covered.
+    float RestingAlpha() const;
     /// Where the finger is, from the base's middle, in radii; and where the base is to slide.
     void OnStickDragged(Vec2 point);
     void SetJoystickInput(Vec2 point);
@@ -109,6 +115,7 @@ private:
     Vec2 _followEndAnchorPos{0};
     bool _isPointerDown = false;
     bool _isEnabled = true;
+    bool _isCovered = false;
     bool _hasBeenMovedAtLeastOnce = false;
     std::string _worldUILayerName = "WorldUI";
     Ref<SceneObject> _worldUIObject;
