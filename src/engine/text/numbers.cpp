@@ -4,6 +4,7 @@
 #include "engine/text/strings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -20,9 +21,10 @@ bool IsDigit(char character) {
 
 template <class T>
 std::optional<T> TryParse(std::string_view text) {
-    const std::string token = Strings::Trim(text);
-    const char* afterSign = token.c_str() + (token[0] == '+' || token[0] == '-');
-    if (!IsDigit(*afterSign) && *afterSign != '.')
+    std::string_view token = text.substr(0, text.find_last_not_of(Strings::WhiteSpace) + 1);
+    token.remove_prefix(std::min(token.find_first_not_of(Strings::WhiteSpace), token.size()));
+    const std::size_t digits = !token.empty() && (token[0] == '+' || token[0] == '-');
+    if (token.size() <= digits || (!IsDigit(token[digits]) && token[digits] != '.'))
         return std::nullopt;
 
     T value{};
@@ -38,48 +40,82 @@ T Required(std::optional<T> value, std::string_view text, std::string_view kind)
     return *value;
 }
 
-/// The value 0.<digits> × 10^point. The digits have no zero at either end, so zero has none at all.
+/// The value 0.<digits> × 10^point. The digits have no zero at either end, so zero has none at all. They sit in the
+/// record itself, so that formatting a number asks nothing of the heap but room for its text.
 struct Decimal {
-    std::string digits;
+    /// Enough for the 19 digits of any 64-bit integer and the 17 that a double may be asked for.
+    static constexpr int Capacity = 24;
+
+    std::array<char, Capacity> stored{};
+    int count = 0;
     int point = 0;
     bool negative = false;
 
     static Decimal Of(double value, int significantDigits) {
-        const std::string text = fmt::format("{:.{}e}", std::abs(value), significantDigits - 1);
-        const std::size_t exponent = text.find('e');
-        return Decimal{Strings::Replace(text.substr(0, exponent), ".", ""), ParseInt(text.substr(exponent + 1)) + 1,
-                       value < 0}
-            .Tidied();
+        std::array<char, 64> text{};
+        const auto written =
+            fmt::format_to_n(text.data(), text.size(), "{:.{}e}", std::abs(value), significantDigits - 1);
+        const std::string_view scientific(text.data(), std::min(written.size, text.size()));
+        const std::size_t exponent = scientific.find('e');
+        Decimal number{.point = ParseInt(scientific.substr(exponent + 1)) + 1, .negative = value < 0};
+        for (const char mark : scientific.substr(0, exponent))
+            if (mark != '.')
+                number.Push(mark);
+        return number.Tidied();
     }
 
     static Decimal Of(std::int64_t value) {
-        const std::string digits = Strings::TrimStart(std::to_string(value), "-");
-        return Decimal{digits, static_cast<int>(digits.size()), value < 0}.Tidied();
+        std::array<char, 24> text{};
+        const std::string_view digits(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+        Decimal number{.negative = value < 0};
+        for (const char mark : digits.substr(value < 0))
+            number.Push(mark);
+        number.point = number.count;
+        return number.Tidied();
+    }
+
+    std::string_view Digits() const { return {stored.data(), static_cast<std::size_t>(count)}; }
+
+    void Push(char digit) {
+        if (count == Capacity)
+            throw Error("A number has more than {} digits", Capacity);
+        stored[count++] = digit;
     }
 
     Decimal Tidied() const {
-        std::string kept = Strings::TrimEnd(digits, "0");
-        return kept.empty() ? Decimal{} : Decimal{std::move(kept), point, negative};
+        Decimal kept = *this;
+        while (kept.count > 0 && kept.stored[kept.count - 1] == '0')
+            --kept.count;
+        return kept.count == 0 ? Decimal{} : kept;
     }
 
-    Decimal Shifted(int places) const { return Decimal{digits, point + places, negative}.Tidied(); }
+    Decimal Shifted(int places) const {
+        Decimal moved = *this;
+        moved.point += places;
+        return moved.Tidied();
+    }
 
     Decimal Rounded(int decimals) const {
-        const int count = point + decimals;
-        if (count < 0)
+        const int kept = point + decimals;
+        if (kept < 0)
             return {};
-        Decimal result{digits.substr(0, count), point, negative};
-        if (DigitAt(count) < '5')
+        Decimal result = *this;
+        result.count = std::min(kept, count);
+        if (DigitAt(kept) < '5')
             return result.Tidied();
-        result.digits = Strings::TrimEnd(result.digits, "9");
-        if (result.digits.empty())
-            return {"1", point + 1, negative};
-        ++result.digits.back();
+        while (result.count > 0 && result.stored[result.count - 1] == '9')
+            --result.count;
+        if (result.count == 0) {
+            result.Push('1');
+            ++result.point;
+            return result;
+        }
+        ++result.stored[result.count - 1];
         return result;
     }
 
-    char DigitAt(int index) const { return index >= 0 && index < std::ssize(digits) ? digits[index] : '0'; }
-    std::string Sign() const { return negative ? "-" : ""; }
+    char DigitAt(int index) const { return index >= 0 && index < count ? stored[index] : '0'; }
+    std::string_view Sign() const { return negative ? "-" : ""; }
 };
 
 /// How a number is laid out without an exponent.
@@ -88,24 +124,26 @@ struct Layout {
     int minDecimals = 0;
     int maxDecimals = 0;
     bool grouped = false;
-    std::string prefix;
-    std::string suffix;
+    std::string_view prefix;
+    std::string_view suffix;
 };
 
 std::string Write(const Decimal& exact, const Layout& layout, const NumberStyle& style) {
     const Decimal number = exact.Rounded(layout.maxDecimals);
-    std::string text = number.Sign() + layout.prefix;
+    std::string text(number.Sign());
+    text += layout.prefix;
     for (int place = std::max(number.point, layout.minWhole); place > 0; --place) {
         text += number.DigitAt(number.point - place);
         if (layout.grouped && place > 1 && place % 3 == 1)
             text += style.groupSeparator;
     }
-    const int decimals = std::max(layout.minDecimals, static_cast<int>(number.digits.size()) - number.point);
+    const int decimals = std::max(layout.minDecimals, number.count - number.point);
     if (decimals > 0)
         text += style.decimalSeparator;
     for (int place = 0; place < decimals; ++place)
         text += number.DigitAt(number.point + place);
-    return text + layout.suffix;
+    text += layout.suffix;
+    return text;
 }
 
 std::string WriteGeneral(const Decimal& exact, int precision, const NumberStyle& style) {
@@ -115,6 +153,19 @@ std::string WriteGeneral(const Decimal& exact, int precision, const NumberStyle&
     if (exponent < precision && exponent > -5)
         return Write(number, allDigits, style);
     return fmt::format("{}E{:+03}", Write(number.Shifted(-exponent), allDigits, style), exponent);
+}
+
+/// The places that the whole part asks for at least: its marks without the group commas and the leading "#".
+int MinimumWhole(std::string_view whole) {
+    int places = 0;
+    bool started = false;
+    for (const char mark : whole) {
+        if (mark == ',')
+            continue;
+        started = started || mark != '#';
+        places += started;
+    }
+    return places;
 }
 
 std::string WritePicture(const Decimal& number, std::string_view picture, const NumberStyle& style) {
@@ -127,12 +178,12 @@ std::string WritePicture(const Decimal& number, std::string_view picture, const 
     const std::string_view decimals = places.substr(std::min(whole.size() + 1, places.size()));
 
     const Layout layout{
-        .minWhole = static_cast<int>(Strings::TrimStart(Strings::Replace(whole, ",", ""), "#").size()),
+        .minWhole = MinimumWhole(whole),
         .minDecimals = static_cast<int>(decimals.rfind('0') + 1),
         .maxDecimals = static_cast<int>(decimals.size()),
         .grouped = Strings::Contains(whole, ","),
-        .prefix = std::string(picture.substr(0, first)),
-        .suffix = std::string(picture.substr(end)),
+        .prefix = picture.substr(0, first),
+        .suffix = picture.substr(end),
     };
     return Write(number.Shifted(Strings::Contains(picture, "%") ? 2 : 0), layout, style);
 }

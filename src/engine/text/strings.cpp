@@ -96,7 +96,14 @@ bool IsBlank(std::string_view text) {
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
-    return Join(Split(text, from), to);
+    if (from.empty())
+        return std::string(text);
+    std::string replaced;
+    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from)) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return replaced.append(text);
 }
 
 bool Contains(std::string_view text, std::string_view part) {
