@@ -17,7 +17,7 @@ void CharacterAttributes::Describe(Type<CharacterAttributes>& type) {
 
 void CharacterAttributes::Initialize(IDrovaneCharacterController& character) {
     _character = &character;
-    _observers.clear();
+    _observers.Clear();
     _attributes.try_emplace(eCharacterAttributeType::CURRENT_HP, 0.f);
     const IDrovaneCharacterStaticModel* model = character.StaticModel();
     _attributes[eCharacterAttributeType::CURRENT_HP] = model ? static_cast<float>(model->MaxHP()) : 0.f;
@@ -42,20 +42,18 @@ bool CharacterAttributes::SetAttributeValue(eCharacterAttributeType attributeTyp
     const float old = found->second;
     found->second = newValue;
     if (newValue != old && _character)
-        // An observer may add or remove others while it hears of the change.
-        for (ICharacterAttributesObserver* observer : std::vector(_observers))
-            if (observer)
-                observer->OnCharacterAttributesChanged(*_character, attributeType, newValue, newValue - old);
+        _observers.ForEach([&](ICharacterAttributesObserver* observer) {
+            observer->OnCharacterAttributesChanged(*_character, attributeType, newValue, newValue - old);
+        });
     return true;
 }
 
 void CharacterAttributes::AddObserver(ICharacterAttributesObserver& observer) {
-    if (std::ranges::find(_observers, &observer) == _observers.end())
-        _observers.push_back(&observer);
+    _observers.AddOnce(&observer);
 }
 
 void CharacterAttributes::RemoveObserver(ICharacterAttributesObserver& observer) {
-    std::erase(_observers, &observer);
+    _observers.Remove(&observer);
 }
 
 void CharacterAttributesUseCases::Describe(Type<CharacterAttributesUseCases>& type) {
@@ -81,14 +79,18 @@ void CharacterProgressBar::Describe(Type<CharacterProgressBar>& type) {
 void CharacterProgressBar::SetProgress(float current, float max) {
     _progress = current / max;
     _state = SelectState();
+    if (_states.empty())
+        for (auto* state : Owner().GetComponentsInChildren<CharacterProgressBar_DefaultState>(Search::IncludeInactive))
+            if (&state->Owner() != &Owner())
+                _states.emplace_back(state);
     CharacterProgressBar_DefaultState* shown = nullptr;
-    for (auto* state : Owner().GetComponentsInChildren<CharacterProgressBar_DefaultState>(Search::IncludeInactive)) {
-        if (&state->Owner() == &Owner())
+    for (const Ref<CharacterProgressBar_DefaultState>& state : _states) {
+        if (!state)
             continue;
         const bool selected = state->State == _state && !shown;
         state->Owner().SetActive(selected);
         if (selected)
-            shown = state;
+            shown = state.Get();
     }
     if (shown)
         shown->SetProgress(current, max);
@@ -103,19 +105,25 @@ void CharacterProgressBar_DefaultState::Describe(Type<CharacterProgressBar_Defau
 }
 
 void CharacterProgressBar_DefaultState::SetProgress(float current, float max) {
-    std::string text;
-    if (current > 0) {
-        text = _labelFormat;
-        const auto replace = [&text](std::string_view key, const std::string& value) {
-            for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-                text.replace(at, key.size(), value);
-        };
-        replace("{current}", Core::PrettifierService::ToShortNumber(current, 2));
-        replace("{max}", Core::PrettifierService::ToShortNumber(max, 2));
+    if (_label || _worldLabel) {
+        _text.clear();
+        if (current > 0) {
+            _text = _labelFormat;
+            const auto replace = [this](std::string_view key, float number) {
+                std::size_t at = _text.find(key);
+                if (at == std::string::npos)
+                    return;
+                const std::string value = Core::PrettifierService::ToShortNumber(number, 2);
+                for (; at != std::string::npos; at = _text.find(key, at + value.size()))
+                    _text.replace(at, key.size(), value);
+            };
+            replace("{current}", current);
+            replace("{max}", max);
+        }
+        for (const Ref<Label>& label : {_label, _worldLabel})
+            if (label)
+                label->SetText(_text);
     }
-    for (const Ref<Label>& label : {_label, _worldLabel})
-        if (label)
-            label->SetText(text);
     if (_slider && max > 0)
         _slider->SetNormalizedValue(std::clamp(current / max, 0.f, 1.f));
 }

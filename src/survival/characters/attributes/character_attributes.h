@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "survival/characters/controllers/drovane_character_ports.h"
 
@@ -29,7 +30,8 @@ public:
 
 private:
     std::map<eCharacterAttributeType, float> _attributes;
-    std::vector<ICharacterAttributesObserver*> _observers;
+    /// Heard over a snapshot: an observer may add or remove others while it hears of a change.
+    ListenerList<ICharacterAttributesObserver*> _observers;
     IDrovaneCharacterController* _character = nullptr;
 };
 
@@ -62,6 +64,8 @@ private:
     Ref<Engine::Label> _label;
     Ref<Engine::Label> _worldLabel;
     std::string _labelFormat = "{current}/{max}";
+    /// The labels' text, written again in place at each change.
+    std::string _text;
 };
 
 /// A bar over a character that switches its look at warning and critical thresholds: the state child of the
@@ -83,6 +87,8 @@ private:
     float _criticalThreshold = 0;
     float _progress = 1;
     States _state = States::Normal;
+    /// The state children, found at the first change.
+    std::vector<Ref<CharacterProgressBar_DefaultState>> _states;
 };
 
 /// The health bar over a character's head.
