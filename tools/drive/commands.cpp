@@ -3,8 +3,10 @@
 #include "engine/audio/audio.h"
 #include "engine/container/container.h"
 #include "engine/core/error.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/strings.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
 #include "kernel/audio/music_service.h"
 #include "kernel/audio/sound_service.h"
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <limits>
 #include <map>
 
 namespace Velkaro::Drive {
@@ -58,6 +61,107 @@ void Drag(Player& player, ScriptLine& line) {
     const Vec2 from = line.Point();
     const Vec2 to = line.Point();
     player.Drag(from, to, line.Seconds(DefaultDragSeconds));
+}
+
+constexpr float DefaultWalkDistance = 1;
+/// Where the thumb goes down to walk, in parts of the screen: low in the middle.
+constexpr Vec2 WalkingThumb{0.5f, 0.25f};
+/// How far the thumb pushes from there, in parts of the screen's shorter side: inside the rim of the game's sticks, so
+/// that a floating base stays where it was pressed and the push points exactly where the thumb is.
+constexpr float WalkingPush = 0.1f;
+
+/// A walk that has come no nearer by this much in this time is held up.
+constexpr float HeldUpMetres = 0.1f;
+constexpr double HeldUpSeconds = 0.5;
+/// How long the first step aside lasts; each next one lasts that much longer, to the other side.
+constexpr double StepAsideSeconds = 0.4;
+
+float ApartOnTheGround(Vec3 one, Vec3 other) {
+    return glm::length(Vec2(one.x - other.x, one.z - other.z));
+}
+
+SceneObject& ThePlayer() {
+    for (SceneObject* object : Scenes::FindWithTag("Player"))
+        if (!RectTransform::Find(*object))
+            return *object;
+    throw Error("there is no player in the world");
+}
+
+/// Steers the stick towards the object, as someone watching the screen would: the thumb pushes from where the player is
+/// drawn towards where the object is drawn, frame by frame, until the player stands within the distance of it, or it is
+/// gone: taken, killed or put away.
+void Walk(Player& player, ScriptLine& line) {
+    const std::string name = line.Word();
+    const float distance = line.Remaining() > 0 ? line.Number() : DefaultWalkDistance;
+    const float patience = line.Seconds(DefaultPatience);
+
+    const Ref<SceneObject> walker = &ThePlayer();
+    std::vector<SceneObject*> candidates = FindInWorld(name);
+    std::erase_if(candidates, [&](const SceneObject* object) { return object->IsInside(*walker); });
+    // What a pattern names may all have been taken already: then there is nothing left to walk to.
+    if (candidates.empty() && name.find_first_of("*?") != std::string::npos)
+        return;
+    if (candidates.empty())
+        throw Error("\"{}\" is not in the world", name);
+    const auto apart = [&](const SceneObject& object) {
+        return ApartOnTheGround(walker->GetTransform().Position(), object.GetTransform().Position());
+    };
+    const Ref<SceneObject> target =
+        std::ranges::min(candidates, {}, [&](const SceneObject* one) { return apart(*one); });
+    const std::string path = target->Path();
+
+    const Vec2 screen(Screen::Size());
+    const Vec2 thumb = WalkingThumb * screen;
+    const float push = WalkingPush * std::min(screen.x, screen.y);
+    const double deadline = player.Now() + patience;
+    std::optional<std::string> failure;
+    Vec2 heading(0, 1);
+    // Held up by a wall, a barrel or a crowd, one steps aside and tries again, to one side and then further to the
+    // other.
+    float nearest = apart(*target);
+    double cameNearerAt = player.Now();
+    double asideUntil = 0;
+    int stepsAside = 0;
+    const auto next = [&]() -> std::optional<Vec2> {
+        if (!walker || !walker->IsActiveInHierarchy())
+            failure = "the player is gone";
+        else if (!target || !target->IsActiveInHierarchy() || apart(*target) <= distance)
+            return std::nullopt;
+        else if (player.Now() >= deadline)
+            failure =
+                fmt::format("the player is still {:.1f} m from \"{}\" after {} s", apart(*target), path, patience);
+        const Camera* camera = Camera::Main();
+        if (failure || !camera) {
+            failure = failure.value_or("there is no camera");
+            return std::nullopt;
+        }
+        // Both on the ground the player stands on, as the eye takes them.
+        const Vec3 from = walker->GetTransform().Position();
+        Vec3 to = target->GetTransform().Position();
+        to.y = from.y;
+        const Vec2 way = Vec2(camera->WorldToScreenPoint(to)) - Vec2(camera->WorldToScreenPoint(from));
+        if (glm::length(way) > 1)
+            heading = glm::normalize(way);
+
+        const double now = player.Now();
+        if (now < asideUntil)
+            return thumb + Vec2(-heading.y, heading.x) * (stepsAside % 2 ? push : -push);
+        if (const float left = apart(*target); left < nearest - HeldUpMetres) {
+            nearest = left;
+            cameNearerAt = now;
+        } else if (now - cameNearerAt > HeldUpSeconds) {
+            ++stepsAside;
+            asideUntil = now + StepAsideSeconds * stepsAside;
+            cameNearerAt = asideUntil;
+            nearest = std::numeric_limits<float>::infinity();
+        }
+        return thumb + heading * push;
+    };
+    if (apart(*target) <= distance)
+        return;
+    player.Steer(thumb, next);
+    if (failure)
+        throw Error("{}", *failure);
 }
 
 void PressKey(Player& player, ScriptLine& line) {
@@ -202,6 +306,7 @@ const std::map<std::string_view, void (*)(Player&, ScriptLine&)> Commands{
     {"tap", Tap},
     {"hold", Hold},
     {"drag", Drag},
+    {"walk", Walk},
     {"pinch", [](Player& player, ScriptLine& line) { player.Pinch(line.Number()); }},
     {"key", PressKey},
     {"expect", Expect},

@@ -55,6 +55,19 @@ void Player::Drag(Vec2 from, Vec2 to, double seconds) {
     Touch(std::array{Stroke{from, to}}, seconds);
 }
 
+void Player::Steer(Vec2 from, const std::function<std::optional<Vec2>()>& next) {
+    Runtime::Get<InputFeed>().Press(0, from);
+    Step();
+    Vec2 at = from;
+    for (std::optional<Vec2> to = next(); to; to = next()) {
+        at = *to;
+        Runtime::Get<InputFeed>().Move(0, at);
+        Step();
+    }
+    Runtime::Get<InputFeed>().Release(0, at);
+    Step();
+}
+
 void Player::Pinch(float change) {
     const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
     const float narrow = middle.x / 4;

@@ -7,6 +7,8 @@
 #include "engine/runtime/manual_clock.h"
 #include "engine/window/surface.h"
 
+#include <functional>
+
 namespace Velkaro::Drive {
 
 /// Plays the app without a window, on a clock of its own.
@@ -25,6 +27,9 @@ public:
     void Hold(Vec2 point, double seconds);
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
+    /// One finger that goes down at the point and then, a frame at a time, to wherever `next` says, until it says
+    /// nowhere and lifts.
+    void Steer(Vec2 from, const std::function<std::optional<Vec2>()>& next);
     /// Two fingers in the middle of the screen, which move apart by that many pixels, or below 0 together.
     void Pinch(float change);
     void PressKey(Key key);

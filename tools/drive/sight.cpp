@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
+#include "script.h"
 
 namespace Velkaro::Drive {
 
@@ -132,13 +133,29 @@ struct Wanted {
     bool onlyTappable = false;
 };
 
+/// A name with `*` or `?` is a pattern for the object's own name; any other is its name or the end of its path.
+bool IsNamed(const SceneObject& object, std::string_view name) {
+    if (name.find_first_of("*?") == std::string_view::npos) {
+        const std::string_view lastPart = name.substr(name.rfind('/') + 1);
+        return object.Name().starts_with(lastPart) && EndsLike(object.Path(), name);
+    }
+    const std::string pattern(name);
+    return Matches(pattern, object.Name()) || Matches(pattern, Strings::Replace(object.Name(), "(Clone)", ""));
+}
+
+void CollectInWorld(SceneObject& object, std::string_view name, std::vector<SceneObject*>& found) {
+    if (!object.IsActiveSelf() || RectTransform::Find(object))
+        return;
+    if (IsNamed(object, name))
+        found.push_back(&object);
+    for (SceneObject* child : object.Children())
+        CollectInWorld(*child, name, found);
+}
+
 void Collect(const SceneObject& object, const Wanted& wanted, std::vector<Sighting>& found) {
     if (!object.IsActiveSelf())
         return;
-    const std::string_view name = wanted.name;
-    const std::string_view lastPart = name.substr(name.rfind('/') + 1);
-    if ((name.empty() || (object.Name().starts_with(lastPart) && EndsLike(object.Path(), name))) &&
-        (!wanted.onlyTappable || AnswersTaps(object)))
+    if ((wanted.name.empty() || IsNamed(object, wanted.name)) && (!wanted.onlyTappable || AnswersTaps(object)))
         if (std::optional<Sighting> sighting = Look(object); sighting && (!wanted.onlyTappable || sighting->tappable))
             found.push_back(std::move(*sighting));
     for (const SceneObject* child : object.Children())
@@ -165,6 +182,14 @@ std::vector<Sighting> LookAround() {
 
 std::vector<Sighting> LookForTappable() {
     return Collect(Wanted{.onlyTappable = true});
+}
+
+std::vector<SceneObject*> FindInWorld(std::string_view name) {
+    std::vector<SceneObject*> found;
+    for (const Scene* scene : Scenes::Loaded())
+        for (SceneObject* root : scene->Roots())
+            CollectInWorld(*root, name, found);
+    return found;
 }
 
 std::optional<Sighting> LookFor(std::string_view name) {

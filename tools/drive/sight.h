@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/fwd.h"
 
 #include <vector>
 
@@ -23,7 +24,10 @@ struct Sighting {
 std::vector<Sighting> LookAround();
 /// What a tap would reach and what answers it, in hierarchy order.
 std::vector<Sighting> LookForTappable();
-/// What has this name, or a path that ends like this; of several, the first that a tap can reach.
+/// What has this name, or a path that ends like this, or a name that matches it with `*` for anything and `?` for one
+/// character; of several, the first that a tap can reach.
 std::optional<Sighting> LookFor(std::string_view name);
+/// The active objects of the world, outside the interface and on the screen or not, named as `LookFor` takes it.
+std::vector<SceneObject*> FindInWorld(std::string_view name);
 
 } // namespace Velkaro::Drive
