@@ -6,6 +6,7 @@
 #include "engine/core/observable.h"
 #include "engine/core/ref.h"
 #include "engine/reflect/reader.h"
+#include "engine/ui/fwd.h"
 
 #include <array>
 #include <optional>
@@ -253,9 +254,10 @@ private:
     }
 };
 
-/// A path to an object or a component; see docs/content/scenes.md. Never written.
+namespace Detail {
+
 template <class T>
-struct Codec<Ref<T>> {
+struct RefCodec {
     static void Read(Ref<T>& value, const Json& source, Reader& reader) {
         const ObjectFilter fits = [](Object& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
         value = source.IsNull() ? nullptr : dynamic_cast<T*>(&reader.FindObject(source, fits, typeid(T)));
@@ -265,6 +267,38 @@ struct Codec<Ref<T>> {
         to = from ? dynamic_cast<T*>(copier.Remap(const_cast<Object*>(&AsObject(*from)))) : nullptr;
     }
 };
+
+/// The same, compiled once beside the class, for a class that many describe members of without seeing its definition.
+template <class T>
+struct OutOfLineRefCodec {
+    static void Read(Ref<T>& value, const Json& source, Reader& reader);
+    static Json Write(const Ref<T>&) { return {}; }
+    static void Copy(Ref<T>& to, const Ref<T>& from, const Copier& copier);
+};
+
+template <class T>
+void OutOfLineRefCodec<T>::Read(Ref<T>& value, const Json& source, Reader& reader) {
+    RefCodec<T>::Read(value, source, reader);
+}
+
+template <class T>
+void OutOfLineRefCodec<T>::Copy(Ref<T>& to, const Ref<T>& from, const Copier& copier) {
+    RefCodec<T>::Copy(to, from, copier);
+}
+
+} // namespace Detail
+
+/// A path to an object or a component; see docs/content/scenes.md. Never written.
+template <class T>
+struct Codec<Ref<T>> : Detail::RefCodec<T> {};
+
+// The transforms: most holders of one only place things through it. Instantiated in their source files.
+template <>
+struct Codec<Ref<Transform>> : Detail::OutOfLineRefCodec<Transform> {};
+template <>
+struct Codec<Ref<RectTransform>> : Detail::OutOfLineRefCodec<RectTransform> {};
+extern template struct Detail::OutOfLineRefCodec<Transform>;
+extern template struct Detail::OutOfLineRefCodec<RectTransform>;
 
 template <class T>
 Json ToJson(const T& value) {

@@ -3,6 +3,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/pose.h"
 #include "engine/scene/scene_manager.h"
 
 namespace Velkaro::Engine {
@@ -90,5 +91,59 @@ SceneObject& Instantiate(const SceneObject& original, const Vec3& position, cons
     manager.WakeCopy(copy);
     return copy;
 }
+
+Vec3 PositionOf(const Transform& transform) {
+    return transform.Position();
+}
+
+Quat RotationOf(const Transform& transform) {
+    return transform.Rotation();
+}
+
+Vec3 ForwardOf(const Transform& transform) {
+    return transform.Forward();
+}
+
+Vec3 RightOf(const Transform& transform) {
+    return transform.Right();
+}
+
+Vec3 LocalPositionOf(const Transform& transform) {
+    return transform.LocalPosition();
+}
+
+Vec3 LocalScaleOf(const Transform& transform) {
+    return transform.LocalScale();
+}
+
+void SetPositionOf(Transform& transform, const Vec3& position) {
+    transform.SetPosition(position);
+}
+
+void SetRotationOf(Transform& transform, const Quat& rotation) {
+    transform.SetRotation(rotation);
+}
+
+void SetEulerAnglesOf(Transform& transform, const Vec3& degrees) {
+    transform.SetEulerAngles(degrees);
+}
+
+void SetLocalPositionOf(Transform& transform, const Vec3& position) {
+    transform.SetLocalPosition(position);
+}
+
+void SetLocalEulerAnglesOf(Transform& transform, const Vec3& degrees) {
+    transform.SetLocalEulerAngles(degrees);
+}
+
+void SetLocalScaleOf(Transform& transform, const Vec3& scale) {
+    transform.SetLocalScale(scale);
+}
+
+SceneObject& OwnerOf(const Transform& transform) {
+    return transform.Owner();
+}
+
+template struct Detail::OutOfLineRefCodec<Transform>;
 
 } // namespace Velkaro::Engine

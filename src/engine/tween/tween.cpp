@@ -330,12 +330,20 @@ void Kill(const Object& target) {
     std::ranges::for_each(WithTarget(target), &Tween::Kill);
 }
 
+void Kill(const Transform& target) {
+    Kill(static_cast<const Object&>(target));
+}
+
 void Kill(std::string_view id) {
     std::ranges::for_each(WithId(id), &Tween::Kill);
 }
 
 void Complete(const Object& target) {
     std::ranges::for_each(WithTarget(target), &Tween::Complete);
+}
+
+void Complete(const Transform& target) {
+    Complete(static_cast<const Object&>(target));
 }
 
 void Complete(std::string_view id) {

@@ -158,8 +158,11 @@ Tween Jump(Transform& transform, Vec3 position, float height, int jumps, float s
 
 // These reach only tweens that are not nested: a sequence answers for its parts.
 void Kill(const Object& target);
+/// For callers that do not see the definition of `Transform`.
+void Kill(const Transform& target);
 void Kill(std::string_view id);
 void Complete(const Object& target);
+void Complete(const Transform& target);
 void Complete(std::string_view id);
 bool IsTweening(const Object& target);
 

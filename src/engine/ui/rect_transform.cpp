@@ -290,4 +290,6 @@ void RectTransform::Resolve() {
             rect->Resolve();
 }
 
+template struct Detail::OutOfLineRefCodec<RectTransform>;
+
 } // namespace Velkaro::Engine
