@@ -80,6 +80,11 @@ float ApartOnTheGround(Vec3 one, Vec3 other) {
     return glm::length(Vec2(one.x - other.x, one.z - other.z));
 }
 
+std::string OnTheGround(const SceneObject& object) {
+    const Vec3 position = object.GetTransform().Position();
+    return fmt::format("({:.1f}, {:.1f})", position.x, position.z);
+}
+
 SceneObject& ThePlayer() {
     for (SceneObject* object : Scenes::FindWithTag("Player"))
         if (!RectTransform::Find(*object))
@@ -128,8 +133,8 @@ void Walk(Player& player, ScriptLine& line) {
         else if (!target || !target->IsActiveInHierarchy() || apart(*target) <= distance)
             return std::nullopt;
         else if (player.Now() >= deadline)
-            failure =
-                fmt::format("the player is still {:.1f} m from \"{}\" after {} s", apart(*target), path, patience);
+            failure = fmt::format("the player at {} is still {:.1f} m from \"{}\" at {} after {} s",
+                                  OnTheGround(*walker), apart(*target), path, OnTheGround(*target), patience);
         const Camera* camera = Camera::Main();
         if (failure || !camera) {
             failure = failure.value_or("there is no camera");
