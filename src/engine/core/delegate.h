@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/core/slabs.h"
 
 #include <array>
 #include <concepts>
@@ -45,7 +46,8 @@ public:
     }
 
     template <class Function>
-    Delegate(NoOwner, Function function) : _closure(new Function(std::move(function)), &Delete<Function>) {
+    Delegate(NoOwner, Function function)
+        : _closure(std::allocate_shared<Function>(Slabs::Allocator<Function>(), std::move(function))) {
         _call = [](const Delegate& self, Args... args) -> Result {
             // The callback may overwrite the very delegate that it runs from.
             const std::shared_ptr<void> closure = self._closure;
@@ -69,11 +71,6 @@ public:
     }
 
 private:
-    template <class Function>
-    static void Delete(void* function) {
-        delete static_cast<Function*>(function);
-    }
-
     Lifetime _owner;
     void* _target = nullptr;
     std::array<std::byte, 2 * sizeof(void*)> _method{};

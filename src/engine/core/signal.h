@@ -14,12 +14,14 @@ namespace Velkaro::Engine {
 template <class Listener>
 class ListenerList {
 public:
-    using Snapshot = std::shared_ptr<const std::vector<Listener>>;
+    /// Kept in the slabs, as lists change often and are copied while they are delivered.
+    using Listeners = std::vector<Listener, Slabs::Allocator<Listener>>;
+    using Snapshot = std::shared_ptr<const Listeners>;
 
     void Add(Listener listener) {
         if (!listener)
             return;
-        std::vector<Listener>& listeners = Edit();
+        Listeners& listeners = Edit();
         if (listeners.size() == listeners.capacity())
             std::erase_if(listeners, [](const Listener& other) { return !other; });
         listeners.push_back(std::move(listener));
@@ -34,7 +36,7 @@ public:
     void Remove(const Listener& listener) {
         if (!Contains(listener))
             return;
-        std::vector<Listener>& listeners = Edit();
+        Listeners& listeners = Edit();
         listeners.erase(std::find(listeners.rbegin(), listeners.rend(), listener).base() - 1);
     }
 
@@ -61,16 +63,16 @@ public:
     }
 
 protected:
-    std::vector<Listener>& Edit() {
+    Listeners& Edit() {
         if (!_listeners)
-            _listeners = std::make_shared<std::vector<Listener>>();
+            _listeners = std::allocate_shared<Listeners>(Slabs::Allocator<Listeners>());
         else if (_listeners.use_count() > 1)
-            _listeners = std::make_shared<std::vector<Listener>>(*_listeners);
+            _listeners = std::allocate_shared<Listeners>(Slabs::Allocator<Listeners>(), *_listeners);
         return *_listeners;
     }
 
 private:
-    std::shared_ptr<std::vector<Listener>> _listeners;
+    std::shared_ptr<Listeners> _listeners;
 };
 
 /// An event: `shipArrived.Add({this, &Harbour::OnShip})`, then `shipArrived.Emit(ship)`.

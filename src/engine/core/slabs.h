@@ -66,6 +66,26 @@ void* Allocate(std::size_t size);
 /// With the size that it was allocated with.
 void Free(void* memory, std::size_t size) noexcept;
 
+/// For the standard containers and `std::allocate_shared`: what is made and dropped many times a frame (callbacks,
+/// tweens, listener lists) is then taken from the store's free places rather than from the heap.
+template <class T>
+struct Allocator {
+    using value_type = T;
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+
+    Allocator() = default;
+    template <class Other>
+    Allocator(const Allocator<Other>& /*other*/) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) noexcept { Free(memory, count * sizeof(T)); }
+
+    template <class Other>
+    bool operator==(const Allocator<Other>& /*other*/) const noexcept {
+        return true;
+    }
+};
+
 /// The base of a class whose objects take their memory from `Allocate`, as scene objects and components do.
 struct Allocated {
     static void* operator new(std::size_t size) { return Allocate(size); }
