@@ -15,7 +15,9 @@ class TweenRunner : public Object {
 public:
     TweenRunner() { Runtime::Current().On(Phase::Tweens).Add({this, &TweenRunner::Update}); }
 
-    std::shared_ptr<TweenState> Add() { return _tweens.emplace_back(std::make_shared<TweenState>()); }
+    std::shared_ptr<TweenState> Add() {
+        return _tweens.emplace_back(std::allocate_shared<TweenState>(Slabs::Allocator<TweenState>()));
+    }
 
     template <class Matches>
     std::vector<Tween> Find(Matches matches) const {
@@ -24,6 +26,21 @@ public:
             if (!tween->nested && tween->IsLive() && matches(*tween))
                 found.emplace_back(tween);
         return found;
+    }
+
+    /// Without gathering them first: a kill runs no callback, so the list stays as it is.
+    template <class Matches>
+    void KillAll(Matches matches) const {
+        for (const std::shared_ptr<TweenState>& tween : _tweens)
+            if (!tween->nested && tween->IsLive() && matches(*tween))
+                tween->Kill();
+    }
+
+    template <class Matches>
+    bool Any(Matches matches) const {
+        return std::ranges::any_of(_tweens, [&](const std::shared_ptr<TweenState>& tween) {
+            return !tween->nested && tween->IsLive() && matches(*tween);
+        });
     }
 
 private:
@@ -37,14 +54,18 @@ private:
             tween.AdvanceTo(tween.elapsed);
         }
         // What a callback has captured may make or kill tweens as it is freed, so that waits until the list is whole.
-        std::vector<std::shared_ptr<TweenState>> over;
+        // The list of those that are over keeps its room from one update to the next.
+        std::vector<std::shared_ptr<TweenState>> over = std::move(_over);
         for (std::shared_ptr<TweenState>& tween : _tweens)
             if (tween->nested || !tween->IsLive())
                 over.push_back(std::move(tween));
         std::erase(_tweens, nullptr);
+        over.clear();
+        _over = std::move(over);
     }
 
     std::vector<std::shared_ptr<TweenState>> _tweens;
+    std::vector<std::shared_ptr<TweenState>> _over;
 };
 
 /// Which look-at of each transform is the newest. A claim lasts as long as the look-ats that hold it.
@@ -56,7 +77,7 @@ public:
         std::weak_ptr<std::uint64_t>& slot = _claims[&transform];
         Claim claim = slot.lock();
         if (!claim) {
-            slot = claim = std::make_shared<std::uint64_t>(0);
+            slot = claim = std::allocate_shared<std::uint64_t>(Slabs::Allocator<std::uint64_t>(), 0);
             // Transforms come and go; the slots of those without a look-at go once they outnumber the rest.
             if (_claims.size() > 2 * _sweptAt) {
                 std::erase_if(_claims, [](const auto& entry) { return entry.second.expired(); });
@@ -86,16 +107,27 @@ Quat FacingRotation(const Quat& start, Vec3 direction, bool verticalOnly) {
     return FromEuler({tilt.x, ToEuler(LookRotation(direction)).y, tilt.z});
 }
 
-/// `point` gives where to face at each step.
-Tween LookAtPoint(Transform& transform, std::function<Vec3()> point, float seconds, bool verticalOnly) {
+/// Where a look-at faces at each step: a transform where it is, or where it was last seen, or a fixed point.
+struct Aim {
+    Ref<const Transform> target;
+    Vec3 last;
+
+    Vec3 Point() {
+        if (target)
+            last = target->Position();
+        return last;
+    }
+};
+
+Tween LookAtPoint(Transform& transform, Aim aim, float seconds, bool verticalOnly) {
     LookAtClaims& claims = Runtime::Get<LookAtClaims>();
-    const auto begin = [&transform, claim = claims.Of(transform), ticket = claims.NextTicket(),
-                        point = std::move(point), verticalOnly]() -> Tweens::Writer {
+    const auto begin = [&transform, claim = claims.Of(transform), ticket = claims.NextTicket(), aim,
+                        verticalOnly]() -> Tweens::Writer {
         *claim = ticket;
-        return [&transform, claim, ticket, point, verticalOnly, start = transform.Rotation()](float progress) {
+        return [&transform, claim, ticket, aim, verticalOnly, start = transform.Rotation()](float progress) mutable {
             if (*claim != ticket)
                 return;
-            const Quat end = FacingRotation(start, point() - transform.Position(), verticalOnly);
+            const Quat end = FacingRotation(start, aim.Point() - transform.Position(), verticalOnly);
             transform.SetRotation(Tweens::Blend(start, end, progress));
         };
     };
@@ -255,7 +287,7 @@ Tween DelayedCall(float seconds, Action<> callback) {
     return NewSequence().AppendInterval(seconds).AppendCallback(std::move(callback));
 }
 
-Tween Custom(const Object& target, float seconds, std::function<Writer()> begin) {
+Tween Custom(const Object& target, float seconds, Closure<Writer()> begin) {
     const std::shared_ptr<TweenState> state = Runtime::Get<TweenRunner>().Add();
     state->begin = std::move(begin);
     state->lapSeconds = Span(seconds);
@@ -298,17 +330,11 @@ Tween PunchScale(Transform& transform, Vec3 punch, float seconds, int swings) {
 }
 
 Tween LookAt(Transform& transform, const Transform& target, float seconds, bool verticalOnly) {
-    const auto point = [target = Ref<const Transform>(&target), last = target.Position()]() mutable {
-        if (target)
-            last = target->Position();
-        return last;
-    };
-    return LookAtPoint(transform, point, seconds, verticalOnly);
+    return LookAtPoint(transform, {&target, target.Position()}, seconds, verticalOnly);
 }
 
 Tween LookAt(Transform& transform, Vec3 point, float seconds, bool verticalOnly) {
-    return LookAtPoint(
-        transform, [point] { return point; }, seconds, verticalOnly);
+    return LookAtPoint(transform, {nullptr, point}, seconds, verticalOnly);
 }
 
 Tween Jump(Transform& transform, Vec3 position, float height, int jumps, float seconds) {
@@ -327,7 +353,9 @@ Tween Jump(Transform& transform, Vec3 position, float height, int jumps, float s
 }
 
 void Kill(const Object& target) {
-    std::ranges::for_each(WithTarget(target), &Tween::Kill);
+    if (Runtime::Exists())
+        Runtime::Get<TweenRunner>().KillAll(
+            [lifetime = target.GetLifetime()](const TweenState& tween) { return tween.target == lifetime; });
 }
 
 void Kill(const Transform& target) {
@@ -335,7 +363,7 @@ void Kill(const Transform& target) {
 }
 
 void Kill(std::string_view id) {
-    std::ranges::for_each(WithId(id), &Tween::Kill);
+    Runtime::Get<TweenRunner>().KillAll([&](const TweenState& tween) { return !id.empty() && tween.id == id; });
 }
 
 void Complete(const Object& target) {
@@ -351,7 +379,9 @@ void Complete(std::string_view id) {
 }
 
 bool IsTweening(const Object& target) {
-    return !WithTarget(target).empty();
+    return Runtime::Exists() &&
+           Runtime::Get<TweenRunner>().Any(
+               [lifetime = target.GetLifetime()](const TweenState& tween) { return tween.target == lifetime; });
 }
 
 } // namespace Tweens

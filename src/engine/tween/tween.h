@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/closure.h"
 #include "engine/core/math.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/ease.h"
@@ -99,9 +100,9 @@ Sequence NewSequence();
 Tween DelayedCall(float seconds, Action<> callback);
 
 /// Writes the state for an eased progress: 0 at the start and 1 at the end, or beyond them under some eases.
-using Writer = std::function<void(float progress)>;
+using Writer = Closure<void(float progress)>;
 /// What all others are made of. `begin` runs when the tween starts, reads the start values and gives the writer.
-Tween Custom(const Object& target, float seconds, std::function<Writer()> begin);
+Tween Custom(const Object& target, float seconds, Closure<Writer()> begin);
 
 /// Integers are rounded.
 template <class T>

@@ -33,7 +33,7 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     void Insert(double at, const std::shared_ptr<TweenState>& child);
     void InsertCallback(double at, Action<> callback);
 
-    std::function<Tweens::Writer()> begin;
+    Closure<Tweens::Writer()> begin;
     /// In the order of their times, and then of their coming.
     std::vector<Item> items;
     double lapSeconds = 0;
