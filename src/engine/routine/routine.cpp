@@ -112,7 +112,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(const Object& owner, Routine routine) {
-    const auto state = std::make_shared<RoutineState>(owner, std::move(routine));
+    const auto state = std::allocate_shared<RoutineState>(Slabs::Allocator<RoutineState>(), owner, std::move(routine));
     _routines.push_back(state);
     state->Run();
     return RoutineHandle(state);

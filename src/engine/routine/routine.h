@@ -22,6 +22,10 @@ struct PromiseBase {
         PromiseBase& promise;
     };
 
+    // A routine's frame comes from the slabs: many are started and ended each frame.
+    static void* operator new(std::size_t size) { return Slabs::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Free(memory, size); }
+
     std::suspend_always initial_suspend() const noexcept { return {}; }
     Finish final_suspend() noexcept { return {*this}; }
     void unhandled_exception() { error = std::current_exception(); }
