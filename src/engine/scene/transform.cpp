@@ -63,7 +63,7 @@ void Transform::Follow() {
     if (std::exchange(_dirty, true))
         return;
     if (_hooked)
-        OnMoved();
+        OnMoved(false);
     if (_watch)
         TellPhysics();
     for (const SceneObject* child : Owner().Children())

@@ -69,9 +69,9 @@ protected:
         if (std::exchange(_position, position) != position)
             Invalidate();
     }
-    /// The world pose may have changed: at each change to this transform, and once for any change above it until the
-    /// world matrix has been read.
-    virtual void OnMoved() {}
+    /// The world pose may have changed: at each change to this transform (`itself`), and once for any change above it
+    /// until the world matrix has been read.
+    virtual void OnMoved(bool /*itself*/) {}
     virtual void OnParentChanged() {}
     /// A child came, went, changed its place among its siblings or was (de)activated.
     virtual void OnChildrenChanged() {}
@@ -83,7 +83,7 @@ private:
     /// This transform has changed.
     void Invalidate() {
         if (_hooked)
-            OnMoved();
+            OnMoved(true);
         if (_watch)
             TellPhysics();
         if (!std::exchange(_dirty, true) && _hasChildren)

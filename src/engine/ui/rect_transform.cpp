@@ -196,6 +196,24 @@ void RectTransform::MarkLayoutDirty() {
     MarkPictureChanged();
 }
 
+// A world canvas is painted in the space of its topmost rectangle, so a move of the whole tree leaves its picture as
+// it was, unless a scale of 0 hides or shows it. Below the top, a move that comes from above has been told by the
+// rectangle that moved, where the picture changes.
+void RectTransform::OnMoved(bool itself) {
+    if (ParentRect()) {
+        if (itself)
+            MarkPictureChanged();
+        return;
+    }
+    if (!_canvas || _canvas->Space() != CanvasSpace::World) {
+        MarkPictureChanged();
+        return;
+    }
+    const bool shrunkAway = LocalScale().x == 0 || LocalScale().y == 0;
+    if (std::exchange(_shrunkAway, shrunkAway) != shrunkAway)
+        MarkPictureChanged();
+}
+
 void RectTransform::MarkPictureChanged() {
     if (RectTransform* parent = ParentRect())
         return parent->MarkPictureChanged();

@@ -83,7 +83,7 @@ private:
     void OnCreate() override { Resolve(); }
     /// Keeps the anchored position in step.
     void OnSetLocalPosition(const Vec3& position) override;
-    void OnMoved() override { MarkPictureChanged(); }
+    void OnMoved(bool itself) override;
     void OnParentChanged() override;
     void OnChildrenChanged() override { MarkLayoutDirty(); }
 
@@ -118,6 +118,8 @@ private:
     bool _layoutDirty = true;
     /// Kept by the topmost rectangle only.
     std::uint64_t _pictureStamp = 0;
+    /// Whether a scale of 0 hid the tree when its picture last changed; for the topmost rectangle of a world canvas.
+    bool _shrunkAway = false;
 };
 
 } // namespace Velkaro::Engine

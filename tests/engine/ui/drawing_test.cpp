@@ -167,6 +167,41 @@ TEST_F(DrawingTest, AWorldCanvasThatDoesNotChangeKeepsItsList) {
     EXPECT_NEAR(lists[0].list->Vertices()[4].position.y, 0.5f, 1e-4);
 }
 
+TEST_F(DrawingTest, AWorldCanvasThatIsCarriedAboutKeepsItsPicture) {
+    // Masked, so that it is drawn from its own picture rather than from a list shared with others.
+    engine.LoadScene("- {name: Camera, Transform: {position: [0, 0, -10]}, Camera: {}}\n" +
+                     WorldCanvas("Carrier", {1, 0, 0},
+                                 "RectMask: {}, children: [{name: Bar, RectTransform: {size: 50}, Image: {}}]"));
+    engine.Step();
+    const auto drawn = [] {
+        const std::vector<DrawQueue::Entry> lists = WorldLists();
+        return lists.empty() ? std::optional<DrawQueue::Entry>() : lists.front();
+    };
+    const std::uint32_t painted = drawn()->list->Version();
+    const Mat4 before = drawn()->toWorld;
+
+    Transform& carrier = engine.Find("Carrier").GetTransform();
+    carrier.SetPosition({2, 1, 0});
+    carrier.SetRotation(FromEuler({0, 30, 0}));
+    engine.Step();
+    EXPECT_EQ(drawn()->list->Version(), painted);
+    EXPECT_NE(drawn()->toWorld, before);
+
+    RectTransform& bar = RectTransform::Of(engine.Find<Image>("Bar"));
+    bar.SetAnchoredPosition({10, 0});
+    engine.Step();
+    EXPECT_NE(drawn()->list->Version(), painted);
+
+    RectTransform& top = *bar.ParentRect();
+    top.SetLocalScale(Vec3(0));
+    engine.Step();
+    EXPECT_FALSE(drawn());
+    top.SetLocalScale(Vec3(0.01f));
+    engine.Step();
+    ASSERT_TRUE(drawn());
+    EXPECT_FALSE(drawn()->list->Vertices().empty());
+}
+
 TEST_F(DrawingTest, AWorldCanvasIsDrawnOnlyWhereTheCameraSeesIt) {
     engine.LoadScene("- {name: Camera, Transform: {position: [0, 0, -10]}, Camera: {}}\n" +
                      WorldCanvas("Seen", {1, 0, 0}) + WorldCanvas("Aside", {100, 0, 0}) +
