@@ -58,13 +58,13 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
 }
 
 void ParticleSystem::Play() {
-    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive))
-        system->Restart();
+    Owner().ForEachComponentInChildren<ParticleSystem>(Search::IncludeInactive,
+                                                       [](ParticleSystem& system) { system.Restart(); });
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* system : Owner().GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive))
-        system->_emitting = false;
+    Owner().ForEachComponentInChildren<ParticleSystem>(Search::IncludeInactive,
+                                                       [](ParticleSystem& system) { system._emitting = false; });
 }
 
 void ParticleSystem::Emit(int count) {

@@ -15,6 +15,31 @@ namespace Velkaro::Engine {
 
 namespace {
 
+/// A list of components for the length of a call, which keeps its room for the next call; a call made inside another
+/// takes a fresh one.
+class Scratch {
+public:
+    Scratch() : _list(std::move(Spare())) { _list.clear(); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() {
+        _list.clear();
+        if (_list.capacity() > Spare().capacity())
+            Spare() = std::move(_list);
+    }
+
+    std::vector<Component*>& operator*() { return _list; }
+    std::vector<Component*>* operator->() { return &_list; }
+
+private:
+    static std::vector<Component*>& Spare() {
+        thread_local std::vector<Component*> spare;
+        return spare;
+    }
+
+    std::vector<Component*> _list;
+};
+
 Routine DestroyAfter(Ref<SceneObject> object, float seconds) {
     co_await Seconds(seconds);
     Destroy(object);
@@ -58,9 +83,9 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActivity() {
-    std::vector<Component*> affected;
-    CollectActivityChanges(affected);
-    for (Component* component : affected)
+    Scratch affected;
+    CollectActivityChanges(*affected);
+    for (Component* component : *affected)
         component->Refresh();
 }
 
@@ -223,7 +248,9 @@ Component& SceneObject::CounterpartOf(const Component& original) const {
 
 bool SceneObject::Send(std::string_view operation, const Json& argument, Object* object) {
     bool received = false;
-    for (Component* component : std::vector(_components)) {
+    Scratch components;
+    components->assign(_components.begin(), _components.end());
+    for (Component* component : *components) {
         if (component->_destroyed || !HasOperation(component->GetType(), operation))
             continue;
         received = true;

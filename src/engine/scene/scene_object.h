@@ -29,7 +29,8 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    /// Written over the old name, whose room it keeps.
+    void SetName(std::string_view name) { _name = name; }
     /// "Root/Child/Name".
     std::string Path() const;
     const std::string& Tag() const { return _tag; }
@@ -102,6 +103,17 @@ public:
         for (void* match : matches)
             found.push_back(static_cast<T*>(match));
         return found;
+    }
+    /// The same without gathering them first: `visit` takes each in turn, and must neither add nor remove objects or
+    /// components.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(Search search, const Visit& visit) const {
+        for (Component* component : _components)
+            if (void* match = Cast<T>(component))
+                visit(*static_cast<T*>(match));
+        for (const SceneObject* child : _children)
+            if (child->_activeSelf || search == Search::IncludeInactive)
+                child->ForEachComponentInChildren<T>(search, visit);
     }
     /// This object first, active or not.
     template <class T>
