@@ -3,6 +3,7 @@
 #include "engine/core/error.h"
 #include "engine/crypto/encoding.h"
 
+#include <array>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -50,15 +51,25 @@ std::string SecureRandomBytes(std::size_t size) {
 }
 
 std::string NewUuid() {
-    // Version 4, variant 1.
-    std::string bytes = SecureRandomBytes(16);
-    bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
-
-    std::string text = ToHex(bytes);
-    for (const std::size_t position : {8, 13, 18, 23})
-        text.insert(position, 1, '-');
+    std::string text;
+    AppendNewUuid(text);
     return text;
+}
+
+void AppendNewUuid(std::string& text) {
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
+        throw Error("The system gives no random bytes");
+    // Version 4, variant 1.
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    static constexpr std::string_view Digits = "0123456789abcdef";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            text += '-';
+        text += Digits[bytes[i] >> 4];
+        text += Digits[bytes[i] & 0x0F];
+    }
 }
 
 bool SecureEquals(std::string_view a, std::string_view b) {

@@ -20,6 +20,8 @@ std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int ite
 std::string SecureRandomBytes(std::size_t size);
 /// A random UUID in lower case, with dashes.
 std::string NewUuid();
+/// The same at the end of `text`, which asks the heap for nothing when the text has the room.
+void AppendNewUuid(std::string& text);
 
 /// Takes the same time wherever the two differ: for signatures and tokens.
 bool SecureEquals(std::string_view a, std::string_view b);

@@ -5,8 +5,8 @@
 
 namespace Velkaro::Core {
 
-Ref<SceneObject> GlobalPoolSystem::Spawn(const Ref<SceneObject>& original, std::string uniqueID, const Vec3& position,
-                                         const Quat& rotation) {
+Ref<SceneObject> GlobalPoolSystem::Spawn(const Ref<SceneObject>& original, std::string_view uniqueID,
+                                         const Vec3& position, const Quat& rotation) {
     if (!original) {
         Log::Error("ObjectPoolManager: Prefab invalid!");
         return nullptr;
@@ -15,7 +15,11 @@ Ref<SceneObject> GlobalPoolSystem::Spawn(const Ref<SceneObject>& original, std::
     TemplatePool& pool = PoolOf(*original);
     PooledObject* free = FindFree(pool);
     const Ref<SceneObject> object = free ? free->sceneObject : &Instantiate(*original, pool.parent.Get());
-    (free ? *free : pool.objects.emplace_back()) = {object, std::move(uniqueID)};
+    // A free entry keeps the room of its last id.
+    PooledObject& entry = free ? *free : pool.objects.emplace_back();
+    entry.sceneObject = object;
+    entry.uniqueID = uniqueID;
+    entry.state = PooledObject::State::Used;
 
     object->GetTransform().SetPosition(position);
     object->GetTransform().SetRotation(rotation);

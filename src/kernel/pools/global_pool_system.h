@@ -12,7 +12,7 @@ namespace Velkaro::Core {
 class GlobalPoolSystem : public SingletonBehaviour<GlobalPoolSystem> {
 public:
     /// The pose is in the world. A missing template is logged, and gives none.
-    Ref<SceneObject> Spawn(const Ref<SceneObject>& original, std::string uniqueID, const Vec3& position = Vec3(0),
+    Ref<SceneObject> Spawn(const Ref<SceneObject>& original, std::string_view uniqueID, const Vec3& position = Vec3(0),
                            const Quat& rotation = Quat(1, 0, 0, 0));
     /// The first instance in use under that id goes back at once, and is free from the end of the frame.
     void Despawn(std::string_view uniqueID);

@@ -59,7 +59,7 @@ float WeaponShootingController::ShootAnimationSpeed() const {
 void WeaponShootingController::Initialize(WeaponController& weapon, IWeaponHolder& holder) {
     _weapon = &weapon;
     _holder = &holder;
-    _spawnedProjectileIDs.clear();
+    _spawnedProjectiles = 0;
 }
 
 Vec3 WeaponShootingController::Forward() const {
@@ -90,7 +90,8 @@ IWeaponProjectile* WeaponShootingController::ShootProjectile(Engine::SceneObject
     Core::GlobalPoolSystem* pools = _pools.Get();
     if (!pools || !_projectileTemplate)
         return nullptr;
-    const std::string id = GenerateProjectileUniqueID();
+    GenerateProjectileUniqueID(_nextProjectileID);
+    const std::string& id = _nextProjectileID;
     const Transform& firePoint = _firePoint ? *_firePoint : GetTransform();
     const Ref<SceneObject> object = pools->Spawn(_projectileTemplate, id, firePoint.Position(), firePoint.Rotation());
     if (!object)
@@ -102,7 +103,11 @@ IWeaponProjectile* WeaponShootingController::ShootProjectile(Engine::SceneObject
         Log::Error("#Weapons# The projectile template {} carries no projectile", _projectileTemplate->Name());
         return nullptr;
     }
-    _spawnedProjectileIDs.push_back(id);
+    if (_spawnedProjectiles == _spawnedProjectileIDs.size())
+        _spawnedProjectileIDs.emplace_back(id);
+    else
+        _spawnedProjectileIDs[_spawnedProjectiles] = id;
+    ++_spawnedProjectiles;
     const WeaponStaticModel* record = _weapon ? _weapon->StaticModel() : nullptr;
     projectile->LaunchToTarget(*projectileTarget, firePoint.Position(), record ? record->ProjectileSpeed() : 0.f,
                                record ? record->ProjectileKnockback() : 0.f, this);
@@ -112,7 +117,14 @@ IWeaponProjectile* WeaponShootingController::ShootProjectile(Engine::SceneObject
 }
 
 std::string WeaponShootingController::GenerateProjectileUniqueID() {
-    return "Projectile_" + Engine::NewUuid();
+    std::string id;
+    GenerateProjectileUniqueID(id);
+    return id;
+}
+
+void WeaponShootingController::GenerateProjectileUniqueID(std::string& id) {
+    id = "Projectile_";
+    Engine::AppendNewUuid(id);
 }
 
 void WeaponShootingController::PlayShootFeedback() {
@@ -126,20 +138,28 @@ void WeaponShootingController::PlayNoAmmoFeedback() {
 }
 
 void WeaponShootingController::OnProjectileImpactsTarget(IWeaponProjectile& projectile, IProjectileTarget& target) {
-    // The id first: the despawn may reuse the projectile at once.
-    const std::string id = projectile.UniqueID();
+    // The id first: the despawn may reuse the projectile at once. It is kept in a text that keeps its room.
+    std::string id = std::move(_impactID);
+    id = projectile.UniqueID();
     TryDoDamage(target.SceneObject());
     DespawnProjectile(id);
+    _impactID = std::move(id);
 }
 
 void WeaponShootingController::OnProjectileTimeOut(IWeaponProjectile& projectile) {
-    DespawnProjectile(std::string(projectile.UniqueID()));
+    DespawnProjectile(projectile.UniqueID());
 }
 
-void WeaponShootingController::DespawnProjectile(const std::string& projectileId) {
+void WeaponShootingController::DespawnProjectile(std::string_view projectileId) {
     if (Core::GlobalPoolSystem* pools = _pools.Get())
         pools->Despawn(projectileId);
-    std::erase(_spawnedProjectileIDs, projectileId);
+    // The texts change places, so that each keeps its room.
+    const auto spawned = _spawnedProjectileIDs.begin() + static_cast<std::ptrdiff_t>(_spawnedProjectiles);
+    const auto found = std::find(_spawnedProjectileIDs.begin(), spawned, projectileId);
+    if (found == spawned)
+        return;
+    std::rotate(found, found + 1, spawned);
+    --_spawnedProjectiles;
 }
 
 void WeaponShootingController::TryDoDamage(Engine::SceneObject& target) {
@@ -150,9 +170,9 @@ void WeaponShootingController::TryDoDamage(Engine::SceneObject& target) {
 
 void WeaponShootingController::Dispose() {
     if (Core::GlobalPoolSystem* pools = _pools.Get())
-        for (const std::string& id : _spawnedProjectileIDs)
+        for (const std::string& id : SpawnedProjectileIDs())
             pools->Despawn(id);
-    _spawnedProjectileIDs.clear();
+    _spawnedProjectiles = 0;
 }
 
 // Melee.
@@ -204,9 +224,8 @@ void WeaponProjectile::LaunchToTarget(IProjectileTarget& target, Vec3 origin, fl
     _elapsedTime = 0;
     _lastPosition = origin;
     // The trails of the engine's particles start afresh with each launch.
-    for (Engine::ParticleSystem* trail :
-         Owner().GetComponentsInChildren<Engine::ParticleSystem>(Search::IncludeInactive))
-        trail->Clear();
+    Owner().ForEachComponentInChildren<Engine::ParticleSystem>(Search::IncludeInactive,
+                                                               [](Engine::ParticleSystem& trail) { trail.Clear(); });
     Owner().SetActive(true);
 }
 

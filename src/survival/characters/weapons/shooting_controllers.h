@@ -6,6 +6,7 @@
 #include "survival/characters/weapons/weapon_ports.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,15 +58,19 @@ public:
     virtual bool IsTargetInRange(const Engine::SceneObject& target) const;
     IWeaponHolder* Holder() const { return _holder; }
     WeaponController* Weapon() const { return _weapon; }
-    const std::vector<std::string>& SpawnedProjectileIDs() const { return _spawnedProjectileIDs; }
+    std::span<const std::string> SpawnedProjectileIDs() const {
+        return std::span(_spawnedProjectileIDs).first(_spawnedProjectiles);
+    }
 
 protected:
     /// The character hit, if it is one, takes the weapon's damage.
     virtual void TryDoDamage(Engine::SceneObject& target);
     IWeaponProjectile* ShootProjectile(Engine::SceneObject& target);
     static std::string GenerateProjectileUniqueID();
+    /// The same into a text of the caller's, which keeps its room.
+    static void GenerateProjectileUniqueID(std::string& id);
     void PlayShootFeedback();
-    void DespawnProjectile(const std::string& projectileId);
+    void DespawnProjectile(std::string_view projectileId);
 
     Injected<CharacterAttributesUseCases> _characterAttributesUseCases;
     Injected<IWeaponBonusesService> _weaponBonusesService;
@@ -78,7 +83,11 @@ protected:
     Ref<Transform> _firePoint;
     Ref<SceneObject> _projectileTemplate;
     float _timeSinceLastShoot = 0;
+    /// The first `_spawnedProjectiles` are in flight; the texts after them keep their room for the next ones.
     std::vector<std::string> _spawnedProjectileIDs;
+    std::size_t _spawnedProjectiles = 0;
+    std::string _nextProjectileID;
+    std::string _impactID;
     IWeaponHolder* _holder = nullptr;
     WeaponController* _weapon = nullptr;
 };
