@@ -34,8 +34,14 @@ void MenuStack::Initialize() {
 }
 
 void MenuStack::Tick(float deltaTime) {
-    for (const Ref<Menu>& menu : TopFirst())
+    std::vector<Ref<Menu>> ticking = std::move(_ticking);
+    ticking.clear();
+    for (auto entry = _menusStack.rbegin(); entry != _menusStack.rend(); ++entry)
+        ticking.push_back(entry->menu);
+    for (const Ref<Menu>& menu : ticking)
         menu->Tick(deltaTime);
+    ticking.clear();
+    _ticking = std::move(ticking);
 }
 
 Sequence MenuStack::ShowMenu(Menu& menu) {

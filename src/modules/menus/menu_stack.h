@@ -86,6 +86,8 @@ private:
     std::vector<Entry> _menusStack;
     /// Popped, with a hide that has not started: their own flags do not tell yet.
     std::vector<Ref<Menu>> _leaving;
+    /// What a tick walks, top first, which keeps its room from one frame to the next.
+    std::vector<Ref<Menu>> _ticking;
 };
 
 /// A stack over a main menu, which shows while nothing is stacked, and a header, which a menu may hide.

@@ -80,10 +80,16 @@ public:
     /// In the order of spawning; for use on the spot.
     std::vector<TWidget*> Widgets() const {
         std::vector<TWidget*> widgets;
+        CollectWidgets(widgets);
+        return widgets;
+    }
+
+    /// The same into a list of the caller's, which keeps its room.
+    void CollectWidgets(std::vector<TWidget*>& widgets) const {
+        widgets.clear();
         for (const Ref<BaseWidget>& widget : _widgets)
             if (widget)
                 widgets.push_back(static_cast<TWidget*>(widget.Get()));
-        return widgets;
     }
 
 protected:

@@ -22,9 +22,14 @@ void SensorsSystem::Dispose() {
 
 void SensorsSystem::Tick(float deltaTime) {
     // A copy: a listener may create or destroy sensors while it is told.
-    const auto sensors = _sensorList;
-    for (const auto& [id, sensor] : sensors)
+    std::vector<std::shared_ptr<ISensorController>> ticking = std::move(_ticking);
+    ticking.clear();
+    for (const auto& [id, sensor] : _sensorList)
+        ticking.push_back(sensor);
+    for (const std::shared_ptr<ISensorController>& sensor : ticking)
         sensor->Tick(deltaTime);
+    ticking.clear();
+    _ticking = std::move(ticking);
 }
 
 std::shared_ptr<ISensorController> SensorsSystem::CreateSensor(SensorControllerConfig config) {

@@ -30,6 +30,8 @@ private:
 
     // By id, in the order they were registered.
     std::vector<std::pair<int, std::shared_ptr<ISensorController>>> _sensorList;
+    /// What a tick walks, which keeps its room from one frame to the next.
+    std::vector<std::shared_ptr<ISensorController>> _ticking;
     int _internalCounter = 0;
 };
 

@@ -237,7 +237,9 @@ void MarkersWidget::UpdateMarkers() {
     if (!camera || !_markersPanel || !_markerWidgetsPool)
         return;
     const Vec2 panel = _markersPanel->Size();
-    for (MarkerWidget* marker : _markerWidgetsPool->Widgets()) {
+    std::vector<MarkerWidget*> placing = std::move(_placing);
+    _markerWidgetsPool->CollectWidgets(placing);
+    for (MarkerWidget* marker : placing) {
         if (!marker->HasModel())
             continue;
         const MarkerPlacement placement =
@@ -246,6 +248,8 @@ void MarkersWidget::UpdateMarkers() {
         marker->SetPosition(placement.position);
         marker->SetRotation(placement.rotation);
     }
+    placing.clear();
+    _placing = std::move(placing);
 }
 
 } // namespace Velkaro::Drovane

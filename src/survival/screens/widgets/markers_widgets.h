@@ -184,6 +184,8 @@ private:
     Ref<MarkerWidgetsPool> _markerWidgetsPool;
     Ref<RectTransform> _markersPanel;
     float _borderOffset = 50;
+    /// The markers that a tick places, in a list that keeps its room.
+    std::vector<MarkerWidget*> _placing;
     Injected<PlayerCameraController> _cameraController;
 };
 
