@@ -68,7 +68,13 @@ std::shared_ptr<const ConsumableStaticModel> ConsumablesRepository::GetStaticMod
             consumableType = settings->GetRandomConsumableWeapon();
     if (!_staticModel)
         return nullptr;
-    const auto found = _staticModel->consumables.find(EnumName(consumableType));
+    const auto& names = EnumTableOf<eConsumable>().Entries();
+    const auto named = std::ranges::find(names, static_cast<int>(consumableType), &EnumTable::Entry::value);
+    if (named == names.end())
+        _lookedUpName = EnumName(consumableType);
+    else
+        _lookedUpName = named->name;
+    const auto found = _staticModel->consumables.find(_lookedUpName);
     return found == _staticModel->consumables.end() ? nullptr : found->second;
 }
 

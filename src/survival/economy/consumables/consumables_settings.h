@@ -83,6 +83,8 @@ private:
     Injected<DrovaneGameStaticModel> _staticModel;
     Injected<ConsumablesSettings> _boundSettings;
     mutable std::shared_ptr<ConsumablesSettings> _loadedSettings;
+    /// The name of the kind looked up last, written again in place: the records are found by name many times a frame.
+    mutable std::string _lookedUpName;
 };
 
 } // namespace Velkaro::Drovane

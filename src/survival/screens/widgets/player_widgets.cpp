@@ -83,8 +83,12 @@ void PlayerWidget::Refresh() {
     else if (health > _healthBar->Value())
         _healthSecondaryBar->SetValue(health);
     _healthBar->SetValue(health);
-    if (_playerLevelLabel)
-        _playerLevelLabel->SetText(fmt::format(fmt::runtime(LEVEL_FORMAT), Model()->PlayerLevel()));
+    if (_playerLevelLabel) {
+        // Formatted on the stack: the label takes the text only when it differs.
+        fmt::memory_buffer level;
+        fmt::format_to(std::back_inserter(level), fmt::runtime(LEVEL_FORMAT), Model()->PlayerLevel());
+        _playerLevelLabel->SetText({level.data(), level.size()});
+    }
     if (Model()->XPProgress() > _xpBar->Value() && _xpGainedFeedback)
         _xpGainedFeedback->Play();
 }
