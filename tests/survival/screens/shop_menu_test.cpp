@@ -210,8 +210,10 @@ TEST_F(ShopMenuTest, TheStoreBuysBehindTheWaitPopupWhichEveryOutcomeClosesAndMon
     EXPECT_EQ(ui->TopMostMenu(), shop);
 }
 
-TEST_F(ShopMenuTest, AGrantedPackAddsTheGoodsThatTheDeviceKeeps) {
+TEST_F(ShopMenuTest, AGrantedPackAddsTheGoodsThatTheDeviceKeepsAndSavesThemAtOnce) {
+    engine.GetContainer().BindInstance(std::make_shared<FakeSave>(journal)).As<Core::ISaveService>();
     const auto created = engine.GetContainer().Create<DrovanePurchasesEventsEmitter>();
+
     Core::InAppStaticModel pack;
     pack.id = "pack_survivor";
     pack.resource1 = "chronometer";
@@ -223,10 +225,12 @@ TEST_F(ShopMenuTest, AGrantedPackAddsTheGoodsThatTheDeviceKeeps) {
     const auto& resources = engine.Resolve<Prototype::IResourcesSystem>();
     EXPECT_EQ(resources.Find("chronometer")->Amount(), 4);
     EXPECT_EQ(resources.Find("money")->Amount(), 100);
+    EXPECT_EQ(std::ranges::count(journal, "save.Save"), 1);
 
     created->OnPurchaseInAppCancel(pack);
     created->OnPurchaseInAppError(&pack);
     EXPECT_EQ(resources.Find("chronometer")->Amount(), 4);
+    EXPECT_EQ(std::ranges::count(journal, "save.Save"), 1);
 }
 
 } // namespace

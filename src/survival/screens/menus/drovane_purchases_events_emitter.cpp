@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "model/records/store_records.h"
 #include "modules/resources/resources_system.h"
+#include "server/save/save_service.h"
 #include "survival/screens/menus/drovane_ui_system.h"
 #include "survival/screens/menus/header.h"
 #include "survival/screens/menus/popup_menus.h"
@@ -12,6 +13,7 @@ namespace Velkaro::Drovane {
 void DrovanePurchasesEventsEmitter::Describe(Type<DrovanePurchasesEventsEmitter>& type) {
     type.Inject<&DrovanePurchasesEventsEmitter::_uiSystem>();
     type.InjectOptional<&DrovanePurchasesEventsEmitter::_resourcesSystem>();
+    type.InjectOptional<&DrovanePurchasesEventsEmitter::_saveService>();
 }
 
 void DrovanePurchasesEventsEmitter::HideWaitPopup() const {
@@ -30,6 +32,7 @@ void DrovanePurchasesEventsEmitter::OnPurchaseInAppError(const Core::InAppStatic
 void DrovanePurchasesEventsEmitter::GrantLocalGoods(const Core::InAppStaticModel& inApp) const {
     if (!_resourcesSystem)
         return;
+    bool granted = false;
     for (int slot = 0; slot < inApp.GetResourcesCount(); ++slot) {
         const std::string resource = inApp.GetResourceType(slot);
         const int amount = inApp.GetResourceAmount(slot);
@@ -37,9 +40,13 @@ void DrovanePurchasesEventsEmitter::GrantLocalGoods(const Core::InAppStaticModel
             continue;
         // The premium currency is the server's, and its reply has already brought the new balance.
         if (const Ref<Prototype::IResourceController> controller = _resourcesSystem->Find(resource);
-            controller && !controller->IsPremium())
+            controller && !controller->IsPremium()) {
             controller->Add(amount);
+            granted = true;
+        }
     }
+    if (granted && _saveService)
+        _saveService->Save();
 }
 
 void DrovanePurchasesEventsEmitter::OnPurchaseInAppSuccess(const Core::InAppStaticModel& inApp) {

@@ -3,6 +3,10 @@
 #include "engine/container/injected.h"
 #include "services/purchases/purchase_system.h"
 
+namespace Velkaro::Core {
+class ISaveService;
+}
+
 namespace Velkaro::Prototype {
 class IResourcesSystem;
 }
@@ -13,8 +17,8 @@ class DrovaneUISystem;
 
 /// What the screens do when a purchase of the shop ends. A store purchase waited behind the wait popup, which every
 /// outcome closes; a granted one also shows the header the server's new amounts. The server's reply carries only the
-/// premium currency back, so the pack's other goods (consumables kept on the device) are added here. Buying with money
-/// shows nothing.
+/// premium currency back, so the pack's other goods (consumables kept on the device) are added here, and saved at once:
+/// the store has been paid, and a game ended before its next save would lose them. Buying with money shows nothing.
 class DrovanePurchasesEventsEmitter final : public Core::IPurchasesEventsEmitter {
 public:
     static void Describe(Type<DrovanePurchasesEventsEmitter>& type);
@@ -32,6 +36,7 @@ private:
 
     Injected<DrovaneUISystem> _uiSystem;
     Injected<Prototype::IResourcesSystem> _resourcesSystem;
+    Injected<Core::ISaveService> _saveService;
 };
 
 } // namespace Velkaro::Drovane
