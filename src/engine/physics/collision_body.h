@@ -28,6 +28,12 @@ inline Quat FromBullet(const btQuaternion& rotation) {
 
 struct BodyState;
 
+/// Where an object of Bullet's world stands among the layers, for the queries that ask for some layers only.
+struct Filing {
+    btDbvtNode* leaf = nullptr;
+    int layer = 0;
+};
+
 /// Bullet rounds every edge off by its margin, and cannot handle a shape that is flatter than that.
 constexpr float ShapeMargin = 0.001f;
 
@@ -64,6 +70,8 @@ struct CollisionBody {
     BodyState* body = nullptr;
     /// A trigger's place among the triggers.
     btDbvtNode* leaf = nullptr;
+    /// Of its own object, while that is in the world.
+    Filing filing;
     /// The round of trigger tests in which its pose or shape last changed.
     std::uint64_t changedIn = 0;
     /// Whether its transform has ever moved it while it was enabled, or it is on a body: only then does it meet
@@ -102,6 +110,7 @@ struct BodyState {
     bool inWorld = false;
     bool doomed = false;
     bool reshaping = false;
+    Filing filing;
 };
 
 } // namespace Velkaro::Engine

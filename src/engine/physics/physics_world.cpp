@@ -8,6 +8,8 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <array>
+#include <bit>
 #include <unordered_map>
 
 namespace Velkaro::Engine {
@@ -64,6 +66,15 @@ struct Gather final : btBroadphaseRayCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         found->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
+    }
+};
+
+/// Collects the objects of the leaves that a layer's tree finds.
+struct GatherLeaves final : btDbvt::ICollide {
+    std::vector<const btCollisionObject*>* found = nullptr;
+
+    void Process(const btDbvtNode* leaf) override {
+        found->push_back(static_cast<const btCollisionObject*>(leaf->data));
     }
 };
 
@@ -126,6 +137,104 @@ struct LayerFilter final : btOverlapFilterCallback {
     }
 };
 
+/// Bullet's broadphase, which also files every object under its layer, one tree a layer, so that a query for some
+/// layers walks only their trees and never meets the objects of the others.
+class LayeredBroadphase final : public btDbvtBroadphase {
+public:
+    /// What a moving object's leaf holds around its bounds, so that a small move leaves the tree as it is.
+    static constexpr btScalar Slack = 0.05f;
+
+    btBroadphaseProxy* createProxy(const btVector3& low, const btVector3& high, int shapeType, void* client, int group,
+                                   int mask, btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(low, high, shapeType, client, group, mask, dispatcher);
+        File(*static_cast<btCollisionObject*>(client), btDbvtVolume::FromMM(low, high));
+        return proxy;
+    }
+
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        Unfile(*static_cast<btCollisionObject*>(proxy->m_clientObject));
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    }
+
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
+                 btDispatcher* dispatcher) override {
+        btDbvtBroadphase::setAabb(proxy, low, high, dispatcher);
+        auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
+        Filing& filing = FilingOf(object);
+        btDbvtVolume volume = btDbvtVolume::FromMM(low, high);
+        if (!filing.leaf || filing.layer != LayerIndexOf(object)) {
+            Unfile(object);
+            File(object, volume);
+            return;
+        }
+        layers[filing.layer].update(filing.leaf, volume, Slack);
+    }
+
+    /// Files the object again after a change of its layer.
+    void Refile(btCollisionObject& object) {
+        Filing& filing = FilingOf(object);
+        if (!filing.leaf || filing.layer == LayerIndexOf(object))
+            return;
+        const btDbvtVolume volume = filing.leaf->volume;
+        Unfile(object);
+        File(object, volume);
+    }
+
+    /// Whether the mask leaves out some layer that an object of the world is on.
+    bool Narrows(LayerMask mask) const { return (used & ~mask.bits) != 0; }
+
+    /// The objects of the mask's layers whose leaves meet the box.
+    void Test(LayerMask mask, const btDbvtVolume& volume, btDbvt::ICollide& found) {
+        for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
+            const btDbvt& tree = layers[std::countr_zero(bits)];
+            tree.collideTVNoStackAlloc(tree.m_root, volume, stack, found);
+        }
+    }
+
+    /// The same along a ray, set up as the broadphase's own ray test wants it.
+    void Test(LayerMask mask, const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray,
+              btDbvt::ICollide& found) {
+        const btVector3 none(0, 0, 0);
+        for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
+            const btDbvt& tree = layers[std::countr_zero(bits)];
+            tree.rayTestInternal(tree.m_root, from, to, ray.m_rayDirectionInverse, ray.m_signs, ray.m_lambda_max, none,
+                                 none, rayStack, found);
+        }
+    }
+
+private:
+    static Filing& FilingOf(const btCollisionObject& object) {
+        if (object.getUserIndex() == 1)
+            return static_cast<BodyState*>(object.getUserPointer())->filing;
+        return static_cast<CollisionBody*>(object.getUserPointer())->filing;
+    }
+
+    static int LayerIndexOf(const btCollisionObject& object) { return std::countr_zero(LayerFilter::LayerOf(object)); }
+
+    void File(btCollisionObject& object, const btDbvtVolume& volume) {
+        Filing& filing = FilingOf(object);
+        filing.layer = LayerIndexOf(object);
+        filing.leaf = layers[filing.layer].insert(volume, &object);
+        used |= 1u << filing.layer;
+    }
+
+    void Unfile(const btCollisionObject& object) {
+        Filing& filing = FilingOf(object);
+        if (!filing.leaf)
+            return;
+        btDbvt& tree = layers[filing.layer];
+        tree.remove(std::exchange(filing.leaf, nullptr));
+        if (!tree.m_root)
+            used &= ~(1u << filing.layer);
+    }
+
+    std::array<btDbvt, 32> layers;
+    /// The layers that hold an object.
+    std::uint32_t used = 0;
+    btNodeStack stack;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
+};
+
 /// What lives on one watched transform.
 struct Members {
     std::vector<CollisionBody*> colliders;
@@ -135,7 +244,7 @@ struct Members {
 struct PhysicsWorld::State {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    LayeredBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
@@ -179,6 +288,7 @@ struct PhysicsWorld::State {
     };
     std::vector<Event> events;
     Gather gather;
+    GatherLeaves gatherLeaves;
     LayerFilter layerFilter;
 
     State() {
@@ -187,6 +297,7 @@ struct PhysicsWorld::State {
         // Pairs are found at the step, not at each move of a collider between steps.
         broadphase.m_deferedcollide = true;
         gather.found = &candidates;
+        gatherLeaves.found = &candidates;
         gatherTriggers.found = &nearTriggers;
     }
 
@@ -397,14 +508,18 @@ struct PhysicsWorld::State {
         std::erase_if(touching, [&](const Touch& touch) { return touch.first == serial || touch.second == serial; });
     }
 
-    void Candidates(btVector3 low, btVector3 high) {
+    /// The objects of the mask's layers whose bounds may meet the box.
+    void Candidates(btVector3 low, btVector3 high, LayerMask mask = LayerMask::Everything()) {
         candidates.clear();
-        broadphase.aabbTest(low, high, gather);
+        if (broadphase.Narrows(mask))
+            broadphase.Test(mask, btDbvtVolume::FromMM(low, high), gatherLeaves);
+        else
+            broadphase.aabbTest(low, high, gather);
     }
 
     /// The objects whose bounds the ray meets before `maxDistance`, which may be unlimited: the ray is cut to the
     /// bounds of the whole world first. False when it misses the world.
-    bool RayCandidates(const Ray& ray, float maxDistance) {
+    bool RayCandidates(const Ray& ray, float maxDistance, LayerMask mask) {
         candidates.clear();
         if (ray.direction == Vec3(0))
             return false;
@@ -422,7 +537,10 @@ struct PhysicsWorld::State {
             gather.m_signs[axis] = gather.m_rayDirectionInverse[axis] < 0;
         }
         gather.m_lambda_max = direction.dot(to - from);
-        broadphase.rayTest(from, to, gather);
+        if (broadphase.Narrows(mask))
+            broadphase.Test(mask, from, to, gather, gatherLeaves);
+        else
+            broadphase.rayTest(from, to, gather);
         return true;
     }
 
@@ -629,6 +747,22 @@ void PhysicsWorld::Moved(Transform& transform) {
         state->Enqueue(transform);
 }
 
+void PhysicsWorld::Relayered(SceneObject& object) {
+    if (!object.GetTransform()._watch)
+        return;
+    const std::unique_ptr<State>& state = Runtime::Get<PhysicsWorld>()._state;
+    if (!state)
+        return;
+    const auto members = state->watched.find(&object.GetTransform());
+    if (members == state->watched.end())
+        return;
+    for (CollisionBody* member : members->second.colliders)
+        if (!member->body)
+            state->broadphase.Refile(member->object);
+    if (BodyState* body = members->second.body; body && body->inWorld)
+        state->broadphase.Refile(body->rigid);
+}
+
 void PhysicsWorld::Reshape(BodyState& body) {
     if (!body.reshaping)
         Runtime::Get<PhysicsWorld>()._state->Reshape(body);
@@ -670,7 +804,7 @@ std::vector<Collider*> PhysicsWorld::Colliders(LayerMask mask, QueryTriggers tri
                 found.push_back(member->collider);
         return found;
     }
-    world.Candidates(ToBullet(within->Min()), ToBullet(within->Max()));
+    world.Candidates(ToBullet(within->Min()), ToBullet(within->Max()), mask);
     world.found.clear();
     for (const btCollisionObject* object : world.candidates)
         for (CollisionBody* member : world.CollidersOf(*object))
@@ -714,7 +848,7 @@ bool PhysicsWorld::IsNear(const Collider& collider, Vec3 center, float halfHeigh
 void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers,
                               std::vector<RaycastHit>& hits) {
     hits.clear();
-    if (!_state || !_state->RayCandidates(ray, maxDistance))
+    if (!_state || !_state->RayCandidates(ray, maxDistance, mask))
         return;
     struct Found {
         RaycastHit hit;
@@ -736,7 +870,7 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                                 QueryTriggers triggers) {
-    if (!_state || !_state->RayCandidates(ray, maxDistance))
+    if (!_state || !_state->RayCandidates(ray, maxDistance, mask))
         return std::nullopt;
     std::optional<RaycastHit> nearest;
     std::uint64_t nearestSerial = 0;
@@ -762,7 +896,7 @@ const std::vector<Collider*>& PhysicsWorld::OverlapSphere(Vec3 center, float rad
     radius = std::max(radius, 0.0f);
     const btVector3 middle = ToBullet(center);
     const btVector3 reach(radius + Touching, radius + Touching, radius + Touching);
-    world.Candidates(middle - reach, middle + reach);
+    world.Candidates(middle - reach, middle + reach, mask);
 
     const btSphereShape sphere(radius);
     const btTransform at = At(middle);

@@ -30,6 +30,8 @@ public:
 
     /// A watched transform, or one above it, has changed.
     static void Moved(Transform& transform);
+    /// The object's layer has changed: queries by layer find its colliders under the new one.
+    static void Relayered(SceneObject& object);
     /// A collider's own measures have changed.
     void Reshaped(Collider& collider);
     /// A body's settings have changed.

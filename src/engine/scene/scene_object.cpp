@@ -263,6 +263,12 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, Keep 
     return Runtime::Get<SceneManager>().Instantiate(original, parent, keep);
 }
 
+void SceneObject::SetLayer(std::string layer) {
+    _layer = std::move(layer);
+    _layerBit = 0;
+    PhysicsWorld::Relayered(*this);
+}
+
 std::uint32_t SceneObject::LayerBit() const {
     if (_layerBit == 0)
         _layerBit = Layers::Bit(_layer);

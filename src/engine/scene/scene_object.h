@@ -37,10 +37,7 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     /// A name that cameras and rays filter by; "Default" unless set.
     const std::string& Layer() const { return _layer; }
-    void SetLayer(std::string layer) {
-        _layer = std::move(layer);
-        _layerBit = 0;
-    }
+    void SetLayer(std::string layer);
     /// The layer's bit in this run's layer masks.
     std::uint32_t LayerBit() const;
 

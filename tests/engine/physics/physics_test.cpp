@@ -1,8 +1,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/transform.h"
+#include "tests/engine/physics/physics_test_support.h"
 #include "tests/engine/support/test_engine.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,54 @@ TEST(Physics, OverlapsListTheCollidersTheyTouchInTheOrderTheyWereEnabled) {
     engine.Find("A").SetActive(false);
     Physics::OverlapSphere({0, 0, 0}, 3, LayerMask::Everything(), found, QueryTriggers::Ignore);
     EXPECT_EQ(Names(found), "Touch B C");
+}
+
+// A query for some layers looks among theirs alone, and finds there what the steps moved and what changed its layer
+// while it was enabled, as a query of every layer does.
+TEST(Physics, QueriesOfSomeLayersFollowMovesAndChangesOfLayer) {
+    TestEngine engine;
+    engine.LoadScene(R"(
+- {name: Post, layer: Obstacle, Transform: {position: [0, 0, 5]}, BoxCollider: {}}
+- {name: Walker, layer: Enemy, Transform: {position: [3, 0, 30]}, Rigidbody: {useGravity: false},
+   SphereCollider: {radius: 0.5}}
+- {name: Pad, layer: Enemy, Transform: {position: [8, 0, 8]}, SphereCollider: {isTrigger: true}}
+)");
+    const LayerMask enemy = Layers::Mask({"Enemy"});
+    const LayerMask obstacle = Layers::Mask({"Obstacle"});
+    const auto overlap = [](Vec3 center, float radius, LayerMask mask) {
+        std::vector<Collider*> found;
+        Physics::OverlapSphere(center, radius, mask, found);
+        return Names(found);
+    };
+    const Ray ahead{{0, 0, 0}, {0, 0, 1}};
+    EXPECT_EQ(NameHit({{3, 0, 0}, {0, 0, 1}}, 40, enemy), "Walker");
+    EXPECT_EQ(NameHit(ahead, 40, obstacle), "Post");
+    EXPECT_EQ(NameHit(ahead, 40, enemy), "");
+    EXPECT_EQ(overlap({8, 0, 8}, 1, enemy | obstacle), "Pad");
+
+    // Steps carry the body far from where it was filed.
+    engine.Find<Rigidbody>("Walker").SetVelocity({0, 0, -10});
+    FixedSteps(engine, 200);
+    const float z = engine.Find("Walker").GetTransform().Position().z;
+    ASSERT_LT(z, 0);
+    EXPECT_EQ(overlap({3, 0, z}, 1, enemy), "Walker");
+    EXPECT_EQ(overlap({3, 0, 30}, 1, enemy), "");
+    EXPECT_EQ(NameHit({{3, 0, z - 3}, {0, 0, 1}}, 5, enemy), "Walker");
+
+    // A standing collider and a body change their layers.
+    engine.Find("Post").SetLayer("Enemy");
+    engine.Find("Walker").SetLayer("Obstacle");
+    EXPECT_EQ(overlap({0, 0, 5}, 1, enemy), "Post");
+    EXPECT_EQ(overlap({0, 0, 5}, 1, obstacle), "");
+    EXPECT_EQ(NameHit(ahead, 40, obstacle), "");
+    EXPECT_EQ(NameHit({{3, 0, z - 3}, {0, 0, 1}}, 5, obstacle), "Walker");
+    EXPECT_EQ(overlap({3, 0, z}, 1, enemy), "");
+
+    // Out of the world, out of its layer.
+    engine.Find("Pad").SetActive(false);
+    EXPECT_EQ(overlap({8, 0, 8}, 1, enemy), "");
+    engine.Find("Pad").SetActive(true);
+    EXPECT_EQ(overlap({8, 0, 8}, 1, enemy), "Pad");
 }
 
 TEST(Physics, RaysListTheNearestFirstAndDestroyedCollidersAreGoneAtOnce) {
