@@ -3,7 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/canvas.h"
 #include "engine/window/screen.h"
 
@@ -11,8 +11,8 @@ namespace Velkaro::Core {
 
 void LookAtCamera::OnUpdate() {
     if (_camera)
-        GetTransform().SetRotation(
-            LookRotation(Normalized(GetTransform().Position() - _camera->GetTransform().Position())));
+        SetRotationOf(GetTransform(),
+                      LookRotation(Normalized(PositionOf(GetTransform()) - PositionOf(_camera->GetTransform()))));
 }
 
 void OverlayMainCamera::OnCreate() {
@@ -64,7 +64,7 @@ void WorldCanvasFitter::Describe(Type<WorldCanvasFitter>& type) {
 
 void WorldCanvasFitter::Resize() {
     Ref(GetComponent<Canvas>())->SetSpace(CanvasSpace::World);
-    GetTransform().SetLocalScale(Vec3(1 / _pixelsPerUnit));
+    SetLocalScaleOf(GetTransform(), Vec3(1 / _pixelsPerUnit));
 }
 
 } // namespace Velkaro::Core

@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/text/strings.h"
 
 namespace Velkaro::Core {
@@ -97,8 +97,8 @@ std::string TemplateCollectionLoader::PathFor(std::string_view suffix) const {
 Ref<SceneObject> TemplateCollectionLoader::ReplaceWith(const SceneObject& original, std::string_view suffix) {
     Unload();
     _instance = &Instantiate(original, &*_containerInScene);
-    _instance->GetTransform().SetLocalPosition(Vec3(0));
-    _instance->GetTransform().SetLocalEulerAngles(Vec3(0));
+    SetLocalPositionOf(_instance->GetTransform(), Vec3(0));
+    SetLocalEulerAnglesOf(_instance->GetTransform(), Vec3(0));
     _instance->SetName(NameFor(suffix));
     return _instance;
 }

@@ -1,7 +1,7 @@
 #include "kernel/mvc/controller.h"
 
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Core {
 
@@ -14,9 +14,9 @@ IUpdatableView* ControllerBase::Show(const std::shared_ptr<IModel>& model) {
 void ControllerBase::PlaceUnder(IUpdatableView& view, SceneObject* parent) {
     view.GetSceneObject().SetParent(parent);
     Transform& transform = view.GetSceneObject().GetTransform();
-    transform.SetLocalPosition(Vec3(0));
-    transform.SetEulerAngles(Vec3(0));
-    transform.SetLocalScale(Vec3(1));
+    SetLocalPositionOf(transform, Vec3(0));
+    SetEulerAnglesOf(transform, Vec3(0));
+    SetLocalScaleOf(transform, Vec3(1));
 }
 
 void ControllerBase::RegisterView(IUpdatableView& view) {
@@ -52,7 +52,7 @@ bool SingleViewController::FreeView(IUpdatableView* view) {
     SceneObject& object = view->GetSceneObject();
     object.SetParent(nullptr);
     object.SetActive(false);
-    object.GetTransform().SetPosition(_pooledPosition);
+    SetPositionOf(object.GetTransform(), _pooledPosition);
     return true;
 }
 
@@ -63,7 +63,7 @@ bool SingleViewController::FreeView(const std::shared_ptr<IModel>& model) {
 IUpdatableView& SingleViewController::ProvideView() {
     if (!_view) {
         Component& copy = Instantiate(*_viewTemplate.As<Component>(), _viewParent.Get(), Keep::WorldPose);
-        copy.GetTransform().SetPosition(_pooledPosition);
+        SetPositionOf(copy.GetTransform(), _pooledPosition);
         copy.Owner().SetActive(true);
         _view = dynamic_cast<IUpdatableView*>(&copy);
     }

@@ -1,7 +1,7 @@
 #include "kernel/pools/object_pool.h"
 
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Core {
 
@@ -70,7 +70,7 @@ SceneObject& ParkingPool::ExpandByOne() {
 void ParkingPool::Park(SceneObject& object) const {
     if (object.Parent() != _pooledParent.Get())
         object.SetParent(_pooledParent.Get());
-    object.GetTransform().SetPosition(_pooledPosition);
+    SetPositionOf(object.GetTransform(), _pooledPosition);
 }
 
 void ObjectPool::Describe(Type<ObjectPool>& type) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 #include <cmath>
 #include <numeric>
@@ -26,7 +26,7 @@ Vec3 GetPointInPlane(const Camera& camera, Vec2 screenPoint, const Plane& plane)
 }
 
 float Angle2D(const Vec3& direction) {
-    const float angle = Angle(direction, Ref(Camera::Main())->GetTransform().Right());
+    const float angle = Angle(direction, RightOf(Ref(Camera::Main())->GetTransform()));
     return direction.y < 0 ? -angle : angle;
 }
 

@@ -1,7 +1,7 @@
 #include "modules/buttons/toggle_button.h"
 
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "kernel/audio/sound_service.h"
@@ -25,12 +25,12 @@ void ToggleButton::Describe(Type<ToggleButton>& type) {
 void ToggleButton::UpdateSwitch(bool isOn, bool immediateSwitch) {
     _isOn = isOn;
     const float alpha = isOn ? 0.0f : 1.0f;
-    const Vec3 place = (isOn ? _switchOnTransform : _switchOffTransform)->LocalPosition();
+    const Vec3 place = LocalPositionOf(*(isOn ? _switchOnTransform : _switchOffTransform));
     Tweens::Kill(*_backgroundOff);
     Tweens::Kill(*_switchTransform);
     if (immediateSwitch) {
         _backgroundOff->SetAlpha(alpha);
-        _switchTransform->SetLocalPosition(place);
+        SetLocalPositionOf(*_switchTransform, place);
     } else {
         Tweens::Fade(*_backgroundOff, alpha, _animationDuration).SetUnscaled();
         Tweens::LocalMove(*_switchTransform, place, _animationDuration).SetEase(Ease::InOutCubic).SetUnscaled();

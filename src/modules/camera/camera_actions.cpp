@@ -1,7 +1,7 @@
 #include "modules/camera/camera_actions.h"
 
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/camera/camera_service.h"
 
 namespace Velkaro::Prototype {
@@ -40,7 +40,7 @@ void CenterCameraOnElement::Describe(Type<CenterCameraOnElement>& type) {
 }
 
 Vec3 CenterCameraOnElement::Destination() const {
-    return ObjectNamed(_sceneObject).GetTransform().Position();
+    return PositionOf(ObjectNamed(_sceneObject).GetTransform());
 }
 
 void CenterCameraOnPoint::Describe(Type<CenterCameraOnPoint>& type) {

@@ -6,7 +6,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/tween/tween.h"
 #include "engine/window/screen.h"
 #include "kernel/utils/math_extra.h"
@@ -78,7 +78,7 @@ void CameraBounds3d::Tick(float deltaTime) {
     else if (_status != enumStatus::NONE)
         FollowTarget(deltaTime);
     if (_remoteAudioListener)
-        _remoteAudioListener->GetTransform().SetPosition(GetProjectedViewportPoint(Vec2(0.5f)));
+        SetPositionOf(_remoteAudioListener->GetTransform(), GetProjectedViewportPoint(Vec2(0.5f)));
 }
 
 void CameraBounds3d::SubscribeToEvents() {
@@ -137,18 +137,18 @@ void CameraBounds3d::CheckEdgeScroll() {
     const Vec2 pointer = Input::PointerPosition();
     const Vec3 direction = GetCameraRightAxisProjected() * BorderSide(pointer.x, Screen::Width(), borderThickness) +
                            GetCameraForwardAxisProjected() * BorderSide(pointer.y, Screen::Height(), borderThickness);
-    GetTransform().SetPosition(GetTransform().Position() + Normalized(direction) * scrollSpeed * Time::Delta());
+    SetPositionOf(GetTransform(), PositionOf(GetTransform()) + Normalized(direction) * scrollSpeed * Time::Delta());
 }
 
 Vec3 CameraBounds3d::SetCameraPosition(Vec3 position) {
     const Vec3 corrected = GetCorrectedCameraPosition(position);
-    GetCamera().GetTransform().SetPosition(corrected);
+    SetPositionOf(GetCamera().GetTransform(), corrected);
     return corrected;
 }
 
 Vec3 CameraBounds3d::GetCorrectedCameraPosition(Vec3 position) const {
     // Along the optical axis: the middle pixel of an odd-sized screen lies beside it, and the camera would creep.
-    const Vec3 forward = GetCamera().GetTransform().Forward();
+    const Vec3 forward = ForwardOf(GetCamera().GetTransform());
     return Core::MathExtra::GetPointInPlane(Ray{position, forward}, plane) - forward * Distance;
 }
 
@@ -176,8 +176,8 @@ int CameraBounds3d::RefreshBounds() const {
     if (!lowerBound || !upperBound)
         return 0;
     const auto [left, right, bottom, top, near, far] = GetCamera().GetFrustum().planes;
-    const Vec3 lower = lowerBound->Position();
-    const Vec3 upper = upperBound->Position();
+    const Vec3 lower = PositionOf(*lowerBound);
+    const Vec3 upper = PositionOf(*upperBound);
     return (left.DistanceTo(lower) > 0 ? TooFarLeft : 0) | (right.DistanceTo(upper) > 0 ? TooFarRight : 0) |
            (top.DistanceTo(upper) > 0 ? TooFarUp : 0) | (bottom.DistanceTo(lower) > 0 ? TooFarDown : 0);
 }
@@ -201,7 +201,7 @@ void CameraBounds3d::IteratePosition(Vec3 optimum, Vec3 direction, bool testX, b
         const Vec3 middle = SetCameraPosition((valid + optimum) / 2.0f);
         (IsValidPosition(testX, testY) ? valid : optimum) = middle;
     }
-    GetCamera().GetTransform().SetPosition(valid);
+    SetPositionOf(GetCamera().GetTransform(), valid);
 }
 
 void CameraBounds3d::RefreshCameraAxis() {
@@ -224,11 +224,11 @@ Vec3 CameraBounds3d::GetProjectedViewportPoint(Vec2 viewportPoint) const {
 }
 
 Vec3 CameraBounds3d::GetCameraRightAxisProjected() const {
-    return Flattened(GetTransform().Right());
+    return Flattened(RightOf(GetTransform()));
 }
 
 Vec3 CameraBounds3d::GetCameraForwardAxisProjected() const {
-    return Flattened(GetTransform().Forward());
+    return Flattened(ForwardOf(GetTransform()));
 }
 
 bool CameraBounds3d::IsPointerOverUIObject(Vec2 position) {
@@ -286,7 +286,7 @@ void CameraBounds3d::PlaceWithinLimits(Vec3 position) {
 }
 
 Vec3 CameraBounds3d::CameraPosition() const {
-    return GetCamera().GetTransform().Position();
+    return PositionOf(GetCamera().GetTransform());
 }
 
 Vec3 CameraBounds3d::GroundAt(Vec2 screenPoint) const {
@@ -303,8 +303,8 @@ void CameraInsideVolume3d::Describe(Type<CameraInsideVolume3d>& type) {
 
 void CameraInsideVolume3d::SetVolumePlanesFromTransforms(const std::array<Ref<Transform>, 4>& transforms) {
     const auto wall = [&](Wall which, Vec3 localNormal) {
-        const Vec3 normal = transforms[which]->Rotation() * localNormal;
-        return Plane{normal, -glm::dot(normal, transforms[which]->Position())};
+        const Vec3 normal = RotationOf(*transforms[which]) * localNormal;
+        return Plane{normal, -glm::dot(normal, PositionOf(*transforms[which]))};
     };
     SetVolumePlanes({wall(LEFT, -AxisRight), wall(RIGHT, AxisRight), wall(DOWN, -AxisForward), wall(UP, AxisForward)});
 }
@@ -313,7 +313,7 @@ int CameraInsideVolume3d::RefreshBounds() const {
     if (!_volumePlanes)
         return 0;
     const auto beyond = [&](Wall which, Violation violation) {
-        return (*_volumePlanes)[which].DistanceTo(GetTransform().Position()) > 0 ? violation : 0;
+        return (*_volumePlanes)[which].DistanceTo(PositionOf(GetTransform())) > 0 ? violation : 0;
     };
     return beyond(LEFT, TooFarLeft) | beyond(RIGHT, TooFarRight) | beyond(DOWN, TooFarDown) | beyond(UP, TooFarUp);
 }

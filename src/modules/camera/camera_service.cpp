@@ -5,7 +5,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/camera/camera_bounds.h"
 #include "modules/camera/camera_zoom.h"
 #include "presentation/pointers/screen_pointer_service.h"
@@ -60,7 +60,7 @@ void CameraService::Dispose() {
 
 void CameraService::Tick(float deltaTime) {
     if (_elementLockedOn)
-        Follow(_elementLockedOn->GetTransform().Position());
+        Follow(PositionOf(_elementLockedOn->GetTransform()));
     else
         worldCamera->Tick(deltaTime);
 }
@@ -137,12 +137,12 @@ Routine CameraService::Glide(Vec3 point, float duration) {
 Vec3 CameraService::CalculatePositionOffset(float desiredZoomFactor, float screenPercentajePoint) {
     // Measuring at a wider zoom may push the camera off a limit.
     Transform& camera = GetCamera().GetTransform();
-    const Vec3 position = camera.Position();
+    const Vec3 position = PositionOf(camera);
     const float zoom = ZoomFactor();
     SetZoomFactor(desiredZoomFactor);
     const Vec3 topToCenter = ViewportToWorldPoint({0.5f, 0.5f}) - ViewportToWorldPoint({0.5f, 1});
     SetZoomFactor(zoom);
-    camera.SetPosition(position);
+    SetPositionOf(camera, position);
     return topToCenter * screenPercentajePoint;
 }
 
@@ -155,7 +155,7 @@ void CameraService::Follow(Vec3 target) {
     const Vec3 ahead = Normalized(Vec3(target.x - centered.x, 0, target.z - centered.z));
     const Vec3 goal = centered + ahead * (ZOOM_POINT_FACTOR + Y_OBJECT_FACTOR * target.y);
     Transform& camera = GetCamera().GetTransform();
-    camera.SetPosition(SmoothDamp(camera.Position(), goal, _smoothDampVelocity, _smoothDampTime, Time::Delta()));
+    SetPositionOf(camera, SmoothDamp(PositionOf(camera), goal, _smoothDampVelocity, _smoothDampTime, Time::Delta()));
 }
 
 void CameraModuleInstaller::Describe(Type<CameraModuleInstaller>& type) {

@@ -3,7 +3,7 @@
 #include "engine/input/gestures.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/camera/camera_bounds.h"
 
 namespace Velkaro::Prototype {
@@ -98,7 +98,7 @@ void CameraBounds3dZoom::ResumePanning(const Gesture&) {
 
 Vec3 CameraBounds3dZoom::PointAtDistance(float distance) const {
     const Vec3 ground = CameraBounds3D().GroundPoint();
-    return ground - Normalized(ground - GetCamera().GetTransform().Position()) * distance;
+    return ground - Normalized(ground - PositionOf(GetCamera().GetTransform())) * distance;
 }
 
 } // namespace Velkaro::Prototype

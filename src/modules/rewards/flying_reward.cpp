@@ -3,7 +3,7 @@
 #include "engine/animation/feedback_player.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/ui_particles.h"
 #include "modules/resources/resource_controller.h"
 #include "modules/rewards/value_cache_system.h"
@@ -29,7 +29,7 @@ bool CanFly(const RewardFlight& flight) {
 
 void Fly(ValueCacheSystem& cache, const RewardFlight& flight) {
     FlyingReward& reward = Instantiate(*flight.rewardTemplate, flight.parent.Get());
-    reward.GetTransform().SetLocalPosition({flight.origin, 0});
+    SetLocalPositionOf(reward.GetTransform(), {flight.origin, 0});
 
     const auto landOne = [&cache, flight] {
         cache.ReleaseValue(flight.valueId, flight.arriving / flight.fragments);
@@ -52,7 +52,7 @@ void FlyingRewardTarget::Describe(Type<FlyingRewardTarget>& type) {
 }
 
 Vec3 FlyingRewardTarget::Position() const {
-    return GetTransform().Position();
+    return PositionOf(GetTransform());
 }
 
 // Looked up when needed: a counter that has never been shown is a target too.

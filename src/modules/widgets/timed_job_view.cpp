@@ -2,7 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/image.h"
 
 namespace Velkaro::Prototype {
@@ -13,7 +13,7 @@ void TimedJobView::Describe(Type<TimedJobView>& type) {
 
 void TimedJobView::SetDataInternal(const std::shared_ptr<IDataProvider>& provider) {
     if (provider)
-        GetTransform().SetPosition(provider->Position());
+        SetPositionOf(GetTransform(), provider->Position());
 }
 
 void TimedJobView::TickInternal(float) {

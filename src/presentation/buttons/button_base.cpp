@@ -2,7 +2,6 @@
 
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"

@@ -1,7 +1,7 @@
 #include "presentation/dialog/dialog_animation.h"
 
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -22,7 +22,7 @@ Sequence DefaultDialogAnimation::Show() {
     const auto prepare = [this] {
         Owner().SetActive(true);
         _canvasGroup->SetAlpha(0);
-        GetTransform().SetLocalScale(Vec3(HiddenScale));
+        SetLocalScaleOf(GetTransform(), Vec3(HiddenScale));
     };
     return Tweens::NewSequence()
         .AppendCallback({this, prepare})

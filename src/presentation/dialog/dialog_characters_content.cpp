@@ -1,7 +1,6 @@
 #include "presentation/dialog/dialog_characters_content.h"
 
 #include "engine/reflect/type.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Velkaro::Core {
 

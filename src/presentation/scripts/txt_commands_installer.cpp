@@ -1,7 +1,7 @@
 #include "presentation/scripts/txt_commands_installer.h"
 
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "presentation/pointers/screen_pointer_service.h"
 #include "presentation/scripts/targetable.h"
 #include "presentation/scripts/touch_commands.h"
@@ -22,7 +22,7 @@ public:
     }
 
     void PointToInterface(Transform& target, Vec2 offset, int type, Action<> onShown) override {
-        _screenPointer->ShowScreenPointer(&target.Owner(), offset, type != 0, std::move(onShown));
+        _screenPointer->ShowScreenPointer(&OwnerOf(target), offset, type != 0, std::move(onShown));
     }
     void PointToWorld(Transform& target, Vec3 offset, int type, Action<> onShown) override {
         PointToInterface(target, offset, type, std::move(onShown));

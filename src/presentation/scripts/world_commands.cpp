@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "presentation/scripts/txt_command_ports.h"
 
 namespace Velkaro::Core {
@@ -41,7 +41,7 @@ Routine TxtCommandCamera::Process() {
         _cameraService->Unlock();
     } else if (_action == "LOCK") {
         if (target)
-            _cameraService->LockOnElement(target->Owner());
+            _cameraService->LockOnElement(OwnerOf(*target));
         else
             _cameraService->Lock();
     } else if (_action == "ZOOM" || (_action == "CENTER" && _targetTag)) {
@@ -49,7 +49,7 @@ Routine TxtCommandCamera::Process() {
         if (_action == "ZOOM")
             _cameraService->ZoomTo(_zoom, _time);
         else if (target)
-            _cameraService->CenterOn(target->Position() + _offset, _time);
+            _cameraService->CenterOn(PositionOf(*target) + _offset, _time);
         if (_wait)
             co_await Seconds(_time + SettleSeconds);
     } else {
@@ -80,8 +80,8 @@ void TxtCommandParticle::PlayOn(Transform& target) const {
         Log::Error("Command particle: effect not found {}", _particleName);
         return;
     }
-    SceneObject& instance = Instantiate(*effect, &target.Owner(), Keep::WorldPose);
-    instance.GetTransform().SetLocalPosition(_offset);
+    SceneObject& instance = Instantiate(*effect, &OwnerOf(target), Keep::WorldPose);
+    SetLocalPositionOf(instance.GetTransform(), _offset);
     if (auto* particles = instance.GetComponentInChildren<ParticleSystem>())
         particles->Play();
 }

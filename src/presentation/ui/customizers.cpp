@@ -3,7 +3,7 @@
 #include "engine/core/class_name.h"
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -16,10 +16,10 @@ namespace {
 
 template <class Target>
 Target* FindTarget(const Transform& transform, std::string_view property) {
-    Target* target = transform.GetComponent<Target>();
+    Target* target = OwnerOf(transform).GetComponent<Target>();
     if (!target)
-        Log::Error("Unable to customize {} in {}, because I can't find the {} component", property, transform.Name(),
-                   ClassName<Target>());
+        Log::Error("Unable to customize {} in {}, because I can't find the {} component", property,
+                   OwnerOf(transform).Name(), ClassName<Target>());
     return target;
 }
 
