@@ -2,7 +2,9 @@
 
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
+#include "engine/runtime/runtime.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/font.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_layout.h"
@@ -196,6 +198,13 @@ Label::Cache& Label::Parsed() const {
         _cache->box.reset();
     }
     return *_cache;
+}
+
+void Label::PrepareGlyphs() const {
+    Font& font = Runtime::Get<Font>();
+    for (const ShapedCharacter& character : Parsed().text)
+        if (character.glyph)
+            font.ImageOf(*character.glyph);
 }
 
 Label::Cache& Label::Fitted() const {

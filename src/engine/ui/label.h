@@ -30,6 +30,10 @@ public:
     void SetAlignment(Alignment alignment) { SetPictureMember(_align, alignment); }
     void SetOutlineColor(Color color) { SetPictureMember(_outlineColor, color); }
 
+    /// Makes the glyphs of its present text now, so that its first drawing, which may come in the middle of play,
+    /// does not.
+    void PrepareGlyphs() const;
+
     /// Tags don't count, and a sprite counts as one.
     int CharacterCount() const;
     /// The hidden rest keeps its place.

@@ -1,3 +1,5 @@
+#include "engine/runtime/runtime.h"
+#include "engine/ui/font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text.h"
 #include "tests/engine/support/test_canvas.h"
@@ -23,6 +25,17 @@ TEST_F(LabelTest, BrokenTagsDoNoHarm) {
         Draw();
     }
     EXPECT_TRUE(engine.log.Lines(LogLevel::Warning).empty());
+}
+
+// A label that is not shown yet makes its letters when asked, so that its first drawing finds them made.
+TEST_F(LabelTest, AHiddenLabelMakesTheGlyphsOfItsTextWhenAsked) {
+    Load("{name: Text, active: false, Label: {text: \"<b>Q</b>\u00e6\"}}");
+    Font& font = Runtime::Get<Font>();
+    ASSERT_FALSE(font.Find(U'Q').image);
+    engine.Find<Label>("Text").PrepareGlyphs();
+    EXPECT_TRUE(font.Find(U'Q').image);
+    EXPECT_TRUE(font.Find(U'\u00e6').image);
+    EXPECT_FALSE(font.Find(U'b').image);
 }
 
 TEST(RichTextTest, StylesNest) {

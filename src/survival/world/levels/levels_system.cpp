@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/label.h"
 #include "survival/world/chapters/chapters.h"
 #include "survival/world/events/events_service.h"
 #include "survival/world/levels/level_events_emitter.h"
@@ -113,6 +114,10 @@ RoutineOf<bool> LevelsSystem::BuildLevel(int levelNumber) {
         _currentContinueTries = 1;
         _eventsEmitter->OnAfterLoadingLevelScene(sceneName);
         _events->Publish(GameplayEvents::LEVEL_READY);
+        // A letter is made the first time it is drawn, at a few milliseconds each: the texts that the level's
+        // objects hold, shown or not yet, are made now rather than in the middle of a fight.
+        for (const Engine::Label* label : Scenes::FindComponents<Engine::Label>(Engine::Search::IncludeInactive))
+            label->PrepareGlyphs();
         co_return true;
     } catch (const std::exception& error) {
         Log::Exception(error);
