@@ -1,7 +1,7 @@
 #include "engine/animation/feedback_player.h"
 
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Engine {
 
@@ -17,7 +17,7 @@ void FeedbackPlayer::Describe(Type<FeedbackPlayer>& type) {
 
 void FeedbackPlayer::Play() {
     Stop();
-    _restScale = Target().LocalScale();
+    _restScale = LocalScaleOf(Target());
     _bounce = Tweens::PunchScale(Target(), _punch, _duration).SetUnscaled().OnComplete({this, [this] {
                                                                                             _restScale.reset();
                                                                                         }});
@@ -28,7 +28,7 @@ void FeedbackPlayer::Reset() {
     _bounce.Kill();
     // A bounce that ran to its end has put the scale back already, and later changes to it are not the bounce's.
     if (_restScale)
-        Target().SetLocalScale(*std::exchange(_restScale, std::nullopt));
+        SetLocalScaleOf(Target(), *std::exchange(_restScale, std::nullopt));
     _onReset.Emit();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -182,9 +182,9 @@ Vec2 AudioMixer::Placement(const AudioSource& source) const {
     if (source._range <= 0 || listeners.empty() || !listeners.back())
         return Vec2(1);
     const Transform& ear = listeners.back()->GetTransform();
-    const Vec3 offset = (source.GetTransform().Position() - ear.Position()) / source._range;
+    const Vec3 offset = (PositionOf(source.GetTransform()) - PositionOf(ear)) / source._range;
     const float nearness = Clamp01(1 - glm::length(offset));
-    const float side = glm::dot(offset, ear.Right());
+    const float side = glm::dot(offset, RightOf(ear));
     return Vec2(Clamp01(1 - side), Clamp01(1 + side)) * nearness * nearness;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/pose.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/transform.h"
 
 #include <algorithm>
 #include <numbers>
@@ -46,7 +46,7 @@ void PathGrid::InstallBindings(Container& container) {
 }
 
 void PathGrid::Scan() {
-    _corner = GetTransform().Position() - Vec3(_size.x, 0, _size.y) * _nodeSize / 2.0f;
+    _corner = Engine::PositionOf(GetTransform()) - Vec3(_size.x, 0, _size.y) * _nodeSize / 2.0f;
     _walkable.resize(static_cast<std::size_t>(_size.x) * _size.y);
     _visits.resize(_walkable.size());
     // Room for a search across open ground, so that a stream of them seldom grows the lists.

@@ -4,7 +4,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
-#include "engine/scene/transform.h"
 
 namespace Velkaro::Engine {
 

@@ -12,13 +12,16 @@ Quat RotationOf(const Transform& transform);
 Vec3 ForwardOf(const Transform& transform);
 Vec3 RightOf(const Transform& transform);
 Vec3 LocalPositionOf(const Transform& transform);
+Quat LocalRotationOf(const Transform& transform);
 Vec3 LocalScaleOf(const Transform& transform);
 void SetPositionOf(Transform& transform, const Vec3& position);
 void SetRotationOf(Transform& transform, const Quat& rotation);
 void SetEulerAnglesOf(Transform& transform, const Vec3& degrees);
 void SetLocalPositionOf(Transform& transform, const Vec3& position);
+void SetLocalRotationOf(Transform& transform, const Quat& rotation);
 void SetLocalEulerAnglesOf(Transform& transform, const Vec3& degrees);
 void SetLocalScaleOf(Transform& transform, const Vec3& scale);
+Vec3 InverseTransformPointOf(const Transform& transform, const Vec3& world);
 /// The object that the transform places.
 SceneObject& OwnerOf(const Transform& transform);
 

@@ -112,6 +112,10 @@ Vec3 LocalPositionOf(const Transform& transform) {
     return transform.LocalPosition();
 }
 
+Quat LocalRotationOf(const Transform& transform) {
+    return transform.LocalRotation();
+}
+
 Vec3 LocalScaleOf(const Transform& transform) {
     return transform.LocalScale();
 }
@@ -132,12 +136,20 @@ void SetLocalPositionOf(Transform& transform, const Vec3& position) {
     transform.SetLocalPosition(position);
 }
 
+void SetLocalRotationOf(Transform& transform, const Quat& rotation) {
+    transform.SetLocalRotation(rotation);
+}
+
 void SetLocalEulerAnglesOf(Transform& transform, const Vec3& degrees) {
     transform.SetLocalEulerAngles(degrees);
 }
 
 void SetLocalScaleOf(Transform& transform, const Vec3& scale) {
     transform.SetLocalScale(scale);
+}
+
+Vec3 InverseTransformPointOf(const Transform& transform, const Vec3& world) {
+    return transform.InverseTransformPoint(world);
 }
 
 SceneObject& OwnerOf(const Transform& transform) {

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/painter.h"
 
 namespace Velkaro::Engine {
@@ -109,7 +109,7 @@ void UIParticleEmitter::Fly(Particle& particle, float seconds) const {
     particle.thrown += particle.velocity * seconds;
     particle.position = particle.thrown;
     if (_attractor) {
-        const Vec2 goal = GetTransform().InverseTransformPoint(_attractor->GetTransform().Position());
+        const Vec2 goal = InverseTransformPointOf(GetTransform(), PositionOf(_attractor->GetTransform()));
         const float progress = InverseLerp(_attractor->_delay, Lifespan(), particle.age);
         particle.position = Lerp(particle.thrown, goal, progress * progress);
     }

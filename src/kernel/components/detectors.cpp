@@ -2,7 +2,7 @@
 
 #include "engine/input/event_system.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Core {
 
@@ -32,7 +32,7 @@ void RotateTargetByTouch::Describe(Type<RotateTargetByTouch>& type) {
 
 void RotateTargetByTouch::OnDrag(PointerEvent& event) {
     Transform& transform = _target->GetTransform();
-    transform.SetLocalRotation(transform.LocalRotation() * AngleAxis(-event.delta.x, AxisUp));
+    SetLocalRotationOf(transform, LocalRotationOf(transform) * AngleAxis(-event.delta.x, AxisUp));
 }
 
 void RangeDetector::Describe(Type<RangeDetector>& type) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/navigation/path_requester.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/walk/unit_walk_system.h"
 
 namespace Velkaro::Prototype {
@@ -118,7 +118,7 @@ void UnitWalkController::ResolvePath(std::span<const Vec3> points) {
         return;
     double time = _unitWalkSystem->GetCurrentTime();
     Vec3 cursor = points.front();
-    VisualUnit().SetPosition(cursor);
+    SetPositionOf(VisualUnit(), cursor);
     const std::size_t mostSegments = (points.size() - 1) * (_model.useCurves ? 2 : 1);
     _model.Segments.reserve(std::min<std::size_t>(_model.Segments.size() + mostSegments, UnitWalkModel::MAX_SEGMENTS));
 

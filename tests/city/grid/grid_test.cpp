@@ -14,7 +14,7 @@
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "engine/navigation/path_grid.h"
 #include "engine/render/camera.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/window/screen.h"
 #include "modules/camera/camera_service.h"
 #include "tests/city/support/city_engine.h"
@@ -269,8 +269,8 @@ TEST(Villagers, ComeOneAtATimeAndWalkAroundZones) {
 TEST(MapCameras, TheDragCameraStopsAtItsBoundsAndShowsLabelsFromAfar) {
     CityEngine city;
     SceneObject& object = SceneObject::Create("DragCamera");
-    object.GetTransform().SetPosition({0, 5, -2});
-    object.GetTransform().SetEulerAngles({70, 0, 0});
+    SetPositionOf(object.GetTransform(), {0, 5, -2});
+    SetEulerAnglesOf(object.GetTransform(), {70, 0, 0});
     object.AddComponent<Camera>();
     CameraDragController& camera = object.AddComponent<CameraDragController>();
     camera.Initialize();
@@ -284,7 +284,7 @@ TEST(MapCameras, TheDragCameraStopsAtItsBoundsAndShowsLabelsFromAfar) {
     EXPECT_NEAR(camera.TopLeftGroundCorner().x, camera.minX, 0.01);
 
     camera.OnZoomChanged(0.9f);
-    EXPECT_NEAR(object.GetTransform().Position().y, 9.4f * std::sin(glm::radians(70.0f)), 0.01);
+    EXPECT_NEAR(PositionOf(object.GetTransform()).y, 9.4f * std::sin(glm::radians(70.0f)), 0.01);
     EXPECT_EQ(Scenes::FindComponents<WorldFeatureInfoWidget>().size(), 1u);
     camera.OnZoomChanged(0.8f);
     city.Run(0.5);
@@ -303,7 +303,7 @@ TEST(MapCameras, TheOrthographicCameraIsDraggedWithinItsLimits) {
     finger.MoveBy({200, 0});
     camera.Tick(0);
     EXPECT_TRUE(camera.HasMovedThisFrame());
-    EXPECT_EQ(object.GetTransform().Position().x, -1);
+    EXPECT_EQ(PositionOf(object.GetTransform()).x, -1);
     finger.Release();
     camera.Tick(0);
     EXPECT_FALSE(camera.HasMovedThisFrame());

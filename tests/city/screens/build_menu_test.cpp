@@ -1,6 +1,7 @@
 #include "city/progression/navigation/navigation_use_cases.h"
 #include "city/screens/build/build_menu.h"
 #include "city/simulation/placement/placeholder_system.h"
+#include "engine/ui/rect_transform.h"
 #include "modules/resources/resource_controller.h"
 #include "tests/city/support/city_player.h"
 

@@ -3,7 +3,6 @@
 #include "city/screens/kit/ui_system.h"
 #include "engine/core/error.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "modules/menus/menu.h"
 #include "modules/statistics/statistics.h"
 #include "tests/city/support/city_engine.h"
@@ -19,10 +18,7 @@ public:
     /// Long enough for one menu to close and the next to open.
     void Settle() { Run(0.7); }
     /// Touches the active object of that name or path.
-    void Tap(std::string_view name) {
-        TestFinger(*this).Tap(RectTransform::Of(Active(name)).ScreenRect().Center());
-        Settle();
-    }
+    void Tap(std::string_view name);
 
     static bool Sees(std::string_view name) { return Scenes::FindObject(name) != nullptr; }
     /// The first label at or below an active object, with its tags.

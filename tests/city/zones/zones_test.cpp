@@ -5,7 +5,7 @@
 #include "city/simulation/zones/kelm_zones_use_cases.h"
 #include "city/simulation/zones/slots_use_cases.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "presentation/scripts/txt_event_service.h"
 #include "tests/city/support/city_engine.h"
 
@@ -93,10 +93,10 @@ TEST(Zones, ABounceEndsAtFullSizeHoweverFastLevelsAreBought) {
     const KelmZoneController& market = city.Build("MARKET", Here);
     const Transform& visual = market.Owner().Find("Visual")->GetTransform();
     city.Step(4);
-    EXPECT_GT(visual.LocalScale().y, 1);
+    EXPECT_GT(LocalScaleOf(visual).y, 1);
     LevelUp(city, market);
     city.Run(1);
-    EXPECT_EQ(visual.LocalScale(), Vec3(1));
+    EXPECT_EQ(LocalScaleOf(visual), Vec3(1));
 }
 
 TEST(Zones, OnlyATimedBuildGivesABuilderBack) {

@@ -15,7 +15,7 @@
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/camera/camera_bounds.h"
 #include "modules/camera/camera_service.h"
 
@@ -91,12 +91,12 @@ RoutineHandle NavigationUseCases::GoToClosestCell(const std::vector<CellControll
     if (cells.empty())
         return {};
     Prototype::CameraService& camera = *_cameraService;
-    const Vec3 position = camera.GetCamera().GetTransform().Position();
+    const Vec3 position = PositionOf(camera.GetCamera().GetTransform());
     const CellController* closest = std::ranges::min(cells, {}, [&](const CellController* cell) {
         return glm::distance(position,
-                             camera.WorldCamera().GetCorrectedCameraPosition(cell->View()->GetTransform().Position()));
+                             camera.WorldCamera().GetCorrectedCameraPosition(PositionOf(cell->View()->GetTransform())));
     });
-    return camera.CenterOn(closest->Feature()->GetTransform().Position(), CameraMoveSeconds);
+    return camera.CenterOn(PositionOf(closest->Feature()->GetTransform()), CameraMoveSeconds);
 }
 
 void NavigationUseCases::GoToZoneWithSmallestProduction(const std::string& resourceName) {

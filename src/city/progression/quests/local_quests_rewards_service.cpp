@@ -5,7 +5,7 @@
 #include "city/simulation/regions/regions_system.h"
 #include "city/simulation/resources/resource.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/camera/camera_service.h"
 
 namespace Velkaro::Kelm {
@@ -31,7 +31,7 @@ void LocalQuestsRewardsService::Describe(Type<LocalQuestsRewardsService>& type) 
 Routine LocalQuestsRewardsService::RevealRegion(int regionIndex) {
     const RegionController* region = _regionsSystem->Find(regionIndex);
     if (const RegionView* view = region ? region->View() : nullptr) {
-        const RoutineHandle move = _cameraService->CenterOn(view->GetTransform().Position(), CameraMoveSeconds);
+        const RoutineHandle move = _cameraService->CenterOn(PositionOf(view->GetTransform()), CameraMoveSeconds);
         co_await move;
     }
     _regionsUseCases->UnlockRegion(regionIndex);
@@ -46,7 +46,7 @@ void LocalQuestsRewardsService::RestoreCompletionRewards(const ILocalQuestGroupC
 }
 
 void LocalQuestsRewardsService::ClaimRewards(const ILocalQuestController& quest, const Ref<SceneObject>& source) {
-    const Vec2 origin = source ? Vec2(source->GetTransform().Position()) : Vec2(0);
+    const Vec2 origin = source ? Vec2(PositionOf(source->GetTransform())) : Vec2(0);
     for (const LocalQuestRewardStaticModel& reward : quest.Model().staticModel->rewards)
         if (const auto resource = ParseEnum<eResource>(reward.id, true))
             _flyingRewardsService->SendRewardFlyingFromUI(*resource, reward.amount, origin);

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "kernel/format/prettifier_service.h"
 
 namespace Velkaro::Kelm {
@@ -38,7 +38,7 @@ void ResourceVipController::CalculateInternal() {
 
 void ResourceVipController::ClaimInternal() {
     Log::Message("#VIPS# money vip claimed!");
-    const Vec2 origin = _uiSystem->vipMenu->GetTransform().Position();
+    const Vec2 origin = PositionOf(_uiSystem->vipMenu->GetTransform());
     _flyingRewardsService->SendRewardFlyingFromUI(_resource, Amount(), origin);
 }
 

@@ -7,7 +7,7 @@
 #include "city/simulation/prosperity/prosperity_system.h"
 #include "city/simulation/prosperity/prosperity_use_cases.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -36,7 +36,7 @@ void ProsperityRewardWidget::Describe(Type<ProsperityRewardWidget>& type) {
 }
 
 Vec2 ProsperityRewardWidget::Position() const {
-    return GetTransform().Position();
+    return PositionOf(GetTransform());
 }
 
 void ProsperityRewardWidget::SetDataInternal(const ProsperityRewardWidgetModel& model) {

@@ -5,7 +5,7 @@
 #include "city/simulation/resources/resource.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/text/strings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -73,7 +73,7 @@ void WelcomeBackMenu::Refresh() {
 void WelcomeBackMenu::OnCloseButtonClicked() {
     // Off the stack first: both the payment and the start-up that goes on may stack the prosperity rewards.
     Menu::OnCloseButtonClicked();
-    _awayService->ClaimSimulation(*_model.result, closeButton->GetTransform().Position());
+    _awayService->ClaimSimulation(*_model.result, PositionOf(closeButton->GetTransform()));
     std::exchange(_onComplete, {})();
 }
 

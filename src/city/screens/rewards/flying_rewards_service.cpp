@@ -2,7 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/resources/resources_system.h"
 #include "modules/rewards/flying_reward.h"
 
@@ -50,7 +50,7 @@ void FlyingRewardsService::SendRewardFlyingFromUI(eResource resource, double amo
             .rewardTemplate = SelectRewardTemplate(resource),
             .target = SelectTarget(resource),
             .parent = _flyingRewardsParent,
-            .origin = _flyingRewardsParent->GetTransform().InverseTransformPoint({originPosition, 0}),
+            .origin = InverseTransformPointOf(_flyingRewardsParent->GetTransform(), {originPosition, 0}),
             .onComplete = std::move(onComplete),
         });
 }

@@ -22,7 +22,7 @@
 #include "city/simulation/zones/zone_view.h"
 #include "engine/container/container.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "kernel/format/prettifier_service.h"
@@ -131,7 +131,7 @@ void ZoneMenu::UnSubscribeToEventsInternal() {
 void ZoneMenu::PreShow() {
     _zoneName->SetText(LocalizationUtils::GetZoneName(_zone->TemplateId()));
     _zoneDescription->SetText(LocalizationUtils::GetZoneDescription(_zone->TemplateId()));
-    _cameraService->CenterOn(_zone->View().CenterPoint().Position() + _cameraOffset, CameraMoveSeconds);
+    _cameraService->CenterOn(PositionOf(_zone->View().CenterPoint()) + _cameraOffset, CameraMoveSeconds);
     _cellsPerformanceService->DrawCellPerformanceCellsForPlacedZone(*_zone);
     if (const CellController* cell = _zone->CurrentCell())
         _gridUseCases->ShowGridRange(cell->Index(), KelmZonesUseCases::GetZoneRange(*_zone));

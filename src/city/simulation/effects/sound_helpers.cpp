@@ -4,7 +4,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/toggle.h"
 #include "kernel/audio/sound_service.h"
 
@@ -58,7 +58,7 @@ void AudioListenerController::OnUpdate() {
 
     const Ray ray = _camera->ViewportPointToRay({0.5f, 0.5f});
     if (const auto distance = _groundPlane.Raycast(ray); distance && *distance > 0)
-        _audioListener->GetTransform().SetPosition(ray.PointAt(*distance));
+        SetPositionOf(_audioListener->GetTransform(), ray.PointAt(*distance));
 }
 
 void MusicSystem::Describe(Type<MusicSystem>& type) {

@@ -9,7 +9,7 @@
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "kernel/pools/global_pool_system.h"
 
 namespace Velkaro::Kelm {
@@ -48,7 +48,7 @@ void FeatureController::ShowInfoWidget() {
         const Ref<SceneObject> original = CitySettings::Get().generalSettings.worldFeatureInfoWidgetTemplate;
         _infoWidget = _globalPoolSystem->Spawn(original, _infoWidgetId)->GetComponent<WorldFeatureInfoWidget>();
     }
-    _infoWidget->SetData({GetTransform().Position(), FeatureUtils::ToIconString(_type)});
+    _infoWidget->SetData({PositionOf(GetTransform()), FeatureUtils::ToIconString(_type)});
     _infoWidget->Show();
 }
 

@@ -3,7 +3,7 @@
 #include "city/simulation/game/city_settings.h"
 #include "city/simulation/grid/grid_system.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -16,7 +16,7 @@ void WorldFeatureInfoWidget::Describe(Type<WorldFeatureInfoWidget>& type) {
 void WorldFeatureInfoWidget::SetData(const Model& model) {
     _iconLabel->SetText(model.iconLabel);
     _iconLabel->SetAlpha(0);
-    GetTransform().SetPosition(model.position);
+    SetPositionOf(GetTransform(), model.position);
 }
 
 void WorldFeatureInfoWidget::FadeTo(float alpha) {

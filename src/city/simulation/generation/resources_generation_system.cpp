@@ -7,7 +7,7 @@
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/text/numbers.h"
 #include "kernel/pools/global_pool_system.h"
 #include "modules/globals/globals.h"
@@ -39,8 +39,8 @@ void ShowWorldDeltas(Core::GlobalPoolSystem& pool, const std::string& ownerId, c
     if (!widget)
         return;
     // Spawned at the origin and unturned, which is the local pose it keeps.
-    widget->SetParent(&parent->Owner(), Keep::LocalPose);
-    widget->GetTransform().SetLocalScale(Vec3(1));
+    widget->SetParent(&OwnerOf(*parent), Keep::LocalPose);
+    SetLocalScaleOf(widget->GetTransform(), Vec3(1));
     Ref(widget->GetComponent<WorldResourceDeltaWidget>())->SetData(elements, widgetId);
 }
 

@@ -8,7 +8,7 @@
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "kernel/pools/global_pool_system.h"
 
 namespace Velkaro::Kelm {
@@ -60,7 +60,7 @@ void CellController::DeactivateMoveCache() {
 void CellController::Seat(KelmZoneController& zone) {
     _zoneInCell = &zone;
     zone.Owner().SetParent(&_view->ContentParent(), Keep::LocalPose);
-    zone.GetTransform().SetLocalPosition(Vec3(0));
+    SetLocalPositionOf(zone.GetTransform(), Vec3(0));
 }
 
 eFeatureType CellController::FeatureType() const {

@@ -5,7 +5,7 @@
 #include "city/simulation/grid/grid_settings.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "kernel/pools/global_pool_system.h"
 
 namespace Velkaro::Kelm {
@@ -18,8 +18,8 @@ SceneObject* FirstChild(const Ref<SceneObject>& parent) {
 
 void CenterUnder(SceneObject& object, SceneObject& parent) {
     object.SetParent(&parent, Keep::LocalPose);
-    object.GetTransform().SetLocalPosition(Vec3(0));
-    object.GetTransform().SetLocalEulerAngles(Vec3(0));
+    SetLocalPositionOf(object.GetTransform(), Vec3(0));
+    SetLocalEulerAnglesOf(object.GetTransform(), Vec3(0));
 }
 
 } // namespace

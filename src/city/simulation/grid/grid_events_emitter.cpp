@@ -8,7 +8,7 @@
 #include "city/simulation/zones/kelm_zone_controller.h"
 #include "city/simulation/zones/zone_view.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/text/pattern.h"
 #include "kernel/audio/sound_service.h"
 #include "presentation/scripts/txt_event_service.h"
@@ -62,7 +62,7 @@ void GridEventsEmitter::GiveZoneProsperity(const CellController& cell) {
     const double amount = zone->KelmModel().ProsperityToClaim();
     zone->KelmModel().SetProsperityToClaim(0);
     _flyingRewardsService->SendRewardFlyingFromWorld(eResource::PROSPERITY, amount,
-                                                     zone->View().CenterPoint().Position());
+                                                     PositionOf(zone->View().CenterPoint()));
     _soundService->PlaySound("ui_win_resource");
     zone->Refresh();
     _saveService->Save();

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/navigation/hex_grid.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Kelm {
 
@@ -68,7 +68,7 @@ CellView* GridSystem::GetCellView(Vec2Int index) const {
 CellView& GridSystem::AddCellView(Vec2Int index) {
     CellView& view = Instantiate(*_cellTemplate, &Owner());
     view.SetIndex(index);
-    view.GetTransform().SetPosition(FromCellIndexToWorldPosition(index));
+    SetPositionOf(view.GetTransform(), FromCellIndexToWorldPosition(index));
     _cellViews[index] = &view;
     _gridSize = glm::max(_gridSize, index + 1);
     return view;

@@ -7,7 +7,7 @@
 #include "city/simulation/placement/placeholder_events_emitter.h"
 #include "city/simulation/zones/kelm_zones_use_cases.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Kelm {
 
@@ -113,7 +113,7 @@ void PlaceholderSystem::RestoreCurrentFeature() {
 void PlaceholderSystem::StandOn(const CellController& cell) {
     _currentIndex = cell.Index();
     _placeholder->Owner().SetParent(&cell.View()->ContentParent(), Keep::LocalPose);
-    _placeholder->GetTransform().SetLocalPosition(Vec3(0));
+    SetLocalPositionOf(_placeholder->GetTransform(), Vec3(0));
     if (FeatureController* feature = cell.Feature())
         feature->HideVisual();
 }

@@ -11,7 +11,7 @@
 #include "city/simulation/zones/zone_view.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/camera/camera_service.h"
 #include "modules/globals/globals.h"
 #include "presentation/tutorials/tutorials_system.h"
@@ -112,7 +112,7 @@ Vec2Int PlaceholderUseCases::GetClosestAvailableCell(const Vec3& point, const st
 
 void PlaceholderUseCases::PlaceholderNearValidCell(const std::string& zoneTemplateId, Vec2Int indexToAvoid) {
     const Transform& camera = Ref(Camera::Main())->GetTransform();
-    if (const auto point = HitGround({camera.Position(), camera.Forward()}))
+    if (const auto point = HitGround({PositionOf(camera), ForwardOf(camera)}))
         PlaceholderInCell(GetClosestAvailableCell(*point, zoneTemplateId, indexToAvoid));
 }
 

@@ -3,7 +3,7 @@
 #include "city/screens/rewards/flying_rewards_service.h"
 #include "city/simulation/population/population_system.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/resources/resources_system.h"
 
 namespace Velkaro::Kelm {
@@ -38,12 +38,12 @@ void PopulationEventsEmitter::GivePopulationReward(int populationLevel) {
             GiveProsperityReward(reward);
     };
     _flyingRewardsService->SendRewardFlyingFromUI(eResource::POPULATION, 1,
-                                                  Header().PopulationFromFoodOrigin().Position(), {this, onLanded});
+                                                  PositionOf(Header().PopulationFromFoodOrigin()), {this, onLanded});
 }
 
 void PopulationEventsEmitter::GiveProsperityReward(double prosperityReward) {
     _flyingRewardsService->SendRewardFlyingFromUI(eResource::PROSPERITY, prosperityReward,
-                                                  Header().ProsperityFromPopulationOrigin().Position(),
+                                                  PositionOf(Header().ProsperityFromPopulationOrigin()),
                                                   {this, [this] { Header().RefreshResource(eResource::PROSPERITY); }});
 }
 

@@ -6,7 +6,7 @@
 #include "engine/input/gestures.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/window/screen.h"
 
 namespace Velkaro::Kelm {
@@ -111,24 +111,24 @@ float CameraDragController::ZoomStep(const Gesture& gesture) const {
 
 void CameraDragController::ApplyZoom(float value, bool refreshWidgets) {
     zoom = Clamp01(value);
-    GetTransform().SetPosition(PointOnZoomAxis(Lerp(minDistanceToGround, maxDistanceToGround, zoom)));
+    SetPositionOf(GetTransform(), PointOnZoomAxis(Lerp(minDistanceToGround, maxDistanceToGround, zoom)));
     if (refreshWidgets)
         _featureInfoWidgets.SetZoom(*_gridSystem, zoom);
 }
 
 Tween CameraDragController::FocusCameraOnTarget(const Vec3& target, float duration) {
     Transform& transform = GetTransform();
-    const Vec3 forward = transform.Forward();
-    const Vec3 destination = target - forward * glm::dot(forward, target - transform.Position());
+    const Vec3 forward = ForwardOf(transform);
+    const Vec3 destination = target - forward * glm::dot(forward, target - PositionOf(transform));
     return Tweens::Move(transform, destination, duration).SetEase(Ease::Linear);
 }
 
 void CameraDragController::ScrollAtEdges(float deltaTime) {
     Transform& transform = GetTransform();
     const Vec2 pointer = Input::PointerPosition();
-    const Vec3 direction = Level(transform.Right()) * EdgeAt(pointer.x, Screen::Width(), borderThickness) +
-                           Level(transform.Forward()) * EdgeAt(pointer.y, Screen::Height(), borderThickness);
-    transform.SetPosition(transform.Position() + Normalized(direction) * scrollSpeed * deltaTime);
+    const Vec3 direction = Level(RightOf(transform)) * EdgeAt(pointer.x, Screen::Width(), borderThickness) +
+                           Level(ForwardOf(transform)) * EdgeAt(pointer.y, Screen::Height(), borderThickness);
+    SetPositionOf(transform, PositionOf(transform) + Normalized(direction) * scrollSpeed * deltaTime);
 }
 
 void CameraDragController::Drift(float deltaTime) {
@@ -142,7 +142,7 @@ void CameraDragController::Drift(float deltaTime) {
 
 void CameraDragController::ApplyDrag(float deltaTime) {
     const Vec2 step = -_dragDelta * Lerp(dragSpeedAtMinZoom, dragSpeedAtMaxZoom, zoom) * deltaTime;
-    GetTransform().SetPosition(GetTransform().Position() + LimitToBounds({step.x, 0, step.y}));
+    SetPositionOf(GetTransform(), PositionOf(GetTransform()) + LimitToBounds({step.x, 0, step.y}));
 }
 
 Vec3 CameraDragController::LimitToBounds(Vec3 movement) const {
@@ -161,7 +161,7 @@ Vec3 CameraDragController::GroundUnder(Vec2 viewportPoint) const {
 
 Vec3 CameraDragController::PointOnZoomAxis(float distance) const {
     const Vec3 ground = GroundUnder({0.5f, 0.5f});
-    return ground + Normalized(GetTransform().Position() - ground) * distance;
+    return ground + Normalized(PositionOf(GetTransform()) - ground) * distance;
 }
 
 } // namespace Velkaro::Kelm

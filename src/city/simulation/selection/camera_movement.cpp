@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Kelm {
 
@@ -51,7 +51,7 @@ void CameraMovement::Tick(float) {
     if (const Vec2 dragged = pointer - *_dragOrigenScreen; glm::dot(dragged, dragged) > minMovementDiff)
         SetMoved(true);
     Transform& transform = GetTransform();
-    transform.SetPosition(ClampPosition(transform.Position() + (_dragOrigen - underPointer) * velocidadMovimiento));
+    SetPositionOf(transform, ClampPosition(PositionOf(transform) + (_dragOrigen - underPointer) * velocidadMovimiento));
 }
 
 void CameraMovement::ZoomCamera() {

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Kelm {
 
@@ -38,7 +38,7 @@ void VillagerBrain::OnWalkCompleted() {
 
 void VillagerBrain::WalkToRandomSlot() {
     if (const Ref<Slot> slot = _slotsUseCases->GetRandomSlot()) {
-        _navigator->MoveTo(slot->GetTransform().Position(), slot->GetTransform().Rotation());
+        _navigator->MoveTo(PositionOf(slot->GetTransform()), RotationOf(slot->GetTransform()));
         return;
     }
     const GridSystem& grid = *_gridSystem;

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Kelm {
 
@@ -51,7 +51,7 @@ void VillagerController::SpawnRandomView() {
         _templateLoader->Load(fmt::format("{:02}", Random().Range(1, _maxAmountOfTemplates + 1)));
     if (!view)
         return;
-    view->GetTransform().SetLocalPosition(Vec3(0));
+    SetLocalPositionOf(view->GetTransform(), Vec3(0));
     _animations->BindAnimator(view->GetComponentInChildren<Animator>());
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/navigation/path_requester.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/walk/unit_walk_system.h"
 
 namespace Velkaro::Kelm {
@@ -46,19 +46,19 @@ void VillagerNavigator::MoveTo(const Vec3& position, const Quat& rotation) {
 }
 
 Vec3 VillagerNavigator::Position() const {
-    return GetTransform().Position();
+    return PositionOf(GetTransform());
 }
 
 void VillagerNavigator::SetPosition(const Vec3& position) {
-    GetTransform().SetPosition(position);
+    SetPositionOf(GetTransform(), position);
 }
 
 Quat VillagerNavigator::Rotation() const {
-    return GetTransform().Rotation();
+    return RotationOf(GetTransform());
 }
 
 void VillagerNavigator::SetRotation(const Quat& rotation) {
-    GetTransform().SetRotation(rotation);
+    SetRotationOf(GetTransform(), rotation);
 }
 
 void VillagerNavigator::OnNavigationCompleted() {

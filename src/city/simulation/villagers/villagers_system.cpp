@@ -6,7 +6,7 @@
 #include "city/simulation/zones/slots_use_cases.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/text/pattern.h"
 #include "kernel/pools/global_pool_system.h"
 #include "modules/globals/globals.h"
@@ -22,7 +22,7 @@ constexpr Vec2Int FallbackSpawnCell{8, 21};
 
 Vec3 RandomSpawnPoint(SlotsUseCases& slots, const GridSystem& grid) {
     const Ref<Slot> slot = slots.GetRandomSlot();
-    return slot ? slot->GetTransform().Position() : grid.FromCellIndexToWorldPosition(FallbackSpawnCell);
+    return slot ? PositionOf(slot->GetTransform()) : grid.FromCellIndexToWorldPosition(FallbackSpawnCell);
 }
 
 } // namespace

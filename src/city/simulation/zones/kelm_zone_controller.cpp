@@ -10,7 +10,7 @@
 #include "city/simulation/zones/zones_settings.h"
 #include "engine/container/container.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "kernel/pools/global_pool_system.h"
 #include "modules/resources/resources_system.h"
 
@@ -139,7 +139,7 @@ void KelmZoneController::SetIndicator(std::string poolId, const Ref<SceneObject>
         pool.Despawn(poolId);
     } else if (const Ref<SceneObject> indicator = pool.Spawn(original, std::move(poolId))) {
         // Spawned at the origin and unturned, which is the local pose it keeps.
-        indicator->SetParent(&KelmView().WorldDeltasParent().Owner(), Keep::LocalPose);
+        indicator->SetParent(&OwnerOf(KelmView().WorldDeltasParent()), Keep::LocalPose);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "city/screens/kit/building_bar_widget.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 
 namespace Velkaro::Kelm {

@@ -11,7 +11,7 @@
 #include "city/simulation/zones/zones_settings.h"
 #include "engine/container/container.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "kernel/audio/sound_service.h"
 #include "kernel/pools/global_pool_system.h"
 #include "presentation/scripts/txt_event_service.h"
@@ -80,7 +80,7 @@ void KelmZonesEventsEmitter::OnZoneEndBuilding(ZoneController& zone) {
 
 void KelmZonesEventsEmitter::PlayEndBuildingFX(const ZoneController& zone) const {
     _soundService->PlaySound("building_finished");
-    _globalPoolSystem->Spawn(ZonesSettings::Require().newBuild, zone.UniqueId(), zone.GetTransform().Position());
+    _globalPoolSystem->Spawn(ZonesSettings::Require().newBuild, zone.UniqueId(), PositionOf(zone.GetTransform()));
 }
 
 } // namespace Velkaro::Kelm

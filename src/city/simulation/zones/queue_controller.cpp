@@ -6,7 +6,7 @@
 #include "city/simulation/zones/kelm_zones_system.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "engine/ui/label.h"
 #include "kernel/data/data_reader.h"
 #include "kernel/utils/array_utils.h"
@@ -71,11 +71,11 @@ void QueueView::Describe(Type<QueueView>& type) {
 }
 
 Vec3 QueueView::GetQueuePosition(int index) const {
-    return Core::ArrayUtils::SafeGet(_queueSlots, index - 1)->GetTransform().Position();
+    return PositionOf(Core::ArrayUtils::SafeGet(_queueSlots, index - 1)->GetTransform());
 }
 
 Vec3 QueueView::TimedJobViewPosition() const {
-    return _timedJobTarget->Position();
+    return PositionOf(*_timedJobTarget);
 }
 
 void QueueController::Describe(Type<QueueController>& type) {
@@ -164,7 +164,7 @@ void QueuesUseCases::GenerateCheckoutIncome(std::string_view queueId) const {
     if (!queue || queue->GetQueueModel().IncomeBase() <= 0)
         return;
     _flyingRewardsService->SendRewardFlyingFromUI(eResource::MONEY, queue->GetQueueModel().IncomeBase(),
-                                                  Vec2(queue->View().CenterPoint().Position()));
+                                                  Vec2(PositionOf(queue->View().CenterPoint())));
 }
 
 } // namespace Velkaro::Kelm

@@ -1,7 +1,7 @@
 #include "city/simulation/zones/zone_view.h"
 
 #include "engine/reflect/type.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Kelm {
 
@@ -32,11 +32,11 @@ void ZoneView::Spawn(std::string_view suffix) {
 }
 
 void ZoneView::Show() {
-    VisualParent().Owner().SetActive(true);
+    OwnerOf(VisualParent()).SetActive(true);
 }
 
 void ZoneView::Hide() {
-    VisualParent().Owner().SetActive(false);
+    OwnerOf(VisualParent()).SetActive(false);
 }
 
 Transform& ZoneView::VisualParent() const {
@@ -46,7 +46,7 @@ Transform& ZoneView::VisualParent() const {
 Core::TemplateCollectionLoader& ZoneView::Loader() const {
     if (!_loader)
         _loader = std::make_unique<Core::TemplateCollectionLoader>(
-            _templateFolderData.folderPath, _templateFolderData.templatesPrefix, &VisualParent().Owner());
+            _templateFolderData.folderPath, _templateFolderData.templatesPrefix, &OwnerOf(VisualParent()));
     return *_loader;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/render/gl/mesh_painter.h"
 
 #include "engine/runtime/time.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Engine::Gl {
 
@@ -194,7 +194,7 @@ void MeshPainter::SetView(Program& program, const FramePlan& plan, const ViewPla
     program.Set("uSun", Squared(light.sun) * light.sunIntensity);
     program.Set("uSky", Squared(light.sky));
     program.Set("uGround", Squared(light.ground));
-    program.Set("uEye", view.camera->GetTransform().Position());
+    program.Set("uEye", PositionOf(view.camera->GetTransform()));
     program.Set("uBackground", view.camera->background);
     program.Set("uHazeStart", light.hazeStart);
     program.Set("uHazeRate", light.hazeEnd > light.hazeStart ? 1 / (light.hazeEnd - light.hazeStart) : 0);
