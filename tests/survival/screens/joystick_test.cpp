@@ -72,7 +72,7 @@ TEST_F(JoystickTest, AFingerPulledPastTheRimDrawsTheBaseAfterItAThirdOfTheWayEac
     EXPECT_NE(pressed, rest);
     EXPECT_TRUE(joystick->IsPointerDown() && joystick->HasBeenMovedAtLeastOnce());
 
-    const float radius = joystick->JoysticktRadius();
+    const float radius = joystick->JoystickRadius();
     ASSERT_FLOAT_EQ(radius, 140);
     finger.MoveBy({3 * radius, 0});
     EXPECT_NEAR(glm::length(stick->Value()), 1, 1e-4f);

@@ -59,7 +59,7 @@ void JoystickPositionBehaviour::OnCreate() {
         _stick->onDragged = {this, &JoystickPositionBehaviour::OnStickDragged};
 }
 
-float JoystickPositionBehaviour::JoysticktRadius() const {
+float JoystickPositionBehaviour::JoystickRadius() const {
     return _stick ? _stick->Radius() : 0;
 }
 
@@ -101,20 +101,20 @@ float JoystickPositionBehaviour::RestingAlpha() const {
 void JoystickPositionBehaviour::OnStickDragged(Vec2 point) {
     if (_handle && _stick)
         _handle->RefreshCorners(_stick->Value());
-    if (!_isEnabled || !_shouldFollowPointer || !(JoysticktRadius() > 0))
+    if (!_isEnabled || !_shouldFollowPointer || !(JoystickRadius() > 0))
         return;
     SetJoystickInput(point);
     SetFollowEndPos();
 }
 
 void JoystickPositionBehaviour::SetJoystickInput(Vec2 point) {
-    _joystickInput = (point - BaseCenter()) / JoysticktRadius();
+    _joystickInput = (point - BaseCenter()) / JoystickRadius();
 }
 
 void JoystickPositionBehaviour::SetFollowEndPos() {
     const float length = glm::length(_joystickInput);
     const Vec2 direction = length > 1e-5f ? _joystickInput / length : Vec2(0);
-    _followEndAnchorPos = BaseCenter() + direction * (length - _followThreshold) * JoysticktRadius();
+    _followEndAnchorPos = BaseCenter() + direction * (length - _followThreshold) * JoystickRadius();
 }
 
 void JoystickPositionBehaviour::FollowStep(float deltaTime) {

@@ -55,8 +55,8 @@ public:
     bool ShouldFollowPointer() const { return _shouldFollowPointer; }
     /// Never cleared.
     bool HasBeenMovedAtLeastOnce() const { return _hasBeenMovedAtLeastOnce; }
-    /// Half the height of the stick's base; the spelling is the name that the stick's settings and callers know.
-    float JoysticktRadius() const;
+    /// How far the knob reaches from the middle of the base: half the base's height unless the stick sets its own.
+    float JoystickRadius() const;
     /// The follow step for that frame time; the component takes one by itself every frame too.
     void Tick(float deltaTime);
 
