@@ -43,6 +43,8 @@ velkaro_tests(city ON modules)
 velkaro_tests(template_game ON modules)
 velkaro_tests(survival ON modules)
 velkaro_tests(app ON city template_game survival)
+# After the tests that the app's program lists, so that the soak's settings can lengthen their limits.
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/cmake/soak_limits.cmake)
 
 velkaro_program(velkaro-bench "bench/*.cpp" velkaro_app_support benchmark::benchmark_main)
 # The physics bench sets Bullet's own step beside the engine's.
