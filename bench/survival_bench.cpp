@@ -39,6 +39,12 @@
 #include <ctime>
 #include <numbers>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace Velkaro::Bench {
 namespace {
 
@@ -335,6 +341,9 @@ void SurvivalLevelLoad(benchmark::State& state) {
         ready = false;
         RoutineHandle loading = StartRoutine(ear, levels.LoadLevel());
         state.ResumeTiming();
+        // Run under `valgrind --tool=callgrind --collect-atstart=no`, only the loads themselves count instructions:
+        // a figure that a busy machine does not blur.
+        CALLGRIND_TOGGLE_COLLECT;
         const double start = ProcessorMicroseconds();
         int steps = 0;
         while (!ready && loading.IsRunning() && steps < 600) {
@@ -342,6 +351,7 @@ void SurvivalLevelLoad(benchmark::State& state) {
             ++steps;
         }
         times.push_back(ProcessorMicroseconds() - start);
+        CALLGRIND_TOGGLE_COLLECT;
         frames.push_back(steps);
         state.PauseTiming();
         if (!ready)
