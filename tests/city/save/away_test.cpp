@@ -26,7 +26,7 @@ TEST(TimeAway, IsPaidInWholeTurnsUpToItsCapOnceTheMenuIsClosed) {
     const double money = city.Amount(eResource::MONEY);
 
     Core::IAwaySimulationResult& result = ComeBackAfter(city, 36000);
-    EXPECT_EQ(result.SimulatedSeconds(), 1800);
+    EXPECT_EQ(result.SimulatedSeconds(), 900);
     EXPECT_NEAR(result.RealTimeElapsed(), 36000, 3);
     EXPECT_TRUE(city.ZoneAt({1, 1})->Model().IsBuilt());
     EXPECT_EQ(city.Amount(eResource::BUILDER), 2);
@@ -35,13 +35,13 @@ TEST(TimeAway, IsPaidInWholeTurnsUpToItsCapOnceTheMenuIsClosed) {
 
     result.ApplyMultipier(2);
     city.RunToGame();
-    // 360 turns, of the one market that was finished when the player left.
-    EXPECT_EQ(city.Amount(eResource::MONEY), money + 2 * 360 * 10);
+    // 180 turns, of the one market that was finished when the player left.
+    EXPECT_EQ(city.Amount(eResource::MONEY), money + 2 * 180 * 10);
     EXPECT_EQ(city.Amount(eResource::PROSPERITY), 0);
-    EXPECT_EQ(city.Resolve<KelmZonesUseCases>().TownHallController()->KelmModel().ProsperityToClaim(), 2 * 360);
+    EXPECT_EQ(city.Resolve<KelmZonesUseCases>().TownHallController()->KelmModel().ProsperityToClaim(), 2 * 180);
 
     city.Relaunch();
-    EXPECT_EQ(city.Amount(eResource::MONEY), money + 2 * 360 * 10) << "The same time is not paid twice";
+    EXPECT_EQ(city.Amount(eResource::MONEY), money + 2 * 180 * 10) << "The same time is not paid twice";
 }
 
 TEST(TimeAway, AClockThatWentBackNeitherPaysNorWindsABuildBack) {
