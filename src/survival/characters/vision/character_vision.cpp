@@ -1,5 +1,6 @@
 #include "survival/characters/vision/character_vision.h"
 
+#include "engine/core/small_sort.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/type.h"
@@ -139,7 +140,8 @@ void CharacterVision::AddToVision(Engine::SceneObject& object) {
 void CharacterVision::SortObjectsInListByDistance() {
     std::erase_if(_objectsInVision, [](const Ref<Engine::SceneObject>& each) { return !each; });
     const Vec3 own = GetTransform().Position();
-    std::ranges::stable_sort(_objectsInVision, {}, [own](const Ref<Engine::SceneObject>& each) {
+    // At most a query's hits: sorted in place, as a stable sort would ask the heap for a buffer at every refresh.
+    SmallStableSort(_objectsInVision, {}, [own](const Ref<Engine::SceneObject>& each) {
         const Vec3 offset = each->GetTransform().Position() - own;
         return glm::dot(offset, offset);
     });
