@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <fmt/format.h>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -16,19 +17,27 @@ namespace Log {
 void Write(LogLevel level, std::string_view text);
 void Exception(const std::exception& error);
 
+/// Formats a line in room of its own on the stack, which only a long line outgrows, and writes it.
+template <class... Args>
+void WriteFormatted(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);
+    Write(level, std::string_view(line.data(), line.size()));
+}
+
 template <class... Args>
 void Message(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Message, fmt::format(format, std::forward<Args>(args)...));
+    WriteFormatted(LogLevel::Message, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    WriteFormatted(LogLevel::Warning, format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    WriteFormatted(LogLevel::Error, format, std::forward<Args>(args)...);
 }
 
 /// Hears every line that the calling thread writes, at once.

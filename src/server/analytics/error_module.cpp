@@ -60,9 +60,9 @@ void ErrorHandler::SetUserAsAnonymous() {
     Log::Message("ErrorModule: User is now anonymous.");
 }
 
-void ErrorHandler::HandleLog(const std::string& condition, const std::string& stackTrace, LogLevel type) {
+void ErrorHandler::HandleLog(std::string_view condition, std::string_view stackTrace, LogLevel type) {
     if (type == LogLevel::Error || type == LogLevel::Exception)
-        Send(condition, stackTrace, type == LogLevel::Error ? "Error" : "Exception");
+        Send(std::string(condition), std::string(stackTrace), type == LogLevel::Error ? "Error" : "Exception");
 }
 
 void ErrorHandler::SendTrace(const std::string& trace) {
@@ -115,7 +115,7 @@ void ErrorCaptureManager::OnDisable() {
 
 void ErrorCaptureManager::HandlePlatformLog(LogLevel type, std::string_view text) {
     if (_errorCapture)
-        _errorCapture->HandleLog(std::string(text), type >= LogLevel::Error ? Log::WrittenStack() : "", type);
+        _errorCapture->HandleLog(text, type >= LogLevel::Error ? Log::WrittenStack() : std::string(), type);
 }
 
 void TaskSetUserAsAnonymous::DoStart() {

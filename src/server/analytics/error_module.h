@@ -22,7 +22,8 @@ public:
 class IErrorCapture {
 public:
     virtual ~IErrorCapture() = default;
-    virtual void HandleLog(const std::string& condition, const std::string& stackTrace, LogLevel type) = 0;
+    /// Hears every line of the log, which it copies only to keep.
+    virtual void HandleLog(std::string_view condition, std::string_view stackTrace, LogLevel type) = 0;
 };
 
 class ISendTrace {
@@ -72,7 +73,7 @@ public:
     void SetUserAsIdentified() override;
     void SetUserAsAnonymous() override;
     bool IsUserIdentified() const override { return _isUserKnown; }
-    void HandleLog(const std::string& condition, const std::string& stackTrace, LogLevel type) override;
+    void HandleLog(std::string_view condition, std::string_view stackTrace, LogLevel type) override;
     void SendTrace(const std::string& trace) override;
 
 private:

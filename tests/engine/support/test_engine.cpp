@@ -24,7 +24,10 @@ TempFolder::~TempFolder() {
 
 LogCapture::LogCapture() {
     Log::SilenceConsole();
-    Log::Written().Add({this, [this](LogLevel level, std::string_view text) { _lines.emplace_back(level, text); }});
+    Log::Written().Add({this, [this](LogLevel level, std::string_view text) {
+                            _lines.push_back({level, _text.size(), text.size()});
+                            _text.append(text);
+                        }});
 }
 
 LogCapture::~LogCapture() {
@@ -37,19 +40,27 @@ LogCapture::~LogCapture() {
 
 std::vector<std::string> LogCapture::Lines(LogLevel level) const {
     std::vector<std::string> lines;
-    for (const auto& line : _lines)
-        if (line.first == level)
-            lines.push_back(line.second);
+    for (const Line& line : _lines)
+        if (line.level == level)
+            lines.emplace_back(TextOf(line));
     return lines;
 }
 
 bool LogCapture::Contains(std::string_view text) const {
-    return std::ranges::any_of(_lines, [&](const auto& line) { return line.second.find(text) != std::string::npos; });
+    return std::ranges::any_of(_lines, [&](const Line& line) { return TextOf(line).find(text) != std::string::npos; });
 }
 
 std::vector<std::string> LogCapture::Take(LogLevel level) {
     std::vector<std::string> lines = Lines(level);
-    std::erase_if(_lines, [&](const auto& line) { return line.first == level; });
+    std::vector<Line> kept;
+    std::string text;
+    for (const Line& line : _lines)
+        if (line.level != level) {
+            kept.push_back({line.level, text.size(), line.size});
+            text.append(TextOf(line));
+        }
+    _lines = std::move(kept);
+    _text = std::move(text);
     return lines;
 }
 

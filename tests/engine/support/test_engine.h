@@ -36,10 +36,24 @@ public:
     bool Contains(std::string_view text) const;
     /// The lines of one level, which are then forgotten.
     std::vector<std::string> Take(LogLevel level);
-    void Clear() { _lines.clear(); }
+    void Clear() {
+        _lines.clear();
+        _text.clear();
+    }
 
 private:
-    std::vector<std::pair<LogLevel, std::string>> _lines;
+    struct Line {
+        LogLevel level;
+        std::size_t start;
+        std::size_t size;
+    };
+
+    std::string_view TextOf(const Line& line) const { return std::string_view(_text).substr(line.start, line.size); }
+
+    // All lines in one text that keeps its room, so that a long run of play that logs as it goes does not take a
+    // string of the heap for each line.
+    std::vector<Line> _lines;
+    std::string _text;
 };
 
 /// A fresh engine with a manual clock and an empty data folder: `TestEngine engine;`.
