@@ -255,6 +255,9 @@ struct PhysicsWorld::State {
     std::vector<CollisionBody*> colliders;
     std::vector<BodyState*> bodies;
     std::unordered_map<const Transform*, Members> watched;
+    /// Entries of transforms that are watched no longer, with the room of their lists, for the next to be watched:
+    /// a pooled object that comes back then joins the world without asking the heap for anything.
+    std::vector<decltype(watched)::node_type> spareWatches;
     std::vector<const Transform*> moved;
 
     /// Whose pairs are to be tested again at the next round.
@@ -310,14 +313,21 @@ struct PhysicsWorld::State {
 
     Members& Watch(Transform& transform) {
         transform._watch |= Watched;
-        return watched[&transform];
+        if (const auto members = watched.find(&transform); members != watched.end())
+            return members->second;
+        if (spareWatches.empty())
+            return watched[&transform];
+        auto spare = std::move(spareWatches.back());
+        spareWatches.pop_back();
+        spare.key() = &transform;
+        return watched.insert(std::move(spare)).position->second;
     }
 
     void Unwatch(Transform& transform) {
         const auto members = watched.find(&transform);
         if (members == watched.end() || !members->second.colliders.empty() || members->second.body)
             return;
-        watched.erase(members);
+        spareWatches.push_back(watched.extract(members));
         transform._watch = 0;
     }
 
@@ -706,12 +716,14 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     world.world.removeRigidBody(&body.rigid);
     body.inWorld = false;
     std::erase(world.bodies, &body);
-    for (CollisionBody* member : std::exchange(body.colliders, {})) {
+    // The list keeps its room for the body's return, as a pooled object's does.
+    for (CollisionBody* member : body.colliders) {
         member->body = nullptr;
         world.Changed(*member);
         CollisionBody::Of(*member->collider);
         world.AddObject(*member);
     }
+    body.colliders.clear();
     world.Reshape(body);
     Transform& transform = rigidbody.GetTransform();
     if (const auto members = world.watched.find(&transform); members != world.watched.end())

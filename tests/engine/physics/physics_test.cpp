@@ -72,6 +72,34 @@ std::string Names(std::span<Collider* const> colliders) {
     return names;
 }
 
+TEST(Physics, ObjectsThatLeaveTheWorldAndComeBackInAnotherOrderFollowTheirOwnTransforms) {
+    TestEngine engine;
+    engine.LoadScene(R"(
+- {name: A, Transform: {position: [0, 0, 5]}, BoxCollider: {}}
+- {name: B, Transform: {position: [3, 0, 5]}, BoxCollider: {}}
+- {name: Ball, Transform: {position: [-3, 5, 5]}, SphereCollider: {radius: 0.5}, Rigidbody: {}}
+)");
+    // As pooled rounds do: each goes out, and they come back in another order.
+    for (const char* name : {"A", "B", "Ball"})
+        engine.Find(name).SetActive(false);
+    for (const char* name : {"B", "A", "Ball"})
+        engine.Find(name).SetActive(true);
+
+    const Ray ray;
+    EXPECT_EQ(NameHit(ray), "A");
+    engine.Find("A").GetTransform().SetPosition({0, 0, 9});
+    engine.Find("B").GetTransform().SetPosition({0, 0, 7});
+    EXPECT_EQ(NameHit(ray), "B");
+    engine.Find("B").GetTransform().SetPosition({3, 0, 7});
+    EXPECT_EQ(NameHit(ray), "A");
+
+    Transform& ball = engine.Find("Ball").GetTransform();
+    FixedSteps(engine, 10);
+    EXPECT_LT(ball.Position().y, 4.9f) << "its body is back in the world";
+    ball.SetPosition({0, 0, 2});
+    EXPECT_EQ(NameHit(ray), "Ball");
+}
+
 TEST(Physics, OverlapsListTheCollidersTheyTouchInTheOrderTheyWereEnabled) {
     TestEngine engine;
     // Enabled in the order of the file, far ones first; "Touch" touches the sphere from outside.
