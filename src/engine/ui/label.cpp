@@ -193,7 +193,7 @@ void Label::Localize() {
 
 Label::Cache& Label::Parsed() const {
     if (!_cache->isShaped) {
-        _cache->text = ShapeText(_text, _size);
+        ShapeText(_text, _size, _cache->text);
         _cache->isShaped = true;
         _cache->box.reset();
     }

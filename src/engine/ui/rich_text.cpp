@@ -39,9 +39,10 @@ std::optional<float> ParseScale(std::string_view value, float fontSize) {
 
 class Parser {
 public:
-    explicit Parser(float fontSize) : _fontSize(fontSize) {}
+    Parser(float fontSize, std::vector<RichCharacter>& characters) : _fontSize(fontSize), _characters(characters) {}
 
-    std::vector<RichCharacter> Parse(std::string_view text) {
+    void Parse(std::string_view text) {
+        _characters.clear();
         for (std::size_t at = 0; at < text.size();) {
             const std::size_t end = text[at] == '<' ? text.find_first_of("<>", at + 1) : std::string_view::npos;
             if (end != std::string_view::npos && text[end] == '>' && ReadTag(text.substr(at + 1, end - at - 1)))
@@ -49,7 +50,6 @@ public:
             else if (const char32_t code = Utf8::Next(text, at); code != '\r')
                 Add(code == '\t' ? U' ' : code);
         }
-        return std::move(_characters);
     }
 
 private:
@@ -98,7 +98,7 @@ private:
     }
 
     float _fontSize;
-    std::vector<RichCharacter> _characters;
+    std::vector<RichCharacter>& _characters;
     std::vector<Color> _colors;
     std::vector<float> _scales;
     int _bold = 0;
@@ -109,7 +109,13 @@ private:
 } // namespace
 
 std::vector<RichCharacter> ParseRichText(std::string_view text, float fontSize) {
-    return Parser(fontSize).Parse(text);
+    std::vector<RichCharacter> characters;
+    ParseRichText(text, fontSize, characters);
+    return characters;
+}
+
+void ParseRichText(std::string_view text, float fontSize, std::vector<RichCharacter>& characters) {
+    Parser(fontSize, characters).Parse(text);
 }
 
 } // namespace Velkaro::Engine

@@ -24,5 +24,7 @@ struct RichCharacter {
 /// An unclosed tag lasts to the end, an unmatched closing one is dropped, and whatever is no known tag is plain text.
 /// A size is absolute ("48"), relative ("+8") or a share ("120%") of `fontSize`.
 std::vector<RichCharacter> ParseRichText(std::string_view text, float fontSize);
+/// The same into a list that keeps its room.
+void ParseRichText(std::string_view text, float fontSize, std::vector<RichCharacter>& characters);
 
 } // namespace Velkaro::Engine

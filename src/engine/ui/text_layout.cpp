@@ -34,8 +34,18 @@ bool IsListMark(const std::vector<ShapedCharacter>& text, std::size_t first, std
 
 std::vector<ShapedCharacter> ShapeText(std::string_view text, float fontSize) {
     std::vector<ShapedCharacter> shaped;
-    for (RichCharacter& parsed : ParseRichText(text, fontSize)) {
-        ShapedCharacter& character = shaped.emplace_back(ShapedCharacter{std::move(parsed)});
+    ShapeText(text, fontSize, shaped);
+    return shaped;
+}
+
+void ShapeText(std::string_view text, float fontSize, std::vector<ShapedCharacter>& shaped) {
+    // Texts are shaped on the main thread alone; the parse keeps its room from one text to the next.
+    thread_local std::vector<RichCharacter> parsed;
+    ParseRichText(text, fontSize, parsed);
+    shaped.clear();
+    for (RichCharacter& character : parsed)
+        shaped.emplace_back(ShapedCharacter{std::move(character)});
+    for (ShapedCharacter& character : shaped) {
         if (character.code == RichCharacter::SpriteCode) {
             character.sprite = Sprite::Find(character.spriteName);
             if (character.sprite)
@@ -49,7 +59,6 @@ std::vector<ShapedCharacter> ShapeText(std::string_view text, float fontSize) {
         }
         character.advance *= character.scale;
     }
-    return shaped;
 }
 
 void TextLayout::Break(const std::vector<ShapedCharacter>& text, float maxWidth, float lineSpacing) {

@@ -21,6 +21,9 @@ struct ShapedCharacter : RichCharacter {
 };
 
 std::vector<ShapedCharacter> ShapeText(std::string_view text, float fontSize);
+/// The same into a list that keeps its room, so that a label whose text changes asks the heap for nothing once its
+/// lists have grown.
+void ShapeText(std::string_view text, float fontSize, std::vector<ShapedCharacter>& shaped);
 
 struct TextLine {
     std::size_t first = 0;
