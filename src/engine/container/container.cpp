@@ -3,6 +3,7 @@
 #include "engine/core/class_name.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/scratch_list.h"
 #include "engine/scene/component.h"
 
 #include <algorithm>
@@ -223,7 +224,11 @@ void Container::Inject(Instance object) {
 }
 
 void Container::InjectTree(SceneObject& root) {
-    InjectComponents(root.GetComponentsInChildren<Component>(Search::IncludeInactive));
+    // A pooled widget is injected again at every spawn: its components are gathered into a list that keeps its room.
+    ScratchList<Component*> components;
+    root.ForEachComponentInChildren<Component>(Search::IncludeInactive,
+                                               [&components](Component& each) { components->push_back(&each); });
+    InjectComponents(*components);
 }
 
 // All are filled before any hook runs, so a hook can use its neighbours.

@@ -3,6 +3,7 @@
 #include "engine/container/container.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/scratch_list.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/runtime.h"
@@ -15,30 +16,7 @@ namespace Velkaro::Engine {
 
 namespace {
 
-/// A list of components for the length of a call, which keeps its room for the next call; a call made inside another
-/// takes a fresh one.
-class Scratch {
-public:
-    Scratch() : _list(std::move(Spare())) { _list.clear(); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    ~Scratch() {
-        _list.clear();
-        if (_list.capacity() > Spare().capacity())
-            Spare() = std::move(_list);
-    }
-
-    std::vector<Component*>& operator*() { return _list; }
-    std::vector<Component*>* operator->() { return &_list; }
-
-private:
-    static std::vector<Component*>& Spare() {
-        thread_local std::vector<Component*> spare;
-        return spare;
-    }
-
-    std::vector<Component*> _list;
-};
+using Scratch = ScratchList<Component*>;
 
 Routine DestroyAfter(Ref<SceneObject> object, float seconds) {
     co_await Seconds(seconds);
