@@ -48,7 +48,7 @@ std::string WithoutExtension(const std::string& file) {
 class AssetStore : public Object {
 public:
     std::shared_ptr<void> TryLoad(std::string_view path, const TypeInfo& type) {
-        const std::optional<std::string> file = Locate(path, ExtensionOf(type));
+        const std::string* file = Find(path, ExtensionOf(type));
         if (!file)
             return nullptr;
         const auto [first, last] = _loaded.equal_range(*file);
@@ -61,25 +61,34 @@ public:
                 throw ParseError("{} refers to itself", *file);
             return {entry.memory, address};
         }
-        return LoadFile(*file, type);
+        // A copy, as a mount during the load forgets what was found.
+        return LoadFile(std::string(*file), type);
     }
 
     std::optional<std::string> Locate(std::string_view path, std::string_view extensions) {
-        std::string key = fmt::format("{} {}", extensions, path);
-        if (const auto known = _located.find(key); known != _located.end())
-            return known->second;
+        const std::string* file = Find(path, extensions);
+        return file ? std::optional(*file) : std::nullopt;
+    }
+
+    /// The same, kept until the next mount. A path that was found before is found again without the heap.
+    const std::string* Find(std::string_view path, std::string_view extensions) {
+        fmt::memory_buffer key;
+        fmt::format_to(std::back_inserter(key), "{} {}", extensions, path);
+        const std::string_view keyText(key.data(), key.size());
+        if (const auto known = _located.find(keyText); known != _located.end())
+            return &known->second;
         if (path.empty() || !StaysInsideRoot(path))
-            return std::nullopt;
+            return nullptr;
         for (const std::string& prefix : Prefixes()) {
             for (const auto extension : std::views::split(extensions, ' ')) {
                 std::string file =
                     fmt::format("{}{}{}", prefix, path, std::string_view(extension.begin(), extension.end()));
                 std::error_code ignored;
                 if (mounted.contains(file) || fs::is_regular_file(Root() / file, ignored))
-                    return _located[std::move(key)] = std::move(file);
+                    return &(_located[std::string(keyText)] = std::move(file));
             }
         }
-        return std::nullopt;
+        return nullptr;
     }
 
     void Mount(const std::string& file, std::string bytes) {
@@ -141,7 +150,11 @@ private:
     }
 
     std::multimap<std::string, Entry> _loaded;
-    std::unordered_map<std::string, std::string> _located;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> _located;
     std::unordered_map<const TypeInfo*, std::string> _extensions;
 };
 
