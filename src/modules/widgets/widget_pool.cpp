@@ -2,6 +2,7 @@
 
 #include "engine/container/container.h"
 #include "engine/core/log.h"
+#include "engine/core/scratch_list.h"
 #include "engine/reflect/type.h"
 
 namespace Velkaro::Prototype {
@@ -14,7 +15,11 @@ void WidgetPoolBase::Describe(Type<WidgetPoolBase>& type) {
 }
 
 void WidgetPoolBase::DespawnWidgets() {
-    for (const Ref<BaseWidget>& widget : std::exchange(_widgets, {}))
+    // The list is emptied before the returns, which may spawn again, and both lists keep their room for the next
+    // refresh.
+    ScratchList<Ref<BaseWidget>> returning;
+    returning->swap(_widgets);
+    for (const Ref<BaseWidget>& widget : *returning)
         if (widget)
             Return(*widget);
     DespawnWidgetsInternal();
