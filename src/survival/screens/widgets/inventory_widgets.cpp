@@ -2,6 +2,7 @@
 
 #include "engine/animation/feedback_player.h"
 #include "engine/container/container.h"
+#include "engine/core/slabs.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
@@ -84,11 +85,16 @@ std::vector<std::shared_ptr<IConsumableWidgetUIModel>> InventoryWidgetUIModel::G
     const std::shared_ptr<ConsumablesSettings> settings = ConsumablesSettings::GetSettings();
     if (!settings)
         return models;
+    models.reserve(settings->Consumables().size());
     for (const ConsumableSettings& entry : settings->Consumables()) {
         if (!entry.shouldShowOnInventory)
             continue;
         const ConsumableSettings* shown = settings->GetConsumableSettings(entry.id);
-        models.push_back(_container->Create<ConsumableWidgetUIModel>(entry.id, shown ? shown->icon : nullptr));
+        // Made again at every refresh of the inventory, which an effect's start and end bring: from the slabs.
+        auto model = std::allocate_shared<ConsumableWidgetUIModel>(Slabs::Allocator<ConsumableWidgetUIModel>(),
+                                                                   entry.id, shown ? shown->icon : nullptr);
+        _container->Inject(*model);
+        models.push_back(std::move(model));
     }
     return models;
 }

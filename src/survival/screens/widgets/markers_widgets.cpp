@@ -1,5 +1,6 @@
 #include "survival/screens/widgets/markers_widgets.h"
 
+#include "engine/core/slabs.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -28,6 +29,13 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 bool HoldsSomething(const IDepositController& deposit) {
     return !deposit.Amounts().empty() && deposit.Amounts().begin()->second > 0;
+}
+
+/// A marker's model is made again at every refresh of the markers, which an effect's start and end bring: from the
+/// slabs rather than the heap.
+template <class T, class... Args>
+std::shared_ptr<T> MakeModel(Args&&... args) {
+    return std::allocate_shared<T>(Slabs::Allocator<T>(), std::forward<Args>(args)...);
 }
 
 } // namespace
@@ -113,11 +121,13 @@ std::vector<std::shared_ptr<IMarkerWidgetUIModel>> MarkersWidgetUIModel::Markers
         return markers;
     const bool compass =
         _effectsSystem && _effectsSystem->HasEffectOfType(player->Id(), eEffectType::LEVEL_GOALS_COMPASS);
+    markers.reserve((compass ? _charactersSystem->Characters().size() : 0) +
+                    (_depositsSystem ? _depositsSystem->Deposits().size() : 0));
     if (compass)
         for (const auto& character : _charactersSystem->Characters())
             if (dynamic_cast<const IDrovaneEnemyCharacterController*>(character.get()) &&
                 !(character->Brain() && character->Brain()->IsDead()))
-                markers.push_back(std::make_shared<EnemyMarkerWidgetUIModel>(character));
+                markers.push_back(MakeModel<EnemyMarkerWidgetUIModel>(character));
     if (!_depositsSystem)
         return markers;
     for (const auto& [id, deposit] : _depositsSystem->Deposits()) {
@@ -125,15 +135,15 @@ std::vector<std::shared_ptr<IMarkerWidgetUIModel>> MarkersWidgetUIModel::Markers
             continue;
         if (compass) {
             if (HasIdPrefix(id, WAREHOUSE_PREFIX))
-                markers.push_back(std::make_shared<WarehouseDepositMarkerWidgetUIModel>(
-                    deposit, NamedSprite(WAREHOUSE_MARKER_SPRITE)));
+                markers.push_back(
+                    MakeModel<WarehouseDepositMarkerWidgetUIModel>(deposit, NamedSprite(WAREHOUSE_MARKER_SPRITE)));
             else if (HoldsSomething(*deposit))
-                markers.push_back(std::make_shared<ResourceDepositMarkerWidgetUIModel>(deposit));
+                markers.push_back(MakeModel<ResourceDepositMarkerWidgetUIModel>(deposit));
         }
         // Reload points are empty deposits: the compass does not hide their marker.
         if (HasIdPrefix(id, AMMO_RELOAD_PREFIX))
-            markers.push_back(std::make_shared<AmmoReloadMarkerWidgetUIModel>(deposit, NamedSprite(AMMO_MARKER_SPRITE),
-                                                                              _charactersSystem.Get()));
+            markers.push_back(MakeModel<AmmoReloadMarkerWidgetUIModel>(deposit, NamedSprite(AMMO_MARKER_SPRITE),
+                                                                       _charactersSystem.Get()));
     }
     return markers;
 }
