@@ -5,6 +5,9 @@
 #include "engine/text/strings.h"
 #include "model/records/configuration_records.h"
 
+#include <fmt/format.h>
+#include <iterator>
+
 namespace Velkaro::Core::BundleRecords {
 
 namespace {
@@ -30,7 +33,10 @@ void Record(const BundleModel& model, const AssetBundle& bundle) {
 }
 
 std::string BundleOf(std::string_view assetName) {
-    return Preferences::GetString(AssetKey(assetName));
+    // Asked at every provision of an asset by name: the key is written on the stack.
+    fmt::memory_buffer key;
+    fmt::format_to(std::back_inserter(key), "bundle_asset/{}", assetName);
+    return Preferences::GetString(std::string_view(key.data(), key.size()));
 }
 
 std::optional<BundleDownload::Source> SourceOf(const BundleModel& model) {
