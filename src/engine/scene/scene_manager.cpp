@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/scratch_list.h"
 #include "engine/scene/installer.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/transform.h"
@@ -24,12 +25,11 @@ std::string LocateYaml(std::string_view path, std::string_view what) {
     return std::move(*file);
 }
 
-std::vector<Component*> ComponentsBelow(const std::vector<SceneObject*>& roots) {
-    std::vector<Component*> components;
+/// Into a list that keeps its room, as objects are destroyed many times a frame.
+void ComponentsBelow(std::span<SceneObject* const> roots, std::vector<Component*>& components) {
     for (const SceneObject* root : roots)
-        std::ranges::copy(root->GetComponentsInChildren<Component>(Search::IncludeInactive),
-                          std::back_inserter(components));
-    return components;
+        root->ForEachComponentInChildren<Component>(Search::IncludeInactive,
+                                                    [&components](Component& each) { components.push_back(&each); });
 }
 
 void CollectInstallers(const SceneObject& object, std::vector<Installer*>& installers) {
@@ -135,7 +135,11 @@ void SceneManager::Wake(Scene& scene, const std::vector<SceneObject*>& roots) {
         Guarded([&] { installer->InstallBindings(container); });
 
     container.CreateEager();
-    container.InjectComponents(ComponentsBelow(roots));
+    {
+        ScratchList<Component*> components;
+        ComponentsBelow(roots, *components);
+        container.InjectComponents(*components);
+    }
 
     // The whole scene is active before its first hook, which may look for any object of it.
     std::vector<Component*> woken;
@@ -243,7 +247,8 @@ void SceneManager::WakeCopy(SceneObject& copy) {
 void SceneManager::DestroyNow(SceneObject& object) {
     if (object._destroyed)
         return;
-    RunDestroyHooks({&object});
+    SceneObject* const root = &object;
+    RunDestroyHooks({&root, 1});
     Bury(object);
 }
 
@@ -263,8 +268,10 @@ void SceneManager::DestroyNow(Component& component) {
 }
 
 // Everything is disabled before anything is destroyed, and every reference still works throughout.
-void SceneManager::RunDestroyHooks(const std::vector<SceneObject*>& roots) {
-    const std::vector<Component*> components = ComponentsBelow(roots);
+void SceneManager::RunDestroyHooks(std::span<SceneObject* const> roots) {
+    ScratchList<Component*> gathered;
+    ComponentsBelow(roots, *gathered);
+    const std::vector<Component*>& components = *gathered;
     for (Component* component : components) {
         component->_destroyed = true;
         component->Owner()._destroyed = true;
@@ -285,7 +292,10 @@ void SceneManager::Bury(SceneObject& object) {
     if (!object.GetLifetime().IsAlive())
         return;
     object.Unlink();
-    for (Component* component : ComponentsBelow({&object})) {
+    ScratchList<Component*> components;
+    SceneObject* const root = &object;
+    ComponentsBelow({&root, 1}, *components);
+    for (Component* component : *components) {
         component->_destroyed = component->Owner()._destroyed = true;
         component->EndLifetime();
         component->Owner().EndLifetime();

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 
 #include <deque>
+#include <span>
 #include <unordered_map>
 
 namespace Velkaro::Engine {
@@ -73,7 +74,7 @@ private:
     void Wake(Scene& scene, const std::vector<SceneObject*>& roots);
     void FinishOldestLoad(bool freeOldScenes);
 
-    void RunDestroyHooks(const std::vector<SceneObject*>& roots);
+    void RunDestroyHooks(std::span<SceneObject* const> roots);
     void RunDestroyHook(Component& component);
     void Bury(SceneObject& object);
     void FreeBuried();
