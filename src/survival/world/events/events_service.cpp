@@ -3,15 +3,23 @@
 #include "engine/core/class_name.h"
 #include "engine/core/log.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace Velkaro::Drovane {
 namespace {
 
-std::string PayloadText(const std::any& payload) {
+/// Every event is logged as it is published, so the class name of each kind of payload is worked out once.
+std::string_view PayloadText(const std::any& payload) {
     if (!payload.has_value())
         return {};
     if (const auto* text = std::any_cast<std::string>(&payload))
         return *text;
-    return ClassName(payload.type());
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    const auto [found, isNew] = names.try_emplace(payload.type());
+    if (isNew)
+        found->second = ClassName(payload.type());
+    return found->second;
 }
 
 } // namespace
