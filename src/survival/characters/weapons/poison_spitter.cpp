@@ -81,7 +81,11 @@ IWeaponProjectile* PoisonSpitterWeaponShootingController::Shoot(Engine::SceneObj
 }
 
 PoisonSpitterTarget& PoisonSpitterWeaponShootingController::SpawnTarget(Vec3 position) {
-    Engine::SceneObject& object = Engine::SceneObject::Create("Spitter Target - " + Engine::NewUuid());
+    // The name is written in one go, with room for its id.
+    std::string name = "Spitter Target - ";
+    name.reserve(name.size() + 36);
+    Engine::AppendNewUuid(name);
+    Engine::SceneObject& object = Engine::SceneObject::Create(std::move(name));
     auto& marker = object.AddComponent<PoisonSpitterTarget>();
     object.GetTransform().SetPosition(position);
     _spawnedTargets.emplace_back(&marker);
