@@ -71,4 +71,8 @@ const Object& AsObject(const T& value) {
     }
 }
 
+/// Out of line, so that code which only names `Transform` can hold one by a `Ref`.
+template <>
+const Object& AsObject(const Transform& value);
+
 } // namespace Velkaro::Engine

@@ -152,6 +152,11 @@ Vec3 InverseTransformPointOf(const Transform& transform, const Vec3& world) {
     return transform.InverseTransformPoint(world);
 }
 
+template <>
+const Object& AsObject(const Transform& value) {
+    return value;
+}
+
 SceneObject& OwnerOf(const Transform& transform) {
     return transform.Owner();
 }

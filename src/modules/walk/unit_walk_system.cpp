@@ -1,7 +1,7 @@
 #include "modules/walk/unit_walk_system.h"
 
 #include "engine/core/log.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/walk/unit_walk_controller.h"
 
 namespace Velkaro::Prototype {
@@ -60,9 +60,9 @@ void UnitWalkSystem::EndJob() {
         if (!visual || slot.changed || !_segmentsNative[index].inUse)
             continue;
         const UnitWalkJob::Pose& pose = _poses[index];
-        visual->SetPosition(pose.position);
+        SetPositionOf(*visual, pose.position);
         if (pose.rotation)
-            visual->SetRotation(*pose.rotation);
+            SetRotationOf(*visual, *pose.rotation);
     }
 }
 

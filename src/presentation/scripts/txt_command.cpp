@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/transform.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "presentation/scripts/targetable.h"

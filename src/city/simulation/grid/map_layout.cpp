@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/reflect/type.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 #include "modules/camera/camera_service.h"
 
 namespace Velkaro::Kelm {
@@ -89,7 +89,7 @@ void MapLayout::OnCreate() {
                 ++count;
             }
     for (const auto& [region, middle] : middles)
-        VeilOf(region).GetTransform().SetPosition(middle.first / static_cast<float>(middle.second));
+        SetPositionOf(VeilOf(region).GetTransform(), middle.first / static_cast<float>(middle.second));
 
     for (int x = 0; x < size.x; ++x) {
         for (int y = 0; y < size.y; ++y) {
@@ -119,7 +119,7 @@ void MapLayout::OnCreate() {
 
 void MapLayout::Decorate(const CellView& view, RandomSource& chance) const {
     if (view.CellType() != eCellType::River) {
-        view.Visual()->GetTransform().SetLocalEulerAngles({0, 60 * chance.Range(0, 6), 0});
+        SetLocalEulerAnglesOf(view.Visual()->GetTransform(), {0, 60 * chance.Range(0, 6), 0});
         const float shade = 1 - _shadeVariation * chance.Value();
         for (MeshRenderer* renderer : view.Visual()->GetComponentsInChildren<MeshRenderer>())
             renderer->SetTint({shade - _shadeVariation * chance.Value() / 2, shade, shade});
@@ -131,7 +131,7 @@ void MapLayout::Decorate(const CellView& view, RandomSource& chance) const {
         return;
     // Under the feature, so that it makes way for a zone as that does.
     SceneObject& prop = SceneObject::Create("Scatter", &feature.Owner());
-    prop.GetTransform().SetLocalEulerAngles({0, chance.Range(0.0f, 360.0f), 0});
+    SetLocalEulerAnglesOf(prop.GetTransform(), {0, chance.Range(0.0f, 360.0f), 0});
     prop.AddComponent<MeshRenderer>().SetMesh((*props)[chance.Range(0, static_cast<int>(props->size()))]);
 }
 
@@ -148,7 +148,7 @@ RegionVeil& MapLayout::VeilOf(int region) {
 void MapLayout::FrameCamera(const GridSystem& grid) const {
     const auto marker = [this](std::string name, const Vec3& position) {
         Transform& transform = SceneObject::Create(std::move(name), &Owner()).GetTransform();
-        transform.SetPosition(position);
+        SetPositionOf(transform, position);
         return &transform;
     };
     const Vec3 margin(_viewMargin.x, 0, _viewMargin.y);

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/type.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/pose.h"
 
 namespace Velkaro::Kelm {
 
@@ -19,13 +19,13 @@ void RegionVeil::Describe(Type<RegionVeil>& type) {
 
 void RegionVeil::Cover(const CellView& cell, RandomSource& chance) {
     Collider& obstacle = Instantiate(*_patchTemplate, &Owner());
-    obstacle.GetTransform().SetPosition(cell.GetTransform().Position());
+    SetPositionOf(obstacle.GetTransform(), PositionOf(cell.GetTransform()));
     AddObstacle(obstacle);
 
     for (const MeshRenderer* original : cell.Owner().GetComponentsInChildren<MeshRenderer>()) {
         SceneObject& likeness = SceneObject::Create("Likeness", &obstacle.Owner());
-        likeness.GetTransform().SetPosition(original->GetTransform().Position());
-        likeness.GetTransform().SetRotation(original->GetTransform().Rotation());
+        SetPositionOf(likeness.GetTransform(), PositionOf(original->GetTransform()));
+        SetRotationOf(likeness.GetTransform(), RotationOf(original->GetTransform()));
         MeshRenderer& renderer = likeness.AddComponent<MeshRenderer>();
         renderer.SetMesh(original->GetMesh());
         renderer.SetTint(original->Tint());
@@ -36,14 +36,14 @@ void RegionVeil::Cover(const CellView& cell, RandomSource& chance) {
     if (chance.Value() >= _cloudChance)
         return;
     Transform& cloud = Instantiate(*_cloudTemplate, &obstacle.Owner()).GetTransform();
-    cloud.SetLocalEulerAngles({0, chance.Range(-30.0f, 30.0f) + 180 * chance.Range(0, 2), 0});
+    SetLocalEulerAnglesOf(cloud, {0, chance.Range(-30.0f, 30.0f) + 180 * chance.Range(0, 2), 0});
     _clouds.push_back({&cloud, chance.Range(0.75f, 1.25f)});
-    cloud.SetLocalScale(Vec3(_clouds.back().scale));
+    SetLocalScaleOf(cloud, Vec3(_clouds.back().scale));
 }
 
 void RegionVeil::SetUnlockProgress(float progress) {
     for (const Cloud& cloud : _clouds)
-        cloud.transform->SetLocalScale(Vec3(cloud.scale * (1 - progress)));
+        SetLocalScaleOf(*cloud.transform, Vec3(cloud.scale * (1 - progress)));
 }
 
 } // namespace Velkaro::Kelm
