@@ -3,6 +3,9 @@
 #include "engine/core/class_name.h"
 #include "engine/core/error.h"
 #include "engine/core/ref.h"
+#include "engine/core/slabs.h"
+
+#include <new>
 
 namespace Velkaro::Engine {
 
@@ -12,8 +15,9 @@ Lifetime::Lifetime(State* state) : _state(state) {
 }
 
 Lifetime::~Lifetime() {
+    static_assert(std::is_trivially_destructible_v<State>);
     if (_state && --_state->holders == 0)
-        delete _state;
+        Slabs::Free(_state, sizeof(State));
 }
 
 Object::~Object() {
@@ -23,7 +27,8 @@ Object::~Object() {
 
 const Lifetime& Object::GetLifetime() const {
     if (!_lifetime._state)
-        _lifetime = Lifetime(new Lifetime::State);
+        // From the slabs, as objects that come and go in the middle of play take theirs at their first reference.
+        _lifetime = Lifetime(new (Slabs::Allocate(sizeof(Lifetime::State))) Lifetime::State);
     return _lifetime;
 }
 
