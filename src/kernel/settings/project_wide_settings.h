@@ -25,7 +25,11 @@ public:
     void SetupFirstTime() override {}
 
 protected:
-    static std::string GetRuntimeAssetPath() { return std::string(RUNTIME_SETTINGS_PATH) + ClassName<T>(); }
+    /// Worked out once: settings are looked up many times a frame.
+    static const std::string& GetRuntimeAssetPath() {
+        static const std::string path = std::string(RUNTIME_SETTINGS_PATH) + ClassName<T>();
+        return path;
+    }
     /// Where an authoring tool keeps its own copy.
     static std::string GetAssetPath() { return std::string(PROJECTWIDE_SETTINGS_PATH) + ClassName<T>() + ".asset"; }
 };

@@ -73,6 +73,7 @@ std::shared_ptr<const IProductStaticModel> ProductsSystem::GetProduct(const std:
 
 std::vector<std::shared_ptr<const IProductStaticModel>> ProductsSystem::GetAllProducts() const {
     std::vector<std::shared_ptr<const IProductStaticModel>> products;
+    products.reserve(_products.size());
     for (const auto& [id, product] : _products)
         products.push_back(product);
     return products;
