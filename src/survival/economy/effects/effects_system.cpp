@@ -1,6 +1,7 @@
 #include "survival/economy/effects/effects_system.h"
 
 #include "engine/container/container.h"
+#include "engine/core/scratch_list.h"
 #include "engine/reflect/type.h"
 
 #include <algorithm>
@@ -58,9 +59,10 @@ void EffectsSystem::Tick(float deltaTime) {
             if (effect->TotalTime() > 0 && effect->RemainingTime() <= 0)
                 _effectsToRemove.push_back(effect);
         }
-    // A copy: a deactivation may make or end effects, and the next tick reuses the list.
-    const EffectList ended = _effectsToRemove;
-    for (const auto& effect : ended) {
+    // A copy, in a list that keeps its room: a deactivation may make or end effects, and the next tick reuses the list.
+    ScratchList<std::shared_ptr<IEffectController>> ended;
+    ended->assign(_effectsToRemove.begin(), _effectsToRemove.end());
+    for (const auto& effect : *ended) {
         if (auto entry = _effectsByEntityId.find(effect->EntityId()); entry != _effectsByEntityId.end()) {
             EffectList& effects = entry.value();
             effects.erase(std::remove(effects.begin(), effects.end(), effect), effects.end());
