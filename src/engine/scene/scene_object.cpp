@@ -11,12 +11,41 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <typeinfo>
 
 namespace Velkaro::Engine {
 
 namespace {
 
 using Scratch = ScratchList<Component*>;
+
+/// A cast of a component of one class to another always moves its address by the same amount, or always fails: so it
+/// is worked out once for each pair of classes and looked up after, as a cast that walks the classes' tree and
+/// compares their names costs far more. Kept for each thread, for the threads that search objects too.
+void* KnownCast(void* (*cast)(Component*), Component* component) {
+    struct Known {
+        void* (*cast)(Component*) = nullptr;
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool found = false;
+    };
+    thread_local std::array<Known, 256> known{};
+    const std::type_info& type = typeid(*component);
+    const auto castKey = reinterpret_cast<std::uintptr_t>(cast);
+    const auto typeKey = reinterpret_cast<std::uintptr_t>(&type);
+    Known& entry = known[((castKey >> 4) ^ (castKey >> 12) ^ (typeKey >> 3) ^ (typeKey >> 11)) % known.size()];
+    const auto address = reinterpret_cast<std::uintptr_t>(component);
+    if (entry.cast != cast || entry.type != &type) {
+        void* match = cast(component);
+        entry = {cast, &type,
+                 match ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(match) - address) : 0,
+                 match != nullptr};
+        return match;
+    }
+    return entry.found ? reinterpret_cast<void*>(address + static_cast<std::uintptr_t>(entry.offset)) : nullptr;
+}
 
 Routine DestroyAfter(Ref<SceneObject> object, float seconds) {
     co_await Seconds(seconds);
@@ -189,7 +218,7 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
 
 void* SceneObject::FindComponent(ComponentCast cast) const {
     for (Component* component : _components)
-        if (void* match = cast(component))
+        if (void* match = KnownCast(cast, component))
             return match;
     return nullptr;
 }
@@ -207,7 +236,7 @@ void* SceneObject::FindInChildren(ComponentCast cast, Search search) const {
 
 void SceneObject::CollectInChildren(ComponentCast cast, Search search, std::vector<void*>& found) const {
     for (Component* component : _components)
-        if (void* match = cast(component))
+        if (void* match = KnownCast(cast, component))
             found.push_back(match);
     for (const SceneObject* child : _children)
         if (child->_activeSelf || search == Search::IncludeInactive)

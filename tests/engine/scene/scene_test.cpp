@@ -204,6 +204,32 @@ TEST_F(Scene, SearchesFindByClassBaseOrInterfaceNameTagAndPath) {
     EXPECT_EQ(deepOff.GetComponentInParent<IBell>(), &bell);
 }
 
+struct IStriker {
+    virtual ~IStriker() = default;
+};
+
+/// Holds the bell's interface further in than the bell does.
+struct Gong : Component, IStriker, IBell {};
+
+// A search asked again finds each class's interface at that class's place, and keeps not finding what is not there.
+TEST_F(Scene, SearchesAskedAgainFindEachInterfaceWhereItsClassHoldsIt) {
+    SceneObject& tower = SceneObject::Create("Tower");
+    const Bell& bell = tower.AddComponent<Bell>();
+    SceneObject& temple = SceneObject::Create("Temple");
+    temple.AddComponent<Probe>();
+    const Gong& gong = temple.AddComponent<Gong>();
+    const SceneObject& field = SceneObject::Create("Field", &temple);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(tower.GetComponent<IBell>(), static_cast<const IBell*>(&bell)) << round;
+        EXPECT_EQ(temple.GetComponent<IBell>(), static_cast<const IBell*>(&gong)) << round;
+        EXPECT_EQ(temple.GetComponent<IStriker>(), static_cast<const IStriker*>(&gong)) << round;
+        EXPECT_EQ(tower.GetComponent<IStriker>(), nullptr) << round;
+        EXPECT_EQ(field.GetComponent<IBell>(), nullptr) << round;
+        EXPECT_EQ(field.GetComponentInParent<IBell>(), static_cast<const IBell*>(&gong)) << round;
+        EXPECT_EQ(temple.GetComponentsInChildren<IBell>().size(), 1u) << round;
+    }
+}
+
 TEST_F(Scene, TransformsSeeChangesAtOnceAndReparentingKeepsEitherPose) {
     engine.LoadScene(R"(
 - {name: A, Transform: {position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}, children: [{name: B, Transform: {position: [0, 0, 1]}}]}
