@@ -64,6 +64,8 @@ private:
 /// Logs each event, and shows the visitor on the heads-up display.
 class VipsEventsEmitter final : public IVipsEventsEmitter {
 public:
+    static void Describe(Type<VipsEventsEmitter>& type) { type.Inject<&VipsEventsEmitter::_uiSystem>(); }
+
     void OnVipDelayed(IVipController& vip) override { Report(vip, fmt::format("delayed for {} seconds", vip.Delay())); }
     void OnVipReady(IVipController& vip) override { Report(vip, "ready"); }
     void OnVipActivated(IVipController& vip) override {
@@ -76,14 +78,16 @@ public:
     void OnVipTimeout(IVipController& vip) override { SeeOff(vip, "timed out"); }
 
 private:
-    static VipWidget& Widget() { return UISystem::Instance()->mainMenu->GetVipWidget(); }
+    VipWidget& Widget() const { return _uiSystem->mainMenu->GetVipWidget(); }
     static void Report(const IVipController& vip, std::string_view what) {
         Log::Message("#VIPS# vip with id = {} {}", vip.Id(), what);
     }
-    static void SeeOff(const IVipController& vip, std::string_view reason) {
+    void SeeOff(const IVipController& vip, std::string_view reason) const {
         Report(vip, reason);
         Widget().Hide();
     }
+
+    Injected<UISystem> _uiSystem;
 };
 
 } // namespace
