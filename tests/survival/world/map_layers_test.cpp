@@ -181,6 +181,40 @@ TEST_F(MapLayersTest, AFootprintCoversItsCellsFromTheCellUnderItsCorner) {
     EXPECT_EQ(MapHeight::CalculateWorldPosition({2, 3, 0}, 2, 1, grid), Vec3(3, 0, 3.5f));
 }
 
+TEST_F(MapLayersTest, TheHeightsOfTheLoadedScenesAreThoseThatAWalkOfTheirObjectsFinds) {
+    Engine::Scene& upper = engine.LoadScene(R"(
+- name: Hill
+  SquareGrid: {}
+  MapHeight: {height: 1}
+  children:
+    - {name: Cliff, active: false, SquareGrid: {}, MapHeight: {height: 3}}
+- {name: Ridge, active: false, SquareGrid: {}, MapHeight: {height: 2}}
+- name: Plain
+  children: [{name: Terrace, SquareGrid: {}, MapHeight: {height: 4}}]
+)",
+                                            LoadMode::Additive, "Upper");
+    const auto heightsOf = [](const std::vector<MapHeight*>& heights) {
+        std::vector<int> numbers;
+        for (const MapHeight* found : heights)
+            numbers.push_back(found->Height());
+        return numbers;
+    };
+    for (const Search search : {Search::ActiveOnly, Search::IncludeInactive})
+        EXPECT_EQ(MapHeight::InLoadedScenes(search), Scenes::FindComponents<MapHeight>(search));
+    EXPECT_THAT(heightsOf(MapHeight::InLoadedScenes()), ElementsAre(0, 1, 4));
+    EXPECT_THAT(heightsOf(MapHeight::InLoadedScenes(Search::IncludeInactive)), ElementsAre(0, 1, 3, 2, 4));
+
+    // A height that comes or goes, or whose object is switched, is seen at once.
+    Scenes::FindObject("Ridge", Search::IncludeInactive)->SetActive(true);
+    DestroyImmediate(Ref(&engine.Find("Terrace")));
+    engine.Find("Plain").AddComponent<MapHeight>();
+    EXPECT_THAT(heightsOf(MapHeight::InLoadedScenes()), ElementsAre(0, 1, 2, 0));
+    EXPECT_EQ(MapHeight::InLoadedScenes(), Scenes::FindComponents<MapHeight>());
+
+    Scenes::Unload(upper);
+    EXPECT_THAT(MapHeight::InLoadedScenes(Search::IncludeInactive), ElementsAre(height));
+}
+
 TEST_F(MapLayersTest, TerrainDataKeepsOneEntryPerCellAndRegistersAnElementUpToATakenCell) {
     TerrainLayer& terrain = *height->GetTerrainLayer();
     terrain.ForceCellData({0, 0, 0}, eTerrainType::Grassland, eTileType::C, eTerrainType::None, 1);

@@ -116,7 +116,7 @@ std::string_view ClassNameOf(eTriggerType type) {
 void TriggerBehaviour::LinkClosestDecoration() {
     const Vec3 position = GetTransform().Position();
     float best = std::numeric_limits<float>::max();
-    for (MapHeight* height : Engine::Scenes::FindComponents<MapHeight>(Engine::Search::IncludeInactive)) {
+    for (MapHeight* height : MapHeight::InLoadedScenes(Engine::Search::IncludeInactive)) {
         DecorationsWorldLayer* layer = height->DecorationsLayer();
         if (!layer)
             continue;

@@ -136,7 +136,7 @@ void BridgeTriggerableDecorationWorldElement::Describe(Engine::Type<BridgeTrigge
 }
 
 void BridgeTriggerableDecorationWorldElement::OnInteractionFinishes() {
-    for (MapHeight* height : Engine::Scenes::FindComponents<MapHeight>()) {
+    for (MapHeight* height : MapHeight::InLoadedScenes()) {
         TerrainLayer* terrain = height->GetTerrainLayer();
         if (!terrain || !height->Grid())
             continue;

@@ -1,13 +1,68 @@
 #include "survival/world/grid/map_height.h"
 
+#include "engine/container/container.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/square_grid.h"
 #include "survival/world/decorations/decoration_elements.h"
 #include "survival/world/grid/grid_layer.h"
 #include "survival/world/regions/region_elements.h"
 #include "survival/world/terrain/terrain_layer.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace Velkaro::Drovane {
+namespace {
+
+/// What a scene's container keeps of the heights made in that scene.
+struct SceneHeights final : Object {
+    std::vector<Ref<MapHeight>> heights;
+};
+
+SceneHeights* HeightsOf(const Engine::Scene& scene) {
+    return static_cast<SceneHeights*>(scene.GetContainer().Kept(typeid(SceneHeights)).Get());
+}
+
+} // namespace
+
+void MapHeight::OnInject() {
+    Register();
+}
+
+void MapHeight::OnCreate() {
+    Register();
+}
+
+// A height of a scene's file is injected as the scene loads, even while its object is inactive; one added later is
+// listed when its object is first active.
+void MapHeight::Register() {
+    const Engine::Scene& scene = Owner().GetScene();
+    SceneHeights* kept = HeightsOf(scene);
+    if (!kept) {
+        auto made = std::make_shared<SceneHeights>();
+        kept = made.get();
+        scene.GetContainer().Keep(typeid(SceneHeights), Resolved(kept, kept->GetLifetime(), std::move(made)));
+    }
+    if (std::ranges::find(kept->heights, this) == kept->heights.end())
+        kept->heights.emplace_back(this);
+}
+
+void MapHeight::OnDestroy() {
+    if (SceneHeights* kept = HeightsOf(Owner().GetScene()))
+        std::erase_if(kept->heights, [this](const Ref<MapHeight>& height) { return !height || height.Get() == this; });
+}
+
+std::vector<MapHeight*> MapHeight::InLoadedScenes(Engine::Search search) {
+    std::vector<MapHeight*> found;
+    for (const Engine::Scene* scene : Engine::Scenes::Loaded())
+        if (const SceneHeights* kept = HeightsOf(*scene))
+            for (const Ref<MapHeight>& height : kept->heights)
+                if (MapHeight* alive = height.Get();
+                    alive && (search == Engine::Search::IncludeInactive || alive->Owner().IsActiveInHierarchy()))
+                    found.push_back(alive);
+    return found;
+}
 
 void MapHeight::Describe(Type<MapHeight>& type) {
     type.Field<&MapHeight::_height>("height");

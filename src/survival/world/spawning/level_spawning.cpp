@@ -41,7 +41,7 @@ void LevelsGridService::Describe(Type<LevelsGridService>& type) {
 }
 
 void LevelsGridService::DespawnMapInPlay() {
-    for (MapHeight* height : Scenes::FindComponents<MapHeight>())
+    for (MapHeight* height : MapHeight::InLoadedScenes())
         height->Clear();
 }
 
@@ -51,7 +51,7 @@ void LevelsGridService::Instantiate(int level) {
     std::optional<LevelSerializationModel> model;
     if (!GridSerialization::LoadForPlayMode(file.get(), model))
         return;
-    const std::vector<MapHeight*> heights = Scenes::FindComponents<MapHeight>();
+    const std::vector<MapHeight*> heights = MapHeight::InLoadedScenes();
     for (const MapHeightSerializationModel& heightModel : model->heights) {
         const auto found = std::find_if(heights.begin(), heights.end(),
                                         [&](MapHeight* height) { return height->Height() == heightModel.height; });
