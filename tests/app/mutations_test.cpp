@@ -27,19 +27,35 @@
 #include "tests/presentation/support/presentation_engine.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 
 /// Every reader of outside input takes mutated copies of inputs that it reads well: it may refuse one with an
 /// exception, and must neither crash nor hang. Run under the address sanitizer, that also covers reading out of
-/// bounds. VELKARO_SOAK_MUTATIONS sets how many inputs each reader takes.
+/// bounds. VELKARO_SOAK_MUTATIONS sets how many inputs each reader takes; VELKARO_SOAK_SHARD="K/N" reads only every Nth
+/// of them from the Kth, so that N processes side by side read the same inputs as one.
 namespace Velkaro::Testing {
 namespace {
 
 int Mutations(int fallback = 3000) {
     const char* given = std::getenv("VELKARO_SOAK_MUTATIONS");
     return given ? std::max(1, std::atoi(given)) : fallback;
+}
+
+struct Shard {
+    int index = 0;
+    int count = 1;
+};
+
+Shard ShardOfThisRun() {
+    const char* given = std::getenv("VELKARO_SOAK_SHARD");
+    Shard shard;
+    if (!given || std::sscanf(given, "%d/%d", &shard.index, &shard.count) != 2 || shard.count < 1 || shard.index < 0 ||
+        shard.index >= shard.count)
+        return {};
+    return shard;
 }
 
 /// Changes a few bytes at a time: flips, inserts, deletes, repeats a stretch, or splices two inputs. The bytes it
@@ -96,8 +112,11 @@ private:
 /// Feeds mutated inputs to `read`, which may throw. An input that takes more than a second counts as a hang.
 template <class Read>
 void Feed(Mutator& mutator, Read&& read, int count) {
+    const Shard shard = ShardOfThisRun();
     for (int i = 0; i < count; ++i) {
         const std::string input = mutator.Next();
+        if (i % shard.count != shard.index)
+            continue;
         const auto start = std::chrono::steady_clock::now();
         try {
             read(input);
