@@ -297,7 +297,7 @@ TEST_F(WeaponsTest, ASpitLandsWhereItsTargetStoodAndLeavesAPuddleThatSlowsTheFir
     engine.RunUntil([&] { return !spit.SpawnedPuddles().empty(); }, 3);
     ASSERT_EQ(spit.SpawnedPuddles().size(), 1u);
     EXPECT_EQ(spit.SpawnedTargetCount(), 0u);
-    auto* puddle = dynamic_cast<PoisonPuddle*>(spit.SpawnedPuddles().begin()->second);
+    auto* puddle = dynamic_cast<PoisonPuddle*>(spit.SpawnedPuddles().front().puddle);
     EXPECT_THAT(puddle->Id(), HasSubstr("Spitter Target - "));
     EXPECT_NEAR(puddle->GetTransform().Position().x, 0, 0.01f) << "where the player stood at the shot";
     EXPECT_NEAR(puddle->GetTransform().Position().y, -0.4f, 0.01f) << "on the ground below";
@@ -313,6 +313,21 @@ TEST_F(WeaponsTest, ASpitLandsWhereItsTargetStoodAndLeavesAPuddleThatSlowsTheFir
 
     engine.Run(4);
     EXPECT_TRUE(spit.SpawnedPuddles().empty()) << "it dries up after its time";
+
+    // The next spits are marked afresh: each puddle has an id of its own, and each dries up in its own time.
+    weapons.CurrentWeapon()->ShootTarget(&ObjectOf(player));
+    engine.Step(30);
+    weapons.CurrentWeapon()->ShootTarget(&ObjectOf(player));
+    engine.RunUntil([&] { return spit.SpawnedPuddles().size() == 2; }, 3);
+    ASSERT_EQ(spit.SpawnedPuddles().size(), 2u);
+    EXPECT_NE(spit.SpawnedPuddles()[0].id, spit.SpawnedPuddles()[1].id);
+    EXPECT_EQ(spit.SpawnedTargetCount(), 0u);
+    const std::string later = spit.SpawnedPuddles()[1].id;
+    engine.RunUntil([&] { return spit.SpawnedPuddles().size() < 2; }, 5);
+    ASSERT_EQ(spit.SpawnedPuddles().size(), 1u);
+    EXPECT_EQ(spit.SpawnedPuddles()[0].id, later) << "the later puddle outlasts the earlier";
+    engine.Run(1);
+    EXPECT_TRUE(spit.SpawnedPuddles().empty());
 }
 
 struct TurretTest : WeaponsTest {

@@ -11,10 +11,13 @@
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/effects/effect_type.h"
 
+#include <algorithm>
+
 namespace Velkaro::Drovane {
 namespace {
 
 constexpr float GROUND_RAY_LENGTH = 100;
+constexpr std::string_view TARGET_NAME_PREFIX = "Spitter Target - ";
 
 } // namespace
 
@@ -81,20 +84,35 @@ IWeaponProjectile* PoisonSpitterWeaponShootingController::Shoot(Engine::SceneObj
 }
 
 PoisonSpitterTarget& PoisonSpitterWeaponShootingController::SpawnTarget(Vec3 position) {
-    // The name is written in one go, with room for its id.
-    std::string name = "Spitter Target - ";
-    name.reserve(name.size() + 36);
-    Engine::AppendNewUuid(name);
-    Engine::SceneObject& object = Engine::SceneObject::Create(std::move(name));
-    auto& marker = object.AddComponent<PoisonSpitterTarget>();
-    object.GetTransform().SetPosition(position);
-    _spawnedTargets.emplace_back(&marker);
-    return marker;
+    PoisonSpitterTarget* marker = nullptr;
+    while (!marker && !_parkedTargets.empty()) {
+        marker = _parkedTargets.back().Get();
+        _parkedTargets.pop_back();
+    }
+    // A text that keeps its room; the name is copied over the old one, which has the same length.
+    _targetName = TARGET_NAME_PREFIX;
+    Engine::AppendNewUuid(_targetName);
+    if (marker) {
+        marker->Owner().SetName(_targetName);
+        marker->Owner().SetActive(true);
+    } else {
+        marker = &Engine::SceneObject::Create(_targetName).AddComponent<PoisonSpitterTarget>();
+    }
+    marker->GetTransform().SetPosition(position);
+    _spawnedTargets.emplace_back(marker);
+    return *marker;
 }
 
 void PoisonSpitterWeaponShootingController::DespawnTarget(PoisonSpitterTarget& target) {
     std::erase_if(_spawnedTargets, [&](const Ref<PoisonSpitterTarget>& each) { return each.Get() == &target; });
-    Engine::Destroy(&target.Owner());
+    target.Owner().SetActive(false);
+    _parkedTargets.emplace_back(&target);
+}
+
+void PoisonSpitterWeaponShootingController::OnDestroy() {
+    for (const Ref<PoisonSpitterTarget>& parked : std::exchange(_parkedTargets, {}))
+        if (parked)
+            Engine::Destroy(&parked->Owner());
 }
 
 void PoisonSpitterWeaponShootingController::OnProjectileImpactsTarget(IWeaponProjectile& projectile,
@@ -104,9 +122,11 @@ void PoisonSpitterWeaponShootingController::OnProjectileImpactsTarget(IWeaponPro
     auto hit = Physics::Raycast({impact, -AxisUp}, GROUND_RAY_LENGTH, _groundLayerMask, QueryTriggers::Ignore);
     if (!hit)
         hit = Physics::Raycast({impact, AxisUp}, GROUND_RAY_LENGTH, _groundLayerMask, QueryTriggers::Ignore);
-    const std::string id = target.SceneObject().Name();
-    SpawnPuddle(hit ? hit->point : impact, id);
-    DespawnProjectile(std::string(projectile.UniqueID()));
+    _landingID = target.SceneObject().Name();
+    SpawnPuddle(hit ? hit->point : impact, _landingID);
+    // The despawn may hand the projectile out again at once, under another name.
+    _landingID = projectile.UniqueID();
+    DespawnProjectile(_landingID);
     if (auto* marker = dynamic_cast<PoisonSpitterTarget*>(&target))
         DespawnTarget(*marker);
 }
@@ -123,32 +143,54 @@ void PoisonSpitterWeaponShootingController::SpawnPuddle(Vec3 position, const std
     if (!puddle)
         return;
     puddle->Initialize(id, _globalsSystem ? _globalsSystem->GetFloat(PUDDLE_SLOWDOWN_MULTIPLIER_KEY) : 1.f);
-    _spawnedPuddles[id] = puddle;
-    StartRoutine(WaitForDespawnPuddle(id));
+    SpawnedPuddle* entry = FindPuddle(id);
+    if (!entry) {
+        if (_puddlesOut == _spawnedPuddles.size())
+            _spawnedPuddles.emplace_back();
+        entry = &_spawnedPuddles[_puddlesOut++];
+        entry->id = id;
+    }
+    entry->puddle = puddle;
+    entry->serial = ++_lastPuddleSerial;
+    StartRoutine(WaitForDespawnPuddle(entry->serial));
 }
 
-Routine PoisonSpitterWeaponShootingController::WaitForDespawnPuddle(std::string puddleId) {
+PoisonSpitterWeaponShootingController::SpawnedPuddle*
+PoisonSpitterWeaponShootingController::FindPuddle(std::string_view id) {
+    const auto out = _spawnedPuddles.begin() + static_cast<std::ptrdiff_t>(_puddlesOut);
+    const auto found =
+        std::find_if(_spawnedPuddles.begin(), out, [id](const SpawnedPuddle& each) { return each.id == id; });
+    return found == out ? nullptr : &*found;
+}
+
+// By the puddle's serial rather than its id, which would cost the routine a copy of the text.
+Routine PoisonSpitterWeaponShootingController::WaitForDespawnPuddle(std::uint64_t serial) {
     co_await Seconds(_globalsSystem ? _globalsSystem->GetFloat(PUDDLE_DURATION_KEY) : 0.f);
-    DespawnPuddle(puddleId);
+    const auto out = _spawnedPuddles.begin() + static_cast<std::ptrdiff_t>(_puddlesOut);
+    const auto found = std::find_if(_spawnedPuddles.begin(), out,
+                                    [serial](const SpawnedPuddle& each) { return each.serial == serial; });
+    if (found != out)
+        DespawnPuddle(found->id);
 }
 
 void PoisonSpitterWeaponShootingController::DespawnPuddle(const std::string& puddleId) {
-    if (const auto found = _spawnedPuddles.find(puddleId); found != _spawnedPuddles.end()) {
-        found->second->Dispose();
-        _spawnedPuddles.erase(found);
+    // The table's own text may be the one asked for, and it moves below.
+    _landingID = puddleId;
+    if (SpawnedPuddle* found = FindPuddle(_landingID)) {
+        IPoisonPuddle* puddle = found->puddle;
+        // The entries change places, so that each text keeps its room.
+        std::rotate(found, found + 1, _spawnedPuddles.data() + _puddlesOut);
+        --_puddlesOut;
+        puddle->Dispose();
     }
     if (Core::GlobalPoolSystem* pools = _pools.Get())
-        pools->Despawn(puddleId);
+        pools->Despawn(_landingID);
 }
 
 void PoisonSpitterWeaponShootingController::Dispose() {
     WeaponShootingController::Dispose();
-    std::vector<std::string> ids;
-    for (const auto& [id, puddle] : _spawnedPuddles)
-        ids.push_back(id);
-    for (const std::string& id : ids)
-        DespawnPuddle(id);
-    _spawnedPuddles.clear();
+    while (_puddlesOut > 0)
+        DespawnPuddle(_spawnedPuddles[_puddlesOut - 1].id);
     while (!_spawnedTargets.empty()) {
         const Ref<PoisonSpitterTarget> marker = _spawnedTargets.back();
         _spawnedTargets.pop_back();

@@ -4,8 +4,9 @@
 #include "engine/routine/routine.h"
 #include "survival/characters/weapons/shooting_controllers.h"
 
-#include <map>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,14 @@ public:
     static constexpr std::string_view PUDDLE_DURATION_KEY = "PUDDLE_DURATION";
     static constexpr std::string_view PUDDLE_SLOWDOWN_MULTIPLIER_KEY = "PUDDLE_SLOWDOWN_MULTIPLIER";
 
+    /// A puddle that is out, under its pool id.
+    struct SpawnedPuddle {
+        std::string id;
+        IPoisonPuddle* puddle = nullptr;
+        /// Tells the routine that dries it up from a later puddle in the same place of the table.
+        std::uint64_t serial = 0;
+    };
+
     static void Describe(Type<PoisonSpitterWeaponShootingController>& type);
 
     void Initialize(WeaponController& weapon, IWeaponHolder& holder) override;
@@ -80,17 +89,30 @@ public:
     void DespawnTarget(PoisonSpitterTarget& target);
     PoisonSpitterTarget& SpawnTarget(Vec3 position);
     void SpawnPuddle(Vec3 position, const std::string& id);
-    const std::map<std::string, IPoisonPuddle*>& SpawnedPuddles() const { return _spawnedPuddles; }
+    std::span<const SpawnedPuddle> SpawnedPuddles() const { return std::span(_spawnedPuddles).first(_puddlesOut); }
     std::size_t SpawnedTargetCount() const { return _spawnedTargets.size(); }
 
+protected:
+    /// The marks that are parked go with it.
+    void OnDestroy() override;
+
 private:
-    Routine WaitForDespawnPuddle(std::string puddleId);
+    Routine WaitForDespawnPuddle(std::uint64_t serial);
+    SpawnedPuddle* FindPuddle(std::string_view id);
 
     Injected<Prototype::IGlobalsSystem> _globalsSystem;
     Ref<SceneObject> _puddleTemplate;
     LayerMask _groundLayerMask = LayerMask::Everything();
-    std::map<std::string, IPoisonPuddle*> _spawnedPuddles;
+    /// The first `_puddlesOut` are out; the entries after them keep the room of their ids for the next ones.
+    std::vector<SpawnedPuddle> _spawnedPuddles;
+    std::size_t _puddlesOut = 0;
+    std::uint64_t _lastPuddleSerial = 0;
     std::vector<Ref<PoisonSpitterTarget>> _spawnedTargets;
+    /// Marks whose spits have landed, inactive, for the next spits: a new name each time, but no new object.
+    std::vector<Ref<PoisonSpitterTarget>> _parkedTargets;
+    std::string _targetName;
+    /// The landing's id, in a text that keeps its room: the puddle and the mark are done with after it is read.
+    std::string _landingID;
 };
 
 } // namespace Velkaro::Drovane
