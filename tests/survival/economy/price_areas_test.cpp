@@ -54,7 +54,7 @@ struct FakeProducts : Object, IProductsSystem {
                 return product;
         throw ProductNotFound(id);
     }
-    std::vector<std::shared_ptr<const IProductStaticModel>> GetAllProducts() const override { return products; }
+    const std::vector<std::shared_ptr<const IProductStaticModel>>& GetAllProducts() const override { return products; }
     float GetProductSellPrice(const std::string& id) const override { return GetProduct(id)->GetBasePrice(); }
 
     std::vector<std::shared_ptr<const IProductStaticModel>> products{std::make_shared<FakeProduct>("wood", "money"),

@@ -82,7 +82,9 @@ protected:
 
     std::vector<std::string> Ids() {
         std::vector<std::string> ids;
-        for (const auto& marker : engine.GetContainer().Create<MarkersWidgetUIModel>()->Markers())
+        std::vector<std::shared_ptr<IMarkerWidgetUIModel>> markers{nullptr};
+        engine.GetContainer().Create<MarkersWidgetUIModel>()->Markers(markers);
+        for (const auto& marker : markers)
             ids.push_back(marker->PointerId());
         return ids;
     }

@@ -287,6 +287,11 @@ public:
     virtual std::vector<std::shared_ptr<ICharacterController>> GetCharactersByType(const std::string& type) const = 0;
     virtual std::shared_ptr<ICharacterController> Find(int id) const = 0;
     virtual std::vector<std::shared_ptr<ICharacterController>> Find(const Filter& filter) const = 0;
+    /// The first that `Find` would list, without the list.
+    virtual std::shared_ptr<ICharacterController> FindFirst(const Filter& filter) const {
+        const auto found = Find(filter);
+        return found.empty() ? nullptr : found.front();
+    }
 };
 
 /// Makes and removes the scene side of characters.

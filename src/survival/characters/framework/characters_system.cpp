@@ -371,6 +371,13 @@ std::vector<std::shared_ptr<ICharacterController>> CharactersSystem::Find(const 
     return found;
 }
 
+std::shared_ptr<ICharacterController> CharactersSystem::FindFirst(const Filter& filter) const {
+    for (const Entry& entry : _characterControllers)
+        if (entry.controller && filter(*entry.controller))
+            return entry.controller;
+    return nullptr;
+}
+
 // The installers.
 
 void CharactersDomainInstaller::InstallBindings(Container& container) {

@@ -179,6 +179,7 @@ public:
     std::vector<std::shared_ptr<ICharacterController>> GetCharactersByType(const std::string& type) const override;
     std::shared_ptr<ICharacterController> Find(int id) const override;
     std::vector<std::shared_ptr<ICharacterController>> Find(const Filter& filter) const override;
+    std::shared_ptr<ICharacterController> FindFirst(const Filter& filter) const override;
 
 private:
     struct Entry {

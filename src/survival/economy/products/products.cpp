@@ -62,6 +62,10 @@ void ProductsSystem::Describe(Type<ProductsSystem>& type) {
 
 void ProductsSystem::Initialize() {
     _products = _repository->GetAllProducts();
+    _list.clear();
+    _list.reserve(_products.size());
+    for (const auto& [id, product] : _products)
+        _list.push_back(product);
 }
 
 std::shared_ptr<const IProductStaticModel> ProductsSystem::GetProduct(const std::string& id) const {
@@ -69,14 +73,6 @@ std::shared_ptr<const IProductStaticModel> ProductsSystem::GetProduct(const std:
     if (found == _products.end() || !found->second)
         throw ProductNotFound(id);
     return found->second;
-}
-
-std::vector<std::shared_ptr<const IProductStaticModel>> ProductsSystem::GetAllProducts() const {
-    std::vector<std::shared_ptr<const IProductStaticModel>> products;
-    products.reserve(_products.size());
-    for (const auto& [id, product] : _products)
-        products.push_back(product);
-    return products;
 }
 
 void ProductsDomainInstaller::InstallBindings(Container& container) {

@@ -63,7 +63,8 @@ public:
     static void Describe(Type<ProductsSystem>& type);
 
     std::shared_ptr<const IProductStaticModel> GetProduct(const std::string& id) const override;
-    std::vector<std::shared_ptr<const IProductStaticModel>> GetAllProducts() const override;
+    /// Listed once, as the catalogue is loaded: the heads-up display asks for it at every refresh.
+    const std::vector<std::shared_ptr<const IProductStaticModel>>& GetAllProducts() const override { return _list; }
     float GetProductSellPrice(const std::string& id) const override { return GetProduct(id)->GetBasePrice(); }
 
 private:
@@ -71,6 +72,7 @@ private:
 
     Injected<IProductsRepository> _repository;
     ProductsById _products;
+    std::vector<std::shared_ptr<const IProductStaticModel>> _list;
 };
 
 class ProductsDomainInstaller final : public Installer {

@@ -57,7 +57,7 @@ public:
     /// Throws `ProductNotFound` for an id it does not hold; case counts.
     virtual std::shared_ptr<const IProductStaticModel> GetProduct(const std::string& id) const = 0;
     /// In the catalogue's order.
-    virtual std::vector<std::shared_ptr<const IProductStaticModel>> GetAllProducts() const = 0;
+    virtual const std::vector<std::shared_ptr<const IProductStaticModel>>& GetAllProducts() const = 0;
     virtual float GetProductSellPrice(const std::string& id) const = 0;
 };
 

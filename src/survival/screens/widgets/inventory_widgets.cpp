@@ -2,6 +2,7 @@
 
 #include "engine/animation/feedback_player.h"
 #include "engine/container/container.h"
+#include "engine/core/scratch_list.h"
 #include "engine/core/slabs.h"
 #include "engine/localization/localization.h"
 #include "engine/reflect/type.h"
@@ -80,11 +81,11 @@ void InventoryWidgetUIModel::Describe(Type<InventoryWidgetUIModel>& type) {
     type.Inject<&InventoryWidgetUIModel::_container>();
 }
 
-std::vector<std::shared_ptr<IConsumableWidgetUIModel>> InventoryWidgetUIModel::GetConsumableWidgets() {
-    std::vector<std::shared_ptr<IConsumableWidgetUIModel>> models;
+void InventoryWidgetUIModel::GetConsumableWidgets(std::vector<std::shared_ptr<IConsumableWidgetUIModel>>& models) {
+    models.clear();
     const std::shared_ptr<ConsumablesSettings> settings = ConsumablesSettings::GetSettings();
     if (!settings)
-        return models;
+        return;
     models.reserve(settings->Consumables().size());
     for (const ConsumableSettings& entry : settings->Consumables()) {
         if (!entry.shouldShowOnInventory)
@@ -96,15 +97,14 @@ std::vector<std::shared_ptr<IConsumableWidgetUIModel>> InventoryWidgetUIModel::G
         _container->Inject(*model);
         models.push_back(std::move(model));
     }
-    return models;
 }
 
 int InventoryWidgetUIModel::GetCurrentHP() const {
-    for (const std::shared_ptr<ICharacterController>& character : _charactersSystem->Find(
-             [](const ICharacterController& each) { return dynamic_cast<const PlayerCharacter*>(&each); }))
-        if (const auto* player = dynamic_cast<const PlayerCharacter*>(character.get()); player && player->Attributes())
-            return static_cast<int>(
-                std::floor(player->Attributes()->GetAttributeValue(eCharacterAttributeType::CURRENT_HP)));
+    const auto character = _charactersSystem->FindFirst(
+        [](const ICharacterController& each) { return dynamic_cast<const PlayerCharacter*>(&each) != nullptr; });
+    if (const auto* player = dynamic_cast<const PlayerCharacter*>(character.get()); player && player->Attributes())
+        return static_cast<int>(
+            std::floor(player->Attributes()->GetAttributeValue(eCharacterAttributeType::CURRENT_HP)));
     return 0;
 }
 
@@ -278,9 +278,12 @@ void InventoryWidget::Refresh() {
         _consumableWidgetsPool->DespawnWidgets();
     if (!HasModel())
         return;
-    if (_consumableWidgetsPool)
-        for (const std::shared_ptr<IConsumableWidgetUIModel>& model : Model()->GetConsumableWidgets())
+    if (_consumableWidgetsPool) {
+        ScratchList<std::shared_ptr<IConsumableWidgetUIModel>> models;
+        Model()->GetConsumableWidgets(*models);
+        for (const std::shared_ptr<IConsumableWidgetUIModel>& model : *models)
             _consumableWidgetsPool->SpawnWidget(model);
+    }
     const int hp = Model()->GetCurrentHP();
     for (std::size_t i = 0; i < _heartImage.size(); ++i)
         if (_heartImage[i])

@@ -72,8 +72,9 @@ class IInventoryWidgetUIModel {
 public:
     virtual ~IInventoryWidgetUIModel() = default;
 
-    /// A new list at every call, of the consumables shown on the inventory, in authored order.
-    virtual std::vector<std::shared_ptr<IConsumableWidgetUIModel>> GetConsumableWidgets() = 0;
+    /// New models at every call, of the consumables shown on the inventory, in authored order, into a list of the
+    /// caller's that is emptied first.
+    virtual void GetConsumableWidgets(std::vector<std::shared_ptr<IConsumableWidgetUIModel>>& models) = 0;
     /// Rounded down; 0 without a player.
     virtual int GetCurrentHP() const = 0;
 };
@@ -82,7 +83,7 @@ class InventoryWidgetUIModel final : public IInventoryWidgetUIModel {
 public:
     static void Describe(Type<InventoryWidgetUIModel>& type);
 
-    std::vector<std::shared_ptr<IConsumableWidgetUIModel>> GetConsumableWidgets() override;
+    void GetConsumableWidgets(std::vector<std::shared_ptr<IConsumableWidgetUIModel>>& models) override;
     int GetCurrentHP() const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "survival/screens/widgets/markers_widgets.h"
 
+#include "engine/core/scratch_list.h"
 #include "engine/core/slabs.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
@@ -114,11 +115,11 @@ std::shared_ptr<Sprite> MarkersWidgetUIModel::NamedSprite(std::string_view name)
                : nullptr;
 }
 
-std::vector<std::shared_ptr<IMarkerWidgetUIModel>> MarkersWidgetUIModel::Markers() const {
-    std::vector<std::shared_ptr<IMarkerWidgetUIModel>> markers;
+void MarkersWidgetUIModel::Markers(std::vector<std::shared_ptr<IMarkerWidgetUIModel>>& markers) const {
+    markers.clear();
     const auto player = _charactersSystem ? _charactersSystem->GetPlayerCharacter() : nullptr;
     if (!player)
-        return markers;
+        return;
     const bool compass =
         _effectsSystem && _effectsSystem->HasEffectOfType(player->Id(), eEffectType::LEVEL_GOALS_COMPASS);
     markers.reserve((compass ? _charactersSystem->Characters().size() : 0) +
@@ -129,7 +130,7 @@ std::vector<std::shared_ptr<IMarkerWidgetUIModel>> MarkersWidgetUIModel::Markers
                 !(character->Brain() && character->Brain()->IsDead()))
                 markers.push_back(MakeModel<EnemyMarkerWidgetUIModel>(character));
     if (!_depositsSystem)
-        return markers;
+        return;
     for (const auto& [id, deposit] : _depositsSystem->Deposits()) {
         if (!deposit)
             continue;
@@ -145,7 +146,6 @@ std::vector<std::shared_ptr<IMarkerWidgetUIModel>> MarkersWidgetUIModel::Markers
             markers.push_back(MakeModel<AmmoReloadMarkerWidgetUIModel>(deposit, NamedSprite(AMMO_MARKER_SPRITE),
                                                                        _charactersSystem.Get()));
     }
-    return markers;
 }
 
 void MarkerWidget::Describe(Type<MarkerWidget>& type) {
@@ -233,8 +233,13 @@ void MarkersWidget::Refresh() {
     if (!_markerWidgetsPool)
         return;
     _markerWidgetsPool->DespawnWidgets();
-    if (HasModel())
-        _markerWidgetsPool->SpawnWidgets(Model()->Markers());
+    if (!HasModel())
+        return;
+    // The models are the widgets' from here; the list keeps its room for the next refresh.
+    ScratchList<std::shared_ptr<IMarkerWidgetUIModel>> markers;
+    Model()->Markers(*markers);
+    for (const std::shared_ptr<IMarkerWidgetUIModel>& marker : *markers)
+        _markerWidgetsPool->SpawnWidget(marker);
 }
 
 void MarkersWidget::TickInternal(float /*deltaTime*/) {

@@ -104,7 +104,8 @@ class IMarkersWidgetUIModel {
 public:
     virtual ~IMarkersWidgetUIModel() = default;
 
-    virtual std::vector<std::shared_ptr<IMarkerWidgetUIModel>> Markers() const = 0;
+    /// Into a list of the caller's, emptied first.
+    virtual void Markers(std::vector<std::shared_ptr<IMarkerWidgetUIModel>>& markers) const = 0;
 };
 
 /// Reload points always; with the compass also the living enemies, the warehouses and the deposits that hold
@@ -118,7 +119,7 @@ public:
 
     static void Describe(Type<MarkersWidgetUIModel>& type);
 
-    std::vector<std::shared_ptr<IMarkerWidgetUIModel>> Markers() const override;
+    void Markers(std::vector<std::shared_ptr<IMarkerWidgetUIModel>>& markers) const override;
 
     /// Ignoring case, directly or after "deposit_".
     static bool HasIdPrefix(std::string_view id, std::string_view prefix);
