@@ -2,6 +2,7 @@
 
 #include "engine/container/container.h"
 #include "engine/core/scratch_list.h"
+#include "engine/core/slabs.h"
 #include "engine/reflect/type.h"
 
 #include <algorithm>
@@ -39,7 +40,10 @@ void EffectControllersFactory::Describe(Type<EffectControllersFactory>& type) {
 }
 
 std::shared_ptr<IEffectController> EffectControllersFactory::Create(EffectParams effectParams) {
-    return _container->Create<EffectController>(effectParams);
+    // A trap's or a puddle's effect comes and goes in the middle of play: from the slabs.
+    auto effect = std::allocate_shared<EffectController>(Slabs::Allocator<EffectController>(), effectParams);
+    _container->Inject(*effect);
+    return effect;
 }
 
 void EffectsSystem::Describe(Type<EffectsSystem>& type) {
@@ -67,7 +71,7 @@ void EffectsSystem::Tick(float deltaTime) {
             EffectList& effects = entry.value();
             effects.erase(std::remove(effects.begin(), effects.end(), effect), effects.end());
             if (effects.empty())
-                _effectsByEntityId.erase(entry);
+                Forget(entry);
         }
         effect->RemoveEffect();
     }
@@ -85,8 +89,19 @@ void EffectsSystem::Dispose() {
 
 std::shared_ptr<IEffectController> EffectsSystem::Create(EffectParams effectParams) {
     std::shared_ptr<IEffectController> effect = _factory->Create(effectParams);
-    _effectsByEntityId[effectParams.EntityId].push_back(effect);
+    auto [entry, added] = _effectsByEntityId.try_emplace(effectParams.EntityId);
+    if (added && !_spareLists.empty()) {
+        entry.value() = std::move(_spareLists.back());
+        _spareLists.pop_back();
+    }
+    entry.value().push_back(effect);
     return effect;
+}
+
+void EffectsSystem::Forget(OrderedMap<int, EffectList>::iterator entry) {
+    _spareLists.push_back(std::move(entry.value()));
+    _spareLists.back().clear();
+    _effectsByEntityId.erase(entry);
 }
 
 void EffectsSystem::RemoveEffect(int entityId, const std::shared_ptr<IEffectController>& effect) {

@@ -93,10 +93,14 @@ public:
 private:
     using EffectList = std::vector<std::shared_ptr<IEffectController>>;
 
+    void Forget(OrderedMap<int, EffectList>::iterator entry);
+
     Injected<IEffectControllersFactory> _factory;
     // In the order the entities got their first effect: the tick ends them in that order.
     OrderedMap<int, EffectList> _effectsByEntityId;
     EffectList _effectsToRemove;
+    /// The lists of entities whose effects all ended, kept with their room for the next entity to get one.
+    std::vector<EffectList> _spareLists;
 };
 
 } // namespace Velkaro::Drovane

@@ -1,5 +1,6 @@
 #include "survival/economy/sensors/sensor_behaviour.h"
 
+#include "engine/core/scratch_list.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
@@ -44,7 +45,9 @@ void SensorBehaviour::OnDisable() {
     // object would ignore their next entry.
     if (!_sensor)
         return;
-    for (ISensorDetectable* detectable : _sensor->DetectablesInside())
+    ScratchList<ISensorDetectable*> inside;
+    _sensor->DetectablesInside(*inside);
+    for (ISensorDetectable* detectable : *inside)
         _sensor->OnExitDetectable(*detectable);
 }
 

@@ -1,5 +1,6 @@
 #include "survival/economy/sensors/sensor_controller.h"
 
+#include "engine/core/scratch_list.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -7,12 +8,11 @@
 
 namespace Velkaro::Drovane {
 
-std::vector<ISensorDetectable*> SensorController::DetectablesInside() const {
-    std::vector<ISensorDetectable*> inside;
+void SensorController::DetectablesInside(std::vector<ISensorDetectable*>& inside) const {
+    inside.clear();
     for (const auto& [detectable, state] : _timeByEachDetectableInside)
         if (detectable)
             inside.push_back(detectable.Get());
-    return inside;
 }
 
 void SensorController::Initialize(int id, SensorControllerConfig config) {
@@ -53,11 +53,11 @@ void SensorController::OnExitDetectable(ISensorDetectable& detectable) {
 }
 
 void SensorController::RemoveDeactivatedDetectables() {
-    std::vector<ISensorDetectable*> deactivated;
+    ScratchList<ISensorDetectable*> deactivated;
     for (const auto& [detectable, state] : _timeByEachDetectableInside)
         if (detectable && !detectable->SceneObject().IsActiveSelf())
-            deactivated.push_back(detectable.Get());
-    for (ISensorDetectable* detectable : deactivated)
+            deactivated->push_back(detectable.Get());
+    for (ISensorDetectable* detectable : *deactivated)
         OnExitDetectable(*detectable);
 }
 
@@ -88,7 +88,9 @@ void SensorController::Tick(float deltaTime) {
 
     // A listener may make a detectable leave while it is told of a stay, so the walk goes over a copy and looks each
     // one up again.
-    for (ISensorDetectable* detectable : DetectablesInside()) {
+    ScratchList<ISensorDetectable*> inside;
+    DetectablesInside(*inside);
+    for (ISensorDetectable* detectable : *inside) {
         auto found = Find(*detectable);
         if (found == _timeByEachDetectableInside.end())
             continue;

@@ -29,7 +29,8 @@ public:
     static constexpr int MaxTimesToNotifyPerTick = 5;
 
     int Id() const override { return _id; }
-    std::vector<ISensorDetectable*> DetectablesInside() const override;
+    using ISensorController::DetectablesInside;
+    void DetectablesInside(std::vector<ISensorDetectable*>& inside) const override;
     void Initialize(int id, SensorControllerConfig config) override;
     void Dispose() override;
     void Enable() override { _enabled = true; }

@@ -58,7 +58,13 @@ public:
     virtual ~ISensorController() = default;
 
     virtual int Id() const = 0;
-    virtual std::vector<ISensorDetectable*> DetectablesInside() const = 0;
+    /// Into a list of the caller's, emptied first.
+    virtual void DetectablesInside(std::vector<ISensorDetectable*>& inside) const = 0;
+    std::vector<ISensorDetectable*> DetectablesInside() const {
+        std::vector<ISensorDetectable*> inside;
+        DetectablesInside(inside);
+        return inside;
+    }
     virtual void Initialize(int id, SensorControllerConfig config) = 0;
     /// Forgets who is inside, telling nobody.
     virtual void Dispose() = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/container/container.h"
 #include "engine/core/log.h"
+#include "engine/core/scratch_list.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
@@ -63,8 +64,10 @@ void TrapController::Dispose() {
 void TrapController::Activate(int entityId) {
     if (!_model->CanActivate())
         return;
-    const auto strategies = _activationStrategies;
-    for (const std::shared_ptr<ITrapActivationStrategy>& strategy : strategies)
+    // Over a copy, in a list that keeps its room: a strategy may change the trap.
+    ScratchList<std::shared_ptr<ITrapActivationStrategy>> strategies;
+    strategies->assign(_activationStrategies.begin(), _activationStrategies.end());
+    for (const std::shared_ptr<ITrapActivationStrategy>& strategy : *strategies)
         strategy->Activate(*this, entityId);
     if (_view)
         _view->Activate();
