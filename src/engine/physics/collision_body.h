@@ -98,6 +98,8 @@ struct BodyState {
     std::optional<Quat> moveRotation;
     /// Where its triggers were last tested.
     btTransform tested = btTransform::getIdentity();
+    /// Where physics last left its transform: a step that moves nothing writes nothing.
+    btTransform placed = btTransform::getIdentity();
     /// An interpolating body's poses after the last two steps.
     btTransform shownFrom = btTransform::getIdentity();
     btTransform shownTo = btTransform::getIdentity();

@@ -312,7 +312,7 @@ struct PhysicsWorld::State {
     }
 
     Members& Watch(Transform& transform) {
-        transform._watch |= Watched;
+        transform.Watch();
         if (const auto members = watched.find(&transform); members != watched.end())
             return members->second;
         if (spareWatches.empty())
@@ -328,7 +328,7 @@ struct PhysicsWorld::State {
         if (members == watched.end() || !members->second.colliders.empty() || members->second.body)
             return;
         spareWatches.push_back(watched.extract(members));
-        transform._watch = 0;
+        transform.Unwatch();
     }
 
     /// Its pairs are to be tested again at the next round.
@@ -413,7 +413,7 @@ struct PhysicsWorld::State {
         body.rigid.setInterpolationWorldTransform(pose);
         body.rigid.activate(true);
         body.writtenVersion = transform.Version();
-        body.tested = body.shownFrom = body.shownTo = pose;
+        body.tested = body.placed = body.shownFrom = body.shownTo = pose;
         world.updateSingleAabb(&body.rigid);
         for (CollisionBody* member : body.colliders)
             Changed(*member);
@@ -702,7 +702,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     body.rigid.setWorldTransform(pose);
     body.rigid.setInterpolationWorldTransform(pose);
     body.writtenVersion = transform.Version();
-    body.shownFrom = body.shownTo = pose;
+    body.placed = body.shownFrom = body.shownTo = pose;
     body.inWorld = true;
     world.Reshape(body);
     world.bodies.push_back(&body);
@@ -976,8 +976,14 @@ void PhysicsWorld::State::WriteBack() {
         Transform& transform = body->owner->GetTransform();
         const btTransform& pose = body->rigid.getWorldTransform();
         body->shownTo = pose;
-        transform.SetPosition(FromBullet(pose.getOrigin()));
-        transform.SetRotation(FromBullet(pose.getRotation()));
+        // What has not moved is not written, so that a body that only slides keeps the rotation its transform has,
+        // and one that stands still leaves what hangs below it as it is.
+        const bool between = body->shownBetween;
+        if (between || pose.getOrigin() != body->placed.getOrigin())
+            transform.SetPosition(FromBullet(pose.getOrigin()));
+        if (between || pose.getBasis() != body->placed.getBasis())
+            transform.SetRotation(FromBullet(pose.getRotation()));
+        body->placed = pose;
         body->writtenVersion = transform.Version();
         // A body at rest still stirs a little at each step; its triggers are tested again once it has really moved.
         const bool moved = (pose.getOrigin() - body->tested.getOrigin()).length2() > Touching * Touching ||

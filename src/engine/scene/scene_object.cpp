@@ -114,8 +114,7 @@ void SceneObject::Link(SceneObject* parent) {
     _parent = parent;
     _transform->_parent = parent ? parent->_transform : nullptr;
     Siblings().push_back(this);
-    if (parent)
-        parent->_transform->_hasChildren = true;
+    _transform->Linked();
     _transform->Invalidate();
     _transform->OnParentChanged();
     if (parent)
@@ -124,11 +123,10 @@ void SceneObject::Link(SceneObject* parent) {
 
 void SceneObject::Unlink() {
     std::erase(Siblings(), this);
+    _transform->Unlinked();
     _transform->_parent = nullptr;
-    if (SceneObject* parent = std::exchange(_parent, nullptr)) {
-        parent->_transform->_hasChildren = !parent->_children.empty();
+    if (SceneObject* parent = std::exchange(_parent, nullptr))
         parent->_transform->OnChildrenChanged();
-    }
 }
 
 void SceneObject::MoveTo(Scene& scene) {

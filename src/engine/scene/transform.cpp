@@ -58,29 +58,77 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return local;
 }
 
-// Whatever lies below a dirty transform is dirty too, so the walk stops at the first one.
+// Whatever must hear below a dirty transform is dirty too, so the walk stops at the first one.
 void Transform::Follow() {
     if (std::exchange(_dirty, true))
         return;
-    if (_hooked)
+    if (_hearsFromAbove)
         OnMoved(false);
     if (_watch)
         TellPhysics();
+    if (_hearers > OwnHearers())
+        TellBelow();
+}
+
+// Only the children with something to hear below them are walked; the others find the change when they are read.
+void Transform::TellBelow() {
     for (const SceneObject* child : Owner().Children())
-        child->GetTransform().Follow();
+        if (Transform& below = child->GetTransform(); below._hearers != 0)
+            below.Follow();
 }
 
 void Transform::TellPhysics() {
     PhysicsWorld::Moved(*this);
 }
 
-void Transform::UpdateWorldMatrix() const {
-    if (_parent)
-        ComposeInto(_world, _parent->WorldMatrix(), _position, _rotation, _scale);
-    else
-        ComposeInto(_world, _position, _rotation, _scale);
-    _dirty = false;
-    ++_version;
+void Transform::Check() const {
+    if (_parent && _parent->Version() != _parentVersion)
+        _dirty = true;
+    if (_dirty) {
+        if (_parent) {
+            ComposeInto(_world, _parent->WorldMatrix(), _position, _rotation, _scale);
+            _parentVersion = _parent->_version;
+        } else {
+            ComposeInto(_world, _position, _rotation, _scale);
+        }
+        _dirty = false;
+        ++_version;
+    }
+    _checked = Changes;
+}
+
+void Transform::CountHearers(int change) {
+    for (Transform* transform = this; transform; transform = transform->_parent)
+        transform->_hearers += change;
+}
+
+// A new hearer is brought up to date with all above it, so that the next change above it reaches it.
+void Transform::Watch() {
+    if (_watch & 1)
+        return;
+    _watch |= 1;
+    CountHearers(1);
+    WorldMatrix();
+}
+
+void Transform::Unwatch() {
+    if (_watch & 1)
+        CountHearers(-1);
+    _watch = 0;
+}
+
+void Transform::Linked() {
+    if (const bool hears = _hooked && HearsMovesFromAbove(); hears != _hearsFromAbove) {
+        _hearsFromAbove = hears;
+        _hearers += hears ? 1 : -1;
+    }
+    for (Transform* above = _parent; above; above = above->_parent)
+        above->_hearers += _hearers;
+}
+
+void Transform::Unlinked() {
+    for (Transform* above = _parent; above; above = above->_parent)
+        above->_hearers -= _hearers;
 }
 
 SceneObject& Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation, SceneObject* parent) {

@@ -7,7 +7,9 @@
 
 namespace Velkaro::Engine {
 
-/// Where an object is. World values are worked out when asked for, and always see the latest change.
+/// Where an object is. World values are worked out when asked for, and always see the latest change. A change is
+/// told at once only to what below must hear of it (the transforms that physics watches, and the kinds that hear moves
+/// from above); the rest find it when they are read, by the versions of the transforms above them.
 class Transform : public Component {
 public:
     static void Describe(Type<Transform>& type);
@@ -45,8 +47,8 @@ public:
     Vec3 Forward() const { return Rotation() * AxisForward; }
 
     const Mat4& WorldMatrix() const {
-        if (_dirty)
-            UpdateWorldMatrix();
+        if (_checked != Changes)
+            Check();
         return _world;
     }
     Vec3 TransformPoint(const Vec3& local) const;
@@ -69,9 +71,11 @@ protected:
         if (std::exchange(_position, position) != position)
             Invalidate();
     }
-    /// The world pose may have changed: at each change to this transform (`itself`), and once for any change above it
-    /// until the world matrix has been read.
+    /// The world pose may have changed: at each change to this transform (`itself`), and, where it hears moves from
+    /// above, once for any change above it until the world matrix has been read.
     virtual void OnMoved(bool /*itself*/) {}
+    /// Whether `OnMoved` must hear of the changes above it, asked each time it is put under a parent.
+    virtual bool HearsMovesFromAbove() const { return true; }
     virtual void OnParentChanged() {}
     /// A child came, went, changed its place among its siblings or was (de)activated.
     virtual void OnChildrenChanged() {}
@@ -82,18 +86,31 @@ private:
 
     /// This transform has changed.
     void Invalidate() {
+        ++Changes;
         if (_hooked)
             OnMoved(true);
         if (_watch)
             TellPhysics();
-        if (!std::exchange(_dirty, true) && _hasChildren)
-            for (const SceneObject* child : Owner().Children())
-                child->GetTransform().Follow();
+        if (!std::exchange(_dirty, true) && _hearers > OwnHearers())
+            TellBelow();
     }
     /// One above it has.
     void Follow();
+    void TellBelow();
     void TellPhysics();
-    void UpdateWorldMatrix() const;
+    /// Brings the world matrix up to date with this transform and those above it.
+    void Check() const;
+    /// Physics begins or ends watching it.
+    void Watch();
+    void Unwatch();
+    /// It has been put under its parent, or taken from under it.
+    void Linked();
+    void Unlinked();
+    void CountHearers(int change);
+    std::uint32_t OwnHearers() const { return (_watch & 1u) + (_hearsFromAbove ? 1u : 0u); }
+
+    /// Grows at every change of any transform: a transform checked since has nothing to find above it.
+    static inline std::uint64_t Changes = 1;
 
     Transform* _parent = nullptr;
     Vec3 _position{0};
@@ -101,12 +118,18 @@ private:
     Vec3 _scale{1};
     mutable Mat4 _world{1};
     mutable std::uint32_t _version = 0;
+    /// The parent's version that the world matrix was worked out from.
+    mutable std::uint32_t _parentVersion = 0;
+    mutable std::uint64_t _checked = 0;
+    /// Changed itself, or told of a change above, since the world matrix was worked out. A transform that must hear of
+    /// changes is dirty whenever one above it is.
     mutable bool _dirty = true;
     /// Physics hears of the changes of the transforms of its members, once until it has read them.
     std::uint8_t _watch = 0;
+    /// How many reasons it and those below it have to hear of a change above: watched, or hearing moves from above.
+    std::uint32_t _hearers = 0;
+    bool _hearsFromAbove = false;
     const bool _hooked = false;
-    /// Kept here so that a move reads nothing of its object when there is nothing below it to tell.
-    bool _hasChildren = false;
 };
 
 /// A copy of the original placed at a world position and rotation before any of its hooks runs, so that whatever its

@@ -84,6 +84,8 @@ private:
     /// Keeps the anchored position in step.
     void OnSetLocalPosition(const Vec3& position) override;
     void OnMoved(bool itself) override;
+    /// Below the topmost rectangle, a move from above leaves the picture as it is.
+    bool HearsMovesFromAbove() const override { return !ParentRect(); }
     void OnParentChanged() override;
     void OnChildrenChanged() override { MarkLayoutDirty(); }
 

@@ -85,6 +85,54 @@ TEST_F(RigidbodyTest, ABodyThatKeepsItsHeightMovesOnlySideways) {
     EXPECT_EQ(walker.Velocity().y, 0);
 }
 
+// A walker's capsule stands on its feet, off the origin of its transform: the shape is where the collider says at
+// each step, the transform keeps its own rotation, and one that stands still is not written at all.
+TEST_F(RigidbodyTest, ABodyWhoseColliderIsOffItsOriginMovesAndStopsAsThatCollider) {
+    engine.LoadScene(R"(
+- {name: Wall, Transform: {position: [3, 1, 0]}, BoxCollider: {size: [1, 2, 10]}}
+- {name: Mark, Transform: {position: [-4, 0.65, 0]}, BoxCollider: {size: [0.2, 0.2, 0.2], isTrigger: true},
+   PhysicsDiary: {}}
+- {name: Walker, Transform: {rotation: [0, 30, 0]}, PhysicsDiary: {},
+   CapsuleCollider: {radius: 0.3, height: 1.3, center: [0, 0.65, 0.2]},
+   Rigidbody: {useGravity: false, freezeRotation: true, freezeHeight: true}}
+)");
+    auto& walker = engine.Find<Rigidbody>("Walker");
+    Transform& transform = walker.GetTransform();
+    const Quat facing = transform.Rotation();
+    const Vec3 toCentre = facing * Vec3(0, 0.65f, 0.2f);
+    const auto hitAt = [&](float height) {
+        const auto hit = Physics::Raycast({{-10, height, transform.Position().z + toCentre.z}, {1, 0, 0}}, 20);
+        return hit && hit->collider == &engine.Find<Collider>("Walker") ? hit->point.x : -100.0f;
+    };
+    // Driven into the wall at each step, as a chasing walker is.
+    for (int step = 0; step < 60; ++step) {
+        walker.SetVelocity({4, 0, 0});
+        FixedSteps(engine);
+    }
+    // Against the wall's face at 2.5, the capsule's surface and not the transform's origin.
+    EXPECT_NEAR(transform.Position().x + toCentre.x, 2.5f - 0.3f, 0.02f);
+    EXPECT_NEAR(transform.Position().y, 0, 1e-6f);
+    EXPECT_EQ(transform.Rotation(), facing);
+    EXPECT_NEAR(hitAt(0.65f), transform.Position().x + toCentre.x - 0.3f, 1e-3f);
+    EXPECT_EQ(engine.Find<PhysicsDiary>("Walker").Take(), "*Wall@Default");
+
+    // A teleport of the transform takes the shape along, at its centre, and it meets triggers there.
+    walker.SetVelocity({});
+    transform.SetPosition(Vec3(-4, 0, 0) - Vec3(toCentre.x, 0, toCentre.z));
+    FixedSteps(engine);
+    EXPECT_EQ(engine.Find<PhysicsDiary>("Mark").Take(), "+Walker");
+    EXPECT_NEAR(walker.Position().x, -4 - toCentre.x, 1e-5f);
+    EXPECT_NEAR(hitAt(0.65f), -4.3f, 1e-3f);
+    EXPECT_EQ(hitAt(1.5f), -100.0f) << "above the capsule";
+
+    // Standing still, it is not written, so nothing below it is told of a move.
+    walker.SetVelocity({});
+    FixedSteps(engine);
+    const std::uint32_t version = transform.Version();
+    FixedSteps(engine, 5);
+    EXPECT_EQ(transform.Version(), version);
+}
+
 TEST_F(RigidbodyTest, NothingMovesWhileTimeStandsStillAndTheVelocityWaits) {
     Rigidbody& ball = Ball();
     ball.SetVelocity({1, 2, 3});

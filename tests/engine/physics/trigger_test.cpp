@@ -50,6 +50,48 @@ TEST_F(TriggerTest, EnterAndExitReachBothObjectsAfterTheFixedStep) {
     EXPECT_EQ(Diary("Ground").Take(), "");
 }
 
+// A collider some levels below what moves hears of every move, whether or not anything read the poses between, also
+// one enabled while the move above it was unread, and one put under another object.
+TEST_F(TriggerTest, AColliderBelowAMovingObjectFollowsIt) {
+    SceneObject& cart = SceneObject::Create("Cart");
+    SceneObject& axle = SceneObject::Create("Axle", &cart);
+    SceneObject& bumper = SceneObject::Create("Bumper", &axle);
+    SceneObject::Create("Flag", &cart);
+    cart.GetTransform().SetPosition({5, 0, 5});
+    axle.GetTransform().SetLocalPosition({0, 0, 1});
+    bumper.AddComponent<SphereCollider>().SetRadius(0.25f);
+    bumper.AddComponent<PhysicsDiary>();
+    FixedSteps(engine);
+    cart.GetTransform().SetPosition({0, 0, -1});
+    FixedSteps(engine);
+    EXPECT_EQ(Diary("Pad").Take(), "+Bumper");
+    cart.GetTransform().SetPosition({5, 0, 5});
+    cart.GetTransform().SetPosition({5, 0, 6});
+    FixedSteps(engine);
+    EXPECT_EQ(Diary("Pad").Take(), "-Bumper");
+
+    SceneObject& sled = SceneObject::Create("Sled");
+    sled.GetTransform().SetPosition({-10, 0, 0});
+    axle.SetParent(&sled, Keep::LocalPose);
+    FixedSteps(engine);
+    cart.GetTransform().SetPosition({0, 0, -1});
+    FixedSteps(engine);
+    EXPECT_EQ(Diary("Pad").Take(), "");
+    sled.GetTransform().SetPosition({0, 0, -1});
+    FixedSteps(engine);
+    EXPECT_EQ(Diary("Pad").Take(), "+Bumper");
+    EXPECT_EQ(Diary("Bumper").Take(), "+Pad -Pad +Pad");
+
+    // Enabled while the move above it is unread.
+    SceneObject& lamp = SceneObject::Create("Lamp", &engine.Find("Cart/Flag"));
+    cart.GetTransform().SetPosition({8, 0, 8});
+    lamp.AddComponent<SphereCollider>().SetRadius(0.25f);
+    FixedSteps(engine);
+    cart.GetTransform().SetPosition({0, 0, 0});
+    FixedSteps(engine);
+    EXPECT_EQ(Diary("Pad").Take(), "+Lamp");
+}
+
 TEST_F(TriggerTest, LeavingTheWorldTellsNoExitAndComingBackTellsAFreshEnter) {
     Walker().SetPosition({0, 0, 0});
     FixedSteps(engine);

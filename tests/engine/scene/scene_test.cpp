@@ -246,6 +246,37 @@ TEST_F(Scene, TransformsSeeChangesAtOnceAndReparentingKeepsEitherPose) {
     EXPECT_THROW(engine.Find("A").SetParent(&b), Error);
 }
 
+// What lies below a moved object finds the move when it is read, through any depth, and its version tells it.
+TEST_F(Scene, ATransformBelowFindsEveryMoveAboveItWhenRead) {
+    engine.LoadScene(R"(
+- {name: A, children: [{name: B, Transform: {position: [0, 1, 0]}, children: [{name: C, children: [{name: D,
+   Transform: {position: [0, 0, 1]}}]}]}]}
+- {name: E, Transform: {position: [0, 0, 10]}})");
+    Transform& a = engine.Find<Transform>("A");
+    Transform& b = engine.Find<Transform>("A/B");
+    const Transform& d = engine.Find<Transform>("A/B/C/D");
+    EXPECT_EQ(d.Position(), Vec3(0, 1, 1));
+    std::uint32_t version = d.Version();
+    EXPECT_EQ(d.Version(), version) << "nothing moved";
+    // Two moves with no read between them, then one at each level.
+    a.SetPosition({5, 0, 0});
+    a.SetEulerAngles({0, 90, 0});
+    EXPECT_NE(d.Version(), version);
+    version = d.Version();
+    EXPECT_LT(glm::distance(d.Position(), Vec3(6, 1, 0)), 1e-5f);
+    b.SetLocalScale(Vec3(2));
+    EXPECT_NE(d.Version(), version);
+    EXPECT_LT(glm::distance(d.Position(), Vec3(7, 1, 0)), 1e-5f);
+    // Put under another, it follows that one, and no longer the first.
+    engine.Find("A/B/C").SetParent(&engine.Find("E"), Keep::LocalPose);
+    EXPECT_EQ(d.Position(), Vec3(0, 0, 11));
+    version = d.Version();
+    a.SetPosition({0, 0, 0});
+    EXPECT_EQ(d.Version(), version);
+    engine.Find<Transform>("E").SetPosition({0, 0, 20});
+    EXPECT_EQ(d.Position(), Vec3(0, 0, 21));
+}
+
 TEST_F(Scene, TemplatesTakeOverridesAndCopiesRemapTheirInnerReferences) {
     Assets::Mount("chart.yaml", "depth: 9");
     Assets::Mount("buoy.yaml", R"(
