@@ -62,20 +62,41 @@ void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<cons
         _indices.push_back(first + index);
 }
 
+void DrawList::AddList(const DrawList& other) {
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
+    AddBatches(other, first);
+}
+
 void DrawList::AddList(const DrawList& other, const Mat4& transform) {
+    if (std::ranges::any_of(other._batches, [](const DrawBatch& batch) { return batch.clip.has_value(); }))
+        throw Error("A list with clips cannot move into another");
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
     for (DrawVertex& vertex : std::span(_vertices).subspan(first))
         vertex.position = transform * Vec4(vertex.position, 1);
+    AddBatches(other, first);
+}
+
+void DrawList::MoveVertices(std::size_t first, const DrawList& other, const Mat4& transform) {
+    if (first > _vertices.size() || other._vertices.size() > _vertices.size() - first)
+        throw Error("{} vertices from the {}th do not fit into a list of {}", other._vertices.size(), first,
+                    _vertices.size());
+    DrawVertex* target = _vertices.data() + first;
+    for (const DrawVertex& vertex : other._vertices)
+        (target++)->position = transform * Vec4(vertex.position, 1);
+    ++_version;
+}
+
+void DrawList::AddBatches(const DrawList& other, std::uint32_t firstVertex) {
     for (const DrawBatch& batch : other._batches) {
-        if (batch.clip)
-            throw Error("A list with clips cannot move into another");
         // A batch without a texture can share the open one's.
         _next = {.image = batch.image ? batch.image : _next.image,
-                 .glyphs = batch.glyphs ? batch.glyphs : _next.glyphs};
+                 .glyphs = batch.glyphs ? batch.glyphs : _next.glyphs,
+                 .clip = batch.clip};
         OpenBatch().indexCount += batch.indexCount;
         for (std::uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index)
-            _indices.push_back(first + other._indices[index]);
+            _indices.push_back(firstVertex + other._indices[index]);
     }
     ++_version;
 }

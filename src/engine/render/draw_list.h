@@ -53,8 +53,13 @@ public:
     void AddQuads(std::span<const DrawVertex> corners);
     /// The indices count from the first of these vertices.
     void AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint16_t> indices);
+    /// All of another list as it stands, clips too, batch by batch.
+    void AddList(const DrawList& other);
     /// All of another list, moved by `transform`, batch by batch. Its clips would not move along: it must have none.
     void AddList(const DrawList& other, const Mat4& transform);
+    /// Moves the vertices that a list added from `first` on by `transform`, from where they stand in that list, so
+    /// that a list made of others follows a move of one of them without being made again.
+    void MoveVertices(std::size_t first, const DrawList& other, const Mat4& transform);
 
     std::span<const DrawVertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
@@ -67,6 +72,8 @@ private:
     std::uint32_t Append(std::span<const DrawVertex> vertices, std::size_t indexCount);
     /// The batch that the next indices join.
     DrawBatch& OpenBatch();
+    /// The batches of another list whose vertices were added from `firstVertex` on.
+    void AddBatches(const DrawList& other, std::uint32_t firstVertex);
 
     std::vector<DrawVertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -33,7 +33,7 @@ void Canvas::Describe(Type<Canvas>& type) {
     type.Field<&Canvas::_overrideSorting>("overrideSorting");
     type.Field<&Canvas::_sortingLayer>("sortingLayer");
     type.Field<&Canvas::_sortingOrder>("sortingOrder");
-    type.AfterRead<&Canvas::MarkPictureChanged>();
+    type.AfterRead<&Canvas::MarkSortingChanged>();
 }
 
 Canvas* Canvas::RootOf(const SceneObject& object) {
@@ -70,7 +70,20 @@ void Canvas::RebuildLayout() const {
 }
 
 std::uint64_t Canvas::PictureStamp() const {
-    return Place().top->_pictureStamp;
+    return GetRectTransform().PictureStamp();
+}
+
+void Canvas::SetOverrideSorting(bool overrides) {
+    if (std::exchange(_overrideSorting, overrides) != overrides)
+        MarkSortingChanged();
+}
+
+// Its branch moves between its own picture and that of the canvas above it, so both change.
+void Canvas::MarkSortingChanged() const {
+    MarkPictureChanged();
+    if (const RectTransform* rect = RectTransform::Find(Owner()))
+        if (RectTransform* parent = rect->ParentRect())
+            parent->MarkPictureChanged();
 }
 
 RectTransform* Canvas::ParentRect() const {

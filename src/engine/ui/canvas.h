@@ -27,7 +27,7 @@ public:
     float ScaleFactor() const;
 
     bool OverridesSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool overrides) { SetPictureMember(_overrideSorting, overrides); }
+    void SetOverrideSorting(bool overrides);
     /// Back to front: "Background", "Default" (and any other name), "UI", "Overlay".
     const std::string& SortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(std::string layer) { _sortingLayer = std::move(layer); }
@@ -39,7 +39,8 @@ public:
 
     /// Brings the layouts of the whole tree of rectangles that it hangs in up to date.
     void RebuildLayout() const;
-    /// Differs after each change to the picture of that tree.
+    /// Differs after each change to what it paints: its branch, less those of the canvases below that are sorted
+    /// apart, as seen through what lies above it.
     std::uint64_t PictureStamp() const;
     /// The rectangle that its own hangs from; null at the top of the tree.
     RectTransform* ParentRect() const;
@@ -62,6 +63,7 @@ private:
     /// where any canvas hangs.
     static void TreesChanged();
     const Placing& Place() const;
+    void MarkSortingChanged() const;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -103,17 +103,17 @@ void CanvasSystem::Sort() {
         const float distance = onScreen ? 0 : (worldToView * Vec4(rootRect.Position(), 1)).z;
         if (distance < 0)
             continue;
+        if (!enabled.picture)
+            enabled.picture = std::make_unique<Picture>();
         Layer& layer = _layers.emplace_back(
             Layer{canvas,
                   root,
                   canvas->PictureStamp(),
                   {onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance},
-                  _layers.size()});
+                  _layers.size(),
+                  enabled.picture.get()});
         if (onScreen)
             continue;
-        if (!enabled.picture)
-            enabled.picture = std::make_unique<Picture>();
-        layer.picture = enabled.picture.get();
         layer.rootToWorld = rootRect.WorldMatrix();
         layer.sceneLayer = root->Owner().Layer();
     }
@@ -154,7 +154,7 @@ void CanvasSystem::Draw(DrawQueue& queue) {
     if (Runtime::Get<SpriteAtlas>().ClearIfFull())
         FillLists(true);
 
-    queue.AddToScreen(_screenList);
+    queue.AddToScreen(*_screen);
     // A world canvas is only sorted with the main camera to see it through, but it is drawn by every camera that
     // shows its layer, so it is left out only where none of them sees it.
     const auto isWorld = [this](std::size_t i) { return i < _layers.size() && !IsOnScreen(*_layers[i].root); };
@@ -206,11 +206,22 @@ void CanvasSystem::Draw(DrawQueue& queue) {
 void CanvasSystem::Merge(SharedList& shared, std::size_t first, std::size_t end) {
     auto seen = std::span(_layers).subspan(first, end - first) | std::views::filter(&Layer::seen);
     const auto part = [](const Layer& layer) {
-        return SharedList::Part{&layer.picture->list, *layer.picture->stamp, layer.picture->list.Version(),
-                                layer.rootToWorld};
+        return Part{&layer.picture->list, *layer.picture->stamp, layer.picture->list.Version(), layer.rootToWorld};
     };
-    if (std::ranges::equal(seen | std::views::transform(part), shared.parts))
+    if (std::ranges::equal(seen | std::views::transform(part), shared.parts, &Part::SameContent)) {
+        // The same pictures in the same order: those that moved take their vertices along.
+        std::size_t vertex = 0;
+        auto taken = shared.parts.begin();
+        for (const Layer& layer : seen) {
+            if (taken->toWorld != layer.rootToWorld) {
+                shared.list.MoveVertices(vertex, layer.picture->list, layer.rootToWorld);
+                taken->toWorld = layer.rootToWorld;
+            }
+            vertex += layer.picture->list.Vertices().size();
+            ++taken;
+        }
         return;
+    }
 
     shared.list.Clear();
     shared.parts.clear();
@@ -230,28 +241,34 @@ void CanvasSystem::FillLists(bool all) {
             if (enabled.picture)
                 enabled.picture->stamp.reset();
 
-    auto screenLayers = _layers | std::views::filter([](const Layer& layer) { return IsOnScreen(*layer.root); });
     for (const Layer& layer : _layers) {
         Picture* picture = layer.picture;
-        if (!picture || picture->stamp == layer.stamp)
+        if (picture->stamp == layer.stamp)
             continue;
         picture->list.Clear();
         Paint(layer, picture->list);
         picture->stamp = layer.stamp;
-        picture->bounds = Bounds::Around(picture->list.Vertices() | std::views::transform(&DrawVertex::position));
+        if (!IsOnScreen(*layer.root))
+            picture->bounds = Bounds::Around(picture->list.Vertices() | std::views::transform(&DrawVertex::position));
     }
 
-    const auto painted = [](const Layer& layer) {
-        return std::pair<const Canvas*, std::uint64_t>(layer.canvas, layer.stamp);
+    auto screenLayers = _layers | std::views::filter([](const Layer& layer) { return IsOnScreen(*layer.root); });
+    const auto part = [](const Layer& layer) {
+        return Part{&layer.picture->list, *layer.picture->stamp, layer.picture->list.Version()};
     };
-    if (!all && std::ranges::equal(screenLayers | std::views::transform(painted), _screenPainted))
+    if (std::ranges::equal(screenLayers | std::views::transform(part), _screenParts))
         return;
-    _screenList.Clear();
-    _screenPainted.clear();
-    for (const Layer& layer : screenLayers) {
-        Paint(layer, _screenList);
-        _screenPainted.push_back(painted(layer));
+    _screenParts.clear();
+    std::ranges::copy(screenLayers | std::views::transform(part), std::back_inserter(_screenParts));
+    // A canvas alone on the screen is drawn from its own picture.
+    if (_screenParts.size() == 1) {
+        _screen = _screenParts.front().list;
+        return;
     }
+    _screen = &_screenList;
+    _screenList.Clear();
+    for (const Layer& layer : screenLayers)
+        _screenList.AddList(layer.picture->list);
 }
 
 void CanvasSystem::Paint(const Layer& layer, DrawList& list) {

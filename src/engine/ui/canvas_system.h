@@ -10,8 +10,9 @@ namespace Velkaro::Engine {
 
 class Canvas;
 
-/// Lays out, draws and hit-tests the enabled canvases. All screen canvases share one draw list. A canvas is painted
-/// again only when the picture stamp of its tree has changed, and a list is refilled only when what it holds has.
+/// Lays out, draws and hit-tests the enabled canvases. Each canvas that is sorted by itself is painted into a list of
+/// its own, again only when its picture stamp has changed; all screen canvases share one draw list, made of theirs,
+/// and a list is refilled only when what it holds has.
 class CanvasSystem final : public Object {
 public:
     CanvasSystem();
@@ -23,17 +24,17 @@ public:
     std::vector<SceneObject*> HitTest(Vec2 screenPoint);
 
 private:
-    /// What a world canvas was last painted into, in the coordinates of its root.
+    /// What a canvas was last painted into: in the coordinates of its root for a world canvas, in pixels on the screen.
     struct Picture {
         DrawList list;
         std::optional<std::uint64_t> stamp;
-        /// Around every vertex of the list.
+        /// Around every vertex of the list; world canvases only.
         Bounds bounds;
     };
 
     struct Enabled {
         Canvas* canvas;
-        /// Made when a world canvas is first sorted.
+        /// Made when the canvas is first sorted.
         std::unique_ptr<Picture> picture;
     };
 
@@ -45,26 +46,30 @@ private:
         std::tuple<bool, int, int, float> rank;
         /// Among the enabled canvases.
         std::size_t order;
-        // World canvases only.
         Picture* picture = nullptr;
+        // World canvases only.
         Mat4 rootToWorld{1};
         std::string_view sceneLayer;
         /// Its picture holds something, in the camera's sight.
         bool seen = false;
     };
 
+    /// What a list made of pictures took in of one of them.
+    struct Part {
+        const DrawList* list;
+        /// With the list's address, these tell its content apart from that of one before it at the same place.
+        std::uint64_t stamp;
+        std::uint32_t version;
+        Mat4 toWorld{1};
+
+        bool operator==(const Part&) const = default;
+        bool SameContent(const Part& other) const {
+            return list == other.list && stamp == other.stamp && version == other.version;
+        }
+    };
+
     /// One list of what a run of world canvases holds, moved into the world.
     struct SharedList {
-        struct Part {
-            const DrawList* list;
-            /// With the list's address, these tell its content apart from that of one before it at the same place.
-            std::uint64_t stamp;
-            std::uint32_t version;
-            Mat4 toWorld;
-
-            bool operator==(const Part&) const = default;
-        };
-
         DrawList list;
         std::vector<Part> parts;
     };
@@ -82,8 +87,10 @@ private:
     /// Back to front.
     std::vector<Layer> _layers;
     DrawList _screenList;
-    /// The screen canvases and their stamps, back to front, as they were painted into the screen's list.
-    std::vector<std::pair<const Canvas*, std::uint64_t>> _screenPainted;
+    /// What the screen canvases draw: the list that they share, or the picture of one alone.
+    const DrawList* _screen = &_screenList;
+    /// The pictures of the screen canvases, back to front, as the screen's list took them in.
+    std::vector<Part> _screenParts;
     Vec2Int _paintedScreenSize{0};
     std::deque<SharedList> _sharedLists;
     /// The cameras of this frame with what each of them sees.

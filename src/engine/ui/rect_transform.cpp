@@ -214,15 +214,26 @@ void RectTransform::OnMoved(bool itself) {
         MarkPictureChanged();
 }
 
+// The stamp goes to the nearest canvas above that is painted apart, as nothing that it shows lies below another such
+// canvas. A change above every one of them reaches them all, as each of them looks up to the top of its tree.
 void RectTransform::MarkPictureChanged() {
-    if (RectTransform* parent = ParentRect())
-        return parent->MarkPictureChanged();
-    _pictureStamp = NewPictureStamp();
+    RectTransform* rect = this;
+    for (; !rect->PaintsApart(); rect = rect->ParentRect())
+        if (!rect->ParentRect())
+            break;
+    rect->_pictureStamp = NewPictureStamp();
 }
 
 std::uint64_t RectTransform::PictureStamp() const {
-    const RectTransform* parent = ParentRect();
-    return parent ? parent->PictureStamp() : _pictureStamp;
+    std::uint64_t stamp = _pictureStamp;
+    for (const RectTransform* rect = ParentRect(); rect; rect = rect->ParentRect())
+        stamp = std::max(stamp, rect->_pictureStamp);
+    return stamp;
+}
+
+bool RectTransform::PaintsApart() const {
+    const Canvas* canvas = OwnCanvas();
+    return canvas && canvas->IsActiveAndEnabled() && (canvas->OverridesSorting() || canvas->IsRoot());
 }
 
 void RectTransform::RebuildLayout() {

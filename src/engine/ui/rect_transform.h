@@ -66,7 +66,8 @@ public:
     void MarkLayoutDirty();
     /// Something that this element or one below it shows has changed, so its canvas must be painted again.
     void MarkPictureChanged();
-    /// Differs after each change to the picture of the whole tree of rectangles that this one hangs in.
+    /// Differs after each change to the picture of the canvas that is painted from here: to this rectangle, to those
+    /// above it, or to those below it that no other such canvas takes in.
     std::uint64_t PictureStamp() const;
     /// Brings the layouts of its whole tree up to date.
     void RebuildLayout();
@@ -88,6 +89,8 @@ private:
     bool HearsMovesFromAbove() const override { return !ParentRect(); }
     void OnParentChanged() override;
     void OnChildrenChanged() override { MarkLayoutDirty(); }
+    /// Whether its canvas is painted into a list of its own, which changes below it do not reach past.
+    bool PaintsApart() const;
 
     void SetActive(bool active) { Owner().SetActive(active); }
     void SetWidth(float width) { SetSizeDelta({width, _sizeDelta.y}); }
@@ -118,7 +121,7 @@ private:
     Ref<Canvas> _canvas;
     mutable std::array<std::optional<LayoutSize>, 2> _measured;
     bool _layoutDirty = true;
-    /// Kept by the topmost rectangle only.
+    /// Kept by the topmost rectangle and by those whose canvas is painted apart.
     std::uint64_t _pictureStamp = 0;
     /// Whether a scale of 0 hid the tree when its picture last changed; for the topmost rectangle of a world canvas.
     bool _shrunkAway = false;

@@ -69,6 +69,62 @@ TEST_F(DrawingTest, AScreenOfLargePicturesFindsRoomForAllOfThem) {
         EXPECT_EQ(vertex.paint, Paint::Image);
 }
 
+TEST_F(DrawingTest, EachCanvasSortedApartShowsEveryChangeThatReachesIt) {
+    // Two screen canvases under one rectangle, the first with a canvas inside that is sorted by itself.
+    engine.LoadScene(R"(- {name: UI, RectTransform: {}, CanvasGroup: {}, children: [
+        {name: Back, RectTransform: {}, Canvas: {}, children: [
+          {name: Group, RectTransform: {size: 400}, CanvasGroup: {}, children: [
+            {name: Sorted, RectTransform: {size: 200}, Canvas: {overrideSorting: true, sortingOrder: 1},
+             Image: {color: "#102030"}, children: [{name: Inner, RectTransform: {size: 50}, Image: {color: "#203040"}}]},
+            {name: Plain, RectTransform: {size: 100}, Image: {color: "#304050"}}]}]},
+        {name: Front, RectTransform: {}, Canvas: {sortingOrder: 2}, children: [
+          {name: Badge, RectTransform: {size: 30}, Image: {color: "#405060"}}]}]})");
+    engine.Step();
+    using Drawn = std::vector<std::tuple<float, float, int, int, int>>;
+    const auto drawn = [&] {
+        Drawn vertices;
+        for (const DrawVertex& vertex : Draw().Vertices())
+            vertices.emplace_back(vertex.position.x, vertex.position.y, vertex.color.r, vertex.color.g, vertex.color.a);
+        return vertices;
+    };
+    // A change of the screen's size paints every canvas anew.
+    const auto painted = [&] {
+        Screen::SetSize({800, 1000});
+        Draw();
+        Screen::SetSize({1000, 1000});
+        return drawn();
+    };
+    Canvas& sorted = engine.Find<Canvas>("Sorted");
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+        bool shows = true;
+    } cases[] = {
+        {"a colour inside the canvas sorted apart", [&] { engine.Find<Image>("Inner").SetColor(Color(1, 0, 0)); }},
+        {"a colour beside it", [&] { engine.Find<Image>("Plain").SetColor(Color(0, 1, 0)); }},
+        {"a group's alpha above it", [&] { engine.Find<CanvasGroup>("Group").SetAlpha(0.5f); }},
+        {"an alpha above both screen canvases", [&] { engine.Find<CanvasGroup>("UI").SetAlpha(0.5f); }},
+        {"sorted with the rest", [&] { sorted.SetOverrideSorting(false); }},
+        {"a colour inside it then", [&] { engine.Find<Image>("Inner").SetColor(Color(0, 0, 1)); }},
+        {"sorted apart again", [&] { sorted.SetOverrideSorting(true); }},
+        {"switched off", [&] { sorted.SetEnabled(false); }},
+        {"a colour inside it meanwhile", [&] { engine.Find<Image>("Inner").SetColor(Color(1, 1, 0)); }, false},
+        {"switched on", [&] { sorted.SetEnabled(true); }},
+        {"a branch that moves to the other canvas", [&] { engine.Find("Inner").SetParent(&engine.Find("Badge")); }},
+        {"a colour in the other canvas", [&] { engine.Find<Image>("Badge").SetColor(Color(0, 1, 1)); }},
+        {"a hidden branch", [&] { engine.Find("Plain").SetActive(false); }},
+        {"an order that puts the front behind", [&] { engine.Find<Canvas>("Front").SetSortingOrder(-1); }},
+    };
+    for (const auto& test : cases) {
+        const Drawn before = drawn();
+        test.make();
+        engine.Step();
+        const Drawn after = drawn();
+        EXPECT_EQ(after != before, test.shows) << test.change;
+        EXPECT_EQ(after, painted()) << test.change;
+    }
+}
+
 /// A world canvas of 1 x 1 on an object at that place.
 std::string WorldCanvas(std::string_view name, Vec3 at, std::string_view more = "Image: {}") {
     return fmt::format("- {{name: {}, Transform: {{position: [{}, {}, {}]}}, children: [{{RectTransform: {{size: 100, "
