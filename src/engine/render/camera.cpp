@@ -35,6 +35,23 @@ bool Frustum::Intersects(const Vec3& center, float radius) const {
     return true;
 }
 
+Overlap Frustum::Classify(const Vec3& min, const Vec3& max) const {
+    Overlap overlap = Overlap::Whole;
+    for (const auto& [normal, distance] : planes) {
+        const glm::bvec3 ahead = glm::greaterThanEqual(normal, Vec3(0));
+        const float farthest = glm::dot(normal, glm::mix(min, max, ahead)) + distance;
+        const float nearest = glm::dot(normal, glm::mix(max, min, ahead)) + distance;
+        // Well beyond the rounding of a float sum of terms of that size.
+        const float slack =
+            1e-5f * (glm::dot(glm::abs(normal), glm::max(glm::abs(min), glm::abs(max))) + std::abs(distance)) + 1e-4f;
+        if (farthest < -slack)
+            return Overlap::None;
+        if (nearest < slack)
+            overlap = Overlap::Part;
+    }
+    return overlap;
+}
+
 void Camera::Describe(Type<Camera>& type) {
     type.Field<&Camera::orthographic>("orthographic");
     type.Field<&Camera::fieldOfView>("fieldOfView");

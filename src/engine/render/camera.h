@@ -10,6 +10,9 @@ namespace Velkaro::Engine {
 class Material;
 class Texture;
 
+/// How a box lies towards a frustum.
+enum class Overlap { None, Part, Whole };
+
 /// What a camera sees. The normals point inwards: left, right, bottom, top, near, far.
 struct Frustum {
     static Frustum Of(const Mat4& worldToClip);
@@ -17,6 +20,9 @@ struct Frustum {
     /// May be true of a box just outside a corner.
     bool Intersects(const Bounds& box) const;
     bool Intersects(const Vec3& center, float radius) const;
+    /// None or Whole only where the box lies clear of every plane, or within all of them, by more than the rounding
+    /// of a test of anything inside it, whose answer it then gives; Part otherwise.
+    Overlap Classify(const Vec3& min, const Vec3& max) const;
 
     std::array<Plane, 6> planes;
 };

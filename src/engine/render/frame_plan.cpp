@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json.h"
+#include "engine/physics/layers.h"
 #include "engine/render/camera_rig.h"
 #include "engine/render/model_baker.h"
 #include "engine/render/particle_system.h"
@@ -26,9 +27,31 @@ bool CastsShadow(const MeshGroup& group, const MeshGroup::Member& member) {
            (!group.material || group.material->shading == Shading::Lit);
 }
 
-bool IsSeen(const MeshGroup::Member& member, const Frustum& frustum, const Camera& camera) {
-    return frustum.Intersects(member.center, member.radius) &&
-           (camera.cullingMask.empty() || camera.Sees(member.renderer->Owner().Layer()));
+/// What a view still has to ask of each member of a group that it may see.
+struct Sight {
+    /// None when every member lies inside.
+    const Frustum* frustum;
+    /// The layers that it sees; every layer when each member's is one of them.
+    std::uint32_t layers;
+
+    bool Sees(const MeshGroup::Member& member) const {
+        return (!frustum || frustum->Intersects(member.center, member.radius)) && (member.layer & layers) != 0;
+    }
+};
+
+/// Settles with the group's box and layers what it can for all of its members at once; none when it sees none.
+std::optional<Sight> SightOf(const MeshGroup& group, const Frustum& frustum, LayerMask layers) {
+    if ((group.layers & layers.bits) == 0)
+        return std::nullopt;
+    const Overlap overlap = group.boxed ? frustum.Classify(group.min, group.max) : Overlap::Part;
+    if (overlap == Overlap::None)
+        return std::nullopt;
+    return Sight{overlap == Overlap::Part ? &frustum : nullptr,
+                 (group.layers & ~layers.bits) != 0 ? layers.bits : LayerMask::Everything().bits};
+}
+
+LayerMask LayersOf(const Camera& camera) {
+    return camera.cullingMask.empty() ? LayerMask::Everything() : Layers::Mask(camera.cullingMask);
 }
 
 } // namespace
@@ -135,19 +158,28 @@ void FramePlan::Plan(ViewPlan& view, const RenderWorld& world) {
         return;
     FitShadowMap(view, top);
     const Frustum lit = Frustum::Of(view.worldToShadow);
-    for (const auto& group : world.Groups())
-        AddDraw(view.shadows, *group, [&](const MeshGroup::Member& member) {
-            return IsSeen(member, lit, camera) && CastsShadow(*group, member);
-        });
+    const LayerMask layers = LayersOf(camera);
+    for (const auto& group : world.Groups()) {
+        if (group->material && (group->material->shading != Shading::Lit || group->material->color.a < 1))
+            continue;
+        if (const std::optional<Sight> sight = SightOf(*group, lit, layers))
+            AddDraw(view.shadows, *group, [&](const MeshGroup::Member& member) {
+                return sight->Sees(member) && CastsShadow(*group, member);
+            });
+    }
 }
 
 float FramePlan::AddGroups(ViewPlan& view, const RenderWorld& world) {
     const Frustum frustum = Frustum::Of(view.worldToClip);
+    const LayerMask layers = LayersOf(*view.camera);
     float top = 0;
     for (const auto& group : world.Groups()) {
+        const std::optional<Sight> sight = SightOf(*group, frustum, layers);
+        if (!sight)
+            continue;
         bool anySeeThrough = false;
         AddDraw(view.solid, *group, [&](const MeshGroup::Member& member) {
-            if (!IsSeen(member, frustum, *view.camera))
+            if (!sight->Sees(member))
                 return false;
             if (IsSeeThrough(*group, member)) {
                 anySeeThrough = true;
@@ -158,7 +190,7 @@ float FramePlan::AddGroups(ViewPlan& view, const RenderWorld& world) {
         });
         if (anySeeThrough)
             AddDraw(view.seeThrough, *group, [&](const MeshGroup::Member& member) {
-                return IsSeeThrough(*group, member) && IsSeen(member, frustum, *view.camera);
+                return IsSeeThrough(*group, member) && sight->Sees(member);
             });
     }
     return top;

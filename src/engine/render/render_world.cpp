@@ -16,8 +16,8 @@ void MeshInstance::Place(const Mat4& toWorld) {
 }
 
 MeshGroup::Member::Member(MeshRenderer& source)
-    : renderer(&source), transform(&source.GetTransform()), castsShadows(source.CastsShadows()),
-      instance(transform->WorldMatrix(), source.Tint()) {
+    : renderer(&source), transform(&source.GetTransform()), layer(source.Owner().LayerBit()),
+      castsShadows(source.CastsShadows()), instance(transform->WorldMatrix(), source.Tint()) {
     Place(source.GetMesh()->GetBounds());
 }
 
@@ -86,16 +86,34 @@ void RenderWorld::Unlist(MeshRenderer& renderer) {
         _groups.erase(std::ranges::find(_groups, group, &std::unique_ptr<MeshGroup>::get));
 }
 
+void RenderWorld::Relayered(SceneObject& object) {
+    for (Component* component : object.Components())
+        if (auto* renderer = dynamic_cast<MeshRenderer*>(component); renderer && renderer->_group)
+            Current().List(*renderer);
+}
+
 void RenderWorld::Refresh() {
     for (const auto& group : _groups) {
         std::vector<MeshGroup::Member>& members = group->members;
+        Vec3 min(std::numeric_limits<float>::max());
+        Vec3 max(std::numeric_limits<float>::lowest());
+        std::uint32_t layers = 0;
+        bool finite = true;
         for (std::size_t i = 0; i < members.size(); ++i) {
             MeshGroup::Member& member = members[i];
-            if (member.version == member.transform->Version())
-                continue;
-            FetchAhead(members, i);
-            member.Place(group->mesh->GetBounds());
+            if (member.version != member.transform->Version()) {
+                FetchAhead(members, i);
+                member.Place(group->mesh->GetBounds());
+            }
+            min = glm::min(min, member.center - member.radius);
+            max = glm::max(max, member.center + member.radius);
+            layers |= member.layer;
+            finite = finite && std::isfinite(member.center.x + member.center.y + member.center.z + member.radius);
         }
+        group->boxed = finite;
+        group->min = min;
+        group->max = max;
+        group->layers = layers;
     }
 }
 

@@ -32,6 +32,8 @@ struct MeshGroup {
         MeshRenderer* renderer;
         const Transform* transform;
         std::uint32_t version;
+        /// The bit of its object's layer.
+        std::uint32_t layer;
         Vec3 center;
         float radius;
         float top;
@@ -43,6 +45,13 @@ struct MeshGroup {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     std::vector<Member> members;
+    // As the members stood at the last refresh, so that a view can take or leave them all at once.
+    /// Around the spheres of all members; false when one of them stands nowhere that a box can hold.
+    bool boxed = false;
+    Vec3 min{0};
+    Vec3 max{0};
+    /// The bits of the members' layers.
+    std::uint32_t layers = 0;
 };
 
 /// Everything that has a part in the picture. Components sign in while they are enabled.
@@ -53,7 +62,10 @@ public:
     /// Also takes in a change to a renderer that is listed already.
     void List(MeshRenderer& renderer);
     void Unlist(MeshRenderer& renderer);
-    /// Catches up with the renderers that moved. One that did not costs a comparison.
+    /// Lists the renderers of an object again once it has moved to another layer.
+    static void Relayered(SceneObject& object);
+    /// Catches up with the renderers that moved, and with where each group stands. One that did not move costs a
+    /// comparison.
     void Refresh();
 
     const std::vector<std::unique_ptr<MeshGroup>>& Groups() const { return _groups; }

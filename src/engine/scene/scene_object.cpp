@@ -6,6 +6,7 @@
 #include "engine/core/scratch_list.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/render_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -272,6 +273,7 @@ void SceneObject::SetLayer(std::string layer) {
     _layer = std::move(layer);
     _layerBit = 0;
     PhysicsWorld::Relayered(*this);
+    RenderWorld::Relayered(*this);
 }
 
 std::uint32_t SceneObject::LayerBit() const {

@@ -100,6 +100,32 @@ TEST_F(Frames, ThePlanFollowsEveryChangeOfARenderer) {
     EXPECT_EQ(plan.DrawCalls(), 1);
 }
 
+TEST_F(Frames, ACopyIsDrawnWhereItsOwnTestWouldHaveIt) {
+    // A row of copies carried across the view and its edges, and out of sight: the group's box decides what it can,
+    // and each copy is still drawn in each pass exactly where a test of its own sphere sees it.
+    std::vector<MeshRenderer*> row{&engine.Find<MeshRenderer>("Block")};
+    for (int i = 1; i < 10; ++i)
+        row.push_back(&CopyBlock({0, 0, 0}));
+    const auto seenBy = [&](const Mat4& worldToClip) {
+        const Frustum frustum = Frustum::Of(worldToClip);
+        return static_cast<int>(std::ranges::count_if(row, [&](const MeshRenderer* copy) {
+            const Bounds bounds = copy->WorldBounds();
+            return frustum.Intersects(bounds.center, glm::length(bounds.size) / 2);
+        }));
+    };
+    for (float offset = -40; offset < 40; offset += 0.37f) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i]->GetTransform().SetPosition({offset + static_cast<float>(i) * 0.5f, 0, offset / 4});
+        const ViewPlan& view = View();
+        const auto counted = [&](const std::vector<MeshDraw>& pass) {
+            const auto block = std::ranges::find(pass, row.front()->GetMesh().get(), &MeshDraw::mesh);
+            return block == pass.end() ? 0 : static_cast<int>(block->instanceCount);
+        };
+        EXPECT_EQ(counted(view.solid), seenBy(view.worldToClip)) << offset;
+        EXPECT_EQ(counted(view.shadows), seenBy(view.worldToShadow)) << offset;
+    }
+}
+
 TEST_F(Frames, ABurstStartsWhereItsObjectWasPutAndCleansUpAfterItself) {
     const Ref<ParticleSystem> dust = &engine.Add<ParticleSystem>();
     dust->burst = 12;
