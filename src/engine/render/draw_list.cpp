@@ -11,6 +11,15 @@ bool CanShare(const Ref<const Texture>& open, const Ref<const Texture>& wanted) 
     return !open || open == wanted;
 }
 
+/// `Vec3(transform * Vec4(point, 1))` to the last bit, in the same order of sums, without the row that is dropped.
+Vec3 Moved(const Mat4& transform, const Vec3& point) {
+    Vec3 moved;
+    for (int row = 0; row < 3; ++row)
+        moved[row] = (transform[0][row] * point.x + transform[1][row] * point.y) +
+                     (transform[2][row] * point.z + transform[3][row]);
+    return moved;
+}
+
 void InsertInOrder(std::vector<DrawQueue::Entry>& entries, const DrawQueue::Entry& entry) {
     if (!entry.list->Batches().empty())
         entries.insert(std::ranges::upper_bound(entries, entry.order, {}, &DrawQueue::Entry::order), entry);
@@ -27,7 +36,13 @@ void DrawList::Clear() {
     _indices.clear();
     _batches.clear();
     _next = {};
+    _cut = false;
     ++_version;
+}
+
+DrawList::Cut DrawList::CutHere() {
+    _cut = true;
+    return End();
 }
 
 // A handle is only made anew when the texture changes: it counts references.
@@ -62,10 +77,15 @@ void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<cons
         _indices.push_back(first + index);
 }
 
-void DrawList::AddList(const DrawList& other) {
+void DrawList::AddList(const DrawList& other, Cut from, Cut to) {
+    if (from.vertices > to.vertices || to.vertices > other._vertices.size() || from.batches > to.batches ||
+        to.batches > other._batches.size())
+        throw Error("A list cannot take {} to {} of another that holds {}", from.vertices, to.vertices,
+                    other._vertices.size());
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
-    AddBatches(other, first);
+    const auto vertices = std::span(other._vertices).subspan(from.vertices, to.vertices - from.vertices);
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    AddBatches(other, from, to, first);
 }
 
 void DrawList::AddList(const DrawList& other, const Mat4& transform) {
@@ -74,8 +94,8 @@ void DrawList::AddList(const DrawList& other, const Mat4& transform) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
     for (DrawVertex& vertex : std::span(_vertices).subspan(first))
-        vertex.position = transform * Vec4(vertex.position, 1);
-    AddBatches(other, first);
+        vertex.position = Moved(transform, vertex.position);
+    AddBatches(other, {}, other.End(), first);
 }
 
 void DrawList::MoveVertices(std::size_t first, const DrawList& other, const Mat4& transform) {
@@ -84,19 +104,23 @@ void DrawList::MoveVertices(std::size_t first, const DrawList& other, const Mat4
                     _vertices.size());
     DrawVertex* target = _vertices.data() + first;
     for (const DrawVertex& vertex : other._vertices)
-        (target++)->position = transform * Vec4(vertex.position, 1);
+        (target++)->position = Moved(transform, vertex.position);
     ++_version;
 }
 
-void DrawList::AddBatches(const DrawList& other, std::uint32_t firstVertex) {
-    for (const DrawBatch& batch : other._batches) {
+void DrawList::AddBatches(const DrawList& other, Cut from, Cut to, std::uint32_t firstVertex) {
+    const std::uint32_t shift = firstVertex - static_cast<std::uint32_t>(from.vertices);
+    for (const DrawBatch& batch : std::span(other._batches).subspan(from.batches, to.batches - from.batches)) {
         // A batch without a texture can share the open one's.
         _next = {.image = batch.image ? batch.image : _next.image,
                  .glyphs = batch.glyphs ? batch.glyphs : _next.glyphs,
                  .clip = batch.clip};
         OpenBatch().indexCount += batch.indexCount;
-        for (std::uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index)
-            _indices.push_back(firstVertex + other._indices[index]);
+        const std::size_t end = _indices.size();
+        _indices.resize(end + batch.indexCount);
+        const std::uint32_t* from = other._indices.data() + batch.firstIndex;
+        for (std::uint32_t& index : std::span(_indices).subspan(end))
+            index = shift + *from++;
     }
     ++_version;
 }
@@ -110,8 +134,8 @@ std::uint32_t DrawList::Append(std::span<const DrawVertex> vertices, std::size_t
 }
 
 DrawBatch& DrawList::OpenBatch() {
-    if (_batches.empty() || _batches.back().clip != _next.clip || !CanShare(_batches.back().image, _next.image) ||
-        !CanShare(_batches.back().glyphs, _next.glyphs))
+    if (std::exchange(_cut, false) || _batches.empty() || _batches.back().clip != _next.clip ||
+        !CanShare(_batches.back().image, _next.image) || !CanShare(_batches.back().glyphs, _next.glyphs))
         _batches.push_back({.clip = _next.clip, .firstIndex = static_cast<std::uint32_t>(_indices.size())});
 
     DrawBatch& batch = _batches.back();

@@ -42,6 +42,12 @@ struct DrawBatch {
 /// only after a change, and refilling it reuses its memory.
 class DrawList : public Object {
 public:
+    /// A point between what a list held before and after, as counted there.
+    struct Cut {
+        std::size_t vertices = 0;
+        std::size_t batches = 0;
+    };
+
     void Clear();
 
     // These hold for what is added next, and start a new batch only where the open one cannot serve.
@@ -53,8 +59,15 @@ public:
     void AddQuads(std::span<const DrawVertex> corners);
     /// The indices count from the first of these vertices.
     void AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint16_t> indices);
+    /// Closes the open batch, so that what is added before and after this point can be taken apart.
+    Cut CutHere();
+    /// Where a cut at the end would fall.
+    Cut End() const { return {_vertices.size(), _batches.size()}; }
+
     /// All of another list as it stands, clips too, batch by batch.
-    void AddList(const DrawList& other);
+    void AddList(const DrawList& other) { AddList(other, {}, other.End()); }
+    /// What another list holds between two of its cuts, clips too, batch by batch.
+    void AddList(const DrawList& other, Cut from, Cut to);
     /// All of another list, moved by `transform`, batch by batch. Its clips would not move along: it must have none.
     void AddList(const DrawList& other, const Mat4& transform);
     /// Moves the vertices that a list added from `first` on by `transform`, from where they stand in that list, so
@@ -72,13 +85,15 @@ private:
     std::uint32_t Append(std::span<const DrawVertex> vertices, std::size_t indexCount);
     /// The batch that the next indices join.
     DrawBatch& OpenBatch();
-    /// The batches of another list whose vertices were added from `firstVertex` on.
-    void AddBatches(const DrawList& other, std::uint32_t firstVertex);
+    /// Batches of another list, from the vertex that was added here as the `from` one on.
+    void AddBatches(const DrawList& other, Cut from, Cut to, std::uint32_t firstVertex);
 
     std::vector<DrawVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<DrawBatch> _batches;
     DrawBatch _next;
+    /// The next indices start a batch of their own.
+    bool _cut = false;
     std::uint32_t _version = 0;
 };
 

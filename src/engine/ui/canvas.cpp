@@ -78,7 +78,8 @@ void Canvas::SetOverrideSorting(bool overrides) {
         MarkSortingChanged();
 }
 
-// Its branch moves between its own picture and that of the canvas above it, so both change.
+// Its branch moves between its own picture and that of the canvas above it, or between being sorted in it and sorted
+// apart, so both change.
 void Canvas::MarkSortingChanged() const {
     MarkPictureChanged();
     if (const RectTransform* rect = RectTransform::Find(Owner()))
@@ -132,6 +133,7 @@ void Canvas::OnCreate() {
 void Canvas::OnEnable() {
     UIComponent::OnEnable();
     Runtime::Get<CanvasSystem>().Add(*this);
+    MarkSortingChanged();
     Fit();
 }
 

@@ -6,7 +6,8 @@ namespace Velkaro::Engine {
 
 VELKARO_ENUM(CanvasSpace, Screen, World);
 
-/// The root of a piece of interface. Inside another canvas it only serves to sort its part apart from the rest.
+/// The root of a piece of interface. Inside another canvas it sorts its part apart from the rest if it overrides the
+/// sorting, and is painted apart all the same, so that a part that changes often does not paint the rest again.
 /// World canvases are seen through the main camera, in front of the world and behind every screen canvas.
 class Canvas final : public UIComponent {
 public:

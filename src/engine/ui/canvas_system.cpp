@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_system.h"
 
+#include "engine/core/error.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/runtime/runtime.h"
@@ -165,7 +166,7 @@ void CanvasSystem::Draw(DrawQueue& queue) {
         for (std::size_t i = 0; isWorld(i); ++i) {
             Layer& layer = _layers[i];
             const Bounds bounds = Transformed(layer.picture->bounds, layer.rootToWorld);
-            layer.seen = !layer.picture->list.Batches().empty() &&
+            layer.seen = !layer.picture->Shown().Batches().empty() &&
                          std::ranges::any_of(_sights, [&](const std::pair<const Camera*, Frustum>& sight) {
                              return sight.first->Sees(layer.sceneLayer) && sight.second.Intersects(bounds);
                          });
@@ -183,15 +184,15 @@ void CanvasSystem::Draw(DrawQueue& queue) {
             ++i;
             continue;
         }
-        if (clips(layer.picture->list)) {
-            queue.AddToWorld(layer.picture->list, layer.rootToWorld, layer.sceneLayer);
+        if (clips(layer.picture->Shown())) {
+            queue.AddToWorld(layer.picture->Shown(), layer.rootToWorld, layer.sceneLayer);
             ++i;
             continue;
         }
         std::size_t end = i + 1;
         for (; isWorld(end); ++end) {
             const Layer& next = _layers[end];
-            if (next.seen && (next.sceneLayer != layer.sceneLayer || clips(next.picture->list)))
+            if (next.seen && (next.sceneLayer != layer.sceneLayer || clips(next.picture->Shown())))
                 break;
         }
         if (shared == _sharedLists.size())
@@ -206,18 +207,20 @@ void CanvasSystem::Draw(DrawQueue& queue) {
 void CanvasSystem::Merge(SharedList& shared, std::size_t first, std::size_t end) {
     auto seen = std::span(_layers).subspan(first, end - first) | std::views::filter(&Layer::seen);
     const auto part = [](const Layer& layer) {
-        return Part{&layer.picture->list, *layer.picture->stamp, layer.picture->list.Version(), layer.rootToWorld};
+        const DrawList& shown = layer.picture->Shown();
+        return Part{&shown, *layer.picture->stamp, shown.Version(), layer.rootToWorld};
     };
     if (std::ranges::equal(seen | std::views::transform(part), shared.parts, &Part::SameContent)) {
         // The same pictures in the same order: those that moved take their vertices along.
         std::size_t vertex = 0;
         auto taken = shared.parts.begin();
         for (const Layer& layer : seen) {
+            const DrawList& shown = layer.picture->Shown();
             if (taken->toWorld != layer.rootToWorld) {
-                shared.list.MoveVertices(vertex, layer.picture->list, layer.rootToWorld);
+                shared.list.MoveVertices(vertex, shown, layer.rootToWorld);
                 taken->toWorld = layer.rootToWorld;
             }
-            vertex += layer.picture->list.Vertices().size();
+            vertex += shown.Vertices().size();
             ++taken;
         }
         return;
@@ -226,7 +229,7 @@ void CanvasSystem::Merge(SharedList& shared, std::size_t first, std::size_t end)
     shared.list.Clear();
     shared.parts.clear();
     for (const Layer& layer : seen) {
-        shared.list.AddList(layer.picture->list, layer.rootToWorld);
+        shared.list.AddList(layer.picture->Shown(), layer.rootToWorld);
         shared.parts.push_back(part(layer));
     }
 }
@@ -241,20 +244,15 @@ void CanvasSystem::FillLists(bool all) {
             if (enabled.picture)
                 enabled.picture->stamp.reset();
 
-    for (const Layer& layer : _layers) {
-        Picture* picture = layer.picture;
-        if (picture->stamp == layer.stamp)
-            continue;
-        picture->list.Clear();
-        Paint(layer, picture->list);
-        picture->stamp = layer.stamp;
-        if (!IsOnScreen(*layer.root))
-            picture->bounds = Bounds::Around(picture->list.Vertices() | std::views::transform(&DrawVertex::position));
-    }
+    for (const Layer& layer : _layers)
+        if (Refresh(layer, *layer.canvas, *layer.picture, layer.stamp) && !IsOnScreen(*layer.root))
+            layer.picture->bounds =
+                Bounds::Around(layer.picture->Shown().Vertices() | std::views::transform(&DrawVertex::position));
 
     auto screenLayers = _layers | std::views::filter([](const Layer& layer) { return IsOnScreen(*layer.root); });
     const auto part = [](const Layer& layer) {
-        return Part{&layer.picture->list, *layer.picture->stamp, layer.picture->list.Version()};
+        const DrawList& shown = layer.picture->Shown();
+        return Part{&shown, *layer.picture->stamp, shown.Version()};
     };
     if (std::ranges::equal(screenLayers | std::views::transform(part), _screenParts))
         return;
@@ -268,14 +266,59 @@ void CanvasSystem::FillLists(bool all) {
     _screen = &_screenList;
     _screenList.Clear();
     for (const Layer& layer : screenLayers)
-        _screenList.AddList(layer.picture->list);
+        _screenList.AddList(layer.picture->Shown());
 }
 
-void CanvasSystem::Paint(const Layer& layer, DrawList& list) {
+CanvasSystem::Picture& CanvasSystem::PictureOf(const Canvas& canvas) {
+    const auto enabled = std::ranges::find(_canvases, &canvas, &Enabled::canvas);
+    if (enabled == _canvases.end())
+        throw Error("{} is painted, but its canvas is not enabled", canvas.Owner().Path());
+    if (!enabled->picture)
+        enabled->picture = std::make_unique<Picture>();
+    return *enabled->picture;
+}
+
+bool CanvasSystem::Refresh(const Layer& layer, const Canvas& canvas, Picture& picture, std::uint64_t stamp) {
+    const bool painted = picture.stamp != stamp;
+    if (painted) {
+        picture.own.Clear();
+        picture.insets.clear();
+        Paint(layer, canvas, picture);
+        picture.stamp = stamp;
+    }
+    bool changed = painted;
+    for (Picture::Inset& inset : picture.insets) {
+        Refresh(layer, *inset.canvas, *inset.picture, inset.canvas->PictureStamp());
+        const DrawList& shown = inset.picture->Shown();
+        changed = changed || !inset.taken.SameContent({&shown, *inset.picture->stamp, shown.Version()});
+    }
+    if (picture.insets.empty() || !changed)
+        return changed;
+
+    picture.list.Clear();
+    DrawList::Cut from;
+    for (Picture::Inset& inset : picture.insets) {
+        const DrawList& shown = inset.picture->Shown();
+        picture.list.AddList(picture.own, from, inset.at);
+        picture.list.AddList(shown);
+        inset.taken = {&shown, *inset.picture->stamp, shown.Version()};
+        from = inset.at;
+    }
+    picture.list.AddList(picture.own, from, picture.own.End());
+    return true;
+}
+
+void CanvasSystem::Paint(const Layer& layer, const Canvas& canvas, Picture& picture) {
     const bool onScreen = IsOnScreen(*layer.root);
-    Painter painter(list, onScreen ? layer.root->ScaleFactor() : Screen::Height() / DesignHeight);
+    Painter painter(picture.own, onScreen ? layer.root->ScaleFactor() : Screen::Height() / DesignHeight);
     const Mat4 worldToList = WorldToList(*layer.root, layer.rootToWorld);
-    WalkCanvas(*layer.canvas, worldToList, [&](const RectTransform& rect, const PaintState& state) {
+    const RectTransform* top = &canvas.GetRectTransform();
+    WalkCanvas(canvas, worldToList, [&](const RectTransform& rect, const PaintState& state) {
+        // Also while it is faded out, as a change to its own fade does not reach this picture.
+        if (Canvas* inner = rect.OwnCanvas(); inner && &rect != top && inner->IsActiveAndEnabled()) {
+            picture.insets.push_back({inner, &PictureOf(*inner), picture.own.CutHere()});
+            return false;
+        }
         if (state.alpha <= 0)
             return false;
         if (!rect.UIComponents().empty() && painter.Begin(rect, state))

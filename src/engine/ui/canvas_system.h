@@ -10,9 +10,9 @@ namespace Velkaro::Engine {
 
 class Canvas;
 
-/// Lays out, draws and hit-tests the enabled canvases. Each canvas that is sorted by itself is painted into a list of
-/// its own, again only when its picture stamp has changed; all screen canvases share one draw list, made of theirs,
-/// and a list is refilled only when what it holds has.
+/// Lays out, draws and hit-tests the enabled canvases. Each canvas is painted into a list of its own, again only when
+/// its picture stamp has changed; all screen canvases share one draw list, made of theirs, and a list made of others
+/// is made again only when what it holds has.
 class CanvasSystem final : public Object {
 public:
     CanvasSystem();
@@ -24,17 +24,47 @@ public:
     std::vector<SceneObject*> HitTest(Vec2 screenPoint);
 
 private:
+    /// What a list made of others took in of one of them.
+    struct Part {
+        const DrawList* list;
+        /// With the list's address, these tell its content apart from that of one before it at the same place.
+        std::uint64_t stamp;
+        std::uint32_t version;
+        Mat4 toWorld{1};
+
+        bool operator==(const Part&) const = default;
+        bool SameContent(const Part& other) const {
+            return list == other.list && stamp == other.stamp && version == other.version;
+        }
+    };
+
     /// What a canvas was last painted into: in the coordinates of its root for a world canvas, in pixels on the screen.
+    /// A canvas inside it that is not sorted apart is painted apart all the same, and its picture takes its place.
     struct Picture {
+        struct Inset {
+            Canvas* canvas;
+            Picture* picture;
+            /// Where it comes among the canvas's own elements.
+            DrawList::Cut at;
+            Part taken{};
+        };
+
+        /// What it shows.
+        const DrawList& Shown() const { return insets.empty() ? own : list; }
+
+        /// Its own elements, cut where an inset comes.
+        DrawList own;
+        /// Its own elements and the pictures of its insets, once it has any.
         DrawList list;
+        std::vector<Inset> insets;
         std::optional<std::uint64_t> stamp;
-        /// Around every vertex of the list; world canvases only.
+        /// Around every vertex that it shows; world canvases only.
         Bounds bounds;
     };
 
     struct Enabled {
         Canvas* canvas;
-        /// Made when the canvas is first sorted.
+        /// Made when the canvas is first sorted or painted.
         std::unique_ptr<Picture> picture;
     };
 
@@ -54,20 +84,6 @@ private:
         bool seen = false;
     };
 
-    /// What a list made of pictures took in of one of them.
-    struct Part {
-        const DrawList* list;
-        /// With the list's address, these tell its content apart from that of one before it at the same place.
-        std::uint64_t stamp;
-        std::uint32_t version;
-        Mat4 toWorld{1};
-
-        bool operator==(const Part&) const = default;
-        bool SameContent(const Part& other) const {
-            return list == other.list && stamp == other.stamp && version == other.version;
-        }
-    };
-
     /// One list of what a run of world canvases holds, moved into the world.
     struct SharedList {
         DrawList list;
@@ -78,7 +94,11 @@ private:
     void Sort();
     void Draw(DrawQueue& queue);
     void FillLists(bool all);
-    void Paint(const Layer& layer, DrawList& list);
+    Picture& PictureOf(const Canvas& canvas);
+    /// Paints the canvas again unless its picture was painted at `stamp`, and then its insets. True when what it
+    /// shows has changed.
+    bool Refresh(const Layer& layer, const Canvas& canvas, Picture& picture, std::uint64_t stamp);
+    void Paint(const Layer& layer, const Canvas& canvas, Picture& picture);
     /// The layers from `first` up to `end` that hold anything, merged unless they are what the list already holds.
     void Merge(SharedList& shared, std::size_t first, std::size_t end);
 

@@ -200,9 +200,13 @@ void RectTransform::MarkLayoutDirty() {
 // it was, unless a scale of 0 hides or shows it. Below the top, a move that comes from above has been told by the
 // rectangle that moved, where the picture changes.
 void RectTransform::OnMoved(bool itself) {
-    if (ParentRect()) {
-        if (itself)
-            MarkPictureChanged();
+    if (RectTransform* parent = ParentRect()) {
+        if (!itself)
+            return;
+        MarkPictureChanged();
+        // A scale of 0 hides a canvas from the one above it, which takes its picture in.
+        if (PaintsApart())
+            parent->MarkPictureChanged();
         return;
     }
     if (!_canvas || _canvas->Space() != CanvasSpace::World) {
@@ -214,8 +218,8 @@ void RectTransform::OnMoved(bool itself) {
         MarkPictureChanged();
 }
 
-// The stamp goes to the nearest canvas above that is painted apart, as nothing that it shows lies below another such
-// canvas. A change above every one of them reaches them all, as each of them looks up to the top of its tree.
+// The stamp goes to the nearest canvas above, as each canvas is painted apart and shows nothing of those below it. A
+// change above every one of them reaches them all, as each of them looks up to the top of its tree.
 void RectTransform::MarkPictureChanged() {
     RectTransform* rect = this;
     for (; !rect->PaintsApart(); rect = rect->ParentRect())
@@ -233,7 +237,7 @@ std::uint64_t RectTransform::PictureStamp() const {
 
 bool RectTransform::PaintsApart() const {
     const Canvas* canvas = OwnCanvas();
-    return canvas && canvas->IsActiveAndEnabled() && (canvas->OverridesSorting() || canvas->IsRoot());
+    return canvas && canvas->IsActiveAndEnabled();
 }
 
 void RectTransform::RebuildLayout() {

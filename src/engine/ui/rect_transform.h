@@ -67,7 +67,7 @@ public:
     /// Something that this element or one below it shows has changed, so its canvas must be painted again.
     void MarkPictureChanged();
     /// Differs after each change to the picture of the canvas that is painted from here: to this rectangle, to those
-    /// above it, or to those below it that no other such canvas takes in.
+    /// above it, or to those below it that no other canvas takes in.
     std::uint64_t PictureStamp() const;
     /// Brings the layouts of its whole tree up to date.
     void RebuildLayout();
@@ -89,7 +89,7 @@ private:
     bool HearsMovesFromAbove() const override { return !ParentRect(); }
     void OnParentChanged() override;
     void OnChildrenChanged() override { MarkLayoutDirty(); }
-    /// Whether its canvas is painted into a list of its own, which changes below it do not reach past.
+    /// Whether it has a canvas that is painted into a list of its own, which changes below it do not reach past.
     bool PaintsApart() const;
 
     void SetActive(bool active) { Owner().SetActive(active); }

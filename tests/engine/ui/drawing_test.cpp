@@ -69,13 +69,17 @@ TEST_F(DrawingTest, AScreenOfLargePicturesFindsRoomForAllOfThem) {
         EXPECT_EQ(vertex.paint, Paint::Image);
 }
 
-TEST_F(DrawingTest, EachCanvasSortedApartShowsEveryChangeThatReachesIt) {
-    // Two screen canvases under one rectangle, the first with a canvas inside that is sorted by itself.
+TEST_F(DrawingTest, EachCanvasShowsEveryChangeThatReachesIt) {
+    // Two screen canvases under one rectangle, the first with a canvas inside that is sorted by itself and one that
+    // is painted apart in its place.
     engine.LoadScene(R"(- {name: UI, RectTransform: {}, CanvasGroup: {}, children: [
         {name: Back, RectTransform: {}, Canvas: {}, children: [
           {name: Group, RectTransform: {size: 400}, CanvasGroup: {}, children: [
             {name: Sorted, RectTransform: {size: 200}, Canvas: {overrideSorting: true, sortingOrder: 1},
              Image: {color: "#102030"}, children: [{name: Inner, RectTransform: {size: 50}, Image: {color: "#203040"}}]},
+            {name: Nest, RectTransform: {size: 150}, Canvas: {}, CanvasGroup: {}, Image: {color: "#506070"},
+             children: [{name: Perch, RectTransform: {size: 60}, children: [
+               {name: Bird, RectTransform: {size: 20}, Image: {color: "#607080"}}]}]},
             {name: Plain, RectTransform: {size: 100}, Image: {color: "#304050"}}]}]},
         {name: Front, RectTransform: {}, Canvas: {sortingOrder: 2}, children: [
           {name: Badge, RectTransform: {size: 30}, Image: {color: "#405060"}}]}]})");
@@ -95,6 +99,7 @@ TEST_F(DrawingTest, EachCanvasSortedApartShowsEveryChangeThatReachesIt) {
         return drawn();
     };
     Canvas& sorted = engine.Find<Canvas>("Sorted");
+    Canvas& nest = engine.Find<Canvas>("Nest");
     const struct {
         std::string_view change;
         std::function<void()> make;
@@ -110,6 +115,22 @@ TEST_F(DrawingTest, EachCanvasSortedApartShowsEveryChangeThatReachesIt) {
         {"switched off", [&] { sorted.SetEnabled(false); }},
         {"a colour inside it meanwhile", [&] { engine.Find<Image>("Inner").SetColor(Color(1, 1, 0)); }, false},
         {"switched on", [&] { sorted.SetEnabled(true); }},
+        {"a colour inside the canvas painted in its place",
+         [&] { engine.Find<Image>("Bird").SetColor(Color(1, 0, 1)); }},
+        {"its own fade", [&] { engine.Find<CanvasGroup>("Nest").SetAlpha(0); }},
+        {"its own fade back", [&] { engine.Find<CanvasGroup>("Nest").SetAlpha(1); }},
+        {"its scale of 0", [&] { RectTransform::Of(nest).SetLocalScale(Vec3(0)); }},
+        {"its scale back", [&] { RectTransform::Of(nest).SetLocalScale(Vec3(1)); }},
+        {"painted in its place switched off", [&] { nest.SetEnabled(false); }},
+        {"a colour inside that one meanwhile", [&] { engine.Find<Image>("Bird").SetColor(Color(1, 1, 1)); }, false},
+        {"painted in its place switched on", [&] { nest.SetEnabled(true); }},
+        {"a canvas that comes in between, and a colour inside it",
+         [&] {
+             engine.Find("Perch").AddComponent<Canvas>();
+             engine.Step();
+             engine.Find<Image>("Bird").SetColor(Color(0, 0, 0));
+         }},
+        {"sorted apart from there", [&] { nest.SetOverrideSorting(true); }},
         {"a branch that moves to the other canvas", [&] { engine.Find("Inner").SetParent(&engine.Find("Badge")); }},
         {"a colour in the other canvas", [&] { engine.Find<Image>("Badge").SetColor(Color(0, 1, 1)); }},
         {"a hidden branch", [&] { engine.Find("Plain").SetActive(false); }},
@@ -215,12 +236,26 @@ TEST_F(DrawingTest, AWorldCanvasThatDoesNotChangeKeepsItsList) {
     EXPECT_EQ(WorldLists()[0].list->Version(), idle);
 
     engine.Find("Near").GetTransform().SetPosition({1, 1, 0});
+    engine.Find("Far").GetTransform().SetRotation(FromEuler({10, 20, 30}));
     engine.Step();
     const std::vector<DrawQueue::Entry> lists = WorldLists();
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_NE(lists[0].list->Version(), idle);
     // The lower left corner of the nearer canvas.
     EXPECT_NEAR(lists[0].list->Vertices()[4].position.y, 0.5f, 1e-4);
+
+    // To the last bit where a list merged anew would have them.
+    const auto positions = [](const DrawList& list) {
+        std::vector<Vec3> all;
+        for (const DrawVertex& vertex : list.Vertices())
+            all.push_back(vertex.position);
+        return all;
+    };
+    const std::vector<Vec3> moved = positions(*lists[0].list);
+    Screen::SetSize({800, 1000});
+    WorldLists();
+    Screen::SetSize({1000, 1000});
+    EXPECT_EQ(positions(*WorldLists()[0].list), moved);
 }
 
 TEST_F(DrawingTest, AWorldCanvasThatIsCarriedAboutKeepsItsPicture) {
