@@ -61,6 +61,7 @@ void RenderWorld::List(MeshRenderer& renderer) {
     };
     if (renderer._group && fits(*renderer._group)) {
         renderer._group->members[renderer._slot] = MeshGroup::Member(renderer);
+        renderer._group->changed = true;
         return;
     }
 
@@ -73,6 +74,7 @@ void RenderWorld::List(MeshRenderer& renderer) {
     renderer._group = group->get();
     renderer._slot = (*group)->members.size();
     (*group)->members.emplace_back(renderer);
+    (*group)->changed = true;
 }
 
 void RenderWorld::Unlist(MeshRenderer& renderer) {
@@ -82,8 +84,26 @@ void RenderWorld::Unlist(MeshRenderer& renderer) {
     group->members.back().renderer->_slot = renderer._slot;
     group->members[renderer._slot] = group->members.back();
     group->members.pop_back();
+    group->changed = true;
     if (group->members.empty())
         _groups.erase(std::ranges::find(_groups, group, &std::unique_ptr<MeshGroup>::get));
+}
+
+void RenderWorld::Enclose(MeshGroup& group) {
+    Vec3 min(std::numeric_limits<float>::max());
+    Vec3 max(std::numeric_limits<float>::lowest());
+    std::uint32_t layers = 0;
+    bool finite = true;
+    for (const MeshGroup::Member& member : group.members) {
+        min = glm::min(min, member.center - member.radius);
+        max = glm::max(max, member.center + member.radius);
+        layers |= member.layer;
+        finite = finite && std::isfinite(member.center.x + member.center.y + member.center.z + member.radius);
+    }
+    group.boxed = finite;
+    group.min = min;
+    group.max = max;
+    group.layers = layers;
 }
 
 void RenderWorld::Relayered(SceneObject& object) {
@@ -95,25 +115,17 @@ void RenderWorld::Relayered(SceneObject& object) {
 void RenderWorld::Refresh() {
     for (const auto& group : _groups) {
         std::vector<MeshGroup::Member>& members = group->members;
-        Vec3 min(std::numeric_limits<float>::max());
-        Vec3 max(std::numeric_limits<float>::lowest());
-        std::uint32_t layers = 0;
-        bool finite = true;
+        bool moved = std::exchange(group->changed, false);
         for (std::size_t i = 0; i < members.size(); ++i) {
             MeshGroup::Member& member = members[i];
-            if (member.version != member.transform->Version()) {
-                FetchAhead(members, i);
-                member.Place(group->mesh->GetBounds());
-            }
-            min = glm::min(min, member.center - member.radius);
-            max = glm::max(max, member.center + member.radius);
-            layers |= member.layer;
-            finite = finite && std::isfinite(member.center.x + member.center.y + member.center.z + member.radius);
+            if (member.version == member.transform->Version())
+                continue;
+            FetchAhead(members, i);
+            member.Place(group->mesh->GetBounds());
+            moved = true;
         }
-        group->boxed = finite;
-        group->min = min;
-        group->max = max;
-        group->layers = layers;
+        if (moved)
+            Enclose(*group);
     }
 }
 

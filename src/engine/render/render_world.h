@@ -52,6 +52,8 @@ struct MeshGroup {
     Vec3 max{0};
     /// The bits of the members' layers.
     std::uint32_t layers = 0;
+    /// A member came, went or was listed anew since the last refresh.
+    bool changed = true;
 };
 
 /// Everything that has a part in the picture. Components sign in while they are enabled.
@@ -77,6 +79,9 @@ public:
     std::vector<const ParticleSystem*> particleSystems;
 
 private:
+    /// Works out where the group stands.
+    static void Enclose(MeshGroup& group);
+
     std::vector<std::unique_ptr<MeshGroup>> _groups;
 };
 
