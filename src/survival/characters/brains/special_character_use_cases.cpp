@@ -1,5 +1,6 @@
 #include "survival/characters/brains/special_character_use_cases.h"
 
+#include "engine/core/known_cast.h"
 #include "engine/navigation/path_grid.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type.h"
@@ -37,7 +38,7 @@ void SpecialCharacterUseCases::Describe(Type<SpecialCharacterUseCases>& type) {
 }
 
 IDrovaneCharacterController* SpecialCharacterUseCases::Player() const {
-    return dynamic_cast<IDrovaneCharacterController*>(_charactersSystem->GetPlayerCharacter().get());
+    return KnownCast<IDrovaneCharacterController>(_charactersSystem->GetPlayerCharacter().get());
 }
 
 void SpecialCharacterUseCases::PushCharactersAwayFromPlayer() {

@@ -1,6 +1,7 @@
 #include "survival/characters/brains/state_behaviours.h"
 
 #include "engine/container/container.h"
+#include "engine/core/known_cast.h"
 #include "engine/core/random.h"
 #include "engine/navigation/path_grid.h"
 #include "engine/reflect/type.h"
@@ -130,12 +131,12 @@ void FollowDetectionBehaviour::Describe(Type<FollowDetectionBehaviour>& type) {
 }
 
 Engine::SceneObject* FollowDetectionBehaviour::PlayerObject() const {
-    auto* player = dynamic_cast<IDrovanePlayerCharacterController*>(_charactersSystem->GetPlayerCharacter().get());
+    auto* player = KnownCast<IDrovanePlayerCharacterController>(_charactersSystem->GetPlayerCharacter().get());
     return player ? player->SceneObject() : nullptr;
 }
 
 void FollowDetectionBehaviour::OnEntry() {
-    auto* player = dynamic_cast<IDrovanePlayerCharacterController*>(_charactersSystem->GetPlayerCharacter().get());
+    auto* player = KnownCast<IDrovanePlayerCharacterController>(_charactersSystem->GetPlayerCharacter().get());
     if (player)
         _specialCharacterUseCases->Follow(*_character, *player);
     else if (ICharacterNavigator* navigator = _character->Navigator())

@@ -1,5 +1,6 @@
 #include "survival/characters/effects/character_effects_service.h"
 
+#include "engine/core/known_cast.h"
 #include "engine/reflect/type.h"
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/effects/effect_type.h"
@@ -26,7 +27,7 @@ void CharacterEffectsService::Describe(Type<CharacterEffectsService>& type) {
 
 float CharacterEffectsService::GetTimescaleFactor() const {
     const auto player = _charactersSystem->GetPlayerCharacter();
-    if (!player || !dynamic_cast<const IDrovanePlayerCharacterController*>(player.get()))
+    if (!player || !KnownCast<const IDrovanePlayerCharacterController>(player.get()))
         return 1;
     return ProductOf(_effectsSystem.Get(), player->Id(), eEffectType::BULLET_TIME);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/container/container.h"
+#include "engine/core/known_cast.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/sprite.h"
 #include "survival/characters/controllers/character_static_models.h"
@@ -158,7 +159,7 @@ float WeaponBonusesService::GetFireRateMultiplier() const {
     if (!_charactersSystem)
         return 1;
     const auto* player =
-        dynamic_cast<const IDrovanePlayerCharacterController*>(_charactersSystem->GetPlayerCharacter().get());
+        KnownCast<const IDrovanePlayerCharacterController>(_charactersSystem->GetPlayerCharacter().get());
     if (!player || !player->PlayerStaticModel() || !player->Leveling())
         return 1;
     const IDrovanePlayerLevelStaticModel* level =

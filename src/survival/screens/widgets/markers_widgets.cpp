@@ -1,5 +1,6 @@
 #include "survival/screens/widgets/markers_widgets.h"
 
+#include "engine/core/known_cast.h"
 #include "engine/core/scratch_list.h"
 #include "engine/core/slabs.h"
 #include "engine/reflect/type.h"
@@ -90,7 +91,7 @@ std::shared_ptr<Sprite> ResourceDepositMarkerWidgetUIModel::Icon() const {
 
 bool AmmoReloadMarkerWidgetUIModel::ShouldBeVisible() const {
     const auto player = _charactersSystem ? _charactersSystem->GetPlayerCharacter() : nullptr;
-    const auto* survivor = dynamic_cast<const IDrovaneCharacterController*>(player.get());
+    const auto* survivor = KnownCast<const IDrovaneCharacterController>(player.get());
     const ICharacterWeapons* weapons = survivor ? survivor->Weapons() : nullptr;
     return weapons && weapons->CurrentWeapon() && !weapons->CurrentWeaponHasAmmo();
 }
@@ -126,7 +127,7 @@ void MarkersWidgetUIModel::Markers(std::vector<std::shared_ptr<IMarkerWidgetUIMo
                     (_depositsSystem ? _depositsSystem->Deposits().size() : 0));
     if (compass)
         for (const auto& character : _charactersSystem->Characters())
-            if (dynamic_cast<const IDrovaneEnemyCharacterController*>(character.get()) &&
+            if (KnownCast<const IDrovaneEnemyCharacterController>(character.get()) &&
                 !(character->Brain() && character->Brain()->IsDead()))
                 markers.push_back(MakeModel<EnemyMarkerWidgetUIModel>(character));
     if (!_depositsSystem)

@@ -1,6 +1,7 @@
 #include "survival/screens/widgets/player_widgets.h"
 
 #include "engine/animation/feedback_player.h"
+#include "engine/core/known_cast.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/ui/canvas.h"
@@ -20,7 +21,7 @@ namespace Velkaro::Drovane {
 namespace {
 
 const IDrovanePlayerCharacterController* Player(ICharactersSystem& characters) {
-    return dynamic_cast<const IDrovanePlayerCharacterController*>(characters.GetPlayerCharacter().get());
+    return KnownCast<const IDrovanePlayerCharacterController>(characters.GetPlayerCharacter().get());
 }
 
 float MoveTowards(float value, float target, float step) {
@@ -47,7 +48,7 @@ int PlayerWidgetUIModel::PlayerLevel() const {
 }
 
 float PlayerWidgetUIModel::XPProgress() const {
-    const auto* player = dynamic_cast<const PlayerCharacter*>(_charactersSystem->GetPlayerCharacter().get());
+    const auto* player = KnownCast<const PlayerCharacter>(_charactersSystem->GetPlayerCharacter().get());
     return player && player->Leveling() ? player->Leveling()->Progress() : 0;
 }
 
@@ -133,9 +134,8 @@ void HealthFeedbackWidget::SetFade(float fade) {
 }
 
 void HealthFeedbackWidget::RefreshInternal() {
-    const auto* player = _charactersSystem
-                             ? dynamic_cast<const PlayerCharacter*>(_charactersSystem->GetPlayerCharacter().get())
-                             : nullptr;
+    const auto* player =
+        _charactersSystem ? KnownCast<const PlayerCharacter>(_charactersSystem->GetPlayerCharacter().get()) : nullptr;
     const int hp =
         player && player->Attributes()
             ? static_cast<int>(std::floor(player->Attributes()->GetAttributeValue(eCharacterAttributeType::CURRENT_HP)))
