@@ -55,6 +55,24 @@ bool Meet(const btConvexShape& a, const btTransform& at, const btConvexShape& b,
     return !apart || result.distance <= a.getMargin() + b.getMargin() + Touching;
 }
 
+/// `Meet` of a sphere with a shape whose core is a point or a segment (a sphere or a capsule), measured directly, as
+/// the sight of a crowd asks it many times a frame; none for the other shapes.
+std::optional<bool> SphereMeets(const btVector3& centre, float radius, const btConvexShape& shape,
+                                const btTransform& at) {
+    btVector3 nearest = at.getOrigin();
+    if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        const btVector3 half = at.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+        const btScalar length2 = half.length2();
+        if (length2 > 0)
+            nearest += half * std::clamp((centre - nearest).dot(half) / length2, btScalar(-1), btScalar(1));
+    } else if (shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
+        return std::nullopt;
+    }
+    const float reach = radius + shape.getMargin() + Touching;
+    return (centre - nearest).length2() <= reach * reach;
+}
+
 bool Sees(const Collider& collider, LayerMask mask, QueryTriggers triggers) {
     return (triggers == QueryTriggers::Include || !collider.IsTrigger()) && mask.Contains(collider.Owner().LayerBit());
 }
@@ -917,7 +935,9 @@ const std::vector<Collider*>& PhysicsWorld::OverlapSphere(Vec3 center, float rad
         for (CollisionBody* member : world.CollidersOf(*object))
             if (Sees(*member->collider, mask, triggers)) {
                 const CollisionBody& body = CollisionBody::Of(*member->collider);
-                if (Meet(sphere, at, *body.shape, body.object.getWorldTransform()))
+                const btTransform& pose = body.object.getWorldTransform();
+                const std::optional<bool> meets = SphereMeets(middle, sphere.getMargin(), *body.shape, pose);
+                if (meets ? *meets : Meet(sphere, at, *body.shape, pose))
                     world.found.emplace_back(member->serial, member->collider);
             }
     std::ranges::sort(world.found);

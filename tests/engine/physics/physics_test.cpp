@@ -134,6 +134,34 @@ TEST(Physics, OverlapsListTheCollidersTheyTouchInTheOrderTheyWereEnabled) {
     EXPECT_EQ(Names(found), "Touch B C");
 }
 
+// A sphere meets a capsule where it comes within the capsule's radius of its middle segment, however the capsule is
+// turned or scaled: along its side, past its caps and across its ends.
+TEST(Physics, OverlapsMeetCapsulesAtTheirRoundedSurface) {
+    TestEngine engine;
+    // Its segment runs from x = 4 to x = 6 on the ground, with a radius of 0.5; the tall one from y = 8 to y = 12, with
+    // a radius of 1.
+    engine.LoadScene(R"(
+- {name: Lying, Transform: {position: [5, 0, 0], rotation: [0, 0, 90]}, CapsuleCollider: {height: 3}}
+- {name: Tall, Transform: {position: [0, 10, 0], scale: 2}, CapsuleCollider: {height: 3}}
+)");
+    const struct {
+        Vec3 centre;
+        float radius;
+        bool meets;
+    } cases[] = {
+        {{0, 0, 0}, 3.45f, false},  {{0, 0, 0}, 3.55f, true},  // to its near end, 4 away
+        {{5, 0, 3}, 2.45f, false},  {{5, 0, 3}, 2.55f, true},  // to its side, 3 away
+        {{8, 1, 0}, 1.7f, false},   {{8, 1, 0}, 1.8f, true},   // past its far cap, 2.24 away
+        {{3, 10, 0}, 1.95f, false}, {{3, 10, 0}, 2.05f, true}, // to the tall one's side, 3 away
+        {{0, 15, 0}, 1.95f, false}, {{0, 15, 0}, 2.05f, true}, // above its top, 3 away
+    };
+    for (const auto& [centre, radius, meets] : cases) {
+        std::vector<Collider*> found;
+        Physics::OverlapSphere(centre, radius, LayerMask::Everything(), found);
+        EXPECT_EQ(found.size(), meets ? 1u : 0u) << centre.x << " " << centre.y << " " << centre.z << " " << radius;
+    }
+}
+
 // A query for some layers looks among theirs alone, and finds there what the steps moved and what changed its layer
 // while it was enabled, as a query of every layer does.
 TEST(Physics, QueriesOfSomeLayersFollowMovesAndChangesOfLayer) {
