@@ -24,8 +24,8 @@ To* KnownCast(From* from) {
     };
     thread_local std::array<Known, 8> known{};
     const std::type_info& type = typeid(*from);
-    const auto typeKey = reinterpret_cast<std::uintptr_t>(&type);
-    Known& entry = known[((typeKey >> 3) ^ (typeKey >> 9)) % known.size()];
+    const auto typeKey = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&type));
+    Known& entry = known[((typeKey * 0x9E3779B97F4A7C15u) >> 32) % known.size()];
     const auto address = reinterpret_cast<std::uintptr_t>(from);
     if (entry.type != &type) {
         To* match = dynamic_cast<To*>(from);

@@ -24,7 +24,10 @@ using Scratch = ScratchList<Component*>;
 
 /// A cast of a component of one class to another always moves its address by the same amount, or always fails: so it
 /// is worked out once for each pair of classes and looked up after, as a cast that walks the classes' tree and
-/// compares their names costs far more. Kept for each thread, for the threads that search objects too.
+/// compares their names costs far more. Each pair has two places to be in, the one last used first, and the places
+/// are chosen by a hash that mixes all the bits of both keys: with one place each, a few of the many pairs that a
+/// frame asks for could keep taking each other's place, as the addresses of a build fell. Kept for each thread, for
+/// the threads that search objects too.
 void* KnownCast(void* (*cast)(Component*), Component* component) {
     struct Known {
         void* (*cast)(Component*) = nullptr;
@@ -32,20 +35,28 @@ void* KnownCast(void* (*cast)(Component*), Component* component) {
         std::ptrdiff_t offset = 0;
         bool found = false;
     };
-    thread_local std::array<Known, 256> known{};
+    constexpr std::size_t sets = 256;
+    thread_local std::array<std::array<Known, 2>, sets> known{};
     const std::type_info& type = typeid(*component);
-    const auto castKey = reinterpret_cast<std::uintptr_t>(cast);
-    const auto typeKey = reinterpret_cast<std::uintptr_t>(&type);
-    Known& entry = known[((castKey >> 4) ^ (castKey >> 12) ^ (typeKey >> 3) ^ (typeKey >> 11)) % known.size()];
+    const auto castKey = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(cast));
+    const auto typeKey = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&type));
+    const std::uint64_t hash = (castKey ^ (typeKey * 0x9E3779B97F4A7C15u)) * 0xBF58476D1CE4E5B9u;
+    std::array<Known, 2>& set = known[(hash >> 32) % sets];
     const auto address = reinterpret_cast<std::uintptr_t>(component);
-    if (entry.cast != cast || entry.type != &type) {
-        void* match = cast(component);
-        entry = {cast, &type,
-                 match ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(match) - address) : 0,
-                 match != nullptr};
-        return match;
+    const auto matches = [&](const Known& entry) { return entry.cast == cast && entry.type == &type; };
+    if (!matches(set[0])) {
+        if (matches(set[1])) {
+            std::swap(set[0], set[1]);
+        } else {
+            void* match = cast(component);
+            set[1] = set[0];
+            set[0] = {cast, &type,
+                      match ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(match) - address) : 0,
+                      match != nullptr};
+            return match;
+        }
     }
-    return entry.found ? reinterpret_cast<void*>(address + static_cast<std::uintptr_t>(entry.offset)) : nullptr;
+    return set[0].found ? reinterpret_cast<void*>(address + static_cast<std::uintptr_t>(set[0].offset)) : nullptr;
 }
 
 Routine DestroyAfter(Ref<SceneObject> object, float seconds) {
