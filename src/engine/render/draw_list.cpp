@@ -98,13 +98,15 @@ void DrawList::AddList(const DrawList& other, const Mat4& transform) {
     AddBatches(other, {}, other.End(), first);
 }
 
-void DrawList::MoveVertices(std::size_t first, const DrawList& other, const Mat4& transform) {
+void DrawList::ReplaceVertices(std::size_t first, const DrawList& other, const Mat4& transform) {
     if (first > _vertices.size() || other._vertices.size() > _vertices.size() - first)
         throw Error("{} vertices from the {}th do not fit into a list of {}", other._vertices.size(), first,
                     _vertices.size());
     DrawVertex* target = _vertices.data() + first;
-    for (const DrawVertex& vertex : other._vertices)
+    for (const DrawVertex& vertex : other._vertices) {
+        *target = vertex;
         (target++)->position = Moved(transform, vertex.position);
+    }
     ++_version;
 }
 

@@ -70,9 +70,10 @@ public:
     void AddList(const DrawList& other, Cut from, Cut to);
     /// All of another list, moved by `transform`, batch by batch. Its clips would not move along: it must have none.
     void AddList(const DrawList& other, const Mat4& transform);
-    /// Moves the vertices that a list added from `first` on by `transform`, from where they stand in that list, so
-    /// that a list made of others follows a move of one of them without being made again.
-    void MoveVertices(std::size_t first, const DrawList& other, const Mat4& transform);
+    /// Writes the vertices of another list again from `first` on, moved by `transform`, over those that it added
+    /// before, so that a list made of others follows a move of one of them, or a change that leaves its triangles as
+    /// they were, without being made again.
+    void ReplaceVertices(std::size_t first, const DrawList& other, const Mat4& transform);
 
     std::span<const DrawVertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }

@@ -210,28 +210,61 @@ void CanvasSystem::Merge(SharedList& shared, std::size_t first, std::size_t end)
         const DrawList& shown = layer.picture->Shown();
         return Part{&shown, *layer.picture->stamp, shown.Version(), layer.rootToWorld};
     };
-    if (std::ranges::equal(seen | std::views::transform(part), shared.parts, &Part::SameContent)) {
-        // The same pictures in the same order: those that moved take their vertices along.
-        std::size_t vertex = 0;
-        auto taken = shared.parts.begin();
+    // The same pictures in the same order, each with the triangles it had: those that moved or changed write their
+    // vertices over their old ones.
+    const auto inPlace = [&] {
+        if (!std::ranges::equal(seen | std::views::transform(part), shared.parts,
+                                [](const Part& now, const Part& taken) { return now.list == taken.list; }))
+            return false;
+        std::size_t index = 0;
         for (const Layer& layer : seen) {
-            const DrawList& shown = layer.picture->Shown();
-            if (taken->toWorld != layer.rootToWorld) {
-                shared.list.MoveVertices(vertex, shown, layer.rootToWorld);
-                taken->toWorld = layer.rootToWorld;
+            if (!part(layer).SameContent(shared.parts[index]) && !shared.SameTriangles(index, layer.picture->Shown()))
+                return false;
+            ++index;
+        }
+        return true;
+    };
+    if (inPlace()) {
+        std::size_t index = 0;
+        for (const Layer& layer : seen) {
+            Part& taken = shared.parts[index];
+            if (const Part now = part(layer); !(now == taken)) {
+                shared.list.ReplaceVertices(shared.placed[index].firstVertex, *now.list, layer.rootToWorld);
+                taken = now;
             }
-            vertex += shown.Vertices().size();
-            ++taken;
+            ++index;
         }
         return;
     }
 
     shared.list.Clear();
     shared.parts.clear();
+    shared.placed.clear();
     for (const Layer& layer : seen) {
-        shared.list.AddList(layer.picture->Shown(), layer.rootToWorld);
+        const DrawList& shown = layer.picture->Shown();
+        const std::span<const DrawBatch> batches = shown.Batches();
+        const bool oneBatch = batches.size() == 1 && !batches.front().clip;
+        shared.placed.push_back({static_cast<std::uint32_t>(shared.list.Vertices().size()),
+                                 static_cast<std::uint32_t>(shown.Vertices().size()),
+                                 static_cast<std::uint32_t>(shared.list.Indices().size()),
+                                 static_cast<std::uint32_t>(shown.Indices().size()), oneBatch,
+                                 oneBatch ? batches.front().image.Get() : nullptr,
+                                 oneBatch ? batches.front().glyphs.Get() : nullptr});
+        shared.list.AddList(shown, layer.rootToWorld);
         shared.parts.push_back(part(layer));
     }
+}
+
+// Then a full merge would batch them as it did before, and index them the same.
+bool CanvasSystem::SharedList::SameTriangles(std::size_t part, const DrawList& now) const {
+    const Placed& at = placed[part];
+    const std::span<const DrawBatch> batches = now.Batches();
+    if (!at.oneBatch || batches.size() != 1 || batches.front().clip || batches.front().image.Get() != at.image ||
+        batches.front().glyphs.Get() != at.glyphs || now.Vertices().size() != at.vertexCount ||
+        now.Indices().size() != at.indexCount)
+        return false;
+    return std::ranges::equal(now.Indices(), list.Indices().subspan(at.firstIndex, at.indexCount), {},
+                              [&](std::uint32_t index) { return index + at.firstVertex; });
 }
 
 // In the order of the layers, world canvases first, as that is the order in which new sprites take their place in

@@ -86,8 +86,23 @@ private:
 
     /// One list of what a run of world canvases holds, moved into the world.
     struct SharedList {
+        /// Where a part's vertices and indices lie in the list, and the one batch that it came in, if it had one.
+        struct Placed {
+            std::uint32_t firstVertex = 0;
+            std::uint32_t vertexCount = 0;
+            std::uint32_t firstIndex = 0;
+            std::uint32_t indexCount = 0;
+            bool oneBatch = false;
+            const Texture* image = nullptr;
+            const Texture* glyphs = nullptr;
+        };
+
+        /// Whether a part's list, as it is now, still makes the triangles that it made when it was taken in.
+        bool SameTriangles(std::size_t part, const DrawList& now) const;
+
         DrawList list;
         std::vector<Part> parts;
+        std::vector<Placed> placed;
     };
 
     void UpdateLayout();

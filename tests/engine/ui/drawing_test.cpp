@@ -244,18 +244,26 @@ TEST_F(DrawingTest, AWorldCanvasThatDoesNotChangeKeepsItsList) {
     // The lower left corner of the nearer canvas.
     EXPECT_NEAR(lists[0].list->Vertices()[4].position.y, 0.5f, 1e-4);
 
-    // To the last bit where a list merged anew would have them.
-    const auto positions = [](const DrawList& list) {
-        std::vector<Vec3> all;
-        for (const DrawVertex& vertex : list.Vertices())
-            all.push_back(vertex.position);
+    // To the last bit where a list merged anew would have them, also after a change that keeps the triangles.
+    const auto vertices = [] {
+        std::vector<std::pair<Vec3, PackedColor>> all;
+        for (const DrawVertex& vertex : WorldLists().at(0).list->Vertices())
+            all.emplace_back(vertex.position, vertex.color);
         return all;
     };
-    const std::vector<Vec3> moved = positions(*lists[0].list);
-    Screen::SetSize({800, 1000});
-    WorldLists();
-    Screen::SetSize({1000, 1000});
-    EXPECT_EQ(positions(*WorldLists()[0].list), moved);
+    const auto merged = [&] {
+        Screen::SetSize({800, 1000});
+        WorldLists();
+        Screen::SetSize({1000, 1000});
+        return vertices();
+    };
+    EXPECT_EQ(vertices(), merged());
+    engine.Find("Near").GetTransform().SetPosition({1, 2, 0});
+    engine.Find("Near").Children().front()->GetComponent<Image>()->SetColor(Color(1, 0, 0));
+    engine.Step();
+    const auto changed = vertices();
+    EXPECT_EQ(changed[4].second, PackedColor(255, 0, 0, 255));
+    EXPECT_EQ(changed, merged());
 }
 
 TEST_F(DrawingTest, AWorldCanvasThatIsCarriedAboutKeepsItsPicture) {
