@@ -36,14 +36,16 @@ bool Frustum::Intersects(const Vec3& center, float radius) const {
 }
 
 Overlap Frustum::Classify(const Vec3& min, const Vec3& max) const {
+    // The normals have a length of 1, so no term of a test inside the box is larger than these.
+    const Vec3 largest = glm::max(glm::abs(min), glm::abs(max));
+    const float reach = largest.x + largest.y + largest.z;
     Overlap overlap = Overlap::Whole;
     for (const auto& [normal, distance] : planes) {
         const glm::bvec3 ahead = glm::greaterThanEqual(normal, Vec3(0));
         const float farthest = glm::dot(normal, glm::mix(min, max, ahead)) + distance;
         const float nearest = glm::dot(normal, glm::mix(max, min, ahead)) + distance;
         // Well beyond the rounding of a float sum of terms of that size.
-        const float slack =
-            1e-5f * (glm::dot(glm::abs(normal), glm::max(glm::abs(min), glm::abs(max))) + std::abs(distance)) + 1e-4f;
+        const float slack = 1e-5f * (reach + std::abs(distance)) + 1e-4f;
         if (farthest < -slack)
             return Overlap::None;
         if (nearest < slack)
