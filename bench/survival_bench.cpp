@@ -289,12 +289,15 @@ void SurvivalFrame(benchmark::State& state) {
     double inFlight = 0;
     {
         const AllocationCounter allocations(state);
+        // Under callgrind with the collection off at the start, only the timed frames are counted.
+        CALLGRIND_TOGGLE_COLLECT;
         for (auto _ : state) {
             const double start = ProcessorMicroseconds();
             fight.Frame();
             times.push_back(ProcessorMicroseconds() - start);
             inFlight += fight.RoundsInFlight();
         }
+        CALLGRIND_TOGGLE_COLLECT;
     }
     std::ranges::sort(times);
     state.counters["median_us"] = times[times.size() / 2];
