@@ -270,14 +270,8 @@ void WeaponProjectile::Fly(float deltaTime) {
             }
     }
     MoveTo(next);
-    // The body turns with the step, as it moves: a turn of the transform alone would have the next query of the world
-    // bring the body up to date first.
-    if (glm::length(_velocity) >= TINY) {
-        if (_rb)
-            _rb->MoveRotation(LookRotation(_velocity));
-        else
-            GetTransform().SetRotation(LookRotation(_velocity));
-    }
+    if (glm::length(_velocity) >= TINY)
+        GetTransform().SetRotation(LookRotation(_velocity));
     _lastPosition = position;
     if (_target && distance < _reachThreshold)
         Collide();
