@@ -399,8 +399,10 @@ struct PhysicsWorld::State {
                                                                           &dispatcher);
             world.updateSingleAabb(&member->object);
             if (member->leaf) {
+                // A small move leaves its leaf as it is, as in the broadphase: what the tree finds is tested against
+                // the exact bounds.
                 btDbvtVolume volume = VolumeOf(member->bounds);
-                triggerTree.update(member->leaf, volume);
+                triggerTree.update(member->leaf, volume, LayeredBroadphase::Slack);
             } else {
                 Wake(member->object);
             }

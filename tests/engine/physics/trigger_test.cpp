@@ -168,6 +168,28 @@ TEST_F(TriggerTest, NothingIsToldWhileTimeStandsStill) {
     EXPECT_EQ(Heard(), "+Walker | +Pad");
 }
 
+// Small moves that leave a trigger's place among the triggers as it was still meet and leave at the step where the
+// shapes do, whichever side moves.
+TEST_F(TriggerTest, ACreepingPadMeetsAndLeavesAtTheStepItsSideDoes) {
+    Walker().SetPosition({1.5f, 0, 0});
+    Transform& pad = engine.Find<Transform>("Pad");
+    const auto creep = [&](Transform& mover, float from, float by, std::string_view heard) {
+        for (int step = 1; step <= 60; ++step) {
+            mover.SetPosition({from + static_cast<float>(step) * by, 0, 0});
+            FixedSteps(engine);
+            if (Diary("Pad").Take() == heard)
+                return step;
+        }
+        return 0;
+    };
+    // The walker's side stands at 1.25, the pad's at 1 from its centre.
+    EXPECT_EQ(creep(pad, 0, 0.01f, "+Walker"), 25);
+    EXPECT_EQ(creep(Walker(), 1.4f, 0.004f, "-Walker"), 26);
+    EXPECT_EQ(creep(Walker(), 1.6f, -0.004f, "+Walker"), 25);
+    EXPECT_EQ(creep(pad, 0.35f, -0.01f, "-Walker"), 11);
+    Diary("Walker").Take();
+}
+
 TEST_F(TriggerTest, APadThatChangesItsSizeOrCentreMeetsWhatItNowCovers) {
     Walker().SetPosition({1.5f, 0, 0});
     FixedSteps(engine);
