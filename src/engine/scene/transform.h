@@ -47,7 +47,7 @@ public:
     Vec3 Forward() const { return Rotation() * AxisForward; }
 
     const Mat4& WorldMatrix() const {
-        if (_checked != Changes)
+        if (_dirty || (_parent && _checked != Changes))
             Check();
         return _world;
     }
