@@ -47,7 +47,7 @@ public:
     Vec3 Forward() const { return Rotation() * AxisForward; }
 
     const Mat4& WorldMatrix() const {
-        if (_dirty || (_parent && _checked != Changes))
+        if (_dirty || (_parent && _checked != Changes && !Settled()))
             Check();
         return _world;
     }
@@ -100,6 +100,14 @@ private:
     void TellPhysics();
     /// Brings the world matrix up to date with this transform and those above it.
     void Check() const;
+    /// Whether its parent, already found up to date since the last change, is as it was when this one was worked out.
+    bool Settled() const {
+        const Transform& parent = *_parent;
+        if (parent._dirty || (parent._parent && parent._checked != Changes) || parent._version != _parentVersion)
+            return false;
+        _checked = Changes;
+        return true;
+    }
     /// Physics begins or ends watching it.
     void Watch();
     void Unwatch();
