@@ -2,6 +2,7 @@
 
 #include "engine/container/container.h"
 #include "engine/core/error.h"
+#include "engine/core/known_cast.h"
 #include "engine/core/log.h"
 #include "engine/core/scratch_list.h"
 #include "engine/physics/layers.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <typeinfo>
 
@@ -22,41 +22,10 @@ namespace {
 
 using Scratch = ScratchList<Component*>;
 
-/// A cast of a component of one class to another always moves its address by the same amount, or always fails: so it
-/// is worked out once for each pair of classes and looked up after, as a cast that walks the classes' tree and
-/// compares their names costs far more. Each pair has two places to be in, the one last used first, and the places
-/// are chosen by a hash that mixes all the bits of both keys: with one place each, a few of the many pairs that a
-/// frame asks for could keep taking each other's place, as the addresses of a build fell. Kept for each thread, for
-/// the threads that search objects too.
-void* KnownCast(void* (*cast)(Component*), Component* component) {
-    struct Known {
-        void* (*cast)(Component*) = nullptr;
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = 0;
-        bool found = false;
-    };
-    constexpr std::size_t sets = 256;
-    thread_local std::array<std::array<Known, 2>, sets> known{};
-    const std::type_info& type = typeid(*component);
-    const auto castKey = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(cast));
-    const auto typeKey = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&type));
-    const std::uint64_t hash = (castKey ^ (typeKey * 0x9E3779B97F4A7C15u)) * 0xBF58476D1CE4E5B9u;
-    std::array<Known, 2>& set = known[(hash >> 32) % sets];
-    const auto address = reinterpret_cast<std::uintptr_t>(component);
-    const auto matches = [&](const Known& entry) { return entry.cast == cast && entry.type == &type; };
-    if (!matches(set[0])) {
-        if (matches(set[1])) {
-            std::swap(set[0], set[1]);
-        } else {
-            void* match = cast(component);
-            set[1] = set[0];
-            set[0] = {cast, &type,
-                      match ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(match) - address) : 0,
-                      match != nullptr};
-            return match;
-        }
-    }
-    return set[0].found ? reinterpret_cast<void*>(address + static_cast<std::uintptr_t>(set[0].offset)) : nullptr;
+/// A search's cast of a component, remembered for each class of component.
+void* CastOf(void* (*cast)(Component*), Component* component) {
+    return KnownCast(reinterpret_cast<std::uintptr_t>(cast), component, typeid(*component),
+                     [cast](void* object) { return cast(static_cast<Component*>(object)); });
 }
 
 Routine DestroyAfter(Ref<SceneObject> object, float seconds) {
@@ -228,7 +197,7 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
 
 void* SceneObject::FindComponent(ComponentCast cast) const {
     for (Component* component : _components)
-        if (void* match = KnownCast(cast, component))
+        if (void* match = CastOf(cast, component))
             return match;
     return nullptr;
 }
@@ -246,7 +215,7 @@ void* SceneObject::FindInChildren(ComponentCast cast, Search search) const {
 
 void SceneObject::CollectInChildren(ComponentCast cast, Search search, std::vector<void*>& found) const {
     for (Component* component : _components)
-        if (void* match = KnownCast(cast, component))
+        if (void* match = CastOf(cast, component))
             found.push_back(match);
     for (const SceneObject* child : _children)
         if (child->_activeSelf || search == Search::IncludeInactive)
