@@ -55,6 +55,8 @@ void SettingsMenuUIService::SetMusicValue(bool value) {
     _musicService->SetMuted(!value);
 }
 
+// The survival game has no vibration setting and no help desk: its screen shows the switch and the button, and tells
+// the log when they are used. The switch therefore always opens as off.
 void SettingsMenuUIService::SetVibrationValue(bool /*value*/) {
     Log::Error("Vibration not implemented");
 }
