@@ -6,7 +6,8 @@
 namespace Velkaro::Bench {
 
 /// Counts the calls of `operator new` on all threads from its construction on, and reports them as "allocations" an
-/// iteration. Make it just before the timed loop.
+/// iteration. Make it just before the timed loop. With `VELKARO_BENCH_ALLOCATION_TRACES` set in the environment, each
+/// allocation that it counts writes its call stack to the standard error.
 class AllocationCounter {
 public:
     explicit AllocationCounter(benchmark::State& state);

@@ -148,7 +148,10 @@ DevServer::GameContent ToughContent() {
     for (auto& [id, weapon] : content.gameData["weapons"].Members()) {
         weapon["stamina_cost"] = 0;
         weapon["projectile_knockback"] = 0;
-        weapon["projectile_speed"] = 3;
+        // A spit keeps its own speed: slowed down, it would sink into the ground and run out before it reached its
+        // mark, which a spit of the game does not, and each such mark would stay with its spitter.
+        if (id != "POISON_SPITTER")
+            weapon["projectile_speed"] = 3;
     }
     return content;
 }
