@@ -69,8 +69,19 @@ void RenderWorld::List(MeshRenderer& renderer) {
     if (!renderer._mesh)
         return;
     auto group = std::ranges::find_if(_groups, [&](const auto& candidate) { return fits(*candidate); });
-    if (group == _groups.end())
-        group = _groups.insert(group, std::make_unique<MeshGroup>(MeshGroup{renderer._mesh, renderer._material}));
+    if (group == _groups.end()) {
+        std::unique_ptr<MeshGroup> fresh;
+        if (_emptied.empty()) {
+            fresh = std::make_unique<MeshGroup>();
+        } else {
+            fresh = std::move(_emptied.back());
+            _emptied.pop_back();
+            *fresh = MeshGroup{.members = std::move(fresh->members)};
+        }
+        fresh->mesh = renderer._mesh;
+        fresh->material = renderer._material;
+        group = _groups.insert(group, std::move(fresh));
+    }
     renderer._group = group->get();
     renderer._slot = (*group)->members.size();
     (*group)->members.emplace_back(renderer);
@@ -85,8 +96,14 @@ void RenderWorld::Unlist(MeshRenderer& renderer) {
     group->members[renderer._slot] = group->members.back();
     group->members.pop_back();
     group->changed = true;
-    if (group->members.empty())
-        _groups.erase(std::ranges::find(_groups, group, &std::unique_ptr<MeshGroup>::get));
+    if (group->members.empty()) {
+        // Kept with the room of its list for the next group, as the rounds of a fight come and go all the time.
+        const auto place = std::ranges::find(_groups, group, &std::unique_ptr<MeshGroup>::get);
+        group->mesh.reset();
+        group->material.reset();
+        _emptied.push_back(std::move(*place));
+        _groups.erase(place);
+    }
 }
 
 void RenderWorld::Enclose(MeshGroup& group) {

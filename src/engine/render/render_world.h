@@ -83,6 +83,8 @@ private:
     static void Enclose(MeshGroup& group);
 
     std::vector<std::unique_ptr<MeshGroup>> _groups;
+    /// Groups whose last member left, with no mesh, kept for the next group that is made.
+    std::vector<std::unique_ptr<MeshGroup>> _emptied;
 };
 
 } // namespace Velkaro::Engine

@@ -100,6 +100,19 @@ TEST_F(Frames, ThePlanFollowsEveryChangeOfARenderer) {
     EXPECT_EQ(plan.DrawCalls(), 1);
 }
 
+TEST_F(Frames, AMaterialWhoseLastCopyLeftTakesNoCallAndTheNextNewOneIsDrawnWhereItStands) {
+    MeshRenderer& far = CopyBlock({100, 0, 0});
+    far.TakeOwnMaterial();
+    EXPECT_EQ(Counts(View().solid), (std::vector{1, 1}));
+    far.SetEnabled(false);
+    EXPECT_EQ(Counts(View().solid), (std::vector{1, 1}));
+
+    MeshRenderer& near = CopyBlock({3, 0, 0});
+    near.TakeOwnMaterial();
+    EXPECT_EQ(Counts(View().solid), (std::vector{1, 1, 1}));
+    EXPECT_EQ(Counts(View().shadows), (std::vector{1, 1}));
+}
+
 TEST_F(Frames, ACopyIsDrawnWhereItsOwnTestWouldHaveIt) {
     // A row of copies carried across the view and its edges, and out of sight: the group's box decides what it can,
     // and each copy is still drawn in each pass exactly where a test of its own sphere sees it.
