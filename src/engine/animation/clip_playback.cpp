@@ -63,9 +63,6 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track, Bind
 
     channel.mixes = track.width > 0;
     binding.isInteger = member && *member.info->value->type == typeid(int);
-    binding.change[name] = track.width > 1 ? Json::MakeArray() : Json(0);
-    if (track.width > 1)
-        binding.change[name].Items().resize(track.width);
 
     // Most tracks move something, so those go the direct way.
     if (track.member == "Transform.position")
@@ -74,6 +71,12 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track, Bind
         channel.target = Channel::Target::Rotation;
     else if (*found == components.front() && name == "scale")
         channel.target = Channel::Target::Scale;
+    // A move of the transform that mixes never writes through the component.
+    if (channel.target != Channel::Target::Member && channel.mixes)
+        return channel;
+    binding.change[name] = track.width > 1 ? Json::MakeArray() : Json(0);
+    if (track.width > 1)
+        binding.change[name].Items().resize(track.width);
     return channel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/core/math.h"
+#include "engine/core/slabs.h"
 #include "engine/scene/component.h"
 
 #include <optional>
@@ -10,7 +11,7 @@ namespace Velkaro::Engine {
 
 /// A clip bound to the objects below one root, and how far it has played. A track that leads nowhere is logged and left
 /// out.
-class ClipPlayback {
+class ClipPlayback : public Slabs::Allocated {
 public:
     /// No clip plays like an empty one.
     ClipPlayback(std::shared_ptr<const AnimationClip> clip, SceneObject& root);
@@ -69,9 +70,10 @@ private:
 
     std::shared_ptr<const AnimationClip> _clip;
     SceneObject& _root;
-    std::vector<Channel> _channels;
+    // From the slabs, as a character's first entry into a state, well into a level, makes its playback.
+    std::vector<Channel, Slabs::Allocator<Channel>> _channels;
     /// Never grows once it is filled, as each channel points to its own.
-    std::vector<Binding> _bindings;
+    std::vector<Binding, Slabs::Allocator<Binding>> _bindings;
     double _position = 0;
     /// The last that `TimeInLap` found.
     double _lap = 0;
