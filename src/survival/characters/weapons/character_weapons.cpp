@@ -20,6 +20,20 @@ ICharacterBrain* BrainOf(const Engine::SceneObject& object) {
     return object.GetComponent<ICharacterBrain>();
 }
 
+/// `object.GetComponent<T>()`, kept: the first component of a class stays the first until it goes.
+template <class T>
+T* Remembered(Ref<T>& kept, const Engine::SceneObject& object) {
+    if (T* found = kept.Get())
+        return found;
+    T* found = object.GetComponent<T>();
+    kept = found;
+    return found;
+}
+
+bool InRange(const Engine::SceneObject& attackerObject, const Engine::SceneObject& target, float range) {
+    return glm::distance(attackerObject.GetTransform().Position(), target.GetTransform().Position()) <= range;
+}
+
 } // namespace
 
 void CharacterWeapons::Describe(Type<CharacterWeapons>& type) {
@@ -123,10 +137,10 @@ void CharacterWeapons::Tick(float deltaTime) {
     weapon->Tick(deltaTime);
     if (!CanShootWeapon())
         return;
-    if (ICharacterBrain* brain = BrainOf(Owner()); brain && brain->Vision())
+    if (ICharacterBrain* brain = Remembered(_ownBrain, Owner()); brain && brain->Vision())
         brain->Vision()->Refresh();
     const float range = weapon->Shooting() ? weapon->Shooting()->Range() : 0.f;
-    Engine::SceneObject* target = FindBestTargetToAttack(Owner(), range);
+    Engine::SceneObject* target = FindOwnBestTarget(range);
     if (target && weapon->CanShootToTarget(target))
         Attack(*target);
 }
@@ -197,7 +211,34 @@ bool CharacterWeapons::IsValidTarget(const Engine::SceneObject& attackerObject, 
     const ICharacterBrain* brain = BrainOf(target);
     if (!brain || brain->IsDead())
         return false;
-    return glm::distance(attackerObject.GetTransform().Position(), target.GetTransform().Position()) <= range;
+    return InRange(attackerObject, target, range);
+}
+
+Engine::SceneObject* CharacterWeapons::FindOwnBestTarget(float range) {
+    const Engine::SceneObject& attackerObject = Owner();
+    const ICharacterWeapons* weapons = Remembered(_ownWeapons, attackerObject);
+    if (weapons && !weapons->IsAttackingAllowed())
+        return nullptr;
+    ICharacterBrain* brain = Remembered(_ownBrain, attackerObject);
+    CharacterVision* vision = brain ? brain->Vision() : nullptr;
+    if (!vision)
+        return nullptr;
+    for (const Ref<Engine::SceneObject>& object : vision->ObjectsInVision()) {
+        if (!object || !object->IsActiveInHierarchy())
+            continue;
+        const ICharacterBrain* targetBrain = BrainOfTarget(*object);
+        if (targetBrain && !targetBrain->IsDead() && InRange(attackerObject, *object, range))
+            return object.Get();
+    }
+    return nullptr;
+}
+
+ICharacterBrain* CharacterWeapons::BrainOfTarget(const Engine::SceneObject& target) {
+    if (_checkedTarget.Get() != &target) {
+        _checkedTarget = &target;
+        _checkedTargetBrain = nullptr;
+    }
+    return Remembered(_checkedTargetBrain, target);
 }
 
 void CharacterWeapons::ShootProjectileFromWeapon() {
@@ -205,7 +246,7 @@ void CharacterWeapons::ShootProjectileFromWeapon() {
     if (!weapon)
         return;
     const float range = weapon->Shooting() ? weapon->Shooting()->Range() : 0.f;
-    Engine::SceneObject* target = FindBestTargetToAttack(Owner(), range);
+    Engine::SceneObject* target = FindOwnBestTarget(range);
     if (!target)
         return;
     weapon->ShootTarget(target);

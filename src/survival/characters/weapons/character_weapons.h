@@ -14,6 +14,7 @@ class GlobalPoolSystem;
 namespace Velkaro::Drovane {
 
 class DrovaneCharacterControllerBehaviour;
+class ICharacterBrain;
 class PlayerCharacter;
 class WeaponsSettings;
 
@@ -71,6 +72,10 @@ public:
 
 private:
     const WeaponsSettings* Settings() const;
+    /// `FindBestTargetToAttack(Owner(), range)`, with the lookups of this object and of the target it checked last
+    /// remembered, as every character asks at every frame that it could attack.
+    Engine::SceneObject* FindOwnBestTarget(float range);
+    ICharacterBrain* BrainOfTarget(const Engine::SceneObject& target);
 
     eWeaponType _initialWeapon = eWeaponType::P92;
     Injected<Core::GlobalPoolSystem> _pools;
@@ -86,6 +91,11 @@ private:
     Ref<WeaponController> _currentWeapon;
     bool _isAttacking = false;
     Ref<SceneObject> _currentTarget;
+    // What `GetComponent` found; looked for again once it is gone, or while there was none.
+    Ref<ICharacterWeapons> _ownWeapons;
+    Ref<ICharacterBrain> _ownBrain;
+    Ref<const SceneObject> _checkedTarget;
+    Ref<ICharacterBrain> _checkedTargetBrain;
 };
 
 /// The operations that a character's animation clips call by name.
