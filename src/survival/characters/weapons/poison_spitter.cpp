@@ -71,8 +71,18 @@ void PoisonSpitterWeaponShootingController::Describe(Type<PoisonSpitterWeaponSho
 
 void PoisonSpitterWeaponShootingController::Initialize(WeaponController& weapon, IWeaponHolder& holder) {
     WeaponShootingController::Initialize(weapon, holder);
-    _spawnedPuddles.clear();
+    // No puddle is out; the entries keep the room of their ids.
+    _puddlesOut = 0;
     _spawnedTargets.clear();
+    // A spitter's first spits, which come when it first sees its target, find room for their marks and puddles.
+    _targetName.reserve(ID_ROOM);
+    _landingID.reserve(ID_ROOM);
+    _spawnedTargets.reserve(2);
+    _parkedTargets.reserve(2);
+    if (_spawnedPuddles.size() < 2)
+        _spawnedPuddles.resize(2);
+    for (SpawnedPuddle& entry : _spawnedPuddles)
+        entry.id.reserve(ID_ROOM);
 }
 
 IWeaponProjectile* PoisonSpitterWeaponShootingController::Shoot(Engine::SceneObject* target) {

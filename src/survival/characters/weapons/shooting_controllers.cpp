@@ -60,6 +60,15 @@ void WeaponShootingController::Initialize(WeaponController& weapon, IWeaponHolde
     _weapon = &weapon;
     _holder = &holder;
     _spawnedProjectiles = 0;
+    // A weapon's first shots, which may come well into a level, find room for the ids of their rounds.
+    if (_projectileTemplate) {
+        _nextProjectileID.reserve(ID_ROOM);
+        _impactID.reserve(ID_ROOM);
+        if (_spawnedProjectileIDs.size() < 2)
+            _spawnedProjectileIDs.resize(2);
+        for (std::string& id : _spawnedProjectileIDs)
+            id.reserve(ID_ROOM);
+    }
 }
 
 Vec3 WeaponShootingController::Forward() const {

@@ -63,6 +63,9 @@ public:
     }
 
 protected:
+    /// Enough for the id of a round, or of a spitter's mark.
+    static constexpr std::size_t ID_ROOM = 64;
+
     /// The character hit, if it is one, takes the weapon's damage.
     virtual void TryDoDamage(Engine::SceneObject& target);
     IWeaponProjectile* ShootProjectile(Engine::SceneObject& target);
