@@ -80,7 +80,23 @@ void CanvasSystem::Add(Canvas& canvas) {
 }
 
 void CanvasSystem::Remove(Canvas& canvas) {
+    for (Enabled& enabled : _canvases)
+        if (enabled.canvas == &canvas && enabled.picture)
+            _sparePictures.push_back(std::move(enabled.picture));
     std::erase_if(_canvases, [&](const Enabled& enabled) { return enabled.canvas == &canvas; });
+}
+
+std::unique_ptr<CanvasSystem::Picture> CanvasSystem::MakePicture() {
+    if (_sparePictures.empty())
+        return std::make_unique<Picture>();
+    std::unique_ptr<Picture> picture = std::move(_sparePictures.back());
+    _sparePictures.pop_back();
+    picture->own.Clear();
+    picture->list.Clear();
+    picture->insets.clear();
+    picture->stamp.reset();
+    picture->bounds = {};
+    return picture;
 }
 
 void CanvasSystem::UpdateLayout() {
@@ -105,7 +121,7 @@ void CanvasSystem::Sort() {
         if (distance < 0)
             continue;
         if (!enabled.picture)
-            enabled.picture = std::make_unique<Picture>();
+            enabled.picture = MakePicture();
         Layer& layer = _layers.emplace_back(
             Layer{canvas,
                   root,
@@ -307,7 +323,7 @@ CanvasSystem::Picture& CanvasSystem::PictureOf(const Canvas& canvas) {
     if (enabled == _canvases.end())
         throw Error("{} is painted, but its canvas is not enabled", canvas.Owner().Path());
     if (!enabled->picture)
-        enabled->picture = std::make_unique<Picture>();
+        enabled->picture = MakePicture();
     return *enabled->picture;
 }
 

@@ -62,6 +62,9 @@ private:
         Bounds bounds;
     };
 
+    /// Made afresh, or an old one emptied.
+    std::unique_ptr<Picture> MakePicture();
+
     struct Enabled {
         Canvas* canvas;
         /// Made when the canvas is first sorted or painted.
@@ -119,6 +122,9 @@ private:
 
     /// In the order in which they were enabled.
     std::vector<Enabled> _canvases;
+    /// Pictures of canvases that were disabled, kept with the room of their lists for the next canvases, as a part of
+    /// a screen or a marker over the world may come and go all the time.
+    std::vector<std::unique_ptr<Picture>> _sparePictures;
     /// Back to front.
     std::vector<Layer> _layers;
     DrawList _screenList;
