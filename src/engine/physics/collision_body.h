@@ -74,6 +74,8 @@ struct CollisionBody {
     Filing filing;
     /// The round of trigger tests in which its pose or shape last changed.
     std::uint64_t changedIn = 0;
+    /// The round of trigger tests that last brought it up to date.
+    std::uint64_t readIn = 0;
     /// Whether its transform has ever moved it while it was enabled, or it is on a body: only then does it meet
     /// triggers that stand still too.
     bool moves = false;

@@ -55,6 +55,143 @@ bool Meet(const btConvexShape& a, const btTransform& at, const btConvexShape& b,
     return !apart || result.distance <= a.getMargin() + b.getMargin() + Touching;
 }
 
+/// What Bullet's solver measures of a convex shape, inside its margin: a point (a sphere), a segment (a capsule) or a
+/// box, in the world and in doubles.
+struct Core {
+    enum Kind { Point, Segment, Box } kind = Point;
+    /// A point, a segment's first end or a box's centre.
+    glm::dvec3 at{0};
+    /// A segment's other end.
+    glm::dvec3 to{0};
+    /// A box's axes and half-sizes.
+    std::array<glm::dvec3, 3> axes{};
+    glm::dvec3 half{0};
+};
+
+glm::dvec3 Exact(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+glm::dvec3 Placed(const btTransform& pose, const btVector3& local) {
+    const btMatrix3x3& basis = pose.getBasis();
+    glm::dvec3 placed = Exact(pose.getOrigin());
+    for (int row = 0; row < 3; ++row)
+        placed[row] += glm::dot(Exact(basis[row]), Exact(local));
+    return placed;
+}
+
+std::optional<Core> CoreOf(const btConvexShape& shape, const btTransform& pose) {
+    Core core;
+    switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: core.at = Exact(pose.getOrigin()); return core;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        btVector3 end(0, 0, 0);
+        end[capsule.getUpAxis()] = capsule.getHalfHeight();
+        core.kind = Core::Segment;
+        core.at = Placed(pose, -end);
+        core.to = Placed(pose, end);
+        return core;
+    }
+    case BOX_SHAPE_PROXYTYPE:
+        core.kind = Core::Box;
+        core.at = Exact(pose.getOrigin());
+        for (int axis = 0; axis < 3; ++axis)
+            core.axes[axis] = Exact(pose.getBasis().getColumn(axis));
+        core.half = Exact(static_cast<const btBoxShape&>(shape).getImplicitShapeDimensions());
+        return core;
+    default: return std::nullopt;
+    }
+}
+
+/// A point in a box's own frame.
+glm::dvec3 InBox(const Core& box, const glm::dvec3& point) {
+    const glm::dvec3 offset = point - box.at;
+    return {glm::dot(offset, box.axes[0]), glm::dot(offset, box.axes[1]), glm::dot(offset, box.axes[2])};
+}
+
+double DistanceToPoint(const Core& core, const glm::dvec3& point) {
+    switch (core.kind) {
+    case Core::Point: return glm::distance(core.at, point);
+    case Core::Segment: {
+        const glm::dvec3 along = core.to - core.at;
+        const double length2 = glm::dot(along, along);
+        const double share = length2 > 0 ? std::clamp(glm::dot(point - core.at, along) / length2, 0.0, 1.0) : 0;
+        return glm::distance(core.at + along * share, point);
+    }
+    case Core::Box: return glm::length(glm::max(glm::abs(InBox(core, point)) - core.half, 0.0));
+    }
+    return 0;
+}
+
+/// Along the segment, the squared distance to the box is a sum of squares, one for each axis whose sides the point
+/// lies beyond: a quadratic between the points where the segment crosses the sides' planes, whose least values are
+/// compared.
+double SegmentToBox(const Core& box, const Core& segment) {
+    const glm::dvec3 start = InBox(box, segment.at);
+    const glm::dvec3 along = InBox(box, segment.to) - start;
+    std::array<double, 8> cuts{0, 1};
+    int count = 2;
+    for (int axis = 0; axis < 3; ++axis)
+        for (const double side : {-box.half[axis], box.half[axis]})
+            if (along[axis] != 0)
+                if (const double at = (side - start[axis]) / along[axis]; at > 0 && at < 1)
+                    cuts[count++] = at;
+    std::sort(cuts.begin(), cuts.begin() + count);
+    double least = std::numeric_limits<double>::infinity();
+    for (int piece = 0; piece + 1 < count; ++piece) {
+        const double low = cuts[piece];
+        const double high = cuts[piece + 1];
+        glm::dvec3 offset{0};
+        glm::dvec3 slope{0};
+        for (int axis = 0; axis < 3; ++axis) {
+            const double middle = start[axis] + along[axis] * (low + high) / 2;
+            if (std::abs(middle) > box.half[axis]) {
+                offset[axis] = start[axis] - std::copysign(box.half[axis], middle);
+                slope[axis] = along[axis];
+            }
+        }
+        const double steep = glm::dot(slope, slope);
+        const double at = steep > 0 ? std::clamp(-glm::dot(offset, slope) / steep, low, high) : low;
+        least = std::min(least, glm::dot(offset + slope * at, offset + slope * at));
+    }
+    return std::sqrt(least);
+}
+
+/// The gap between two cores where one of them is a point, or a segment and a box; none for the other pairs.
+std::optional<double> Gap(const Core& a, const Core& b) {
+    if (b.kind == Core::Point)
+        return DistanceToPoint(a, b.at);
+    if (a.kind == Core::Point)
+        return DistanceToPoint(b, a.at);
+    if (a.kind == Core::Box && b.kind == Core::Segment)
+        return SegmentToBox(a, b);
+    if (a.kind == Core::Segment && b.kind == Core::Box)
+        return SegmentToBox(b, a);
+    return std::nullopt;
+}
+
+/// How far Bullet's solver may be off a gap: it stops once it is within a ten-thousandth of it, and works in floats at
+/// a level's distances from its origin. Within this of touching, the solver is asked itself.
+constexpr double SolverShare = 1e-3;
+constexpr double SolverSlack = 2e-4;
+
+/// `Meet`, with the same answer: measured directly where the cores allow it, as the triggers of a crowd ask it for
+/// every pair of each step, and left to the solver only where the gap is too close to touching to tell.
+bool Meets(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
+    const std::optional<Core> first = CoreOf(a, at);
+    const std::optional<Core> second = first ? CoreOf(b, bt) : std::nullopt;
+    if (const std::optional<double> gap = second ? Gap(*first, *second) : std::nullopt) {
+        const double touching = a.getMargin() + b.getMargin() + Touching;
+        const double doubt = SolverSlack + SolverShare * touching;
+        if (*gap > touching + doubt)
+            return false;
+        if (*gap < touching - doubt)
+            return true;
+    }
+    return Meet(a, at, b, bt);
+}
+
 /// `Meet` of a sphere with a shape whose core is a point or a segment (a sphere or a capsule), measured directly, as
 /// the sight of a crowd asks it many times a frame; none for the other shapes.
 std::optional<bool> SphereMeets(const btVector3& centre, float radius, const btConvexShape& shape,
@@ -1045,8 +1182,14 @@ void PhysicsWorld::State::TestTriggers() {
     const auto leads = [](const CollisionBody& a, const CollisionBody& b) {
         return a.collider->IsTrigger() && (!b.collider->IsTrigger() || a.serial < b.serial);
     };
+    // Nothing moves while pairs are tested, so each member is brought up to date once a round.
+    const auto current = [this](CollisionBody& member) -> const CollisionBody& {
+        if (std::exchange(member.readIn, round) != round)
+            CollisionBody::Of(*member.collider);
+        return member;
+    };
     for (CollisionBody* member : changed) {
-        const Bounds& bounds = CollisionBody::Of(*member->collider).bounds;
+        const Bounds& bounds = current(*member).bounds;
         // A trigger may meet anything, anything else only triggers.
         nearTriggers.clear();
         if (member->collider->IsTrigger()) {
@@ -1066,12 +1209,12 @@ void PhysicsWorld::State::TestTriggers() {
             if ((trigger != member && trigger->changedIn == round) ||
                 &second->collider->Owner() == &trigger->collider->Owner() || (!trigger->moves && !second->moves))
                 continue;
-            const CollisionBody& a = CollisionBody::Of(*trigger->collider);
-            const CollisionBody& b = CollisionBody::Of(*second->collider);
+            const CollisionBody& a = current(*trigger);
+            const CollisionBody& b = current(*second);
             if (glm::any(glm::greaterThan(a.bounds.Min(), b.bounds.Max() + Touching)) ||
                 glm::any(glm::greaterThan(b.bounds.Min(), a.bounds.Max() + Touching)))
                 continue;
-            if (Meet(*a.shape, a.object.getWorldTransform(), *b.shape, b.object.getWorldTransform()))
+            if (Meets(*a.shape, a.object.getWorldTransform(), *b.shape, b.object.getWorldTransform()))
                 nowInside.push_back({trigger->serial, second->serial, trigger->collider, second->collider});
         }
     }

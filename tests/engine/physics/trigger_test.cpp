@@ -207,5 +207,61 @@ TEST_F(TriggerTest, APadThatChangesItsSizeOrCentreMeetsWhatItNowCovers) {
     EXPECT_EQ(Heard(), " | ");
 }
 
+// Each pair a hair apart and a hair inside touching, whichever side is the trigger, where their boxes overlap either
+// way: spheres, the side and the ends of a capsule upright and lying, a turned box's face and corners.
+TEST(TriggerShapes, MeetExactlyWhereTheyTouch) {
+    struct Case {
+        std::string_view trigger;
+        std::string_view walker;
+        /// Where the walker touches the trigger, and the way it backs off from there.
+        Vec3 touching;
+        Vec3 away;
+    };
+    const Vec3 slant = glm::normalize(Vec3(1, 1, 0));
+    const Vec3 down = glm::normalize(Vec3(1, -1, 0));
+    const Quat turn = glm::angleAxis(glm::radians(30.0f), AxisUp);
+    const float diagonal = std::sqrt(2.0f);
+    const Case cases[] = {
+        {"SphereCollider: {isTrigger: true, radius: 0.5}", "SphereCollider: {radius: 0.25}", slant * 0.75f, slant},
+        {"SphereCollider: {isTrigger: true, radius: 0.5}", "CapsuleCollider: {radius: 0.25, height: 2}",
+         {0, 0.6f, -0.75f}, {0, 0, -1}},
+        {"SphereCollider: {isTrigger: true, radius: 0.5}", "CapsuleCollider: {radius: 0.25, height: 2}",
+         slant * 0.75f + Vec3(0, 0.75f, 0), slant},
+        {"Transform: {rotation: [0, 0, 90]}, CapsuleCollider: {isTrigger: true, radius: 0.25, height: 3}",
+         "SphereCollider: {radius: 0.5}", {1.1f, -0.75f, 0}, {0, -1, 0}},
+        {"Transform: {rotation: [0, 0, 90]}, CapsuleCollider: {isTrigger: true, radius: 0.25, height: 3}",
+         "SphereCollider: {radius: 0.5}", Vec3(1.25f, 0, 0) + down * 0.75f, down},
+        {"Transform: {rotation: [0, 30, 0]}, BoxCollider: {isTrigger: true, size: [2, 1, 4]}",
+         "SphereCollider: {radius: 0.25}", turn * Vec3(1.25f, 0, 1.5f), turn * Vec3(1, 0, 0)},
+        {"Transform: {rotation: [0, 45, 0]}, BoxCollider: {isTrigger: true, size: [2, 2, 2]}",
+         "SphereCollider: {radius: 0.25}", Vec3(diagonal, 1, 0) + slant * 0.25f, slant},
+        {"SphereCollider: {isTrigger: true, radius: 0.25}", "Transform: {rotation: [0, 45, 0]}, BoxCollider: {}",
+         -slant * 0.25f - Vec3(diagonal / 2, 0.5f, 0), -slant},
+        {"Transform: {rotation: [0, 30, 0]}, BoxCollider: {isTrigger: true, size: [2, 1, 4]}",
+         "CapsuleCollider: {radius: 0.25, height: 2}", turn * Vec3(1.25f, 0.2f, 1.5f), turn * Vec3(1, 0, 0)},
+        {"BoxCollider: {isTrigger: true, size: [2, 2, 2]}",
+         "Transform: {rotation: [0, 0, 90]}, CapsuleCollider: {radius: 0.25, height: 3}",
+         Vec3(0.5f, 1, 1) + glm::normalize(Vec3(0, 1, 1)) * 0.25f, glm::normalize(Vec3(0, 1, 1))},
+        {"Transform: {rotation: [0, 0, 45]}, CapsuleCollider: {isTrigger: true, radius: 0.25, height: 3}",
+         "BoxCollider: {}", down * 1.5f + Vec3(0.5f, -0.5f, 0), down},
+        // Most of the capsule lies over the box's top, and it comes nearest past the side, at the edge.
+        {"Transform: {rotation: [0, 0, 45]}, CapsuleCollider: {isTrigger: true, radius: 0.25, height: 2.7}",
+         "BoxCollider: {size: [2, 2, 2]}", down * 0.9f - slant * 0.25f - Vec3(1, 1, 0), -slant},
+    };
+    for (const Case& each : cases)
+        for (const float gap : {0.002f, -0.002f}) {
+            SCOPED_TRACE(std::string(each.trigger) + " and " + std::string(each.walker) + " " + std::to_string(gap));
+            TestEngine engine{RegisterPhysicsDiary};
+            engine.LoadScene("- {name: Pad, PhysicsDiary: {}, " + std::string(each.trigger) +
+                             "}\n- {name: Walker, " + std::string(each.walker) + "}");
+            Transform& walker = engine.Find("Walker").GetTransform();
+            walker.SetPosition({20, 0, 20});
+            FixedSteps(engine);
+            walker.SetPosition(each.touching + each.away * gap);
+            FixedSteps(engine);
+            EXPECT_EQ(engine.Find<PhysicsDiary>("Pad").Take(), gap < 0 ? "+Walker" : "");
+        }
+}
+
 } // namespace
 } // namespace Velkaro::Testing
