@@ -223,12 +223,16 @@ TEST(TriggerShapes, MeetExactlyWhereTheyTouch) {
     const float diagonal = std::sqrt(2.0f);
     const Case cases[] = {
         {"SphereCollider: {isTrigger: true, radius: 0.5}", "SphereCollider: {radius: 0.25}", slant * 0.75f, slant},
-        {"SphereCollider: {isTrigger: true, radius: 0.5}", "CapsuleCollider: {radius: 0.25, height: 2}",
-         {0, 0.6f, -0.75f}, {0, 0, -1}},
+        {"SphereCollider: {isTrigger: true, radius: 0.5}",
+         "CapsuleCollider: {radius: 0.25, height: 2}",
+         {0, 0.6f, -0.75f},
+         {0, 0, -1}},
         {"SphereCollider: {isTrigger: true, radius: 0.5}", "CapsuleCollider: {radius: 0.25, height: 2}",
          slant * 0.75f + Vec3(0, 0.75f, 0), slant},
         {"Transform: {rotation: [0, 0, 90]}, CapsuleCollider: {isTrigger: true, radius: 0.25, height: 3}",
-         "SphereCollider: {radius: 0.5}", {1.1f, -0.75f, 0}, {0, -1, 0}},
+         "SphereCollider: {radius: 0.5}",
+         {1.1f, -0.75f, 0},
+         {0, -1, 0}},
         {"Transform: {rotation: [0, 0, 90]}, CapsuleCollider: {isTrigger: true, radius: 0.25, height: 3}",
          "SphereCollider: {radius: 0.5}", Vec3(1.25f, 0, 0) + down * 0.75f, down},
         {"Transform: {rotation: [0, 30, 0]}, BoxCollider: {isTrigger: true, size: [2, 1, 4]}",
@@ -252,8 +256,8 @@ TEST(TriggerShapes, MeetExactlyWhereTheyTouch) {
         for (const float gap : {0.002f, -0.002f}) {
             SCOPED_TRACE(std::string(each.trigger) + " and " + std::string(each.walker) + " " + std::to_string(gap));
             TestEngine engine{RegisterPhysicsDiary};
-            engine.LoadScene("- {name: Pad, PhysicsDiary: {}, " + std::string(each.trigger) +
-                             "}\n- {name: Walker, " + std::string(each.walker) + "}");
+            engine.LoadScene("- {name: Pad, PhysicsDiary: {}, " + std::string(each.trigger) + "}\n- {name: Walker, " +
+                             std::string(each.walker) + "}");
             Transform& walker = engine.Find("Walker").GetTransform();
             walker.SetPosition({20, 0, 20});
             FixedSteps(engine);
