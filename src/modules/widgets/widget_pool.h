@@ -3,6 +3,7 @@
 #include "modules/widgets/base_widget.h"
 #include "modules/widgets/pool.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Velkaro::Prototype {
@@ -17,6 +18,10 @@ public:
     void DespawnWidget(BaseWidget& widget);
     /// `Refresh` does not reach the spawned widgets; this does.
     void RefreshWidgets();
+    /// Whether any spawned widget is still there, without gathering them.
+    bool HasWidgets() const {
+        return std::ranges::any_of(_widgets, [](const Ref<BaseWidget>& widget) { return bool(widget); });
+    }
 
 protected:
     explicit WidgetPoolBase(PoolBase::ElementFinder findWidget) : _findWidget(findWidget) {}

@@ -218,7 +218,7 @@ void PlayerResourcesWidget::Refresh() {
     if (!HasModel())
         return;
     _resourceWidgetsPool->SpawnWidgets(Model()->Resources());
-    _resourceWidgetsPool->Owner().SetActive(!_resourceWidgetsPool->Widgets().empty());
+    _resourceWidgetsPool->Owner().SetActive(_resourceWidgetsPool->HasWidgets());
 }
 
 } // namespace Velkaro::Drovane
