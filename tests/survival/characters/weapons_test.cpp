@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "survival/characters/controllers/characters_events_emitter.h"
 #include "survival/characters/turrets/turrets.h"
@@ -256,6 +257,23 @@ TEST_F(WeaponsTest, AKnockbackPushesAPushableCharacterAway) {
     EXPECT_THAT(Part<Brain>(zombie).sent, ElementsAre("PushAway"));
     EXPECT_GT(body.Velocity().z, 0) << "away from the shooter";
     EXPECT_EQ(Hp(zombie), 10) << "one impact a shot";
+}
+
+TEST_F(WeaponsTest, AFastProjectileLandsOnTheFirstColliderOfItsTargetInItsWayWhateverItsLayer) {
+    const auto zombie = Spawn("ZOMBIE_NORMAL", Vec3(0, 0, 3));
+    // A shield that the zombie holds in front of it, on a layer of its own: at 50 units a second a round moves a unit
+    // a step, and meets the shield at one step and the zombie's own sphere only at the next.
+    SceneObject& shield = SceneObject::Create("Shield", &ObjectOf(zombie));
+    shield.SetLayer("Obstacle");
+    shield.GetTransform().SetLocalPosition(Vec3(0, 1, -1.5f));
+    shield.AddComponent<BoxCollider>().SetSize(Vec3(2, 2, 0.2f));
+    staticModel->weapons.at("P92")->_projectileSpeed = 50;
+
+    IWeaponProjectile* shot = PistolShooting().Shoot(&ObjectOf(zombie));
+    ASSERT_TRUE(shot);
+    Land();
+    EXPECT_EQ(Hp(zombie), 20);
+    EXPECT_NEAR(shot->Placement().Position().z, 1.4f, 0.01f);
 }
 
 TEST_F(WeaponsTest, AProjectileThatCannotReachItsTargetRunsOutAfterFiveSeconds) {

@@ -222,6 +222,10 @@ void WeaponProjectile::LaunchToTarget(IProjectileTarget& target, Vec3 origin, fl
                                       IWeaponProjectileEventsListener* listener) {
     _target = &target;
     _targetObject = &target.SceneObject();
+    _targetLayers = LayerMask::Nothing();
+    _targetObject->ForEachComponentInChildren<Engine::Collider>(
+        Search::IncludeInactive,
+        [this](const Engine::Collider& collider) { _targetLayers.bits |= collider.Owner().LayerBit(); });
     if (_rb)
         _rb->MovePosition(origin);
     GetTransform().SetPosition(origin);
@@ -271,8 +275,14 @@ void WeaponProjectile::Fly(float deltaTime) {
     const float step = glm::length(next - position);
     if (_target && step > TINY) {
         const Ray ray{position, (next - position) / step};
-        if (const auto hit = Physics::Raycast(ray, step, LayerMask::Everything(), QueryTriggers::Ignore))
-            if (hit->collider && TargetOf(*hit->collider) == _target) {
+        // What the ray meets first, when it is the target, a ray of the target's layers alone meets first too; that
+        // one walks far fewer bodies, so the ray of every layer is asked only once the target lies within the step.
+        const auto onTarget = [this](const std::optional<RaycastHit>& hit) {
+            return hit && hit->collider && TargetOf(*hit->collider) == _target;
+        };
+        if (onTarget(Physics::Raycast(ray, step, _targetLayers, QueryTriggers::Ignore)))
+            if (const auto hit = Physics::Raycast(ray, step, LayerMask::Everything(), QueryTriggers::Ignore);
+                onTarget(hit)) {
                 MoveTo(hit->point);
                 Collide();
                 return;
