@@ -98,11 +98,14 @@ struct BodyState {
     std::vector<CollisionBody*> colliders;
     std::optional<Vec3> movePosition;
     std::optional<Quat> moveRotation;
-    /// Where its triggers were last tested.
+    /// Where Bullet's body stands from its transform, in the transform's frame. A body of one collider that lies off
+    /// its origin, and that forces never turn, is that collider's shape moved there rather than a compound of one.
+    btVector3 centre{0, 0, 0};
+    /// Where its triggers were last tested, as Bullet has it.
     btTransform tested = btTransform::getIdentity();
-    /// Where physics last left its transform: a step that moves nothing writes nothing.
+    /// Where physics last left its transform, as Bullet has it: a step that moves nothing writes nothing.
     btTransform placed = btTransform::getIdentity();
-    /// An interpolating body's poses after the last two steps.
+    /// An interpolating body's poses after the last two steps, as its transform has them.
     btTransform shownFrom = btTransform::getIdentity();
     btTransform shownTo = btTransform::getIdentity();
     /// Whether its transform shows a pose between the two.
@@ -115,6 +118,14 @@ struct BodyState {
     bool doomed = false;
     bool reshaping = false;
     Filing filing;
+
+    /// Bullet's pose of the body for a pose of its transform, and back.
+    btTransform BodyPose(const btTransform& pose) const {
+        return centre.isZero() ? pose : btTransform(pose.getBasis(), pose.getOrigin() + pose.getBasis() * centre);
+    }
+    btTransform ObjectPose(const btTransform& pose) const {
+        return centre.isZero() ? pose : btTransform(pose.getBasis(), pose.getOrigin() - pose.getBasis() * centre);
+    }
 };
 
 } // namespace Velkaro::Engine

@@ -565,12 +565,14 @@ struct PhysicsWorld::State {
     }
 
     void Teleport(BodyState& body, const Transform& transform) {
-        const btTransform pose(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
+        const btTransform shown(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
+        const btTransform pose = body.BodyPose(shown);
         body.rigid.setWorldTransform(pose);
         body.rigid.setInterpolationWorldTransform(pose);
         body.rigid.activate(true);
         body.writtenVersion = transform.Version();
-        body.tested = body.placed = body.shownFrom = body.shownTo = pose;
+        body.tested = body.placed = pose;
+        body.shownFrom = body.shownTo = shown;
         world.updateSingleAabb(&body.rigid);
         for (CollisionBody* member : body.colliders)
             Changed(*member);
@@ -614,20 +616,25 @@ struct PhysicsWorld::State {
         const Transform& transform = body.owner->GetTransform();
         const Quat turn = glm::conjugate(transform.Rotation());
         bool centred = true;
+        Vec3 offset(0);
         for (CollisionBody* member : body.colliders) {
-            const Vec3 offset = turn * (transform.TransformPoint(member->collider->Center()) - transform.Position());
+            offset = turn * (transform.TransformPoint(member->collider->Center()) - transform.Position());
             centred = centred && glm::all(glm::lessThan(glm::abs(offset), Vec3(1e-6f)));
             body.compound.addChildShape(At(ToBullet(offset)), member->shape.get());
         }
         const Rigidbody& owner = *body.owner;
         const bool kinematic = owner.IsKinematic();
         const bool shapeless = body.colliders.empty();
-        // One collider about the origin is the body's shape itself: Bullet sweeps only such a shape.
+        // One collider is the body's shape itself: Bullet sweeps only such a shape, and a pair of such shapes costs
+        // it less than a pair of compounds. Off the origin, it stands at its collider's centre, which is exact only
+        // while forces never turn the body.
         btCollisionShape* shape = &body.compound;
+        const bool single = body.colliders.size() == 1 && (centred || (owner.FreezesRotation() && !kinematic));
         if (shapeless)
             shape = &body.empty;
-        else if (body.colliders.size() == 1 && centred)
+        else if (single)
             shape = body.colliders.front()->shape.get();
+        Recentre(body, single && !centred ? ToBullet(offset) : btVector3(0, 0, 0));
         body.rigid.setCollisionShape(shape);
         btVector3 inertia(0, 0, 0);
         if (!kinematic && !shapeless)
@@ -660,6 +667,21 @@ struct PhysicsWorld::State {
         body.tested = body.rigid.getWorldTransform();
         for (CollisionBody* member : body.colliders)
             Changed(*member);
+    }
+
+    /// Moves Bullet's body to its new centre, where its transform stays.
+    static void Recentre(BodyState& body, const btVector3& centre) {
+        if (body.centre == centre)
+            return;
+        const btTransform pose = body.ObjectPose(body.rigid.getWorldTransform());
+        const btTransform from = body.ObjectPose(body.rigid.getInterpolationWorldTransform());
+        const btTransform tested = body.ObjectPose(body.tested);
+        const btTransform placed = body.ObjectPose(body.placed);
+        body.centre = centre;
+        body.rigid.setWorldTransform(body.BodyPose(pose));
+        body.rigid.setInterpolationWorldTransform(body.BodyPose(from));
+        body.tested = body.BodyPose(tested);
+        body.placed = body.BodyPose(placed);
     }
 
     void Attach(CollisionBody& member, BodyState& body) {
@@ -855,11 +877,13 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
             member->moves = true;
             world.Changed(*member);
         }
-    const btTransform pose(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
+    const btTransform shown(ToBullet(transform.Rotation()), ToBullet(transform.Position()));
+    const btTransform pose = body.BodyPose(shown);
     body.rigid.setWorldTransform(pose);
     body.rigid.setInterpolationWorldTransform(pose);
     body.writtenVersion = transform.Version();
-    body.placed = body.shownFrom = body.shownTo = pose;
+    body.placed = pose;
+    body.shownFrom = body.shownTo = shown;
     body.inWorld = true;
     world.Reshape(body);
     world.bodies.push_back(&body);
@@ -1109,11 +1133,12 @@ void PhysicsWorld::State::ApplyMoves(float seconds) {
         const Rigidbody& owner = *body->owner;
         body->moved = false;
         if (body->movePosition || body->moveRotation) {
-            btTransform pose = body->rigid.getWorldTransform();
+            btTransform pose = body->ObjectPose(body->rigid.getWorldTransform());
             if (body->movePosition)
                 pose.setOrigin(ToBullet(*std::exchange(body->movePosition, std::nullopt)));
             if (body->moveRotation)
                 pose.setRotation(ToBullet(*std::exchange(body->moveRotation, std::nullopt)));
+            pose = body->BodyPose(pose);
             body->rigid.setWorldTransform(pose);
             // A kinematic body goes there over the step, and pushes what is in the way; a dynamic one jumps.
             if (!owner.IsKinematic())
@@ -1134,14 +1159,15 @@ void PhysicsWorld::State::WriteBack() {
             continue;
         Transform& transform = body->owner->GetTransform();
         const btTransform& pose = body->rigid.getWorldTransform();
-        body->shownTo = pose;
+        const btTransform shown = body->ObjectPose(pose);
+        body->shownTo = shown;
         // What has not moved is not written, so that a body that only slides keeps the rotation its transform has,
         // and one that stands still leaves what hangs below it as it is.
         const bool between = body->shownBetween;
         if (between || pose.getOrigin() != body->placed.getOrigin())
-            transform.SetPosition(FromBullet(pose.getOrigin()));
+            transform.SetPosition(FromBullet(shown.getOrigin()));
         if (between || pose.getBasis() != body->placed.getBasis())
-            transform.SetRotation(FromBullet(pose.getRotation()));
+            transform.SetRotation(FromBullet(shown.getRotation()));
         body->placed = pose;
         body->writtenVersion = transform.Version();
         // A body at rest still stirs a little at each step; its triggers are tested again once it has really moved.

@@ -56,7 +56,7 @@ void Rigidbody::SetContinuous(bool continuous) {
 
 void Rigidbody::SetInterpolate(bool interpolate) {
     _interpolate = interpolate;
-    _state->shownFrom = _state->shownTo = _state->rigid.getWorldTransform();
+    _state->shownFrom = _state->shownTo = _state->ObjectPose(_state->rigid.getWorldTransform());
 }
 
 void Rigidbody::SetDrag(float drag) {
@@ -114,7 +114,8 @@ void Rigidbody::MoveRotation(Quat rotation) {
 Vec3 Rigidbody::Position() const {
     if (_state->movePosition)
         return *_state->movePosition;
-    return ShowsBetweenSteps() ? FromBullet(_state->rigid.getWorldTransform().getOrigin()) : GetTransform().Position();
+    return ShowsBetweenSteps() ? FromBullet(_state->ObjectPose(_state->rigid.getWorldTransform()).getOrigin())
+                               : GetTransform().Position();
 }
 
 Quat Rigidbody::Rotation() const {

@@ -133,6 +133,58 @@ TEST_F(RigidbodyTest, ABodyWhoseColliderIsOffItsOriginMovesAndStopsAsThatCollide
     EXPECT_EQ(transform.Version(), version);
 }
 
+// Bullet has such a body at its collider's centre: what the transform shows, a move, the pose between two steps and
+// a change of what the body is made of all stay the transform's own, with no jump by the collider's offset.
+TEST_F(RigidbodyTest, ABodyWhoseColliderIsOffItsOriginKeepsItsTransformThroughMovesAndChangesOfShape) {
+    engine.LoadScene(R"(
+- {name: Walker, Transform: {position: [1, 0, 2], rotation: [0, 30, 0]},
+   CapsuleCollider: {radius: 0.3, height: 1.3, center: [0, 0.65, 0.2]},
+   SphereCollider: {radius: 0.2, center: [0, 1.5, 0], enabled: false},
+   Rigidbody: {useGravity: false, freezeRotation: true, freezeHeight: true, interpolate: true}}
+)");
+    auto& walker = engine.Find<Rigidbody>("Walker");
+    const Transform& transform = walker.GetTransform();
+    const Quat facing = transform.Rotation();
+    const auto near = [](Vec3 a, Vec3 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec3(1e-5f))); };
+    FixedSteps(engine, 3);
+    EXPECT_TRUE(near(transform.Position(), {1, 0, 2})) << "standing still";
+
+    walker.MovePosition({-2, 0, 4});
+    EXPECT_TRUE(near(walker.Position(), {-2, 0, 4}));
+    FixedSteps(engine);
+    EXPECT_TRUE(near(walker.Position(), {-2, 0, 4}));
+    FixedSteps(engine);
+    EXPECT_TRUE(near(transform.Position(), {-2, 0, 4})) << "shown where it came to rest";
+    EXPECT_EQ(transform.Rotation(), facing);
+
+    walker.SetVelocity({1, 0, 0});
+    FixedSteps(engine, 2);
+    engine.StepBy(Time::FixedDelta / 2);
+    EXPECT_TRUE(near(walker.Position(), {-2 + 2 * Time::FixedDelta, 0, 4}));
+    EXPECT_TRUE(near(transform.Position(), {-2 + 1.5f * Time::FixedDelta, 0, 4})) << "shown between two steps";
+    walker.SetVelocity({});
+    engine.StepBy(Time::FixedDelta / 2);
+    engine.StepBy(Time::FixedDelta);
+    const Vec3 resting = transform.Position();
+
+    // With a second collider, or free to turn, the body is a compound about its origin again, and back.
+    auto& head = engine.Find<SphereCollider>("Walker");
+    const auto stays = [&](const char* what) {
+        FixedSteps(engine, 2);
+        EXPECT_TRUE(near(transform.Position(), resting)) << what;
+        const auto hit = Physics::Raycast({resting + facing * Vec3(0, 0.65f, 0.2f) + Vec3(0, 0, -5), {0, 0, 1}}, 10);
+        EXPECT_TRUE(hit && hit->collider == &engine.Find<CapsuleCollider>("Walker")) << what;
+    };
+    head.SetEnabled(true);
+    stays("with a head");
+    head.SetEnabled(false);
+    stays("without it");
+    walker.SetFreezeRotation(false);
+    stays("free to turn");
+    walker.SetFreezeRotation(true);
+    stays("held again");
+}
+
 TEST_F(RigidbodyTest, NothingMovesWhileTimeStandsStillAndTheVelocityWaits) {
     Rigidbody& ball = Ball();
     ball.SetVelocity({1, 2, 3});
