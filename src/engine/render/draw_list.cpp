@@ -11,13 +11,18 @@ bool CanShare(const Ref<const Texture>& open, const Ref<const Texture>& wanted) 
     return !open || open == wanted;
 }
 
-/// `Vec3(transform * Vec4(point, 1))` to the last bit, in the same order of sums, without the row that is dropped.
-Vec3 Moved(const Mat4& transform, const Vec3& point) {
-    Vec3 moved;
-    for (int row = 0; row < 3; ++row)
-        moved[row] = (transform[0][row] * point.x + transform[1][row] * point.y) +
-                     (transform[2][row] * point.z + transform[3][row]);
-    return moved;
+/// Writes each position of `from` into `to` as `Vec3(transform * Vec4(position, 1))` would be, to the last bit, in the
+/// same order of sums, without the row that is dropped. The matrix is read into locals once, as a write to a vertex
+/// could otherwise be taken to change it. The two may be the same.
+void Move(std::span<const DrawVertex> from, DrawVertex* to, const Mat4& transform) {
+    const Vec3 x(transform[0]);
+    const Vec3 y(transform[1]);
+    const Vec3 z(transform[2]);
+    const Vec3 w(transform[3]);
+    for (const DrawVertex& vertex : from) {
+        const Vec3 point = vertex.position;
+        (to++)->position = (x * point.x + y * point.y) + (z * point.z + w);
+    }
 }
 
 void InsertInOrder(std::vector<DrawQueue::Entry>& entries, const DrawQueue::Entry& entry) {
@@ -93,21 +98,25 @@ void DrawList::AddList(const DrawList& other, const Mat4& transform) {
         throw Error("A list with clips cannot move into another");
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
-    for (DrawVertex& vertex : std::span(_vertices).subspan(first))
-        vertex.position = Moved(transform, vertex.position);
+    Move(std::span(_vertices).subspan(first), _vertices.data() + first, transform);
     AddBatches(other, {}, other.End(), first);
 }
 
 void DrawList::ReplaceVertices(std::size_t first, const DrawList& other, const Mat4& transform) {
-    if (first > _vertices.size() || other._vertices.size() > _vertices.size() - first)
-        throw Error("{} vertices from the {}th do not fit into a list of {}", other._vertices.size(), first,
-                    _vertices.size());
-    DrawVertex* target = _vertices.data() + first;
-    for (const DrawVertex& vertex : other._vertices) {
-        *target = vertex;
-        (target++)->position = Moved(transform, vertex.position);
-    }
+    DrawVertex* target = Replaced(first, other._vertices.size());
+    std::ranges::copy(other._vertices, target);
+    Move({target, other._vertices.size()}, target, transform);
+}
+
+void DrawList::ReplacePositions(std::size_t first, const DrawList& other, const Mat4& transform) {
+    Move(other._vertices, Replaced(first, other._vertices.size()), transform);
+}
+
+DrawVertex* DrawList::Replaced(std::size_t first, std::size_t count) {
+    if (first > _vertices.size() || count > _vertices.size() - first)
+        throw Error("{} vertices from the {}th do not fit into a list of {}", count, first, _vertices.size());
     ++_version;
+    return _vertices.data() + first;
 }
 
 void DrawList::AddBatches(const DrawList& other, Cut from, Cut to, std::uint32_t firstVertex) {

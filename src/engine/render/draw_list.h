@@ -74,6 +74,8 @@ public:
     /// before, so that a list made of others follows a move of one of them, or a change that leaves its triangles as
     /// they were, without being made again.
     void ReplaceVertices(std::size_t first, const DrawList& other, const Mat4& transform);
+    /// The same for a list that has only moved since: all but the positions are as they were.
+    void ReplacePositions(std::size_t first, const DrawList& other, const Mat4& transform);
 
     std::span<const DrawVertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
@@ -82,6 +84,8 @@ public:
     std::uint32_t Version() const { return _version; }
 
 private:
+    /// The first of `count` vertices from `first` on, which are about to be written over.
+    DrawVertex* Replaced(std::size_t first, std::size_t count);
     /// Returns the index of the first vertex.
     std::uint32_t Append(std::span<const DrawVertex> vertices, std::size_t indexCount);
     /// The batch that the next indices join.

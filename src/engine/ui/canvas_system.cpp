@@ -245,7 +245,10 @@ void CanvasSystem::Merge(SharedList& shared, std::size_t first, std::size_t end)
         for (const Layer& layer : seen) {
             Part& taken = shared.parts[index];
             if (const Part now = part(layer); !(now == taken)) {
-                shared.list.ReplaceVertices(shared.placed[index].firstVertex, *now.list, layer.rootToWorld);
+                if (now.SameContent(taken))
+                    shared.list.ReplacePositions(shared.placed[index].firstVertex, *now.list, layer.rootToWorld);
+                else
+                    shared.list.ReplaceVertices(shared.placed[index].firstVertex, *now.list, layer.rootToWorld);
                 taken = now;
             }
             ++index;
