@@ -28,13 +28,6 @@ bool Frustum::Intersects(const Bounds& box) const {
     });
 }
 
-bool Frustum::Intersects(const Vec3& center, float radius) const {
-    for (const auto& [normal, distance] : planes)
-        if (normal.x * center.x + normal.y * center.y + normal.z * center.z + distance < -radius)
-            return false;
-    return true;
-}
-
 Overlap Frustum::Classify(const Vec3& min, const Vec3& max) const {
     // The normals have a length of 1, so no term of a test inside the box is larger than these.
     const Vec3 largest = glm::max(glm::abs(min), glm::abs(max));

@@ -19,7 +19,12 @@ struct Frustum {
 
     /// May be true of a box just outside a corner.
     bool Intersects(const Bounds& box) const;
-    bool Intersects(const Vec3& center, float radius) const;
+    bool Intersects(const Vec3& center, float radius) const {
+        for (const auto& [normal, distance] : planes)
+            if (normal.x * center.x + normal.y * center.y + normal.z * center.z + distance < -radius)
+                return false;
+        return true;
+    }
     /// None or Whole only where the box lies clear of every plane, or within all of them, by more than the rounding
     /// of a test of anything inside it, whose answer it then gives; Part otherwise.
     Overlap Classify(const Vec3& min, const Vec3& max) const;

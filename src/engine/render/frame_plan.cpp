@@ -35,7 +35,7 @@ struct Sight {
     std::uint32_t layers;
 
     bool Sees(const MeshGroup::Member& member) const {
-        return (!frustum || frustum->Intersects(member.center, member.radius)) && (member.layer & layers) != 0;
+        return (member.layer & layers) != 0 && (!frustum || frustum->Intersects(member.center, member.radius));
     }
 };
 
@@ -70,7 +70,7 @@ void FramePlan::Build() {
 
     OrderCameras(world);
 
-    _instances.clear();
+    _instanceCount = 0;
     _viewCount = _cameras.size();
     _views.resize(std::max(_views.size(), _viewCount));
     for (std::size_t i = 0; i < _viewCount; ++i) {
@@ -116,17 +116,25 @@ int FramePlan::DrawCalls() const {
     return static_cast<int>(calls);
 }
 
+MeshInstance* FramePlan::RoomFor(std::size_t count) {
+    if (_instances.size() < _instanceCount + count)
+        _instances.resize(_instanceCount + count);
+    return _instances.data() + _instanceCount;
+}
+
 template <class Filter>
 void FramePlan::AddDraw(std::vector<MeshDraw>& pass, const MeshGroup& group, Filter wanted) {
     MeshDraw draw{group.mesh.get(), group.material ? group.material.get() : &_plainMaterial,
-                  static_cast<std::uint32_t>(_instances.size())};
+                  static_cast<std::uint32_t>(_instanceCount)};
+    MeshInstance* next = RoomFor(group.members.size());
     for (const MeshGroup::Member& member : group.members) {
         if (!wanted(member))
             continue;
-        _instances.push_back(member.instance);
+        *next++ = member.instance;
         ++draw.instanceCount;
         draw.twoSided |= member.mirrored;
     }
+    _instanceCount += draw.instanceCount;
     if (draw.instanceCount > 0)
         pass.push_back(draw);
 }
@@ -138,10 +146,11 @@ void FramePlan::Plan(ViewPlan& view, const RenderWorld& world) {
     view.solid.clear();
     view.seeThrough.clear();
 
-    const float top = AddGroups(view, world);
+    const Frustum frustum = Frustum::Of(view.worldToClip);
+    const float top = AddGroups(view, world, frustum);
     for (const ParticleSystem* system : world.particleSystems)
         if (!system->Particles().empty() && camera.Sees(system->Owner().Layer()))
-            AddParticles(view, *system);
+            AddParticles(view, *system, frustum);
 
     const Vec3 eye = camera.GetTransform().Position();
     for (MeshDraw& draw : view.seeThrough)
@@ -169,8 +178,7 @@ void FramePlan::Plan(ViewPlan& view, const RenderWorld& world) {
     }
 }
 
-float FramePlan::AddGroups(ViewPlan& view, const RenderWorld& world) {
-    const Frustum frustum = Frustum::Of(view.worldToClip);
+float FramePlan::AddGroups(ViewPlan& view, const RenderWorld& world, const Frustum& frustum) {
     const LayerMask layers = LayersOf(*view.camera);
     float top = 0;
     for (const auto& group : world.Groups()) {
@@ -196,21 +204,22 @@ float FramePlan::AddGroups(ViewPlan& view, const RenderWorld& world) {
     return top;
 }
 
-void FramePlan::AddParticles(ViewPlan& view, const ParticleSystem& system) {
+void FramePlan::AddParticles(ViewPlan& view, const ParticleSystem& system, const Frustum& frustum) {
     MeshDraw draw{.mesh = system.mesh ? system.mesh.get() : &_particleMesh,
                   .material = system.material ? system.material.get() : &_plainMaterial,
-                  .firstInstance = static_cast<std::uint32_t>(_instances.size()),
+                  .firstInstance = static_cast<std::uint32_t>(_instanceCount),
                   .sortingOrder = system.sortingOrder};
-    const Frustum frustum = Frustum::Of(view.worldToClip);
     const float reach = glm::length(draw.mesh->GetBounds().size) * std::max(1.0f, system.growth);
     bool seeThrough = draw.material->color.a < 1;
+    MeshInstance* next = RoomFor(system.Particles().size());
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         if (!frustum.Intersects(particle.position, particle.size * reach))
             continue;
-        _instances.emplace_back(system.PoseOf(particle), particle.color);
+        *next++ = MeshInstance(system.PoseOf(particle), particle.color);
         ++draw.instanceCount;
         seeThrough |= particle.color.a < 1;
     }
+    _instanceCount += draw.instanceCount;
     if (draw.instanceCount > 0)
         (seeThrough ? view.seeThrough : view.solid).push_back(draw);
 }

@@ -43,7 +43,7 @@ public:
 
     /// In the order of drawing: those with a target texture come first.
     std::span<const ViewPlan> Views() const { return {_views.data(), _viewCount}; }
-    std::span<const MeshInstance> Instances() const { return _instances; }
+    std::span<const MeshInstance> Instances() const { return {_instances.data(), _instanceCount}; }
     const DrawQueue& Lists() const { return _lists; }
     const Lighting& GetLighting() const { return _lighting; }
     /// The way that the sunlight travels.
@@ -56,16 +56,21 @@ private:
     void OrderCameras(const RenderWorld& world);
     void Plan(ViewPlan& view, const RenderWorld& world);
     /// Returns the height of the highest thing that casts a shadow.
-    float AddGroups(ViewPlan& view, const RenderWorld& world);
-    void AddParticles(ViewPlan& view, const ParticleSystem& system);
+    float AddGroups(ViewPlan& view, const RenderWorld& world, const Frustum& frustum);
+    void AddParticles(ViewPlan& view, const ParticleSystem& system, const Frustum& frustum);
     void FitShadowMap(ViewPlan& view, float top) const;
     template <class Filter>
     void AddDraw(std::vector<MeshDraw>& pass, const MeshGroup& group, Filter wanted);
+    /// Where the next `count` instances at most can be written.
+    MeshInstance* RoomFor(std::size_t count);
 
     std::vector<ViewPlan> _views;
     std::size_t _viewCount = 0;
     std::vector<const Camera*> _cameras;
+    /// Keeps the length that it once had, so that a frame writes into it without growing it; the first
+    /// `_instanceCount` hold this picture.
     std::vector<MeshInstance> _instances;
+    std::size_t _instanceCount = 0;
     DrawQueue _lists;
     Lighting _lighting;
     Quat _sunRotation;

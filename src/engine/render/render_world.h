@@ -12,6 +12,7 @@ class ParticleSystem;
 
 /// One copy of a mesh, as the graphics processor reads it.
 struct MeshInstance {
+    MeshInstance() = default;
     MeshInstance(const Mat4& toWorld, const Color& color);
 
     void Place(const Mat4& toWorld);
