@@ -57,6 +57,8 @@ public:
 
     /// Differs from an earlier reading whenever the world pose may have changed since.
     std::uint32_t Version() const { return WorldMatrix(), _version; }
+    /// Differs from an earlier reading whenever any transform has changed since.
+    static std::uint64_t ChangeCount() { return Changes; }
 
 protected:
     /// For a kind of transform that overrides the hooks below. A plain one skips them: every move of every object would

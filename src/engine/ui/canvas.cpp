@@ -24,6 +24,8 @@ Canvas* CanvasOn(const SceneObject& object) {
 
 /// Counts the changes that may put a canvas into another tree.
 std::uint64_t treesVersion = 1;
+/// Counts the changes, besides those of the transforms and the screen, that a layout's fitting of the canvases reads.
+std::uint64_t fitChanges = 1;
 
 } // namespace
 
@@ -54,6 +56,16 @@ Canvas::~Canvas() {
 
 void Canvas::TreesChanged() {
     ++treesVersion;
+    ++fitChanges;
+}
+
+std::uint64_t Canvas::FitChanges() {
+    return fitChanges;
+}
+
+void Canvas::SetSpace(CanvasSpace space) {
+    ++fitChanges;
+    SetPictureMember(_space, space);
 }
 
 const Canvas::Placing& Canvas::Place() const {
@@ -97,6 +109,11 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::Fit() {
+    const Camera* main = Camera::Main();
+    Fit(main, main ? main->GetTransform().Rotation() : Quat());
+}
+
+void Canvas::Fit(const Camera* main, const Quat& mainRotation) {
     RectTransform& rect = GetRectTransform();
     const bool isRoot = IsRoot();
     if (isRoot && _space == CanvasSpace::Screen) {
@@ -106,12 +123,14 @@ void Canvas::Fit() {
         rect._screenSize = Vec2(Screen::Size()) / scale;
         rect.Resolve();
     } else if (rect._screenSize) {
+        // It faces the camera at the next fitting.
+        ++fitChanges;
         rect._screenSize.reset();
         rect.SetLocalScale(Vec3(1));
         rect.Resolve();
-    } else if (const Camera* camera = isRoot && _faceCamera ? Camera::Main() : nullptr) {
+    } else if (isRoot && _faceCamera && main) {
         // Unless the camera has turned or the canvas has moved, it faces the camera as it did.
-        const Quat rotation = camera->GetTransform().Rotation();
+        const Quat& rotation = mainRotation;
         if (rotation == _facedRotation && rect.Version() == _facedVersion)
             return;
         if (!Approximately(std::abs(glm::dot(rotation, rect.Rotation())), 1))
@@ -131,6 +150,7 @@ void Canvas::OnCreate() {
 }
 
 void Canvas::OnEnable() {
+    ++fitChanges;
     UIComponent::OnEnable();
     Runtime::Get<CanvasSystem>().Add(*this);
     MarkSortingChanged();
@@ -145,6 +165,11 @@ void Canvas::OnDisable() {
 void CanvasScaler::Describe(Type<CanvasScaler>& type) {
     type.Field<&CanvasScaler::_reference>("reference");
     type.Field<&CanvasScaler::_match>("match");
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    ++fitChanges;
+    _match = match;
 }
 
 float CanvasScaler::ScaleFor(Vec2 screenSize) const {

@@ -6,6 +6,8 @@ namespace Velkaro::Engine {
 
 VELKARO_ENUM(CanvasSpace, Screen, World);
 
+class Camera;
+
 /// The root of a piece of interface. Inside another canvas it sorts its part apart from the rest if it overrides the
 /// sorting, and is painted apart all the same, so that a part that changes often does not paint the rest again.
 /// World canvases are seen through the main camera, in front of the world and behind every screen canvas.
@@ -23,7 +25,7 @@ public:
     Canvas& Root() const { return *Place().root.Get(); }
     bool IsRoot() const { return &Root() == this; }
     CanvasSpace Space() const { return _space; }
-    void SetSpace(CanvasSpace space) { SetPictureMember(_space, space); }
+    void SetSpace(CanvasSpace space);
     /// Pixels for one unit of the root canvas.
     float ScaleFactor() const;
 
@@ -37,6 +39,10 @@ public:
 
     /// Makes a root canvas cover the screen, or face the camera, now rather than at the next layout.
     void Fit();
+    /// The same, with the main camera and its rotation found already.
+    void Fit(const Camera* main, const Quat& mainRotation);
+    /// Differs after each change other than a move that may change what `Fit` does.
+    static std::uint64_t FitChanges();
 
     /// Brings the layouts of the whole tree of rectangles that it hangs in up to date.
     void RebuildLayout() const;
@@ -89,7 +95,7 @@ public:
 
     /// 0 scales with the screen's width, 1 with its height. Until it is set, the whole design always fits.
     std::optional<float> MatchWidthOrHeight() const { return _match; }
-    void SetMatchWidthOrHeight(float match) { _match = match; }
+    void SetMatchWidthOrHeight(float match);
     Vec2 ReferenceResolution() const { return _reference; }
 
     float ScaleFor(Vec2 screenSize) const;

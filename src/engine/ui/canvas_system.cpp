@@ -100,10 +100,25 @@ std::unique_ptr<CanvasSystem::Picture> CanvasSystem::MakePicture() {
 }
 
 void CanvasSystem::UpdateLayout() {
-    for (const Enabled& enabled : _canvases)
-        enabled.canvas->Fit();
+    Fit();
     for (const Enabled& enabled : _canvases)
         enabled.canvas->RebuildLayout();
+}
+
+// The picture's layout follows the frame's, mostly with nothing changed in between.
+void CanvasSystem::Fit() {
+    Camera* camera = Camera::Main();
+    const auto now = [&] {
+        return Fitted{Transform::ChangeCount(), Canvas::FitChanges(), Screen::Size(), camera, _canvases.size()};
+    };
+    const Fitted before = now();
+    if (_fitted == before)
+        return;
+    const Quat rotation = camera ? camera->GetTransform().Rotation() : Quat();
+    for (const Enabled& enabled : _canvases)
+        enabled.canvas->Fit(camera, rotation);
+    const Fitted after = now();
+    _fitted = after == before ? std::optional(after) : std::nullopt;
 }
 
 void CanvasSystem::Sort() {

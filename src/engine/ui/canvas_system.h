@@ -109,6 +109,8 @@ private:
     };
 
     void UpdateLayout();
+    /// Fits the root canvases to the screen and the camera, unless nothing that they are fitted to has changed.
+    void Fit();
     void Sort();
     void Draw(DrawQueue& queue);
     void FillLists(bool all);
@@ -134,6 +136,18 @@ private:
     std::vector<Part> _screenParts;
     Vec2Int _paintedScreenSize{0};
     std::deque<SharedList> _sharedLists;
+    /// What the canvases were last fitted to, when that fitting changed nothing: until one of these changes, another
+    /// would change nothing either.
+    struct Fitted {
+        std::uint64_t transformChanges;
+        std::uint64_t fitChanges;
+        Vec2Int screenSize;
+        const Camera* camera;
+        std::size_t canvases;
+
+        bool operator==(const Fitted&) const = default;
+    };
+    std::optional<Fitted> _fitted;
     /// The cameras of this frame with what each of them sees.
     std::vector<std::pair<const Camera*, Frustum>> _sights;
 };

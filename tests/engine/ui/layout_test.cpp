@@ -90,5 +90,43 @@ TEST_F(LayoutTest, ACanvasTakenFromAnInactiveHolderLeavesTheOneInsideOutermost) 
     EXPECT_THAT(BoxOf("Popup"), ElementsAre(0, 0, 1000, 1000));
 }
 
+TEST_F(LayoutTest, APictureMadeAfterTheFramesLayoutFitsWhatChangedSince) {
+    engine.LoadScene(R"(- {name: Camera, Transform: {position: [0, 0, -10]}, Camera: {}}
+- {name: Screen, RectTransform: {}, Canvas: {}, CanvasScaler: {reference: [500, 2000]}}
+- {name: Sign, RectTransform: {size: 100, scale: 0.01}, Canvas: {space: World}})");
+    engine.Step();
+    const Transform& camera = engine.Find("Camera").GetTransform();
+    const RectTransform& screen = RectTransform::Of(engine.Find("Screen"));
+    const RectTransform& sign = RectTransform::Of(engine.Find("Sign"));
+    const struct {
+        std::string_view change;
+        std::function<void()> make;
+        std::function<bool()> holds;
+    } cases[] = {
+        {"the camera turns",
+         [&] {
+             engine.Find("Camera").GetTransform().SetRotation(FromEuler({0, 30, 0}));
+         },
+         [&] { return Approximately(std::abs(glm::dot(sign.Rotation(), camera.Rotation())), 1); }},
+        {"the scaler goes by the width", [&] { engine.Find<CanvasScaler>("Screen").SetMatchWidthOrHeight(0); },
+         [&] { return screen.LocalScale() == Vec3(2); }},
+        {"the screen widens",
+         [] {
+             Screen::SetSize({2000, 1000});
+         },
+         [&] { return screen.LocalScale() == Vec3(4); }},
+        {"the sign goes onto the screen", [&] { engine.Find<Canvas>("Sign").SetSpace(CanvasSpace::Screen); },
+         [&] { return sign.Size() == Vec2(2000, 1000) && sign.LocalScale() == Vec3(1); }},
+    };
+    for (const auto& test : cases) {
+        // Once a fitting has changed nothing, the next one fits again only after a change that it reads.
+        Draw();
+        Draw();
+        test.make();
+        Draw();
+        EXPECT_TRUE(test.holds()) << test.change;
+    }
+}
+
 } // namespace
 } // namespace Velkaro::Testing
