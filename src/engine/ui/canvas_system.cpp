@@ -241,19 +241,18 @@ void CanvasSystem::Merge(SharedList& shared, std::size_t first, std::size_t end)
         const DrawList& shown = layer.picture->Shown();
         return Part{&shown, *layer.picture->stamp, shown.Version(), layer.rootToWorld};
     };
-    // The same pictures in the same order, each with the triangles it had: those that moved or changed write their
-    // vertices over their old ones.
+    // As many pictures as before, each with the triangles that the one in its place had, as the health bars over a
+    // crowd have also when two of them change places from back to front: those that moved or changed write their
+    // vertices over the old ones.
     const auto inPlace = [&] {
-        if (!std::ranges::equal(seen | std::views::transform(part), shared.parts,
-                                [](const Part& now, const Part& taken) { return now.list == taken.list; }))
-            return false;
         std::size_t index = 0;
         for (const Layer& layer : seen) {
-            if (!part(layer).SameContent(shared.parts[index]) && !shared.SameTriangles(index, layer.picture->Shown()))
+            if (index == shared.parts.size() ||
+                (!part(layer).SameContent(shared.parts[index]) && !shared.SameTriangles(index, layer.picture->Shown())))
                 return false;
             ++index;
         }
-        return true;
+        return index == shared.parts.size();
     };
     if (inPlace()) {
         std::size_t index = 0;

@@ -264,6 +264,19 @@ TEST_F(DrawingTest, AWorldCanvasThatDoesNotChangeKeepsItsList) {
     const auto changed = vertices();
     EXPECT_EQ(changed[4].second, PackedColor(255, 0, 0, 255));
     EXPECT_EQ(changed, merged());
+
+    // The two change places from back to front, and so in the list, as a list merged anew from their pictures, once
+    // a third canvas comes behind them, has them.
+    engine.Find("Far").GetTransform().SetPosition({-1, 0, -5});
+    engine.Step();
+    const auto swapped = vertices();
+    EXPECT_EQ(swapped[0].second, PackedColor(255, 0, 0, 255));
+    engine.LoadScene(WorldCanvas("Back", {0, 0, 8}), LoadMode::Additive, "Back");
+    engine.Step();
+    auto remerged = vertices();
+    ASSERT_EQ(remerged.size(), swapped.size() + 4);
+    remerged.erase(remerged.begin(), remerged.begin() + 4);
+    EXPECT_EQ(remerged, swapped);
 }
 
 TEST_F(DrawingTest, AWorldCanvasThatIsCarriedAboutKeepsItsPicture) {
