@@ -28,12 +28,13 @@ bool Frustum::Intersects(const Bounds& box) const {
     });
 }
 
-Overlap Frustum::Classify(const Vec3& min, const Vec3& max) const {
+Overlap Frustum::Classify(const Vec3& min, const Vec3& max, std::uint8_t* across) const {
     // The normals have a length of 1, so no term of a test inside the box is larger than these.
     const Vec3 largest = glm::max(glm::abs(min), glm::abs(max));
     const float reach = largest.x + largest.y + largest.z;
-    Overlap overlap = Overlap::Whole;
-    for (const auto& [normal, distance] : planes) {
+    std::uint8_t crossed = 0;
+    for (std::size_t side = 0; side < planes.size(); ++side) {
+        const auto& [normal, distance] = planes[side];
         const glm::bvec3 ahead = glm::greaterThanEqual(normal, Vec3(0));
         const float farthest = glm::dot(normal, glm::mix(min, max, ahead)) + distance;
         const float nearest = glm::dot(normal, glm::mix(max, min, ahead)) + distance;
@@ -42,9 +43,11 @@ Overlap Frustum::Classify(const Vec3& min, const Vec3& max) const {
         if (farthest < -slack)
             return Overlap::None;
         if (nearest < slack)
-            overlap = Overlap::Part;
+            crossed |= static_cast<std::uint8_t>(1u << side);
     }
-    return overlap;
+    if (across)
+        *across = crossed;
+    return crossed == 0 ? Overlap::Whole : Overlap::Part;
 }
 
 void Camera::Describe(Type<Camera>& type) {

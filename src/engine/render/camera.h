@@ -26,8 +26,9 @@ struct Frustum {
         return true;
     }
     /// None or Whole only where the box lies clear of every plane, or within all of them, by more than the rounding
-    /// of a test of anything inside it, whose answer it then gives; Part otherwise.
-    Overlap Classify(const Vec3& min, const Vec3& max) const;
+    /// of a test of anything inside it, whose answer it then gives; Part otherwise. Then `across` gets a bit for each
+    /// plane (in their order) within which the box does not lie so: only those can fail a test of what is inside.
+    Overlap Classify(const Vec3& min, const Vec3& max, std::uint8_t* across = nullptr) const;
 
     std::array<Plane, 6> planes;
 };

@@ -18,24 +18,32 @@ constexpr Vec3 DefaultSunAngles{48, 50, 0};
 /// How far towards the sun something can stand and still shade what is seen.
 constexpr float ShadowReach = 60;
 
-bool IsSeeThrough(const MeshGroup& group, const MeshGroup::Member& member) {
-    return member.instance.tint.a < 255 || (group.material && group.material->color.a < 1);
+/// A group's material is see-through.
+bool IsSeeThrough(const MeshGroup& group) {
+    return group.material && group.material->color.a < 1;
 }
 
-bool CastsShadow(const MeshGroup& group, const MeshGroup::Member& member) {
-    return member.castsShadows && !IsSeeThrough(group, member) &&
-           (!group.material || group.material->shading == Shading::Lit);
+/// A group's material takes the light, and so casts shadows, wherever its copies are solid.
+bool IsShaded(const MeshGroup& group) {
+    return !group.material || !(group.material->shading != Shading::Lit || group.material->color.a < 1);
 }
 
 /// What a view still has to ask of each member of a group that it may see.
 struct Sight {
-    /// None when every member lies inside.
-    const Frustum* frustum;
+    /// Those of the view's planes that some member may lie beyond; none when every member lies inside.
+    std::array<Plane, 6> planes;
+    std::size_t planeCount = 0;
     /// The layers that it sees; every layer when each member's is one of them.
     std::uint32_t layers;
 
     bool Sees(const MeshGroup::Member& member) const {
-        return (member.layer & layers) != 0 && (!frustum || frustum->Intersects(member.center, member.radius));
+        if ((member.layer & layers) == 0)
+            return false;
+        for (const auto& [normal, distance] : std::span(planes).first(planeCount))
+            if (normal.x * member.center.x + normal.y * member.center.y + normal.z * member.center.z + distance <
+                -member.radius)
+                return false;
+        return true;
     }
 };
 
@@ -43,11 +51,14 @@ struct Sight {
 std::optional<Sight> SightOf(const MeshGroup& group, const Frustum& frustum, LayerMask layers) {
     if ((group.layers & layers.bits) == 0)
         return std::nullopt;
-    const Overlap overlap = group.boxed ? frustum.Classify(group.min, group.max) : Overlap::Part;
-    if (overlap == Overlap::None)
+    std::uint8_t across = 0x3f;
+    if (group.boxed && frustum.Classify(group.min, group.max, &across) == Overlap::None)
         return std::nullopt;
-    return Sight{overlap == Overlap::Part ? &frustum : nullptr,
-                 (group.layers & ~layers.bits) != 0 ? layers.bits : LayerMask::Everything().bits};
+    Sight sight{.layers = (group.layers & ~layers.bits) != 0 ? layers.bits : LayerMask::Everything().bits};
+    for (std::size_t side = 0; side < frustum.planes.size(); ++side)
+        if ((across >> side) & 1)
+            sight.planes[sight.planeCount++] = frustum.planes[side];
+    return sight;
 }
 
 LayerMask LayersOf(const Camera& camera) {
@@ -169,11 +180,11 @@ void FramePlan::Plan(ViewPlan& view, const RenderWorld& world) {
     const Frustum lit = Frustum::Of(view.worldToShadow);
     const LayerMask layers = LayersOf(camera);
     for (const auto& group : world.Groups()) {
-        if (group->material && (group->material->shading != Shading::Lit || group->material->color.a < 1))
+        if (!IsShaded(*group))
             continue;
         if (const std::optional<Sight> sight = SightOf(*group, lit, layers))
             AddDraw(view.shadows, *group, [&](const MeshGroup::Member& member) {
-                return sight->Sees(member) && CastsShadow(*group, member);
+                return member.castsShadows && member.instance.tint.a == 255 && sight->Sees(member);
             });
     }
 }
@@ -185,11 +196,12 @@ float FramePlan::AddGroups(ViewPlan& view, const RenderWorld& world, const Frust
         const std::optional<Sight> sight = SightOf(*group, frustum, layers);
         if (!sight)
             continue;
+        const bool seeThrough = IsSeeThrough(*group);
         bool anySeeThrough = false;
         AddDraw(view.solid, *group, [&](const MeshGroup::Member& member) {
             if (!sight->Sees(member))
                 return false;
-            if (IsSeeThrough(*group, member)) {
+            if (seeThrough || member.instance.tint.a < 255) {
                 anySeeThrough = true;
                 return false;
             }
@@ -198,7 +210,7 @@ float FramePlan::AddGroups(ViewPlan& view, const RenderWorld& world, const Frust
         });
         if (anySeeThrough)
             AddDraw(view.seeThrough, *group, [&](const MeshGroup::Member& member) {
-                return IsSeeThrough(*group, member) && sight->Sees(member);
+                return (seeThrough || member.instance.tint.a < 255) && sight->Sees(member);
             });
     }
     return top;
