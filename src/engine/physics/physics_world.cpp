@@ -58,14 +58,14 @@ bool Meet(const btConvexShape& a, const btTransform& at, const btConvexShape& b,
 /// What Bullet's solver measures of a convex shape, inside its margin: a point (a sphere), a segment (a capsule) or a
 /// box, in the world and in doubles.
 struct Core {
-    enum Kind { Point, Segment, Box } kind = Point;
+    enum Kind { Point, Segment, Box } kind;
     /// A point, a segment's first end or a box's centre.
-    glm::dvec3 at{0};
-    /// A segment's other end.
-    glm::dvec3 to{0};
+    glm::dvec3 at;
+    /// A segment's other end; a point again.
+    glm::dvec3 to;
     /// A box's axes and half-sizes.
-    std::array<glm::dvec3, 3> axes{};
-    glm::dvec3 half{0};
+    std::array<glm::dvec3, 3> axes;
+    glm::dvec3 half;
 };
 
 glm::dvec3 Exact(const btVector3& vector) {
@@ -80,10 +80,13 @@ glm::dvec3 Placed(const btTransform& pose, const btVector3& local) {
     return placed;
 }
 
-std::optional<Core> CoreOf(const btConvexShape& shape, const btTransform& pose) {
-    Core core;
+/// False for the other shapes.
+bool CoreOf(const btConvexShape& shape, const btTransform& pose, Core& core) {
     switch (shape.getShapeType()) {
-    case SPHERE_SHAPE_PROXYTYPE: core.at = Exact(pose.getOrigin()); return core;
+    case SPHERE_SHAPE_PROXYTYPE:
+        core.kind = Core::Point;
+        core.at = core.to = Exact(pose.getOrigin());
+        return true;
     case CAPSULE_SHAPE_PROXYTYPE: {
         const auto& capsule = static_cast<const btCapsuleShape&>(shape);
         btVector3 end(0, 0, 0);
@@ -91,7 +94,7 @@ std::optional<Core> CoreOf(const btConvexShape& shape, const btTransform& pose) 
         core.kind = Core::Segment;
         core.at = Placed(pose, -end);
         core.to = Placed(pose, end);
-        return core;
+        return true;
     }
     case BOX_SHAPE_PROXYTYPE:
         core.kind = Core::Box;
@@ -99,8 +102,8 @@ std::optional<Core> CoreOf(const btConvexShape& shape, const btTransform& pose) 
         for (int axis = 0; axis < 3; ++axis)
             core.axes[axis] = Exact(pose.getBasis().getColumn(axis));
         core.half = Exact(static_cast<const btBoxShape&>(shape).getImplicitShapeDimensions());
-        return core;
-    default: return std::nullopt;
+        return true;
+    default: return false;
     }
 }
 
@@ -171,6 +174,55 @@ std::optional<double> Gap(const Core& a, const Core& b) {
     return std::nullopt;
 }
 
+double SegmentsApart(const Core& first, const Core& second) {
+    const glm::dvec3 along = first.to - first.at;
+    const glm::dvec3 other = second.to - second.at;
+    const glm::dvec3 between = first.at - second.at;
+    const double length2 = glm::dot(along, along);
+    const double otherLength2 = glm::dot(other, other);
+    const double towards = glm::dot(other, between);
+    double share = 0;
+    double otherShare = 0;
+    if (length2 <= 0) {
+        otherShare = otherLength2 > 0 ? std::clamp(towards / otherLength2, 0.0, 1.0) : 0;
+    } else {
+        const double from = glm::dot(along, between);
+        if (otherLength2 <= 0) {
+            share = std::clamp(-from / length2, 0.0, 1.0);
+        } else {
+            const double cross = glm::dot(along, other);
+            const double square = length2 * otherLength2 - cross * cross;
+            share = square > 0 ? std::clamp((cross * towards - from * otherLength2) / square, 0.0, 1.0) : 0;
+            otherShare = (cross * share + towards) / otherLength2;
+            if (otherShare < 0) {
+                otherShare = 0;
+                share = std::clamp(-from / length2, 0.0, 1.0);
+            } else if (otherShare > 1) {
+                otherShare = 1;
+                share = std::clamp((cross - from) / length2, 0.0, 1.0);
+            }
+        }
+    }
+    return glm::distance(first.at + along * share, second.at + other * otherShare);
+}
+
+/// Bullet's cast of a ray takes a ray that comes within a hundredth of a shape for one that hits it; a ray that passes
+/// a shape's core by more than its margin and this finds nothing there.
+constexpr double RayDoubt = 0.05;
+
+/// Whether the stretch of a ray from `from` to `to` clearly passes the shape by.
+bool Misses(const btConvexShape& shape, const btTransform& pose, const btVector3& from, const btVector3& to) {
+    Core target;
+    if (!CoreOf(shape, pose, target))
+        return false;
+    Core ray;
+    ray.kind = Core::Segment;
+    ray.at = Exact(from);
+    ray.to = Exact(to);
+    const double gap = target.kind == Core::Box ? SegmentToBox(target, ray) : SegmentsApart(ray, target);
+    return gap > shape.getMargin() + RayDoubt;
+}
+
 /// How far Bullet's solver may be off a gap: it stops once it is within a ten-thousandth of it, and works in floats at
 /// a level's distances from its origin. Within this of touching, the solver is asked itself.
 constexpr double SolverShare = 1e-3;
@@ -179,9 +231,10 @@ constexpr double SolverSlack = 2e-4;
 /// `Meet`, with the same answer: measured directly where the cores allow it, as the triggers of a crowd ask it for
 /// every pair of each step, and left to the solver only where the gap is too close to touching to tell.
 bool Meets(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
-    const std::optional<Core> first = CoreOf(a, at);
-    const std::optional<Core> second = first ? CoreOf(b, bt) : std::nullopt;
-    if (const std::optional<double> gap = second ? Gap(*first, *second) : std::nullopt) {
+    Core first;
+    Core second;
+    if (const std::optional<double> gap =
+            CoreOf(a, at, first) && CoreOf(b, bt, second) ? Gap(first, second) : std::nullopt) {
         const double touching = a.getMargin() + b.getMargin() + Touching;
         const double doubt = SolverSlack + SolverShare * touching;
         if (*gap > touching + doubt)
@@ -425,6 +478,7 @@ struct PhysicsWorld::State {
 
     // Reused, so that a steady step and a query allocate nothing.
     std::vector<Pair> nowInside;
+    std::vector<Pair> merged;
     std::vector<Touch> nowTouching;
     std::vector<const btCollisionObject*> candidates;
     std::vector<std::pair<std::uint64_t, Collider*>> found;
@@ -1019,6 +1073,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Collider& collider, const Ray& r
 
     const btVector3 from = ToBullet(ray.PointAt(stretch->first));
     const btVector3 to = ToBullet(ray.PointAt(stretch->second));
+    if (Misses(*body.shape, body.object.getWorldTransform(), from, to))
+        return std::nullopt;
     btCollisionWorld::ClosestRayResultCallback result(from, to);
     btCollisionWorld::rayTestSingle(At(from), At(to), &body.object, body.shape.get(), body.object.getWorldTransform(),
                                     result);
@@ -1205,6 +1261,7 @@ void PhysicsWorld::State::TestTriggers() {
     for (const Pair& pair : inside)
         if (CollisionBody::Get(*pair.a).changedIn != round && CollisionBody::Get(*pair.b).changedIn != round)
             nowInside.push_back(pair);
+    const std::size_t kept = nowInside.size();
     const auto leads = [](const CollisionBody& a, const CollisionBody& b) {
         return a.collider->IsTrigger() && (!b.collider->IsTrigger() || a.serial < b.serial);
     };
@@ -1245,7 +1302,12 @@ void PhysicsWorld::State::TestTriggers() {
         }
     }
     changed.clear();
-    std::sort(nowInside.begin(), nowInside.end());
+    // What was kept is in order already, and no pair is found twice.
+    std::sort(nowInside.begin() + static_cast<std::ptrdiff_t>(kept), nowInside.end());
+    merged.clear();
+    std::merge(nowInside.begin(), nowInside.begin() + static_cast<std::ptrdiff_t>(kept),
+               nowInside.begin() + static_cast<std::ptrdiff_t>(kept), nowInside.end(), std::back_inserter(merged));
+    nowInside.swap(merged);
 }
 
 void PhysicsWorld::State::FindTouches() {

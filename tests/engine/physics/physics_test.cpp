@@ -35,6 +35,42 @@ TEST(Physics, RaysMeetEachShapeAtItsScaledSurface) {
     }
 }
 
+// A ray that passes a hair inside a shape's side, end, face or corner hits it, and one that passes a little outside
+// finds nothing.
+TEST(Physics, RaysThatGrazeAShapeHitItAndThoseThatPassItMiss) {
+    struct Case {
+        std::string_view collider;
+        /// A point of the surface, the way out of it there, and a way along it.
+        Vec3 surface;
+        Vec3 out;
+        Vec3 along;
+    };
+    const Vec3 slant = glm::normalize(Vec3(1, 1, 0));
+    const Quat turn = glm::angleAxis(glm::radians(30.0f), AxisUp);
+    const Case cases[] = {
+        {"SphereCollider: {radius: 0.5}", {0, 0.5f, 0}, {0, 1, 0}, glm::normalize(Vec3(1, 0, 1))},
+        {"CapsuleCollider: {radius: 0.25, height: 2}", Vec3(0, 0.75f, 0) + slant * 0.25f, slant, {0, 0, 1}},
+        {"CapsuleCollider: {radius: 0.25, height: 2}", {0.25f, 0, 0}, {1, 0, 0}, glm::normalize(Vec3(0, 1, 1))},
+        // Nearest to the end from a ray whose line comes nearest to the capsule's axis beyond that end.
+        {"CapsuleCollider: {radius: 0.25, height: 2}", Vec3(0, 0.75f, 0) + glm::normalize(Vec3(0.5f, 1, -1)) * 0.25f,
+         glm::normalize(Vec3(0.5f, 1, -1)), glm::normalize(Vec3(0, 1, 1))},
+        {"Transform: {rotation: [0, 0, 90]}, CapsuleCollider: {radius: 0.25, height: 3}", {0.5f, 0.25f, 0}, {0, 1, 0},
+         {0, 0, 1}},
+        {"Transform: {rotation: [0, 30, 0]}, BoxCollider: {size: [2, 1, 4]}", turn * Vec3(1, 0, 0.5f),
+         turn * Vec3(1, 0, 0), {0, 1, 0}},
+        {"Transform: {rotation: [0, 45, 0]}, BoxCollider: {size: [2, 2, 2]}", {std::sqrt(2.0f), 0, 0}, {1, 0, 0},
+         {0, 0, 1}},
+    };
+    TestEngine engine;
+    for (const Case& each : cases) {
+        engine.LoadScene("- {name: Thing, " + std::string(each.collider) + "}");
+        for (const float off : {-0.02f, 0.1f}) {
+            const Ray ray{each.surface + each.out * off - each.along * 5.0f, each.along};
+            EXPECT_EQ(NameHit(ray, 10), off < 0 ? "Thing" : "") << each.collider << " " << off;
+        }
+    }
+}
+
 TEST(Physics, QueriesFilterAndSeeChangesAtOnce) {
     TestEngine engine;
     engine.LoadScene(R"(
