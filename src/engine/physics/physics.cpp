@@ -11,6 +11,14 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
     return Runtime::Get<PhysicsWorld>().Raycast({ray.origin, Normalized(ray.direction)}, maxDistance, mask, triggers);
 }
 
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, Collider& collider) {
+    return Runtime::Get<PhysicsWorld>().Raycast({ray.origin, Normalized(ray.direction)}, maxDistance, collider);
+}
+
+void Physics::SyncTransforms() {
+    Runtime::Get<PhysicsWorld>().SyncTransforms();
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers) {
     std::vector<RaycastHit> hits;
     Runtime::Get<PhysicsWorld>().RaycastAll({ray.origin, Normalized(ray.direction)}, maxDistance, mask, triggers, hits);

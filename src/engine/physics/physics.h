@@ -47,6 +47,14 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited
                                    LayerMask mask = LayerMask::Everything(),
                                    QueryTriggers triggers = QueryTriggers::Include);
 
+/// The nearest hit on that collider alone, as the ray through every layer would find it there; none while it is
+/// disabled or a trigger.
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, Collider& collider);
+
+/// Brings the world up to date with every change so far, as each query does first: for a caller that would have
+/// asked a query at this point and found out without one.
+void SyncTransforms();
+
 /// The colliders that touch or lie within the sphere, in the order they were enabled, into a fixed buffer: how many
 /// were written, never more than the buffer holds.
 int OverlapSphere(Vec3 center, float radius, LayerMask mask, std::span<Collider*> buffer,

@@ -1117,6 +1117,20 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
         hits.push_back(each.hit);
 }
 
+void PhysicsWorld::SyncTransforms() {
+    if (_state)
+        _state->Flush();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, Collider& collider) {
+    if (!_state || ray.direction == Vec3(0))
+        return std::nullopt;
+    _state->Flush();
+    if (collider._body->serial == 0 || collider.IsTrigger())
+        return std::nullopt;
+    return Raycast(collider, ray, maxDistance);
+}
+
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                                 QueryTriggers triggers) {
     if (!_state || !_state->RayCandidates(ray, maxDistance, mask))

@@ -50,6 +50,11 @@ public:
     static bool IsNear(const Collider& collider, Vec3 center, float halfHeight, float radius);
 
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers);
+    /// What the query above finds on that one solid collider: the world is brought up to date first as for every
+    /// query, also when the collider is not in it.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, Collider& collider);
+    /// Brings every member whose transform or measures changed up to date, as each query does first.
+    void SyncTransforms();
     void RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers,
                     std::vector<RaycastHit>& hits);
     /// In the order they were enabled; the list is its own and lasts until the next query.

@@ -95,6 +95,34 @@ TEST(Physics, QueriesFilterAndSeeChangesAtOnce) {
     EXPECT_EQ(NameHit(ray), "");
 }
 
+TEST(Physics, ARayOfOneColliderFindsThereWhatTheRayOfAllFindsAndLeavesTheWorldUpToDate) {
+    TestEngine engine;
+    engine.LoadScene(R"(
+- {name: Far, Transform: {position: [0, 0, 9]}, BoxCollider: {}}
+- {name: Near, Transform: {position: [0, 0, 5]}, SphereCollider: {isTrigger: true}}
+)");
+    Collider& far = *engine.Find("Far").GetComponent<Collider>();
+    const Ray ray;
+    const auto distanceTo = [&](Collider& collider, float maxDistance = 20) {
+        const std::optional<RaycastHit> hit = Physics::Raycast(ray, maxDistance, collider);
+        return hit ? hit->distance : -1.0f;
+    };
+    EXPECT_NEAR(distanceTo(far), 8.5f, 1e-4f) << "through the trigger before it";
+    EXPECT_EQ(distanceTo(far, 8), -1);
+    EXPECT_EQ(distanceTo(*engine.Find("Near").GetComponent<Collider>()), -1) << "a trigger";
+
+    // Each ray of it sees a move at once, and so does the ray of all after it.
+    far.GetTransform().SetPosition({3, 0, 9});
+    EXPECT_EQ(NameHit(ray, 20, LayerMask::Everything(), QueryTriggers::Ignore), "");
+    far.GetTransform().SetPosition({0.6f, 0, 9});
+    EXPECT_EQ(distanceTo(far), -1);
+    far.GetTransform().SetEulerAngles({0, 45, 0});
+    EXPECT_GT(distanceTo(far), 0);
+    EXPECT_EQ(NameHit(ray, 20, LayerMask::Everything(), QueryTriggers::Ignore), "Far");
+    far.SetEnabled(false);
+    EXPECT_EQ(distanceTo(far), -1);
+}
+
 } // namespace
 } // namespace Velkaro::Testing
 
