@@ -17,6 +17,8 @@
 #include "survival/characters/weapons/character_weapons.h"
 #include "survival/characters/weapons/weapons.h"
 
+#include <algorithm>
+
 namespace Velkaro::Drovane {
 namespace {
 
@@ -222,10 +224,9 @@ void WeaponProjectile::LaunchToTarget(IProjectileTarget& target, Vec3 origin, fl
                                       IWeaponProjectileEventsListener* listener) {
     _target = &target;
     _targetObject = &target.SceneObject();
-    _targetLayers = LayerMask::Nothing();
+    _targetColliders.clear();
     _targetObject->ForEachComponentInChildren<Engine::Collider>(
-        Search::IncludeInactive,
-        [this](const Engine::Collider& collider) { _targetLayers.bits |= collider.Owner().LayerBit(); });
+        Search::IncludeInactive, [this](Engine::Collider& collider) { _targetColliders.emplace_back(&collider); });
     if (_rb)
         _rb->MovePosition(origin);
     GetTransform().SetPosition(origin);
@@ -275,14 +276,16 @@ void WeaponProjectile::Fly(float deltaTime) {
     const float step = glm::length(next - position);
     if (_target && step > TINY) {
         const Ray ray{position, (next - position) / step};
-        // What the ray meets first, when it is the target, a ray of the target's layers alone meets first too; that
-        // one walks far fewer bodies, so the ray of every layer is asked only once the target lies within the step.
-        const auto onTarget = [this](const std::optional<RaycastHit>& hit) {
-            return hit && hit->collider && TargetOf(*hit->collider) == _target;
+        // The ray of every layer can stop at the target only where a collider of the target's lies within the step,
+        // and each of those alone is far quicker to ask: the ray of every layer is asked only then. The world is
+        // brought up to date at the same moment either way, as what the steps of physics find depends on it.
+        Physics::SyncTransforms();
+        const auto meets = [&](const Ref<Engine::Collider>& collider) {
+            return collider && Physics::Raycast(ray, step, *collider);
         };
-        if (onTarget(Physics::Raycast(ray, step, _targetLayers, QueryTriggers::Ignore)))
+        if (std::ranges::any_of(_targetColliders, meets))
             if (const auto hit = Physics::Raycast(ray, step, LayerMask::Everything(), QueryTriggers::Ignore);
-                onTarget(hit)) {
+                hit && hit->collider && TargetOf(*hit->collider) == _target) {
                 MoveTo(hit->point);
                 Collide();
                 return;

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animation_curve.h"
 #include "engine/container/injected.h"
-#include "engine/physics/layers.h"
 #include "engine/scene/component.h"
 #include "survival/characters/weapons/weapon_ports.h"
 
@@ -146,9 +145,8 @@ private:
     IProjectileTarget* _target = nullptr;
     // The target is a component of a scene object that may go while the projectile flies.
     Ref<SceneObject> _targetObject;
-    /// The layers of the colliders below the target's object, as they were at the launch: nothing in the game moves a
-    /// character to another layer.
-    LayerMask _targetLayers = LayerMask::Nothing();
+    /// The colliders below the target's object, as they were at the launch: a character gains none as it fights.
+    std::vector<Ref<Engine::Collider>> _targetColliders;
     bool _hasReachedTarget = false;
     bool _isFlying = false;
     float _elapsedTime = 0;
