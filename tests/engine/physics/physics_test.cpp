@@ -54,11 +54,17 @@ TEST(Physics, RaysThatGrazeAShapeHitItAndThoseThatPassItMiss) {
         // Nearest to the end from a ray whose line comes nearest to the capsule's axis beyond that end.
         {"CapsuleCollider: {radius: 0.25, height: 2}", Vec3(0, 0.75f, 0) + glm::normalize(Vec3(0.5f, 1, -1)) * 0.25f,
          glm::normalize(Vec3(0.5f, 1, -1)), glm::normalize(Vec3(0, 1, 1))},
-        {"Transform: {rotation: [0, 0, 90]}, CapsuleCollider: {radius: 0.25, height: 3}", {0.5f, 0.25f, 0}, {0, 1, 0},
+        {"Transform: {rotation: [0, 0, 90]}, CapsuleCollider: {radius: 0.25, height: 3}",
+         {0.5f, 0.25f, 0},
+         {0, 1, 0},
          {0, 0, 1}},
-        {"Transform: {rotation: [0, 30, 0]}, BoxCollider: {size: [2, 1, 4]}", turn * Vec3(1, 0, 0.5f),
-         turn * Vec3(1, 0, 0), {0, 1, 0}},
-        {"Transform: {rotation: [0, 45, 0]}, BoxCollider: {size: [2, 2, 2]}", {std::sqrt(2.0f), 0, 0}, {1, 0, 0},
+        {"Transform: {rotation: [0, 30, 0]}, BoxCollider: {size: [2, 1, 4]}",
+         turn * Vec3(1, 0, 0.5f),
+         turn * Vec3(1, 0, 0),
+         {0, 1, 0}},
+        {"Transform: {rotation: [0, 45, 0]}, BoxCollider: {size: [2, 2, 2]}",
+         {std::sqrt(2.0f), 0, 0},
+         {1, 0, 0},
          {0, 0, 1}},
     };
     TestEngine engine;
