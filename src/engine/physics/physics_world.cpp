@@ -1161,16 +1161,14 @@ const std::vector<Collider*>& PhysicsWorld::OverlapSphere(Vec3 center, float rad
     const btVector3 reach(radius + Touching, radius + Touching, radius + Touching);
     world.Candidates(middle - reach, middle + reach, mask);
 
-    const btSphereShape sphere(radius);
-    const btTransform at = At(middle);
     world.found.clear();
     for (const btCollisionObject* object : world.candidates)
         for (CollisionBody* member : world.CollidersOf(*object))
             if (Sees(*member->collider, mask, triggers)) {
                 const CollisionBody& body = CollisionBody::Of(*member->collider);
                 const btTransform& pose = body.object.getWorldTransform();
-                const std::optional<bool> meets = SphereMeets(middle, sphere.getMargin(), *body.shape, pose);
-                if (meets ? *meets : Meet(sphere, at, *body.shape, pose))
+                const std::optional<bool> meets = SphereMeets(middle, radius, *body.shape, pose);
+                if (meets ? *meets : Meet(btSphereShape(radius), At(middle), *body.shape, pose))
                     world.found.emplace_back(member->serial, member->collider);
             }
     std::ranges::sort(world.found);
