@@ -478,7 +478,6 @@ struct PhysicsWorld::State {
 
     // Reused, so that a steady step and a query allocate nothing.
     std::vector<Pair> nowInside;
-    std::vector<Pair> merged;
     std::vector<Touch> nowTouching;
     std::vector<const btCollisionObject*> candidates;
     std::vector<std::pair<std::uint64_t, Collider*>> found;
@@ -1273,7 +1272,6 @@ void PhysicsWorld::State::TestTriggers() {
     for (const Pair& pair : inside)
         if (CollisionBody::Get(*pair.a).changedIn != round && CollisionBody::Get(*pair.b).changedIn != round)
             nowInside.push_back(pair);
-    const std::size_t kept = nowInside.size();
     const auto leads = [](const CollisionBody& a, const CollisionBody& b) {
         return a.collider->IsTrigger() && (!b.collider->IsTrigger() || a.serial < b.serial);
     };
@@ -1314,12 +1312,7 @@ void PhysicsWorld::State::TestTriggers() {
         }
     }
     changed.clear();
-    // What was kept is in order already, and no pair is found twice.
-    std::sort(nowInside.begin() + static_cast<std::ptrdiff_t>(kept), nowInside.end());
-    merged.clear();
-    std::merge(nowInside.begin(), nowInside.begin() + static_cast<std::ptrdiff_t>(kept),
-               nowInside.begin() + static_cast<std::ptrdiff_t>(kept), nowInside.end(), std::back_inserter(merged));
-    nowInside.swap(merged);
+    std::sort(nowInside.begin(), nowInside.end());
 }
 
 void PhysicsWorld::State::FindTouches() {
