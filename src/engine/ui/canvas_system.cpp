@@ -122,7 +122,7 @@ void CanvasSystem::Fit() {
 }
 
 void CanvasSystem::Sort() {
-    _layers.clear();
+    _unsorted.clear();
     const Camera* camera = Camera::Main();
     const Mat4 worldToView = camera ? camera->ViewMatrix() : Mat4(1);
     for (Enabled& enabled : _canvases) {
@@ -137,21 +137,24 @@ void CanvasSystem::Sort() {
             continue;
         if (!enabled.picture)
             enabled.picture = MakePicture();
-        Layer& layer = _layers.emplace_back(
-            Layer{canvas,
-                  root,
-                  canvas->PictureStamp(),
-                  {onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance},
-                  _layers.size(),
-                  enabled.picture.get()});
+        Layer& layer = _unsorted.emplace_back(
+            canvas, root, canvas->PictureStamp(),
+            Layer::Rank{onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance},
+            _unsorted.size(), enabled.picture.get());
         if (onScreen)
             continue;
         layer.rootToWorld = rootRect.WorldMatrix();
         layer.sceneLayer = root->Owner().Layer();
     }
-    // Those of one rank keep the order in which they were enabled.
-    std::ranges::sort(
-        _layers, [](const Layer& a, const Layer& b) { return std::tie(a.rank, a.order) < std::tie(b.rank, b.order); });
+    // Those of one rank keep the order in which they were enabled. A layer is large, so their ranks are sorted, and
+    // each layer is copied once to its place.
+    _ranks.clear();
+    for (const Layer& layer : _unsorted)
+        _ranks.emplace_back(layer.rank, layer.order);
+    std::ranges::sort(_ranks);
+    _layers.clear();
+    for (const auto& [rank, order] : _ranks)
+        _layers.push_back(_unsorted[order]);
 }
 
 std::vector<SceneObject*> CanvasSystem::HitTest(Vec2 screenPoint) {

@@ -73,11 +73,14 @@ private:
 
     /// A canvas that is sorted by itself.
     struct Layer {
+        /// On the screen, the rank of the sorting layer, the order in it, and nearer last.
+        using Rank = std::tuple<bool, int, int, float>;
+
         Canvas* canvas;
         Canvas* root;
         std::uint64_t stamp;
-        std::tuple<bool, int, int, float> rank;
-        /// Among the enabled canvases.
+        Rank rank;
+        /// Among the enabled canvases that are sorted.
         std::size_t order;
         Picture* picture = nullptr;
         // World canvases only.
@@ -129,6 +132,9 @@ private:
     std::vector<std::unique_ptr<Picture>> _sparePictures;
     /// Back to front.
     std::vector<Layer> _layers;
+    /// The layers in the order of their canvases, and their ranks, while they are sorted.
+    std::vector<Layer> _unsorted;
+    std::vector<std::pair<Layer::Rank, std::size_t>> _ranks;
     DrawList _screenList;
     /// What the screen canvases draw: the list that they share, or the picture of one alone.
     const DrawList* _screen = &_screenList;
