@@ -21,6 +21,10 @@ void Collider::SetCenter(const Vec3& center) {
 }
 
 Bounds Collider::WorldBounds() const {
+    // The world takes in every move first, as a query does: the reading below takes in a move of this collider's, which
+    // would then never reach the broadphase, and the next queries would look for the collider where it stood before.
+    if (_body->serial != 0)
+        Runtime::Get<PhysicsWorld>().SyncTransforms();
     return CollisionBody::Of(*this).bounds;
 }
 

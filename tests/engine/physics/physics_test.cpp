@@ -129,6 +129,19 @@ TEST(Physics, ARayOfOneColliderFindsThereWhatTheRayOfAllFindsAndLeavesTheWorldUp
     EXPECT_EQ(distanceTo(far), -1);
 }
 
+TEST(Physics, AColliderThatMovedAndWasMeasuredIsFoundWhereItNowStands) {
+    TestEngine engine;
+    engine.LoadScene("- {name: Crate, Transform: {position: [3, 0, 9]}, BoxCollider: {}}");
+    Collider& crate = *engine.Find("Crate").GetComponent<Collider>();
+    EXPECT_EQ(NameHit({}), "");
+    crate.GetTransform().SetPosition({0, 0, 9});
+    EXPECT_EQ(crate.WorldBounds().center, Vec3(0, 0, 9));
+    EXPECT_EQ(NameHit({}), "Crate");
+    std::vector<Collider*> found;
+    Physics::OverlapSphere({0, 0, 9}, 0.1f, LayerMask::Everything(), found);
+    EXPECT_EQ(found, std::vector<Collider*>{&crate});
+}
+
 } // namespace
 } // namespace Velkaro::Testing
 
