@@ -16,9 +16,11 @@ struct MeshInstance {
     MeshInstance(const Mat4& toWorld, const Color& color);
 
     void Place(const Mat4& toWorld);
-    Vec3 Position() const { return {rows[0].w, rows[1].w, rows[2].w}; }
+    Vec3 Position() const { return {rows[0][3], rows[1][3], rows[2][3]}; }
 
-    std::array<Vec4, 3> rows;
+    /// The first three rows of the matrix to the world, in plain floats, as a frame copies thousands of these and a
+    /// vector of glm's is copied member by member.
+    std::array<std::array<float, 4>, 3> rows;
     PackedColor tint;
 };
 

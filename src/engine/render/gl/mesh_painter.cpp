@@ -217,7 +217,7 @@ void MeshPainter::Submit(const MeshDraw& draw) {
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     const std::size_t start = draw.firstInstance * sizeof(MeshInstance);
     for (GLuint row = 0; row < 3; ++row)
-        SetAttribute(FirstRow + row, 4, GL_FLOAT, sizeof(MeshInstance), start + row * sizeof(Vec4));
+        SetAttribute(FirstRow + row, 4, GL_FLOAT, sizeof(MeshInstance), start + row * sizeof(MeshInstance::rows[0]));
     SetAttribute(Tint, 4, GL_UNSIGNED_BYTE, sizeof(MeshInstance), start + offsetof(MeshInstance, tint));
     SetEnabled(GL_CULL_FACE, !draw.twoSided);
     glDrawArraysInstanced(GL_TRIANGLES, 0, static_cast<GLsizei>(draw.mesh->Vertices().size()),
