@@ -33,7 +33,9 @@ void InsertInOrder(std::vector<DrawQueue::Entry>& entries, const DrawQueue::Entr
 } // namespace
 
 PackedColor Pack(const Color& color) {
-    return Vec4(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)) * 255.0f + 0.5f;
+    const Vec4 scaled = Vec4(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)) * 255.0f + 0.5f;
+    return {static_cast<std::uint8_t>(scaled.r), static_cast<std::uint8_t>(scaled.g),
+            static_cast<std::uint8_t>(scaled.b), static_cast<std::uint8_t>(scaled.a)};
 }
 
 void DrawList::Clear() {

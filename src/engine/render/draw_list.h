@@ -5,8 +5,24 @@
 
 namespace Velkaro::Engine {
 
-/// A colour in four bytes, red first in memory.
-using PackedColor = glm::u8vec4;
+/// A colour in four bytes, red first in memory. Plain bytes rather than glm's, which are copied one by one: a frame
+/// copies the colours of thousands of vertices.
+struct PackedColor {
+    constexpr PackedColor() = default;
+    /// All four alike.
+    constexpr explicit PackedColor(std::uint8_t all) : r(all), g(all), b(all), a(all) {}
+    /// Each keeps its lowest byte.
+    constexpr PackedColor(std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha)
+        : r(static_cast<std::uint8_t>(red)), g(static_cast<std::uint8_t>(green)), b(static_cast<std::uint8_t>(blue)),
+          a(static_cast<std::uint8_t>(alpha)) {}
+
+    bool operator==(const PackedColor&) const = default;
+
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+};
 PackedColor Pack(const Color& color);
 
 /// What a vertex takes its shape from.
