@@ -73,6 +73,10 @@ AllocationCounter::~AllocationCounter() {
     _state.counters["allocations"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
 }
 
+std::int64_t Allocations() {
+    return allocations;
+}
+
 std::int64_t AllocatedBytes() {
     return bytes;
 }

@@ -18,6 +18,9 @@ private:
     std::int64_t _before;
 };
 
+/// The calls of `operator new` so far, on all threads.
+std::int64_t Allocations();
+
 /// The bytes asked of `operator new` so far, freed or not.
 std::int64_t AllocatedBytes();
 

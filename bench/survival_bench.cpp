@@ -290,14 +290,19 @@ void SurvivalFrame(benchmark::State& state) {
     std::vector<double> times;
     times.reserve(state.max_iterations);
     double inFlight = 0;
+    // A frame that allocates is one in which something new came about (a pool's new most, a crate's loot): how many
+    // of them there are tells a steady fight from one that asks the heap all the time.
+    double allocatingFrames = 0;
     {
         const AllocationCounter allocations(state);
         // Under callgrind with the collection off at the start, only the timed frames are counted.
         CALLGRIND_TOGGLE_COLLECT;
         for (auto _ : state) {
+            const std::int64_t allocationsBefore = Allocations();
             const double start = ProcessorMicroseconds();
             fight.Frame();
             times.push_back(ProcessorMicroseconds() - start);
+            allocatingFrames += Allocations() != allocationsBefore ? 1 : 0;
             inFlight += fight.RoundsInFlight();
         }
         CALLGRIND_TOGGLE_COLLECT;
@@ -306,6 +311,7 @@ void SurvivalFrame(benchmark::State& state) {
     state.counters["median_us"] = times[times.size() / 2];
     state.counters["p99_us"] = times[times.size() * 99 / 100];
     state.counters["worst_us"] = times.back();
+    state.counters["allocating_frames"] = allocatingFrames;
     state.counters["draw_calls"] = fight.plan.DrawCalls();
     state.counters["enemies"] = static_cast<double>(fight.Resolve<ICharactersSystem>().Characters().size()) - 1;
     state.counters["projectiles"] = inFlight / static_cast<double>(times.size());
