@@ -17,7 +17,8 @@ std::atomic<std::int64_t> bytes = 0;
 std::atomic<bool> tracing = false;
 thread_local bool inTrace = false;
 
-void Trace(std::size_t size) {
+// Only the counting `operator new` below calls it, which the sanitiser's builds leave out.
+[[maybe_unused]] void Trace(std::size_t size) {
     if (inTrace)
         return;
     inTrace = true;
