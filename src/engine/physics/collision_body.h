@@ -32,6 +32,8 @@ struct BodyState;
 struct Filing {
     btDbvtNode* leaf = nullptr;
     int layer = 0;
+    /// Its place among the objects whose leaves lag behind their bounds; -1 when its leaf holds them.
+    int behind = -1;
 };
 
 /// Bullet rounds every edge off by its margin, and cannot handle a shape that is flatter than that.
@@ -76,6 +78,10 @@ struct CollisionBody {
     std::uint64_t changedIn = 0;
     /// The round of trigger tests that last brought it up to date.
     std::uint64_t readIn = 0;
+    /// The round of trigger tests that last worked out its core, and where that round keeps it; -1 for a shape
+    /// without one.
+    std::uint64_t coreIn = 0;
+    int core = -1;
     /// Whether its transform has ever moved it while it was enabled, or it is on a body: only then does it meet
     /// triggers that stand still too.
     bool moves = false;

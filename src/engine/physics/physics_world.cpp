@@ -229,12 +229,11 @@ constexpr double SolverShare = 1e-3;
 constexpr double SolverSlack = 2e-4;
 
 /// `Meet`, with the same answer: measured directly where the cores allow it, as the triggers of a crowd ask it for
-/// every pair of each step, and left to the solver only where the gap is too close to touching to tell.
-bool Meets(const btConvexShape& a, const btTransform& at, const btConvexShape& b, const btTransform& bt) {
-    Core first;
-    Core second;
-    if (const std::optional<double> gap =
-            CoreOf(a, at, first) && CoreOf(b, bt, second) ? Gap(first, second) : std::nullopt) {
+/// every pair of each step, and left to the solver only where the gap is too close to touching to tell. A core is
+/// null for a shape that has none.
+bool Meets(const btConvexShape& a, const btTransform& at, const Core* first, const btConvexShape& b,
+           const btTransform& bt, const Core* second) {
+    if (const std::optional<double> gap = first && second ? Gap(*first, *second) : std::nullopt) {
         const double touching = a.getMargin() + b.getMargin() + Touching;
         const double doubt = SolverSlack + SolverShare * touching;
         if (*gap > touching + doubt)
@@ -307,12 +306,14 @@ struct Pair {
     bool operator<(const Pair& other) const { return std::tie(first, second) < std::tie(other.first, other.second); }
 };
 
+/// Two colliders that touch, and where Bullet holds the contact that tells how.
 struct Touch : Pair {
-    Vec3 point;
-    /// From b towards a.
-    Vec3 normal;
-    Vec3 velocityA;
-    Vec3 velocityB;
+    int manifold;
+    int point;
+    /// Whether a is the manifold's second body.
+    bool flipped;
+
+    bool operator==(const Touch& other) const { return first == other.first && second == other.second; }
 };
 
 Vec3 VelocityOf(const Collider& collider) {
@@ -346,7 +347,9 @@ struct LayerFilter final : btOverlapFilterCallback {
 };
 
 /// Bullet's broadphase, which also files every object under its layer, one tree a layer, so that a query for some
-/// layers walks only their trees and never meets the objects of the others.
+/// layers walks only their trees and never meets the objects of the others. A body's bounds change several times a
+/// step, and its leaf follows them only when a query walks the layers' trees next: what a tree finds is tested
+/// against the exact shapes, and any leaf that holds the bounds finds the same.
 class LayeredBroadphase final : public btDbvtBroadphase {
 public:
     /// What a moving object's leaf holds around its bounds, so that a small move leaves the tree as it is.
@@ -368,14 +371,10 @@ public:
                  btDispatcher* dispatcher) override {
         btDbvtBroadphase::setAabb(proxy, low, high, dispatcher);
         auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
-        Filing& filing = FilingOf(object);
-        btDbvtVolume volume = btDbvtVolume::FromMM(low, high);
-        if (!filing.leaf || filing.layer != LayerIndexOf(object)) {
-            Unfile(object);
-            File(object, volume);
-            return;
+        if (Filing& filing = FilingOf(object); filing.behind < 0) {
+            filing.behind = static_cast<int>(behind.size());
+            behind.push_back(&object);
         }
-        layers[filing.layer].update(filing.leaf, volume, Slack);
     }
 
     /// Files the object again after a change of its layer.
@@ -383,7 +382,8 @@ public:
         Filing& filing = FilingOf(object);
         if (!filing.leaf || filing.layer == LayerIndexOf(object))
             return;
-        const btDbvtVolume volume = filing.leaf->volume;
+        const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+        const btDbvtVolume volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
         Unfile(object);
         File(object, volume);
     }
@@ -393,6 +393,7 @@ public:
 
     /// The objects of the mask's layers whose leaves meet the box.
     void Test(LayerMask mask, const btDbvtVolume& volume, btDbvt::ICollide& found) {
+        CatchUp();
         for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
             const btDbvt& tree = layers[std::countr_zero(bits)];
             tree.collideTVNoStackAlloc(tree.m_root, volume, stack, found);
@@ -402,6 +403,7 @@ public:
     /// The same along a ray, set up as the broadphase's own ray test wants it.
     void Test(LayerMask mask, const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray,
               btDbvt::ICollide& found) {
+        CatchUp();
         const btVector3 none(0, 0, 0);
         for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
             const btDbvt& tree = layers[std::countr_zero(bits)];
@@ -419,17 +421,47 @@ private:
 
     static int LayerIndexOf(const btCollisionObject& object) { return std::countr_zero(LayerFilter::LayerOf(object)); }
 
+    /// Brings the leaves that lag behind up to their objects' bounds, and under their objects' layers.
+    void CatchUp() {
+        // By index, as filing an object again may take room for the list.
+        for (std::size_t index = 0; index < behind.size(); ++index) {
+            btCollisionObject* object = behind[index];
+            Filing& filing = FilingOf(*object);
+            filing.behind = -1;
+            const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+            btDbvtVolume volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+            if (!filing.leaf || filing.layer != LayerIndexOf(*object)) {
+                Unfile(*object);
+                File(*object, volume);
+                continue;
+            }
+            layers[filing.layer].update(filing.leaf, volume, Slack);
+        }
+        behind.clear();
+    }
+
     void File(btCollisionObject& object, const btDbvtVolume& volume) {
         Filing& filing = FilingOf(object);
         filing.layer = LayerIndexOf(object);
         filing.leaf = layers[filing.layer].insert(volume, &object);
         used |= 1u << filing.layer;
+        // Room for every object to lag behind at once, taken as the world fills rather than in a step.
+        if (behind.capacity() < static_cast<std::size_t>(++filed))
+            behind.reserve(2 * filed);
     }
 
     void Unfile(const btCollisionObject& object) {
         Filing& filing = FilingOf(object);
+        if (filing.behind >= 0) {
+            btCollisionObject* last = behind.back();
+            behind[filing.behind] = last;
+            FilingOf(*last).behind = filing.behind;
+            behind.pop_back();
+            filing.behind = -1;
+        }
         if (!filing.leaf)
             return;
+        --filed;
         btDbvt& tree = layers[filing.layer];
         tree.remove(std::exchange(filing.leaf, nullptr));
         if (!tree.m_root)
@@ -439,6 +471,10 @@ private:
     std::array<btDbvt, 32> layers;
     /// The layers that hold an object.
     std::uint32_t used = 0;
+    /// The objects whose bounds have changed since their leaves were last brought up to them.
+    std::vector<btCollisionObject*> behind;
+    /// How many objects have a leaf.
+    int filed = 0;
     btNodeStack stack;
     btAlignedObjectArray<const btDbvtNode*> rayStack;
 };
@@ -472,13 +508,22 @@ struct PhysicsWorld::State {
     std::vector<CollisionBody*> changed;
     /// Whether a body slept after the last step.
     bool sleepers = false;
+    /// Whether the last step found the same touches as the one before.
+    bool touchesKept = false;
     /// Touching after the last step, in order.
     std::vector<Pair> inside;
     std::vector<Touch> touching;
+    /// Touching after the last step, in the order of Bullet's manifolds.
+    std::vector<Touch> lastFound;
 
     // Reused, so that a steady step and a query allocate nothing.
     std::vector<Pair> nowInside;
+    /// The pairs found in this round, before they join those kept.
+    std::vector<Pair> fresh;
+    /// The cores of the members read in this round.
+    std::vector<Core> cores;
     std::vector<Touch> nowTouching;
+    std::vector<Touch> nowFound;
     std::vector<const btCollisionObject*> candidates;
     std::vector<std::pair<std::uint64_t, Collider*>> found;
     std::vector<Collider*> foundColliders;
@@ -1272,6 +1317,10 @@ void PhysicsWorld::State::TestTriggers() {
     for (const Pair& pair : inside)
         if (CollisionBody::Get(*pair.a).changedIn != round && CollisionBody::Get(*pair.b).changedIn != round)
             nowInside.push_back(pair);
+    fresh.clear();
+    cores.clear();
+    if (cores.capacity() < colliders.size())
+        cores.reserve(2 * colliders.size());
     const auto leads = [](const CollisionBody& a, const CollisionBody& b) {
         return a.collider->IsTrigger() && (!b.collider->IsTrigger() || a.serial < b.serial);
     };
@@ -1280,6 +1329,18 @@ void PhysicsWorld::State::TestTriggers() {
         if (std::exchange(member.readIn, round) != round)
             CollisionBody::Of(*member.collider);
         return member;
+    };
+    // And its core worked out once, after that.
+    const auto coreOf = [this](CollisionBody& member) -> const Core* {
+        if (std::exchange(member.coreIn, round) != round) {
+            member.core = -1;
+            Core core;
+            if (CoreOf(*member.shape, member.object.getWorldTransform(), core)) {
+                member.core = static_cast<int>(cores.size());
+                cores.push_back(core);
+            }
+        }
+        return member.core < 0 ? nullptr : &cores[member.core];
     };
     for (CollisionBody* member : changed) {
         const Bounds& bounds = current(*member).bounds;
@@ -1307,16 +1368,29 @@ void PhysicsWorld::State::TestTriggers() {
             if (glm::any(glm::greaterThan(a.bounds.Min(), b.bounds.Max() + Touching)) ||
                 glm::any(glm::greaterThan(b.bounds.Min(), a.bounds.Max() + Touching)))
                 continue;
-            if (Meets(*a.shape, a.object.getWorldTransform(), *b.shape, b.object.getWorldTransform()))
-                nowInside.push_back({trigger->serial, second->serial, trigger->collider, second->collider});
+            const Core* first = coreOf(*trigger);
+            if (Meets(*a.shape, a.object.getWorldTransform(), first, *b.shape, b.object.getWorldTransform(),
+                      first ? coreOf(*second) : nullptr))
+                fresh.push_back({trigger->serial, second->serial, trigger->collider, second->collider});
         }
     }
     changed.clear();
-    std::sort(nowInside.begin(), nowInside.end());
+    // The pairs kept are in order already; each pair is found once, so merging gives the order of a sort of all.
+    std::sort(fresh.begin(), fresh.end());
+    std::size_t kept = nowInside.size();
+    std::size_t found = fresh.size();
+    // Grown by doubling, as pairs added one at a time would grow it, rather than to the size of each step.
+    if (nowInside.capacity() < kept + found)
+        nowInside.reserve(2 * (kept + found));
+    nowInside.resize(kept + found);
+    for (std::size_t at = kept + found; found > 0; --at)
+        nowInside[at - 1] = kept > 0 && fresh[found - 1] < nowInside[kept - 1] ? nowInside[--kept] : fresh[--found];
 }
 
+// Bullet keeps its manifolds in the same order while the same bodies touch, which is most steps: then nothing has
+// begun, and the touches kept need no sorting again.
 void PhysicsWorld::State::FindTouches() {
-    nowTouching.clear();
+    nowFound.clear();
     const auto colliderOf = [](const btCollisionObject* object, int child) -> CollisionBody* {
         if (object->getUserIndex() != 1)
             return static_cast<CollisionBody*>(object->getUserPointer());
@@ -1335,25 +1409,22 @@ void PhysicsWorld::State::FindTouches() {
             CollisionBody* b = colliderOf(manifold.getBody1(), contact.m_index1);
             if (!a || !b)
                 break;
-            Touch touch{};
             const bool flip = a->serial > b->serial;
             if (flip)
                 std::swap(a, b);
-            touch.first = a->serial;
-            touch.second = b->serial;
-            touch.a = a->collider;
-            touch.b = b->collider;
-            touch.point = FromBullet(contact.getPositionWorldOnB());
-            touch.normal = FromBullet(flip ? -contact.m_normalWorldOnB : contact.m_normalWorldOnB);
-            touch.velocityA = VelocityOf(*a->collider);
-            touch.velocityB = VelocityOf(*b->collider);
-            nowTouching.push_back(touch);
+            nowFound.push_back({{a->serial, b->serial, a->collider, b->collider}, index, point, flip});
             break;
         }
     }
+    touchesKept = nowFound == lastFound;
+    lastFound.swap(nowFound);
+    if (touchesKept)
+        return;
+    if (nowTouching.capacity() < lastFound.size())
+        nowTouching.reserve(2 * lastFound.size());
+    nowTouching.assign(lastFound.begin(), lastFound.end());
     std::sort(nowTouching.begin(), nowTouching.end());
-    const auto same = std::ranges::unique(
-        nowTouching, [](const Touch& x, const Touch& y) { return x.first == y.first && x.second == y.second; });
+    const auto same = std::ranges::unique(nowTouching);
     nowTouching.erase(same.begin(), same.end());
 }
 
@@ -1380,16 +1451,26 @@ void PhysicsWorld::State::Tell() {
     for (const Pair& pair : changes)
         events.push_back({pair.a, pair.b, Event::Enter, {}, {}});
     begun.clear();
-    std::set_difference(nowTouching.begin(), nowTouching.end(), touching.begin(), touching.end(),
-                        std::back_inserter(begun));
-    for (const Touch& touch : begun)
+    if (!touchesKept) {
+        std::set_difference(nowTouching.begin(), nowTouching.end(), touching.begin(), touching.end(),
+                            std::back_inserter(begun));
+        touching.swap(nowTouching);
+    }
+    for (const Touch& touch : begun) {
+        const btManifoldPoint& contact =
+            dispatcher.getManifoldByIndexInternal(touch.manifold)->getContactPoint(touch.point);
+        const Vec3 point = FromBullet(contact.getPositionWorldOnB());
+        // From b towards a.
+        const Vec3 normal = FromBullet(touch.flipped ? -contact.m_normalWorldOnB : contact.m_normalWorldOnB);
+        const Vec3 velocityA = VelocityOf(*touch.a);
+        const Vec3 velocityB = VelocityOf(*touch.b);
         events.push_back({touch.a,
                           touch.b,
                           Event::Begin,
-                          {touch.b, touch.point, touch.normal, touch.velocityA - touch.velocityB},
-                          {touch.a, touch.point, -touch.normal, touch.velocityB - touch.velocityA}});
+                          {touch.b, point, normal, velocityA - velocityB},
+                          {touch.a, point, -normal, velocityB - velocityA}});
+    }
     inside.swap(nowInside);
-    touching.swap(nowTouching);
 
     for (Event& event : events)
         for (int side = 0; side < 2; ++side) {

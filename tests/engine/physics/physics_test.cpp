@@ -291,6 +291,20 @@ TEST(Physics, QueriesOfSomeLayersFollowMovesAndChangesOfLayer) {
     EXPECT_EQ(overlap({8, 0, 8}, 1, enemy), "");
     engine.Find("Pad").SetActive(true);
     EXPECT_EQ(overlap({8, 0, 8}, 1, enemy), "Pad");
+
+    // Carried back by steps and put on another layer before any query asks: found under it, where it now stands.
+    engine.Find<Rigidbody>("Walker").SetVelocity({0, 0, 10});
+    FixedSteps(engine, 100);
+    engine.Find("Walker").SetLayer("Enemy");
+    const float back = engine.Find("Walker").GetTransform().Position().z;
+    ASSERT_GT(back, z + 10);
+    EXPECT_EQ(overlap({3, 0, back}, 1, enemy), "Walker");
+    EXPECT_EQ(overlap({3, 0, back}, 1, obstacle), "");
+    EXPECT_EQ(NameHit({{3, 0, z}, {0, 0, 1}}, 40, enemy), "Walker");
+    // Destroyed after steps that moved it, before any query.
+    FixedSteps(engine, 5);
+    DestroyImmediate(&engine.Find("Walker"));
+    EXPECT_EQ(overlap({3, 0, back}, 3, enemy | obstacle), "");
 }
 
 TEST(Physics, RaysListTheNearestFirstAndDestroyedCollidersAreGoneAtOnce) {

@@ -278,6 +278,60 @@ TEST_F(RigidbodyTest, ASleepingBodyWakesWhenItsVelocityIsSet) {
     EXPECT_GT(crate.GetTransform().Position().x, 0.2f);
 }
 
+/// Keeps what each collision told its object.
+struct Impacts : Component {
+    static void Describe(Type<Impacts>&) {}
+
+    void OnCollisionEnter(const Collision& collision) override { told.push_back(collision); }
+
+    std::vector<Collision> told;
+};
+
+TEST(Rigidbody, EachSideOfACollisionHearsWhereAndHowTheyMetOnceWhileTheyTouch) {
+    TestEngine engine{[](TypeRegistry& types) { types.Add<Impacts>(); }};
+    // Drawn towards the wall, the near ball meets it long before the far one, and both then stay against it.
+    engine.LoadScene(R"(
+- {name: Wall, Transform: {position: [3, 0, 0]}, BoxCollider: {size: [1, 4, 20]}, Impacts: {}}
+- {name: Near, Transform: {position: [1, 0, -3]}, SphereCollider: {radius: 0.5}, Rigidbody: {}, Impacts: {}}
+- {name: Far, Transform: {position: [-3, 0, 3]}, SphereCollider: {radius: 0.5}, Rigidbody: {}, Impacts: {}}
+)");
+    Physics::SetGravity({10, 0, 0});
+    const auto& wall = engine.Find<Impacts>("Wall").told;
+    const auto& near = engine.Find<Impacts>("Near").told;
+    const auto& far = engine.Find<Impacts>("Far").told;
+    FixedSteps(engine, 35);
+    ASSERT_EQ(near.size(), 1u);
+    ASSERT_EQ(wall.size(), 1u);
+    EXPECT_TRUE(far.empty());
+    FixedSteps(engine, 40);
+    ASSERT_EQ(far.size(), 1u);
+    ASSERT_EQ(wall.size(), 2u);
+    FixedSteps(engine, 50);
+    EXPECT_EQ(near.size(), 1u);
+    EXPECT_EQ(far.size(), 1u);
+    EXPECT_EQ(wall.size(), 2u);
+
+    const struct {
+        const Collision& ball;
+        const Collision& wall;
+        float z;
+    } cases[] = {{near[0], wall[0], -3}, {far[0], wall[1], 3}};
+    for (const auto& [ball, onWall, z] : cases) {
+        EXPECT_EQ(ball.collider->Name(), "Wall") << z;
+        EXPECT_EQ(onWall.collider->Name(), z < 0 ? "Near" : "Far") << z;
+        // Each hears the point of its own contact, at the wall's face or a step's way into it, and a normal from the
+        // other towards itself.
+        for (const Collision* side : {&ball, &onWall}) {
+            EXPECT_NEAR(side->point.x, 2.55f, 0.07f) << z;
+            EXPECT_NEAR(side->point.y, 0, 0.02f) << z;
+            EXPECT_NEAR(side->point.z, z, 0.02f) << z;
+        }
+        EXPECT_NEAR(ball.normal.x, -1, 1e-3f) << z;
+        EXPECT_NEAR(onWall.normal.x, 1, 1e-3f) << z;
+        EXPECT_EQ(ball.relativeVelocity, -onWall.relativeVelocity) << z;
+    }
+}
+
 TEST_F(RigidbodyTest, CratesPushedAgainstAWallStop) {
     engine.LoadScene(R"(
 - {name: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}
