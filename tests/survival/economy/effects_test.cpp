@@ -1,4 +1,5 @@
 #include "modules/rewards/value_cache_system.h"
+#include "survival/characters/effects/character_effects_service.h"
 #include "survival/economy/effects/effects_module.h"
 #include "survival/types.h"
 #include "survival/world/goals/goals.h"
@@ -128,6 +129,34 @@ TEST_F(TimedEffectsFixture, ADebugRemovalEndsATimedEffectNowAndAgainAtTheNextTic
     Effects().Tick(0.1f);
     EXPECT_EQ(deactivations, 2);
     EXPECT_FALSE(Effects().HasEffectOfType(7, eEffectType::INFINITE_AMMO));
+}
+
+// The enemies' time factor is kept between changes of the player's effects: each way an effect comes or goes shows.
+TEST_F(TimedEffectsFixture, TheBulletTimeFactorFollowsEveryEffectThatComesOrGoes) {
+    engine.GetContainer().Bind<CharacterEffectsService>().As<ICharacterEffectsService>();
+    const ICharacterEffectsService& service = engine.GetContainer().Resolve<ICharacterEffectsService>();
+    EXPECT_FLOAT_EQ(service.GetTimescaleFactor(), 1);
+    Apply(eEffectType::BULLET_TIME, 0.5f, 1);
+    EXPECT_FLOAT_EQ(service.GetTimescaleFactor(), 0.5f);
+    const auto untimed = Apply(eEffectType::BULLET_TIME, 0.4f, 0);
+    Apply(eEffectType::BULLET_TIME, 0.1f, 0, 8);
+    Apply(eEffectType::SPEED_BOOST, 2, 0);
+    EXPECT_FLOAT_EQ(service.GetTimescaleFactor(), 0.2f) << "another entity's or another kind's count for nothing";
+    Effects().Tick(2);
+    EXPECT_FLOAT_EQ(service.GetTimescaleFactor(), 0.4f) << "the timed one ran out";
+    Effects().RemoveEffect(7, untimed);
+    EXPECT_FLOAT_EQ(service.GetTimescaleFactor(), 1);
+
+    Apply(eEffectType::BULLET_TIME, 0.5f, 0);
+    EXPECT_FLOAT_EQ(service.GetTimescaleFactor(), 0.5f);
+    ON_CALL(*player, Id()).WillByDefault(testing::Return(8));
+    EXPECT_FLOAT_EQ(service.GetTimescaleFactor(), 0.1f) << "the player's own, whoever that is";
+    ON_CALL(*player, Id()).WillByDefault(testing::Return(7));
+    Effects().Dispose();
+    EXPECT_FLOAT_EQ(service.GetTimescaleFactor(), 1);
+    Effects().Initialize();
+    Apply(eEffectType::BULLET_TIME, 0.25f, 0);
+    EXPECT_FLOAT_EQ(service.GetTimescaleFactor(), 0.25f);
 }
 
 TEST_F(TimedEffectsFixture, QuittingWithEffectsRunningEndsThemAfterTheValueCacheHasGone) {

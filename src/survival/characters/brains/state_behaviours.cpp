@@ -271,9 +271,10 @@ void NormalAttackBehaviour::Describe(Type<NormalAttackBehaviour>& type) {
 float NormalAttackBehaviour::TimeBetweenAttacks() const {
     const ICharacterWeapons* weapons = _character->Weapons();
     const IWeaponShootingController* shooting = weapons ? weapons->CurrentShooting() : nullptr;
-    if (!shooting || shooting->FireRate() <= 0)
+    const float fireRate = shooting ? shooting->FireRate() : 0.f;
+    if (fireRate <= 0)
         return std::numeric_limits<float>::infinity();
-    return 1 / shooting->FireRate();
+    return 1 / fireRate;
 }
 
 Engine::SceneObject* NormalAttackBehaviour::FindBestTargetForAttack() const {

@@ -5,6 +5,8 @@
 #include "survival/characters/framework/character_ports.h"
 #include "survival/economy/effects/effect_type.h"
 
+#include <cassert>
+
 namespace Velkaro::Drovane {
 namespace {
 
@@ -29,7 +31,18 @@ float CharacterEffectsService::GetTimescaleFactor() const {
     const auto player = _charactersSystem->GetPlayerCharacter();
     if (!player || !KnownCast<const IDrovanePlayerCharacterController>(player.get()))
         return 1;
-    return ProductOf(_effectsSystem.Get(), player->Id(), eEffectType::BULLET_TIME);
+    const IEffectsSystem* effects = _effectsSystem.Get();
+    if (!effects)
+        return 1;
+    const int id = player->Id();
+    const std::optional<std::uint64_t> revision = effects->Revision();
+    if (!revision)
+        return ProductOf(effects, id, eEffectType::BULLET_TIME);
+    if (!_timescale || _timescale->entityId != id || _timescale->revision != *revision)
+        _timescale = Kept{id, *revision, ProductOf(effects, id, eEffectType::BULLET_TIME)};
+    assert(_timescale->product == ProductOf(effects, id, eEffectType::BULLET_TIME) &&
+           "an effect joined or left a list without moving the revision on");
+    return _timescale->product;
 }
 
 float CharacterEffectsService::GetSpeedMultiplier(int entityId) const {

@@ -2,12 +2,15 @@
 
 #include "engine/scene/installer.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Velkaro::Drovane {
 
 class ICharactersSystem;
 class IEffectsSystem;
 
-/// What the timed effects do to the characters' movement, read from the live effects at every call.
+/// What the timed effects do to the characters' movement, as the live effects give it at the moment of the call.
 class ICharacterEffectsService {
 public:
     virtual ~ICharacterEffectsService() = default;
@@ -22,13 +25,20 @@ class CharacterEffectsService final : public ICharacterEffectsService {
 public:
     static void Describe(Type<CharacterEffectsService>& type);
 
-    /// 1 without a player.
+    /// 1 without a player. The product is kept for the player's id until an effect joins or leaves a list, as every
+    /// enemy asks twice a frame.
     float GetTimescaleFactor() const override;
     float GetSpeedMultiplier(int entityId) const override;
 
 private:
     Injected<IEffectsSystem> _effectsSystem;
     Injected<ICharactersSystem> _charactersSystem;
+    struct Kept {
+        int entityId = 0;
+        std::uint64_t revision = 0;
+        float product = 1;
+    };
+    mutable std::optional<Kept> _timescale;
 };
 
 } // namespace Velkaro::Drovane

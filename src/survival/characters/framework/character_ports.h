@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velkaro::Engine {
@@ -185,6 +186,8 @@ public:
     virtual void Initialize(int id, std::shared_ptr<CharacterControllerConfig> config) = 0;
     virtual void Dispose() = 0;
     virtual std::string GetTag() const = 0;
+    /// `GetTag() == tag`, which a controller that holds its tag answers without a copy of it.
+    virtual bool HasTag(std::string_view tag) const { return GetTag() == tag; }
     virtual void SetTag(const std::string& tag) = 0;
     virtual void Tick(float deltaTime) = 0;
     virtual void FixedTick(float deltaTime) = 0;

@@ -348,14 +348,14 @@ void CharactersSystem::DespawnAll() {
 
 std::shared_ptr<ICharacterController> CharactersSystem::GetPlayerCharacter() const {
     for (const Entry& entry : _characterControllers)
-        if (entry.controller && entry.controller->GetTag() == PLAYER_TAG)
+        if (entry.controller && entry.controller->HasTag(PLAYER_TAG))
             return entry.controller;
     return nullptr;
 }
 
 std::vector<std::shared_ptr<ICharacterController>>
 CharactersSystem::GetCharactersByType(const std::string& type) const {
-    return Find([&type](const ICharacterController& controller) { return controller.GetTag() == type; });
+    return Find([&type](const ICharacterController& controller) { return controller.HasTag(type); });
 }
 
 std::shared_ptr<ICharacterController> CharactersSystem::Find(int id) const {

@@ -59,6 +59,7 @@ public:
     void Initialize(int id, std::shared_ptr<CharacterControllerConfig> config) override;
     void Dispose() override;
     std::string GetTag() const override { return _tag; }
+    bool HasTag(std::string_view tag) const override { return _tag == tag; }
     void SetTag(const std::string& tag) override { _tag = tag; }
     void Tick(float deltaTime) override;
     void FixedTick(float deltaTime) override;

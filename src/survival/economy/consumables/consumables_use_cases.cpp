@@ -1,6 +1,7 @@
 #include "survival/economy/consumables/consumables_use_cases.h"
 
 #include "engine/container/container.h"
+#include "engine/core/known_cast.h"
 #include "engine/core/log.h"
 #include "engine/crypto/hashes.h"
 #include "engine/physics/rigidbody.h"
@@ -211,7 +212,7 @@ const ConsumableSettings* ConsumablesUseCases::GetConsumableSettings(eConsumable
 const IEffectController* ConsumablesUseCases::ActiveEffectOf(eConsumable consumableType) const {
     const auto record = _consumablesRepository->GetStaticModel(consumableType);
     const auto player = _charactersSystem ? _charactersSystem->GetPlayerCharacter() : nullptr;
-    if (!record || !dynamic_cast<const IDrovanePlayerCharacterController*>(player.get()))
+    if (!record || !KnownCast<const IDrovanePlayerCharacterController>(player.get()))
         return nullptr;
     for (const auto& effect : _effectsSystem->GetEntityEffects(player->Id()))
         if (effect->Type() == record->EffectType())

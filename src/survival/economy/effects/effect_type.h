@@ -2,7 +2,9 @@
 
 #include "engine/core/enum.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Velkaro::Drovane {
@@ -48,6 +50,9 @@ public:
     virtual void RemoveEffect(int entityId, const std::shared_ptr<IEffectController>& effect) = 0;
     virtual bool HasEffectOfType(int entityId, eEffectType effectType) const = 0;
     virtual const std::vector<std::shared_ptr<IEffectController>>& GetEntityEffects(int entityId) const = 0;
+    /// Moves on whenever an effect joins or leaves an entity's list, so that what is worked out from the lists may be
+    /// kept until then; none where the lists' changes are not followed, and nothing may be kept.
+    virtual std::optional<std::uint64_t> Revision() const { return std::nullopt; }
 };
 
 } // namespace Velkaro::Drovane

@@ -51,6 +51,7 @@ void EffectsSystem::Describe(Type<EffectsSystem>& type) {
 }
 
 void EffectsSystem::Initialize() {
+    ++_revision;
     _effectsByEntityId.clear();
     _effectsToRemove.clear();
 }
@@ -70,6 +71,7 @@ void EffectsSystem::Tick(float deltaTime) {
         if (auto entry = _effectsByEntityId.find(effect->EntityId()); entry != _effectsByEntityId.end()) {
             EffectList& effects = entry.value();
             effects.erase(std::remove(effects.begin(), effects.end(), effect), effects.end());
+            ++_revision;
             if (effects.empty())
                 Forget(entry);
         }
@@ -80,11 +82,13 @@ void EffectsSystem::Tick(float deltaTime) {
 void EffectsSystem::Dispose() {
     // Taken out first, so that whoever hears an ending sees no effect left rather than one about to go.
     const auto effectsByEntityId = std::exchange(_effectsByEntityId, {});
+    ++_revision;
     for (const auto& [entityId, effects] : effectsByEntityId)
         for (const auto& effect : effects)
             effect->RemoveEffect();
     _effectsByEntityId.clear();
     _effectsToRemove.clear();
+    ++_revision;
 }
 
 std::shared_ptr<IEffectController> EffectsSystem::Create(EffectParams effectParams) {
@@ -95,6 +99,7 @@ std::shared_ptr<IEffectController> EffectsSystem::Create(EffectParams effectPara
         _spareLists.pop_back();
     }
     entry.value().push_back(effect);
+    ++_revision;
     return effect;
 }
 
@@ -111,6 +116,7 @@ void EffectsSystem::RemoveEffect(int entityId, const std::shared_ptr<IEffectCont
     if (auto entry = _effectsByEntityId.find(entityId); entry != _effectsByEntityId.end()) {
         EffectList& effects = entry.value();
         effects.erase(std::remove(effects.begin(), effects.end(), effect), effects.end());
+        ++_revision;
     }
 }
 

@@ -89,6 +89,7 @@ public:
     void RemoveEffect(int entityId, const std::shared_ptr<IEffectController>& effect) override;
     bool HasEffectOfType(int entityId, eEffectType effectType) const override;
     const std::vector<std::shared_ptr<IEffectController>>& GetEntityEffects(int entityId) const override;
+    std::optional<std::uint64_t> Revision() const override { return _revision; }
 
 private:
     using EffectList = std::vector<std::shared_ptr<IEffectController>>;
@@ -101,6 +102,7 @@ private:
     EffectList _effectsToRemove;
     /// The lists of entities whose effects all ended, kept with their room for the next entity to get one.
     std::vector<EffectList> _spareLists;
+    std::uint64_t _revision = 0;
 };
 
 } // namespace Velkaro::Drovane
