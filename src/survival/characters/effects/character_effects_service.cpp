@@ -28,21 +28,24 @@ void CharacterEffectsService::Describe(Type<CharacterEffectsService>& type) {
 }
 
 float CharacterEffectsService::GetTimescaleFactor() const {
+    const IEffectsSystem* effects = _effectsSystem.Get();
+    const std::optional<std::uint64_t> charactersRevision = _charactersSystem->Revision();
+    const std::optional<std::uint64_t> effectsRevision = effects ? effects->Revision() : std::optional<std::uint64_t>();
+    if (!charactersRevision || (effects && !effectsRevision))
+        return WorkOutTimescaleFactor();
+    const std::uint64_t effectsKey = effectsRevision.value_or(0);
+    if (!_timescale || _timescale->characters != *charactersRevision || _timescale->effects != effectsKey)
+        _timescale = Kept{*charactersRevision, effectsKey, WorkOutTimescaleFactor()};
+    assert(_timescale->factor == WorkOutTimescaleFactor() &&
+           "a character or an effect came or went without moving its revision on");
+    return _timescale->factor;
+}
+
+float CharacterEffectsService::WorkOutTimescaleFactor() const {
     const auto player = _charactersSystem->GetPlayerCharacter();
     if (!player || !KnownCast<const IDrovanePlayerCharacterController>(player.get()))
         return 1;
-    const IEffectsSystem* effects = _effectsSystem.Get();
-    if (!effects)
-        return 1;
-    const int id = player->Id();
-    const std::optional<std::uint64_t> revision = effects->Revision();
-    if (!revision)
-        return ProductOf(effects, id, eEffectType::BULLET_TIME);
-    if (!_timescale || _timescale->entityId != id || _timescale->revision != *revision)
-        _timescale = Kept{id, *revision, ProductOf(effects, id, eEffectType::BULLET_TIME)};
-    assert(_timescale->product == ProductOf(effects, id, eEffectType::BULLET_TIME) &&
-           "an effect joined or left a list without moving the revision on");
-    return _timescale->product;
+    return ProductOf(_effectsSystem.Get(), player->Id(), eEffectType::BULLET_TIME);
 }
 
 float CharacterEffectsService::GetSpeedMultiplier(int entityId) const {

@@ -25,18 +25,20 @@ class CharacterEffectsService final : public ICharacterEffectsService {
 public:
     static void Describe(Type<CharacterEffectsService>& type);
 
-    /// 1 without a player. The product is kept for the player's id until an effect joins or leaves a list, as every
-    /// enemy asks twice a frame.
+    /// 1 without a player. The factor is kept until a character or an effect comes or goes, as every enemy asks
+    /// twice a frame.
     float GetTimescaleFactor() const override;
     float GetSpeedMultiplier(int entityId) const override;
 
 private:
     Injected<IEffectsSystem> _effectsSystem;
     Injected<ICharactersSystem> _charactersSystem;
+    float WorkOutTimescaleFactor() const;
+
     struct Kept {
-        int entityId = 0;
-        std::uint64_t revision = 0;
-        float product = 1;
+        std::uint64_t characters = 0;
+        std::uint64_t effects = 0;
+        float factor = 1;
     };
     mutable std::optional<Kept> _timescale;
 };

@@ -6,8 +6,10 @@
 #include "survival/economy/sensors/sensor_ports.h"
 #include "survival/world/shared/debug_data.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -295,6 +297,9 @@ public:
         const auto found = Find(filter);
         return found.empty() ? nullptr : found.front();
     }
+    /// Moves on whenever a character joins or leaves (each joins with its tag given), so that what is worked out
+    /// from who is there may be kept until then; none where that is not followed, and nothing may be kept.
+    virtual std::optional<std::uint64_t> Revision() const { return std::nullopt; }
 };
 
 /// Makes and removes the scene side of characters.

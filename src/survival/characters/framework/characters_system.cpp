@@ -259,6 +259,7 @@ void CharactersSystem::Add(int id, std::shared_ptr<ICharacterController> control
         _characterControllers.push_back({id, std::move(controller)});
     }
     _slotOfId[id] = slot;
+    ++_revision;
 }
 
 void CharactersSystem::Remove(int id) {
@@ -268,6 +269,7 @@ void CharactersSystem::Remove(int id) {
     _characterControllers[found->second] = {};
     _freeSlots.push_back(found->second);
     _slotOfId.erase(found);
+    ++_revision;
 }
 
 std::vector<std::shared_ptr<ICharacterController>> CharactersSystem::Characters() const {
@@ -275,6 +277,7 @@ std::vector<std::shared_ptr<ICharacterController>> CharactersSystem::Characters(
 }
 
 void CharactersSystem::Initialize() {
+    ++_revision;
     _characterControllers.clear();
     _freeSlots.clear();
     _slotOfId.clear();
@@ -293,16 +296,16 @@ template <class Call>
 void CharactersSystem::ForSnapshot(Call call) {
     // Holding the controllers keeps each alive until its call returns, even when it is despawned inside it. The list
     // is taken out while it is walked, so that a call that walks the characters again gets a list of its own.
-    std::vector<Entry> snapshot = std::move(_snapshot);
+    // A controller still in its slot is still live: only a new one takes a freed slot, and the walk holds the old.
+    std::vector<Taken> snapshot = std::move(_snapshot);
     snapshot.clear();
-    for (const Entry& entry : _characterControllers)
-        if (entry.controller)
-            snapshot.push_back(entry);
-    for (const Entry& entry : snapshot) {
-        const auto found = _slotOfId.find(entry.id);
-        if (found != _slotOfId.end() && _characterControllers[found->second].controller == entry.controller)
-            call(*entry.controller);
-    }
+    for (std::size_t slot = 0; slot < _characterControllers.size(); ++slot)
+        if (const std::shared_ptr<ICharacterController>& controller = _characterControllers[slot].controller)
+            snapshot.push_back({slot, controller});
+    for (const Taken& taken : snapshot)
+        if (taken.slot < _characterControllers.size() &&
+            _characterControllers[taken.slot].controller == taken.controller)
+            call(*taken.controller);
     snapshot.clear();
     _snapshot = std::move(snapshot);
 }
@@ -320,10 +323,14 @@ std::shared_ptr<ICharacterController> CharactersSystem::Create(const std::string
     do
         id = Random().Range(0, std::numeric_limits<int>::max());
     while (_slotOfId.contains(id));
-    return _repository->CreateCharacter(id, type, [this, id](const std::shared_ptr<ICharacterController>& controller) {
-        if (controller)
-            Add(id, controller);
-    });
+    std::shared_ptr<ICharacterController> made =
+        _repository->CreateCharacter(id, type, [this, id](const std::shared_ptr<ICharacterController>& controller) {
+            if (controller)
+                Add(id, controller);
+        });
+    // It joined before it was initialised, and has its id only now.
+    ++_revision;
+    return made;
 }
 
 void CharactersSystem::Despawn(int id) {

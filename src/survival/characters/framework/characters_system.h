@@ -181,10 +181,16 @@ public:
     std::shared_ptr<ICharacterController> Find(int id) const override;
     std::vector<std::shared_ptr<ICharacterController>> Find(const Filter& filter) const override;
     std::shared_ptr<ICharacterController> FindFirst(const Filter& filter) const override;
+    std::optional<std::uint64_t> Revision() const override { return _revision; }
 
 private:
     struct Entry {
         int id = 0;
+        std::shared_ptr<ICharacterController> controller;
+    };
+    /// A controller as a walk over the characters found it, and where.
+    struct Taken {
+        std::size_t slot = 0;
         std::shared_ptr<ICharacterController> controller;
     };
 
@@ -198,7 +204,8 @@ private:
     std::vector<Entry> _characterControllers;
     std::vector<std::size_t> _freeSlots;
     std::unordered_map<int, std::size_t> _slotOfId;
-    std::vector<Entry> _snapshot;
+    std::vector<Taken> _snapshot;
+    std::uint64_t _revision = 0;
 };
 
 class CharactersDomainInstaller final : public Installer {
