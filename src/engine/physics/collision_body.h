@@ -27,6 +27,7 @@ inline Quat FromBullet(const btQuaternion& rotation) {
 }
 
 struct BodyState;
+struct Members;
 
 /// Where an object of Bullet's world stands among the layers, for the queries that ask for some layers only.
 struct Filing {
@@ -97,6 +98,8 @@ struct BodyState {
     explicit BodyState(Rigidbody& owner);
 
     Rigidbody* owner;
+    /// What lives on its transform, while it is in the world.
+    Members* members = nullptr;
     btEmptyShape empty;
     btCompoundShape compound{false, 0};
     btRigidBody rigid;

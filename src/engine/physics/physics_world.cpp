@@ -590,6 +590,16 @@ struct PhysicsWorld::State {
             changed.push_back(&member);
     }
 
+    /// Whether physics may write the body's transform without queueing it, as nothing but the body's own colliders
+    /// lives there, which follow the body and so have nothing to catch up with: it is marked queued until the
+    /// write is done. A later move of the transform queues it as ever.
+    static bool Quiet(const BodyState& body, Transform& transform) {
+        if (transform._watch != Watched || body.members->colliders.size() != body.colliders.size())
+            return false;
+        transform._watch |= Queued;
+        return true;
+    }
+
     void Enqueue(Transform& transform) {
         if (transform._watch & Queued)
             return;
@@ -967,6 +977,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     Transform& transform = rigidbody.GetTransform();
     Members& members = world.Watch(transform);
     members.body = &body;
+    body.members = &members;
     for (CollisionBody* member : members.colliders)
         if (!member->collider->IsTrigger()) {
             world.RemoveObject(*member);
@@ -1005,6 +1016,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     body.colliders.clear();
     world.Reshape(body);
     Transform& transform = rigidbody.GetTransform();
+    body.members = nullptr;
     if (const auto members = world.watched.find(&transform); members != world.watched.end())
         members->second.body = nullptr;
     world.Unwatch(transform);
@@ -1276,10 +1288,13 @@ void PhysicsWorld::State::WriteBack() {
         // What has not moved is not written, so that a body that only slides keeps the rotation its transform has,
         // and one that stands still leaves what hangs below it as it is.
         const bool between = body->shownBetween;
+        const bool quiet = Quiet(*body, transform);
         if (between || pose.getOrigin() != body->placed.getOrigin())
             transform.SetPosition(FromBullet(shown.getOrigin()));
         if (between || pose.getBasis() != body->placed.getBasis())
             transform.SetRotation(FromBullet(shown.getRotation()));
+        if (quiet)
+            transform._watch = Watched;
         body->placed = pose;
         body->writtenVersion = transform.Version();
         // A body at rest still stirs a little at each step; its triggers are tested again once it has really moved.
@@ -1303,8 +1318,11 @@ void PhysicsWorld::State::ShowBetweenSteps() {
             continue;
         const float at = between ? fraction : 1;
         Transform& transform = body->owner->GetTransform();
+        const bool quiet = Quiet(*body, transform);
         transform.SetPosition(FromBullet(lerp(body->shownFrom.getOrigin(), body->shownTo.getOrigin(), at)));
         transform.SetRotation(FromBullet(slerp(body->shownFrom.getRotation(), body->shownTo.getRotation(), at)));
+        if (quiet)
+            transform._watch = Watched;
         body->writtenVersion = transform.Version();
         body->shownBetween = between;
     }

@@ -50,6 +50,19 @@ TEST_F(TriggerTest, EnterAndExitReachBothObjectsAfterTheFixedStep) {
     EXPECT_EQ(Diary("Ground").Take(), "");
 }
 
+TEST_F(TriggerTest, ATriggerOnABodysOwnObjectGoesWhereTheStepsTakeTheBody) {
+    auto& sensor = engine.Find("Crate").AddComponent<SphereCollider>();
+    sensor.SetTrigger(true);
+    sensor.SetRadius(1);
+    // Beside the crate's way, out of reach of its box.
+    Walker().SetPosition({3, 0, 0.9f});
+    FixedSteps(engine);
+    EXPECT_EQ(Diary("Walker").Take(), "");
+    engine.Find<Rigidbody>("Crate").SetVelocity({10, 0, 0});
+    FixedSteps(engine, 60);
+    EXPECT_EQ(Diary("Walker").Take(), "+Crate -Crate");
+}
+
 // A collider some levels below what moves hears of every move, whether or not anything read the poses between, also
 // one enabled while the move above it was unread, and one put under another object.
 TEST_F(TriggerTest, AColliderBelowAMovingObjectFollowsIt) {
