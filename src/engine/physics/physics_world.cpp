@@ -285,12 +285,27 @@ struct GatherLeaves final : btDbvt::ICollide {
     }
 };
 
-/// Collects the triggers that a box meets.
-struct GatherTriggers final : btDbvt::ICollide {
-    std::vector<CollisionBody*>* found = nullptr;
-
-    void Process(const btDbvtNode* leaf) override { found->push_back(static_cast<CollisionBody*>(leaf->data)); }
-};
+/// Hands `leaf` each leaf of the tree whose volume meets the box, in the order of Bullet's own walk of a tree, on a
+/// stack that keeps its room: Bullet's test of a box against its broadphase takes a stack from the heap each time.
+template <class Leaf>
+void Walk(const btDbvt& tree, const btDbvtVolume& volume, std::vector<const btDbvtNode*>& stack, Leaf&& leaf) {
+    if (!tree.m_root)
+        return;
+    stack.clear();
+    stack.push_back(tree.m_root);
+    do {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        if (!Intersect(node->volume, volume))
+            continue;
+        if (node->isinternal()) {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+        } else {
+            leaf(node);
+        }
+    } while (!stack.empty());
+}
 
 btDbvtVolume VolumeOf(const Bounds& bounds) {
     const btVector3 slack(Touching, Touching, Touching);
@@ -392,12 +407,20 @@ public:
     bool Narrows(LayerMask mask) const { return (used & ~mask.bits) != 0; }
 
     /// The objects of the mask's layers whose leaves meet the box.
-    void Test(LayerMask mask, const btDbvtVolume& volume, btDbvt::ICollide& found) {
+    void Test(LayerMask mask, const btDbvtVolume& volume, std::vector<const btCollisionObject*>& found) {
         CatchUp();
-        for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
-            const btDbvt& tree = layers[std::countr_zero(bits)];
-            tree.collideTVNoStackAlloc(tree.m_root, volume, stack, found);
-        }
+        for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1)
+            Walk(layers[std::countr_zero(bits)], volume, stack,
+                 [&](const btDbvtNode* leaf) { found.push_back(static_cast<const btCollisionObject*>(leaf->data)); });
+    }
+
+    /// The objects of every layer whose proxies meet the box, as Bullet's own test of a box finds them.
+    void Test(const btDbvtVolume& volume, std::vector<const btCollisionObject*>& found) {
+        for (const btDbvt& tree : m_sets)
+            Walk(tree, volume, stack, [&](const btDbvtNode* leaf) {
+                found.push_back(
+                    static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject));
+            });
     }
 
     /// The same along a ray, set up as the broadphase's own ray test wants it.
@@ -475,7 +498,8 @@ private:
     std::vector<btCollisionObject*> behind;
     /// How many objects have a leaf.
     int filed = 0;
-    btNodeStack stack;
+    /// For the walks of the trees, with room for a deep one from the start.
+    std::vector<const btDbvtNode*> stack = std::vector<const btDbvtNode*>(128);
     btAlignedObjectArray<const btDbvtNode*> rayStack;
 };
 
@@ -529,9 +553,9 @@ struct PhysicsWorld::State {
     std::vector<Collider*> foundColliders;
     /// The triggers alone, for what moves among them.
     btDbvt triggerTree;
-    btNodeStack triggerStack;
+    /// For the walks of the triggers' tree, with room for a deep one from the start.
+    std::vector<const btDbvtNode*> triggerStack = std::vector<const btDbvtNode*>(128);
     std::vector<CollisionBody*> nearTriggers;
-    GatherTriggers gatherTriggers;
     std::vector<Pair> changes;
     std::vector<Touch> begun;
     /// Told after the lists are up to date, so that a listener may change the world.
@@ -554,7 +578,6 @@ struct PhysicsWorld::State {
         broadphase.m_deferedcollide = true;
         gather.found = &candidates;
         gatherLeaves.found = &candidates;
-        gatherTriggers.found = &nearTriggers;
     }
 
     /// The colliders that a proxy of the world stands for.
@@ -666,7 +689,8 @@ struct PhysicsWorld::State {
         btVector3 low, high;
         object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
         candidates.clear();
-        broadphase.aabbTest(low - btVector3(0.05f, 0.05f, 0.05f), high + btVector3(0.05f, 0.05f, 0.05f), gather);
+        const btVector3 spare(0.05f, 0.05f, 0.05f);
+        broadphase.Test(btDbvtVolume::FromMM(low - spare, high + spare), candidates);
         for (const btCollisionObject* other : candidates)
             if (other->getUserIndex() == 1)
                 static_cast<BodyState*>(other->getUserPointer())->rigid.activate(true);
@@ -809,9 +833,9 @@ struct PhysicsWorld::State {
     void Candidates(btVector3 low, btVector3 high, LayerMask mask = LayerMask::Everything()) {
         candidates.clear();
         if (broadphase.Narrows(mask))
-            broadphase.Test(mask, btDbvtVolume::FromMM(low, high), gatherLeaves);
+            broadphase.Test(mask, btDbvtVolume::FromMM(low, high), candidates);
         else
-            broadphase.aabbTest(low, high, gather);
+            broadphase.Test(btDbvtVolume::FromMM(low, high), candidates);
     }
 
     /// The objects whose bounds the ray meets before `maxDistance`, which may be unlimited: the ray is cut to the
@@ -1371,7 +1395,8 @@ void PhysicsWorld::State::TestTriggers() {
                 for (CollisionBody* other : CollidersOf(*object))
                     nearTriggers.push_back(other);
         } else {
-            triggerTree.collideTVNoStackAlloc(triggerTree.m_root, VolumeOf(bounds), triggerStack, gatherTriggers);
+            Walk(triggerTree, VolumeOf(bounds), triggerStack,
+                 [&](const btDbvtNode* leaf) { nearTriggers.push_back(static_cast<CollisionBody*>(leaf->data)); });
         }
         for (CollisionBody* other : nearTriggers) {
             CollisionBody* trigger = leads(*member, *other) ? member : leads(*other, *member) ? other : nullptr;
