@@ -27,6 +27,8 @@ public:
 
     std::vector<T>& operator*() { return _list; }
     std::vector<T>* operator->() { return &_list; }
+    const std::vector<T>& operator*() const { return _list; }
+    const std::vector<T>* operator->() const { return &_list; }
 
 private:
     static std::vector<std::vector<T>>& Spares() {

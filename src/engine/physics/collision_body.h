@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/slabs.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -41,8 +42,9 @@ struct Filing {
 constexpr float ShapeMargin = 0.001f;
 
 /// A collider as Bullet sees it. On its own it is an object of the world; on an object with a body, that body's shape
-/// holds its shape instead, unless it is a trigger.
-struct CollisionBody {
+/// holds its shape instead, unless it is a trigger. From the slabs, as a pool's new copy of a trap or a puddle, made
+/// well into a level, makes one.
+struct CollisionBody : Slabs::Allocated {
     /// Brought up to date with the collider and its transform.
     static CollisionBody& Of(const Collider& collider);
     /// As it is.

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/class_name.h"
 #include "engine/core/error.h"
+#include "engine/core/scratch_list.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -58,12 +59,23 @@ const TypeInfo* NamedTransform(const Json& description) {
 
 class MapCopier final : public Copier {
 public:
+    using Pair = std::pair<const Object*, Object*>;
+
     Object* Remap(Object* original) const override {
-        const auto copy = copies.find(original);
-        return copy == copies.end() ? original : copy->second;
+        const Pair* found = Find(original);
+        return found ? found->second : original;
     }
 
-    std::unordered_map<const Object*, Object*> copies;
+    /// Once every copy is made.
+    void Sort() { std::ranges::sort(*copies, {}, &Pair::first); }
+    const Pair* Find(const Object* original) const {
+        const auto found = std::ranges::lower_bound(*copies, original, {}, &Pair::first);
+        return found != copies->end() && found->first == original ? &*found : nullptr;
+    }
+
+    // Sorted by the originals, in a list that keeps its room: a copy of a small template then asks the heap for none
+    // of its own bookkeeping.
+    ScratchList<Pair> copies;
 };
 
 } // namespace
@@ -281,12 +293,16 @@ void SceneBuilder::ReadMembers(const Described& described) {
     }
 }
 
-SceneObject& SceneBuilder::Copy(const SceneObject& original, SceneObject* parent) {
+SceneObject& SceneBuilder::Copy(const SceneObject& original, SceneObject* parent, std::string_view suffix) {
     MapCopier copier;
-    SceneObject& copy = CopyStructure(original, parent, nullptr, copier.copies);
+    std::string name;
+    name.reserve(original._name.size() + suffix.size());
+    name.append(original._name).append(suffix);
+    SceneObject& copy = CopyStructure(original, parent, nullptr, *copier.copies, std::move(name));
+    copier.Sort();
 
     const auto copyMembers = [&](const auto& self, const SceneObject& object) -> void {
-        if (!copier.copies.contains(&object))
+        if (!copier.Find(&object))
             return;
         for (Component* from : object.Components())
             copier.CopyMembers(from->GetType(), static_cast<Component*>(copier.Remap(from))->AsInstance().address,
@@ -300,24 +316,26 @@ SceneObject& SceneBuilder::Copy(const SceneObject& original, SceneObject* parent
 
 // `skipped` is the copy's own root, which turns up among the originals when it is made inside them.
 SceneObject& SceneBuilder::CopyStructure(const SceneObject& original, SceneObject* parent, const SceneObject* skipped,
-                                         std::unordered_map<const Object*, Object*>& copies) {
-    auto& copy = *new SceneObject(original._name, _scene, parent, original.GetTransform().GetType());
+                                         Copies& copies, std::string name) {
+    auto& copy = *new SceneObject(std::move(name), _scene, parent, original.GetTransform().GetType(),
+                                  original.Components().size());
     copy._building = !skipped;
     copy._tag = original._tag;
     copy.SetLayer(original._layer);
     copy._activeSelf = original._activeSelf;
-    copies[&original] = &copy;
+    copies.emplace_back(&original, &copy);
     for (const Component* from : original.Components()) {
         Component& to = from == original._transform ? *copy._transform : copy.Attach(from->GetType());
         to._enabled = from->_enabled;
-        copies[from] = &to;
+        copies.emplace_back(from, &to);
     }
 
     if (!skipped)
         skipped = &copy;
+    copy._children.reserve(original.Children().size());
     for (const SceneObject* child : original.Children())
         if (child != skipped)
-            CopyStructure(*child, &copy, skipped, copies);
+            CopyStructure(*child, &copy, skipped, copies, child->_name);
     return copy;
 }
 

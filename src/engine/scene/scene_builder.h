@@ -38,7 +38,8 @@ public:
     SceneObject& PlaceTemplate(const std::string& file);
     void ReadMembers();
 
-    SceneObject& Copy(const SceneObject& original, SceneObject* parent);
+    /// The copy's root is named as the original, followed by `suffix`.
+    SceneObject& Copy(const SceneObject& original, SceneObject* parent, std::string_view suffix = {});
 
 private:
     /// Where a description is written. `root` is null in a scene, and for a template's root until that exists.
@@ -76,8 +77,10 @@ private:
     Described* FindDescribed(const SceneObject& object, std::string_view key);
     void ReadMembers(const Described& described);
 
+    /// Each original with its copy, in the order they were made.
+    using Copies = std::vector<std::pair<const Object*, Object*>>;
     SceneObject& CopyStructure(const SceneObject& original, SceneObject* parent, const SceneObject* skipped,
-                               std::unordered_map<const Object*, Object*>& copies);
+                               Copies& copies, std::string name);
 
     Scene& _scene;
     std::map<std::string, Json> _documents;

@@ -232,9 +232,7 @@ SceneObject& SceneManager::Instantiate(const SceneObject& original, SceneObject*
 }
 
 SceneObject& SceneManager::CopyAsleep(const SceneObject& original, SceneObject* parent) {
-    SceneObject& copy = SceneBuilder(parent ? parent->GetScene() : Active()).Copy(original, parent);
-    copy._name += "(Clone)";
-    return copy;
+    return SceneBuilder(parent ? parent->GetScene() : Active()).Copy(original, parent, "(Clone)");
 }
 
 void SceneManager::WakeCopy(SceneObject& copy) {

@@ -35,8 +35,10 @@ Routine DestroyAfter(Ref<SceneObject> object, float seconds) {
 
 } // namespace
 
-SceneObject::SceneObject(std::string name, Scene& scene, SceneObject* parent, const TypeInfo& transformType)
+SceneObject::SceneObject(std::string name, Scene& scene, SceneObject* parent, const TypeInfo& transformType,
+                         std::size_t components)
     : _name(std::move(name)), _scene(&scene), _parent(nullptr) {
+    _components.reserve(components);
     _transform = &dynamic_cast<Transform&>(Attach(transformType));
     _transform->_transform = _transform;
     Link(parent);

@@ -139,7 +139,9 @@ private:
         return dynamic_cast<std::remove_const_t<T>*>(component);
     }
 
-    SceneObject(std::string name, Scene& scene, SceneObject* parent, const TypeInfo& transformType);
+    /// With room for that many components, the transform among them.
+    SceneObject(std::string name, Scene& scene, SceneObject* parent, const TypeInfo& transformType,
+                std::size_t components = 1);
 
     void* FindComponent(ComponentCast cast) const;
     void* FindInChildren(ComponentCast cast, Search search) const;
