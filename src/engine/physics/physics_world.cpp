@@ -558,6 +558,8 @@ struct PhysicsWorld::State {
     std::vector<CollisionBody*> nearTriggers;
     std::vector<Pair> changes;
     std::vector<Touch> begun;
+    /// The colliders that the lists of the trigger tests have room for.
+    std::size_t roomFor = 0;
     /// Told after the lists are up to date, so that a listener may change the world.
     struct Event {
         Ref<Collider> a;
@@ -585,6 +587,18 @@ struct PhysicsWorld::State {
         if (object.getUserIndex() == 1)
             return static_cast<BodyState*>(object.getUserPointer())->colliders;
         return {&static_cast<CollisionBody*>(object.getUserPointer())->self, 1};
+    }
+
+    // The lists of the trigger tests take room for twice as many pairs and neighbours as the world holds colliders,
+    // each time the world outgrows what they have room for: a crowd that packs into the triggers then finds its room,
+    // rather than growing a list in the middle of a fight (a crowd of 120 here makes 560 pairs among 830 colliders).
+    void TakeRoom() {
+        if (colliders.size() <= roomFor)
+            return;
+        roomFor = 2 * colliders.size();
+        for (std::vector<Pair>* list : {&inside, &nowInside, &changes})
+            list->reserve(roomFor);
+        nearTriggers.reserve(roomFor);
     }
 
     Members& Watch(Transform& transform) {
@@ -1355,6 +1369,7 @@ void PhysicsWorld::State::ShowBetweenSteps() {
 // A pair is tested again only when either side changed since the last round, from the side that changed; else it
 // stays as it was. Of two triggers, the one enabled first stands first.
 void PhysicsWorld::State::TestTriggers() {
+    TakeRoom();
     nowInside.clear();
     for (const Pair& pair : inside)
         if (CollisionBody::Get(*pair.a).changedIn != round && CollisionBody::Get(*pair.b).changedIn != round)

@@ -70,6 +70,8 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Emit(int count) {
     const Transform& transform = GetTransform();
     const float scale = std::abs(transform.WorldScale().y);
+    if (_particles.capacity() == 0)
+        _particles.reserve(MostAlive());
     for (; count > 0 && _particles.size() < MaxParticles; --count) {
         _particles.push_back({
             .position = transform.TransformPoint(Chance().InsideUnitSphere() * radius),
@@ -81,6 +83,15 @@ void ParticleSystem::Emit(int count) {
         });
         _particles.back().velocity *= Pick(speed);
     }
+}
+
+// At most a round's burst and what it emits over its length live at once, and as many more for each round that starts
+// while the longest life lasts: the list takes that room at its first particle, rather than growing while the effect
+// plays.
+std::size_t ParticleSystem::MostAlive() const {
+    const double round = std::max(burst, 0) + std::max(rate, 0.0f) * std::max(duration, 0.0f) + 1;
+    const double rounds = loop && duration > 0 ? std::ceil(std::max(lifetime.x, lifetime.y) / duration) + 1 : 1;
+    return static_cast<std::size_t>(std::min(round * rounds, static_cast<double>(MaxParticles)));
 }
 
 Mat4 ParticleSystem::PoseOf(const Particle& particle) const {

@@ -72,6 +72,8 @@ private:
     void OnUpdate() override;
     void Restart();
     void EmitDue(float seconds);
+    /// How many particles can live at once, as far as the settings tell.
+    std::size_t MostAlive() const;
 
     std::vector<Particle> _particles;
     bool _emitting = false;
