@@ -25,9 +25,20 @@ TempFolder::~TempFolder() {
 LogCapture::LogCapture() {
     Log::SilenceConsole();
     Log::Written().Add({this, [this](LogLevel level, std::string_view text) {
+                            if (_lines.size() >= _mostLines || _text.size() + text.size() > _mostBytes) {
+                                ++_leftOut;
+                                return;
+                            }
                             _lines.push_back({level, _text.size(), text.size()});
                             _text.append(text);
                         }});
+}
+
+void LogCapture::Limit(std::size_t lines, std::size_t bytes) {
+    _mostLines = lines;
+    _mostBytes = bytes;
+    _lines.reserve(lines);
+    _text.reserve(bytes);
 }
 
 LogCapture::~LogCapture() {

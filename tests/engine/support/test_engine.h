@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 namespace Velkaro::Testing {
 
@@ -40,6 +41,10 @@ public:
         _lines.clear();
         _text.clear();
     }
+    /// Takes room for that many lines and bytes of text at once, and keeps no line that would not fit: a long run
+    /// that logs as it goes (a bench's minute of play) then never grows the capture. The lines left out are counted.
+    void Limit(std::size_t lines, std::size_t bytes);
+    std::size_t LeftOut() const { return _leftOut; }
 
 private:
     struct Line {
@@ -54,6 +59,9 @@ private:
     // string of the heap for each line.
     std::vector<Line> _lines;
     std::string _text;
+    std::size_t _mostLines = std::numeric_limits<std::size_t>::max();
+    std::size_t _mostBytes = std::numeric_limits<std::size_t>::max();
+    std::size_t _leftOut = 0;
 };
 
 /// A fresh engine with a manual clock and an empty data folder: `TestEngine engine;`.
