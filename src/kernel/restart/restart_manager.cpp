@@ -102,6 +102,10 @@ void RestartManager::OnPause(bool paused) {
 Routine RestartManager::ReportAwakeDaily() {
     while (true) {
         co_await Seconds(AwakeCheckSeconds);
+        // The day's text is made only on a day that the checks before have not seen: they come all through play.
+        const DateTime day = DateTime::LocalNow().Date();
+        if (std::exchange(_checkedDay, day) == day)
+            continue;
         const std::string today = TodayText();
         if (Preferences::GetString(AwakeSentKey) != today) {
             _analyticsProvider->SendEvent(DesignEvent("AWAKE", {}, {}, 0.0f));

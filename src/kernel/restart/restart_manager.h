@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/text/date_time.h"
 
 #include <optional>
 
@@ -59,6 +60,8 @@ private:
     Injected<ITimeProvider> _serverTime;
     Injected<ITutorialState> _user;
     Injected<IAnalyticsProvider> _analyticsProvider;
+    /// The local day of the last check that the day was reported.
+    std::optional<DateTime> _checkedDay;
     Ref<TaskManager> _restartTasks;
     Ref<TaskManager> _inactivityTasks;
 

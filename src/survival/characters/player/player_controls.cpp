@@ -188,6 +188,7 @@ void DrovaneCharacterPlayerBrain::Describe(Type<DrovaneCharacterPlayerBrain>& ty
 }
 
 void DrovaneCharacterPlayerBrain::Initialize(ICharacterController& character) {
+    _kindEvent.reserve(64);
     _character = dynamic_cast<IDrovanePlayerCharacterController*>(&character);
     _inputBehaviour = GetComponent<IInputBehaviour>();
     if (_inputBehaviour)
@@ -310,7 +311,9 @@ void DrovaneCharacterPlayerBrain::Publish(Engine::SceneObject& object, const std
     if (!enemy)
         return;
     _eventsService->Publish(event, enemy);
-    _eventsService->Publish(fmt::format(fmt::runtime(format), EnumName(enemy->EnemyType())), enemy);
+    _kindEvent.clear();
+    fmt::format_to(std::back_inserter(_kindEvent), fmt::runtime(format), EnumName(enemy->EnemyType()));
+    _eventsService->Publish(_kindEvent, enemy);
 }
 
 void DrovaneCharacterPlayerBrain::OnObjectEntersVision(Engine::SceneObject& object) {

@@ -133,6 +133,9 @@ private:
     Ref<CharacterVision> _vision;
     IDrovanePlayerCharacterStamina* _stamina = nullptr;
     IDrovanePlayerCharacterController* _character = nullptr;
+    /// The name of the event of an enemy's kind, in a text that keeps its room: the player sees enemies come and go
+    /// all through a fight.
+    std::string _kindEvent;
 };
 
 } // namespace Velkaro::Drovane

@@ -18,6 +18,7 @@ void DialogsController::Describe(Type<DialogsController>& type) {
 }
 
 void DialogsController::OnFirstFrame() {
+    _enemyEvent.reserve(64);
     _events->Subscribe(GameplayEvents::LEVEL_START, {this, &DialogsController::OnLevelStarted});
     _events->Subscribe(GameplayEvents::GOAL_COMPLETED, {this, &DialogsController::OnGoalCompleted});
     _events->Subscribe(GameplayEvents::ENEMY_ENTERS_VISION, {this, &DialogsController::OnEnemyEntersVision});
@@ -77,8 +78,12 @@ void DialogsController::OnGoalCompleted(const std::any& payload) {
 }
 
 void DialogsController::OnEnemyEntersVision(const std::any& payload) {
-    if (const std::optional<eEnemyType> type = EnemyTypeOf(payload))
-        RegisterEvent(fmt::format("ENEMY_{}_ENTERS_VISION", Engine::Strings::ToUpper(EnumName(*type))));
+    if (const std::optional<eEnemyType> type = EnemyTypeOf(payload)) {
+        _enemyEvent.clear();
+        fmt::format_to(std::back_inserter(_enemyEvent), "ENEMY_{}_ENTERS_VISION",
+                       Engine::Strings::ToUpper(EnumName(*type)));
+        RegisterEvent(_enemyEvent);
+    }
 }
 
 void DialogsController::OnEnemyKilled(const std::any& payload) {

@@ -40,6 +40,8 @@ protected:
 private:
     std::vector<Ref<CharacterTalk>> _talkersList;
     Injected<EventsService> _events;
+    /// The name of an enemy's event, in a text that keeps its room: enemies come into sight all through a fight.
+    std::string _enemyEvent;
 };
 
 } // namespace Velkaro::Drovane
