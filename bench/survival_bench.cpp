@@ -165,6 +165,9 @@ public:
                       Core::RegisterPresentationTypes, Core::RegisterServicesTypes, Prototype::RegisterModulesTypes,
                       RegisterSurvivalTypes, [](TypeRegistry& types) { types.Add<BenchBindings>(); }},
                      {.contentFolders = {"survival", "shared"}}) {
+        // The game logs as it plays (each puddle that a zombie steps into, each hit on the survivor): the capture takes
+        // its room now and keeps what fits, so that a minute of play does not grow it.
+        log.Limit(1 << 16, 8 << 20);
         Screen::SetSize({1080, 1920});
         const auto settings = Assets::Load<Core::CoreServerSettings>(Core::CoreServerSettings::AssetPath);
         _server.emplace(
@@ -239,8 +242,11 @@ public:
         }
         if (!_player || _targets.empty())
             throw Error("The fight has no player or no enemies");
-        // Long enough for the crowd to have found the player, and for the pools and buffers to have grown.
-        for (int frame = 0; frame < 20 * 60; ++frame)
+        // Long enough for the crowd to have found the player, and for the pools and buffers to have grown: a pool grows
+        // to a new most as it must, and the spitters' puddles reach theirs (with 60 zombies) and the survivor opens its
+        // first crates (with 120) between 20 and 40 s, so that a minute timed from 20 s held frames that a longer fight
+        // no longer has, each of which asked the heap for a new copy.
+        for (int frame = 0; frame < 40 * 60; ++frame)
             Frame();
         log.Clear();
     }
