@@ -2,6 +2,8 @@
 
 #include "engine/reflect/type.h"
 
+#include <cmath>
+
 namespace Velkaro::Engine {
 namespace {
 
@@ -28,6 +30,14 @@ void TakePoints(AnimationClip::Track& track) {
         const auto numbers = AsNumbers(key.value);
         track.points.push_back({key.time, key.ease, numbers ? numbers->first : Vec4(0)});
         track.width = numbers && track.width > 0 ? std::max(track.width, numbers->second) : 0;
+    }
+    // Between two equal points a mix adds nothing but a zero, which leaves each number as it is, except a -0, which it
+    // turns into 0.
+    const auto keeps = [](float number) { return std::isfinite(number) && !(number == 0 && std::signbit(number)); };
+    for (std::size_t i = 0; i + 1 < track.points.size(); ++i) {
+        AnimationClip::Track::Point& point = track.points[i];
+        point.flat = point.numbers == track.points[i + 1].numbers && keeps(point.numbers.x) && keeps(point.numbers.y) &&
+                     keeps(point.numbers.z) && keeps(point.numbers.w);
     }
 }
 

@@ -37,6 +37,8 @@ public:
             Ease ease;
             /// Only where the values can be mixed.
             Vec4 numbers{0};
+            /// The way on to the next point mixes into these numbers at every time, to the bit.
+            bool flat = false;
         };
         std::vector<Point> points;
         /// How many numbers a key's value has, up to four; 0 where the values cannot be mixed.

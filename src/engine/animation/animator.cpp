@@ -263,12 +263,13 @@ void Animator::TakeTransition() {
     const auto isTrigger = [this](const Condition& condition) {
         return _controller->Parameters()[condition.parameter].kind == AnimatorController::Kind::Trigger;
     };
+    // Nothing plays on while the transitions are tried.
+    const float played = NormalizedTime();
     const auto isDue = [&](const Transition& transition) {
         // Only a trigger starts a state over; a bool would do so on every frame.
-        if (transition.destination == *_state && !transition.exitTime &&
-            std::ranges::none_of(transition.conditions, isTrigger))
+        if (transition.destination == *_state && !transition.exitTime && !transition.triggered)
             return false;
-        return NormalizedTime() >= transition.exitTime.value_or(0) &&
+        return played >= transition.exitTime.value_or(0) &&
                std::ranges::all_of(transition.conditions, [&](const Condition& condition) {
                    return Holds(condition, values[condition.parameter]);
                });

@@ -73,6 +73,9 @@ void AnimatorController::Resolve(Transition& transition) const {
     transition.destination = *destination;
     for (const std::string& text : transition.when)
         transition.conditions.push_back(ParseCondition(text));
+    transition.triggered = std::ranges::any_of(transition.conditions, [this](const Condition& condition) {
+        return _parameters[condition.parameter].kind == Kind::Trigger;
+    });
     if (transition.conditions.empty() && !transition.exitTime)
         transition.exitTime = 1;
 }

@@ -71,6 +71,8 @@ public:
 
         int destination = 0;
         std::vector<Condition> conditions;
+        /// Whether a trigger is among the conditions.
+        bool triggered = false;
     };
 
     struct State {

@@ -6,6 +6,9 @@
 #include "engine/reflect/reader.h"
 #include "engine/scene/transform.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace Velkaro::Engine {
 namespace {
 
@@ -16,6 +19,20 @@ bool IsNamed(const TypeInfo& type, std::string_view name) {
 
 Instance InstanceOf(Component& component) {
     return {dynamic_cast<void*>(&component), &component.GetType()};
+}
+
+/// The first point after the time, as `std::ranges::upper_bound` finds it: in most frames the one that the frame before
+/// found, or the one after that.
+std::size_t NextPoint(const std::vector<AnimationClip::Track::Point>& points, std::size_t last, float time) {
+    const auto isNext = [&](std::size_t next) {
+        return next <= points.size() && (next == 0 || !(time < points[next - 1].time)) &&
+               (next == points.size() || time < points[next].time);
+    };
+    if (isNext(last))
+        return last;
+    if (isNext(last + 1))
+        return last + 1;
+    return std::ranges::upper_bound(points, time, {}, &AnimationClip::Track::Point::time) - points.begin();
 }
 
 } // namespace
@@ -31,6 +48,14 @@ ClipPlayback::ClipPlayback(std::shared_ptr<const AnimationClip> clip, SceneObjec
             channel.binding = &_bindings.emplace_back(std::move(binding));
             _channels.push_back(std::move(channel));
         });
+    const auto turns = [](const Channel& channel) {
+        return channel.target == Channel::Target::Rotation && channel.mixes;
+    };
+    _turns.resize(static_cast<std::size_t>(std::ranges::count_if(_channels, turns)));
+    auto next = _turns.begin();
+    for (Channel& channel : _channels)
+        if (turns(channel))
+            channel.turns = &*next++;
 }
 
 ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track, Binding& binding) const {
@@ -78,6 +103,29 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track, Bind
     if (track.width > 1)
         binding.change[name].Items().resize(track.width);
     return channel;
+}
+
+const Quat& ClipPlayback::Turns::Of(Vec3 degrees) {
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    const bool yaw = !_known || !same(degrees.y, _degrees.y);
+    const bool pitch = !_known || !same(degrees.x, _degrees.x);
+    const bool roll = !_known || !same(degrees.z, _degrees.z);
+    // The turns of `FromEuler`, multiplied in its order.
+    if (yaw)
+        _yaw = glm::angleAxis(glm::radians(degrees.y), AxisUp);
+    if (pitch)
+        _pitch = glm::angleAxis(glm::radians(degrees.x), AxisRight);
+    if (yaw || pitch)
+        _yawPitch = _yaw * _pitch;
+    if (roll)
+        _roll = glm::angleAxis(glm::radians(degrees.z), AxisForward);
+    if (yaw || pitch || roll)
+        _rotation = _yawPitch * _roll;
+    _degrees = degrees;
+    _known = true;
+    return _rotation;
 }
 
 void ClipPlayback::Seek(double seconds) {
@@ -140,7 +188,8 @@ double ClipPlayback::TimeInLap() {
 void ClipPlayback::Apply(Channel& channel, float time) const {
     using Point = AnimationClip::Track::Point;
     const std::vector<Point>& points = channel.track->points;
-    const std::size_t next = std::ranges::upper_bound(points, time, {}, &Point::time) - points.begin();
+    const std::size_t next = NextPoint(points, channel.next, time);
+    channel.next = static_cast<std::uint32_t>(next);
     const std::size_t key = next == 0 ? 0 : next - 1;
 
     if (!channel.mixes) {
@@ -150,7 +199,7 @@ void ClipPlayback::Apply(Channel& channel, float time) const {
     }
 
     Vec4 numbers = points[key].numbers;
-    if (next > 0 && next < points.size()) {
+    if (next > 0 && next < points.size() && !points[key].flat) {
         const float progress = Evaluate(points[next].ease, InverseLerp(points[key].time, points[next].time, time));
         numbers = LerpUnclamped(numbers, points[next].numbers, progress);
     }
@@ -178,7 +227,7 @@ void ClipPlayback::WriteNumbers(Channel& channel) const {
     if (channel.target == Channel::Target::Position)
         return transform.SetLocalPosition(Vec3(channel.latest));
     if (channel.target == Channel::Target::Rotation)
-        return transform.SetLocalEulerAngles(Vec3(channel.latest));
+        return transform.SetLocalRotation(channel.turns->Of(Vec3(channel.latest)));
     if (channel.target == Channel::Target::Scale)
         return transform.SetLocalScale(Vec3(channel.latest));
 

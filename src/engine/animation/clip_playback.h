@@ -43,6 +43,23 @@ private:
         Json change;
     };
 
+    /// `FromEuler` of angles that change a few at a time, as a clip turns a limb about one axis: the turn about each
+    /// axis whose angle is the same to the bit as at the call before is kept, and so is the turn of the first two. What
+    /// it gives is what `FromEuler` gives, to the bit.
+    class Turns {
+    public:
+        const Quat& Of(Vec3 degrees);
+
+    private:
+        Vec3 _degrees{0};
+        Quat _yaw{1, 0, 0, 0};
+        Quat _pitch{1, 0, 0, 0};
+        Quat _yawPitch{1, 0, 0, 0};
+        Quat _roll{1, 0, 0, 0};
+        Quat _rotation{1, 0, 0, 0};
+        bool _known = false;
+    };
+
     /// What each frame's pose reads of a track, side by side with the other tracks'.
     struct Channel {
         enum class Target : std::uint8_t { Active, Position, Rotation, Scale, Member };
@@ -55,9 +72,13 @@ private:
         Vec4 latest{0};
         std::optional<Vec4> blendFrom;
         std::optional<std::uint32_t> appliedKey;
+        /// The first point after the time of the last pose, where the next pose most often finds its time again.
+        std::uint32_t next = 0;
         Target target = Target::Member;
         /// Values that cannot be mixed change at their keys.
         bool mixes = false;
+        /// A rotation's turns about the axes, of which a limb's clip mostly changes one.
+        Turns* turns = nullptr;
     };
 
     Channel Bind(const AnimationClip::Track& track, Binding& binding) const;
@@ -74,6 +95,8 @@ private:
     std::vector<Channel, Slabs::Allocator<Channel>> _channels;
     /// Never grows once it is filled, as each channel points to its own.
     std::vector<Binding, Slabs::Allocator<Binding>> _bindings;
+    /// Of the rotations that mix, each channel's own; apart from the channels, which then fit a place of the slabs.
+    std::vector<Turns, Slabs::Allocator<Turns>> _turns;
     double _position = 0;
     /// The last that `TimeInLap` found.
     double _lap = 0;

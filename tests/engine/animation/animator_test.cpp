@@ -210,6 +210,50 @@ TEST_F(AnimatorTest, ALoopingClipPlaysFromTheSamePlaceOfEveryLap) {
         EXPECT_EQ(at(seconds), at(std::fmod(static_cast<float>(seconds), length))) << seconds;
 }
 
+// A playback takes up each track where the frame before left it; played in any order, it gives the pose that a new
+// playback gives at that time, to the bit: between keys, on them, on two keys of one time, where the values stand still
+// and where only one angle turns.
+TEST_F(AnimatorTest, APlaybackPlayedInAnyOrderGivesThePoseOfANewOne) {
+    const std::string doll = R"(
+- name: Doll
+  AnimationPlayer:
+    speed: 0
+    clip:
+      loop: true
+      length: 1
+      tracks:
+        - member: Transform.rotation
+          keys:
+            - {value: [0, 30, 0]}
+            - {time: 0.25, value: [90, 30, 0], ease: Linear}
+            - {time: 0.5, value: [90, 30, 0]}
+            - {time: 0.5, value: [-45, 30, 10]}
+            - {time: 0.9, value: [0, -60, 10], ease: OutBack}
+        - member: Transform.position
+          keys: [{value: [1, 2, 3]}, {time: 0.4, value: [1, 2, 3]}, {time: 0.8, value: [0, 5, 3], ease: InOutSine}]
+)";
+    const auto pose = [&](AnimationPlayer& player, double seconds) {
+        player.SetPlaybackTime(static_cast<float>(seconds));
+        engine.Step();
+        const Transform& transform = engine.Find("Doll").GetTransform();
+        return std::pair(transform.LocalRotation(), transform.LocalPosition());
+    };
+    const std::vector<double> times{0.1, 0.2, 0.25, 0.3, 0.45, 0.5, 0.55, 0.7, 0.95, 0.6, 0.1, 1.2, 3.49, 0.9, 0, 0.5};
+    engine.LoadScene(doll);
+    AnimationPlayer& player = engine.Find<AnimationPlayer>("Doll");
+    std::vector<std::pair<Quat, Vec3>> played;
+    for (const double seconds : times)
+        played.push_back(pose(player, seconds));
+    // At a key, the angles as they are written.
+    EXPECT_EQ(played[14].first, glm::normalize(FromEuler(Vec3(0, 30, 0))));
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        engine.LoadScene(doll);
+        const auto [rotation, position] = pose(engine.Find<AnimationPlayer>("Doll"), times[i]);
+        EXPECT_EQ(played[i].first, rotation) << times[i];
+        EXPECT_EQ(played[i].second, position) << times[i];
+    }
+}
+
 // Both move the mark, so whichever is animated last has its way.
 TEST_F(AnimatorTest, OnePutAwayDuringTheStepAndBroughtBackIsAnimatedAfterTheOthers) {
     engine.LoadScene(R"(
