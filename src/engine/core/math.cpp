@@ -1,5 +1,7 @@
 #include "engine/core/math.h"
 
+#include "engine/core/lanes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -55,10 +57,15 @@ std::string Color::ToHex(bool withAlpha) const {
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a)).substr(0, withAlpha ? 8 : 6);
 }
 
+// In lanes, with the sums of `matrix * Vec4(center, 1)` and of the sizes in their order.
 Bounds Transformed(const Bounds& bounds, const Mat4& matrix) {
-    Bounds carried{matrix * Vec4(bounds.center, 1)};
-    for (int axis = 0; axis < 3; ++axis)
-        carried.size += glm::abs(Vec3(matrix[axis])) * bounds.size[axis];
+    const Lanes a = ToLanes(matrix[0]), b = ToLanes(matrix[1]), c = ToLanes(matrix[2]), d = ToLanes(matrix[3]);
+    const Vec3 center = bounds.center, size = bounds.size;
+    const Lanes carriedCenter = (a * center.x + b * center.y) + (c * center.z + d * 1.0f);
+    const Lanes carriedSize = ((Lanes{} + Abs(a) * size.x) + Abs(b) * size.y) + Abs(c) * size.z;
+    Bounds carried;
+    Store(carriedCenter, carried.center);
+    Store(carriedSize, carried.size);
     return carried;
 }
 

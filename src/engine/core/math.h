@@ -161,21 +161,6 @@ inline void ComposeInto(Mat4& matrix, const Vec3& position, const Quat& rotation
     matrix[3] = w;
 }
 
-/// `parent * Compose(position, rotation, scale)` written into a matrix in place, to the last bit.
-inline void ComposeInto(Mat4& matrix, const Mat4& parent, const Vec3& position, const Quat& rotation,
-                        const Vec3& scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec4 local[4] = {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
-                           Vec4(position, 1)};
-    const Vec4 a = parent[0], b = parent[1], c = parent[2], d = parent[3];
-    // In the order of glm's product of two matrices, so that both give the same to the last bit.
-    Vec4 product[4];
-    for (int column = 0; column < 4; ++column)
-        product[column] = a * local[column][0] + b * local[column][1] + c * local[column][2] + d * local[column][3];
-    for (int column = 0; column < 4; ++column)
-        matrix[column] = product[column];
-}
-
 } // namespace Velkaro::Engine
 
 template <>

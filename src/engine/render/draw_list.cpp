@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/core/error.h"
+#include "engine/core/lanes.h"
 #include "engine/runtime/runtime.h"
 
 namespace Velkaro::Engine {
@@ -12,16 +13,14 @@ bool CanShare(const Ref<const Texture>& open, const Ref<const Texture>& wanted) 
 }
 
 /// Writes each position of `from` into `to` as `Vec3(transform * Vec4(position, 1))` would be, to the last bit, in the
-/// same order of sums, without the row that is dropped. The matrix is read into locals once, as a write to a vertex
+/// same order of sums, in lanes and without the row that is dropped. The matrix is read once, as a write to a vertex
 /// could otherwise be taken to change it. The two may be the same.
 void Move(std::span<const DrawVertex> from, DrawVertex* to, const Mat4& transform) {
-    const Vec3 x(transform[0]);
-    const Vec3 y(transform[1]);
-    const Vec3 z(transform[2]);
-    const Vec3 w(transform[3]);
+    const Lanes x = ToLanes(transform[0]), y = ToLanes(transform[1]), z = ToLanes(transform[2]);
+    const Lanes w = ToLanes(transform[3]);
     for (const DrawVertex& vertex : from) {
         const Vec3 point = vertex.position;
-        (to++)->position = (x * point.x + y * point.y) + (z * point.z + w);
+        Store((x * point.x + y * point.y) + (z * point.z + w), (to++)->position);
     }
 }
 
@@ -108,6 +107,10 @@ void DrawList::ReplaceVertices(std::size_t first, const DrawList& other, const M
     DrawVertex* target = Replaced(first, other._vertices.size());
     std::ranges::copy(other._vertices, target);
     Move({target, other._vertices.size()}, target, transform);
+}
+
+void DrawList::ReplaceVertices(std::size_t first, const DrawList& other) {
+    std::ranges::copy(other._vertices, Replaced(first, other._vertices.size()));
 }
 
 void DrawList::ReplacePositions(std::size_t first, const DrawList& other, const Mat4& transform) {

@@ -90,6 +90,8 @@ public:
     /// before, so that a list made of others follows a move of one of them, or a change that leaves its triangles as
     /// they were, without being made again.
     void ReplaceVertices(std::size_t first, const DrawList& other, const Mat4& transform);
+    /// The same without a move, for a list made of others as they stand.
+    void ReplaceVertices(std::size_t first, const DrawList& other);
     /// The same for a list that has only moved since: all but the positions are as they were.
     void ReplacePositions(std::size_t first, const DrawList& other, const Mat4& transform);
 

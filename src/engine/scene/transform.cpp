@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include "engine/core/lanes.h"
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
