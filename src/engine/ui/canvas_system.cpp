@@ -10,6 +10,8 @@
 #include "engine/ui/sprite_atlas.h"
 #include "engine/window/screen.h"
 
+#include <cstring>
+
 namespace Velkaro::Engine {
 
 namespace {
@@ -92,7 +94,7 @@ std::unique_ptr<CanvasSystem::Picture> CanvasSystem::MakePicture() {
     std::unique_ptr<Picture> picture = std::move(_sparePictures.back());
     _sparePictures.pop_back();
     picture->own.Clear();
-    picture->list.Clear();
+    picture->made.Clear();
     picture->insets.clear();
     picture->stamp.reset();
     picture->bounds = {};
@@ -325,6 +327,28 @@ void CanvasSystem::FillLists(bool all) {
     };
     if (std::ranges::equal(screenLayers | std::views::transform(part), _screenParts))
         return;
+    // The same pictures, some of which changed and kept their triangles, are written over their old vertices.
+    if (_screen == &_screenList.list &&
+        static_cast<std::size_t>(std::ranges::distance(screenLayers)) == _screenParts.size()) {
+        std::size_t index = 0;
+        const bool inPlace = std::ranges::all_of(screenLayers, [&](const Layer& layer) {
+            const Part now = part(layer);
+            const Part& taken = _screenParts[index];
+            const Piece& piece = _screenPieces[index++];
+            return now.SameContent(taken) || (now.list == taken.list && _screenList.SameTriangles(piece, *now.list));
+        });
+        if (inPlace) {
+            index = 0;
+            for (const Layer& layer : screenLayers) {
+                if (const Part now = part(layer); !now.SameContent(_screenParts[index])) {
+                    _screenList.Rewrite(_screenPieces[index], *now.list);
+                    _screenParts[index] = now;
+                }
+                ++index;
+            }
+            return;
+        }
+    }
     _screenParts.clear();
     std::ranges::copy(screenLayers | std::views::transform(part), std::back_inserter(_screenParts));
     // A canvas alone on the screen is drawn from its own picture.
@@ -332,10 +356,11 @@ void CanvasSystem::FillLists(bool all) {
         _screen = _screenParts.front().list;
         return;
     }
-    _screen = &_screenList;
+    _screen = &_screenList.list;
     _screenList.Clear();
+    _screenPieces.clear();
     for (const Layer& layer : screenLayers)
-        _screenList.AddList(layer.picture->Shown());
+        _screenPieces.push_back(_screenList.Add(layer.picture->Shown()));
 }
 
 CanvasSystem::Picture& CanvasSystem::PictureOf(const Canvas& canvas) {
@@ -355,25 +380,87 @@ bool CanvasSystem::Refresh(const Layer& layer, const Canvas& canvas, Picture& pi
         Paint(layer, canvas, picture);
         picture.stamp = stamp;
     }
-    bool changed = painted;
+    const auto partOf = [](const Picture& inner) {
+        const DrawList& shown = inner.Shown();
+        return Part{&shown, *inner.stamp, shown.Version()};
+    };
+    // Mostly only an inset has changed, and kept its triangles, as a bar that fills or a marker that moves does.
+    bool changed = false;
+    bool inPlace = !painted;
     for (Picture::Inset& inset : picture.insets) {
         Refresh(layer, *inset.canvas, *inset.picture, inset.canvas->PictureStamp());
-        const DrawList& shown = inset.picture->Shown();
-        changed = changed || !inset.taken.SameContent({&shown, *inset.picture->stamp, shown.Version()});
+        if (inset.taken.SameContent(partOf(*inset.picture)))
+            continue;
+        changed = true;
+        inPlace = inPlace && picture.made.SameTriangles(inset.placed, inset.picture->Shown());
     }
-    if (picture.insets.empty() || !changed)
-        return changed;
+    if (picture.insets.empty() || (!painted && !changed))
+        return painted;
+    if (inPlace) {
+        bool rewritten = false;
+        for (Picture::Inset& inset : picture.insets)
+            if (const Part now = partOf(*inset.picture); !inset.taken.SameContent(now)) {
+                rewritten = picture.made.Rewrite(inset.placed, *now.list) || rewritten;
+                inset.taken = now;
+            }
+        return rewritten;
+    }
 
-    picture.list.Clear();
+    picture.made.Clear();
     DrawList::Cut from;
     for (Picture::Inset& inset : picture.insets) {
-        const DrawList& shown = inset.picture->Shown();
-        picture.list.AddList(picture.own, from, inset.at);
-        picture.list.AddList(shown);
-        inset.taken = {&shown, *inset.picture->stamp, shown.Version()};
+        picture.made.list.AddList(picture.own, from, inset.at);
+        inset.placed = picture.made.Add(inset.picture->Shown());
+        inset.taken = partOf(*inset.picture);
         from = inset.at;
     }
-    picture.list.AddList(picture.own, from, picture.own.End());
+    picture.made.list.AddList(picture.own, from, picture.own.End());
+    return true;
+}
+
+void CanvasSystem::MadeList::Clear() {
+    list.Clear();
+    batches.clear();
+}
+
+CanvasSystem::Piece CanvasSystem::MadeList::Add(const DrawList& other) {
+    const Piece piece{
+        static_cast<std::uint32_t>(list.Vertices().size()), static_cast<std::uint32_t>(other.Vertices().size()),
+        static_cast<std::uint32_t>(list.Indices().size()),  static_cast<std::uint32_t>(other.Indices().size()),
+        static_cast<std::uint32_t>(batches.size()),         static_cast<std::uint32_t>(other.Batches().size())};
+    for (const DrawBatch& batch : other.Batches())
+        batches.push_back({batch.image.Get(), batch.glyphs.Get(), batch.clip, batch.indexCount});
+    list.AddList(other);
+    return piece;
+}
+
+// Then the batches that it joins or opens are those that it joined or opened before, and its indices land where they
+// landed, counted from where its vertices lie.
+bool CanvasSystem::MadeList::SameTriangles(const Piece& piece, const DrawList& now) const {
+    if (now.Vertices().size() != piece.vertexCount || now.Indices().size() != piece.indexCount ||
+        now.Batches().size() != piece.batchCount)
+        return false;
+    std::size_t at = piece.firstIndex;
+    const auto batchesThen = std::span(batches).subspan(piece.firstBatch, piece.batchCount);
+    for (std::size_t i = 0; i < batchesThen.size(); ++i) {
+        const DrawBatch& batch = now.Batches()[i];
+        if (!(batchesThen[i] == Piece::Batch{batch.image.Get(), batch.glyphs.Get(), batch.clip, batch.indexCount}))
+            return false;
+        const auto indices = now.Indices().subspan(batch.firstIndex, batch.indexCount);
+        if (!std::ranges::equal(indices, list.Indices().subspan(at, batch.indexCount), {},
+                                [&](std::uint32_t index) { return index + piece.firstVertex; }))
+            return false;
+        at += batch.indexCount;
+    }
+    return true;
+}
+
+// A picture painted again mostly comes out as it was, as the markers do when none is in sight.
+bool CanvasSystem::MadeList::Rewrite(const Piece& piece, const DrawList& now) {
+    const DrawVertex* old = list.Vertices().data() + piece.firstVertex;
+    if (piece.vertexCount == 0 || std::memcmp(old, now.Vertices().data(), piece.vertexCount * sizeof(DrawVertex)) == 0)
+        return false;
+    list.ReplaceVertices(piece.firstVertex, now);
     return true;
 }
 

@@ -38,6 +38,42 @@ private:
         }
     };
 
+    /// How one of the lists that a list is made of was batched, so that a change to it that keeps its triangles can be
+    /// written over its old vertices there, as a list made anew would have them.
+    struct Piece {
+        struct Batch {
+            const Texture* image;
+            const Texture* glyphs;
+            std::optional<Rect> clip;
+            std::uint32_t indexCount;
+
+            bool operator==(const Batch&) const = default;
+        };
+
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        /// Where its batches lie among those that the made list keeps of all its pieces.
+        std::uint32_t firstBatch = 0;
+        std::uint32_t batchCount = 0;
+    };
+
+    /// A list made of others in their order: some of its own elements, the pictures of other canvases.
+    struct MadeList {
+        void Clear();
+        /// Adds the whole of another list, and returns where it went.
+        Piece Add(const DrawList& other);
+        /// Whether `now` makes the triangles that the piece made when it was added.
+        bool SameTriangles(const Piece& piece, const DrawList& now) const;
+        /// Writes the vertices of `now`, which makes the same triangles, over those of the piece; false when they are
+        /// the same.
+        bool Rewrite(const Piece& piece, const DrawList& now);
+
+        DrawList list;
+        std::vector<Piece::Batch> batches;
+    };
+
     /// What a canvas was last painted into: in the coordinates of its root for a world canvas, in pixels on the screen.
     /// A canvas inside it that is not sorted apart is painted apart all the same, and its picture takes its place.
     struct Picture {
@@ -47,15 +83,16 @@ private:
             /// Where it comes among the canvas's own elements.
             DrawList::Cut at;
             Part taken{};
+            Piece placed{};
         };
 
         /// What it shows.
-        const DrawList& Shown() const { return insets.empty() ? own : list; }
+        const DrawList& Shown() const { return insets.empty() ? own : made.list; }
 
         /// Its own elements, cut where an inset comes.
         DrawList own;
         /// Its own elements and the pictures of its insets, once it has any.
-        DrawList list;
+        MadeList made;
         std::vector<Inset> insets;
         std::optional<std::uint64_t> stamp;
         /// Around every vertex that it shows; world canvases only.
@@ -135,11 +172,12 @@ private:
     /// The layers in the order of their canvases, and their ranks, while they are sorted.
     std::vector<Layer> _unsorted;
     std::vector<std::pair<Layer::Rank, std::size_t>> _ranks;
-    DrawList _screenList;
+    MadeList _screenList;
     /// What the screen canvases draw: the list that they share, or the picture of one alone.
-    const DrawList* _screen = &_screenList;
-    /// The pictures of the screen canvases, back to front, as the screen's list took them in.
+    const DrawList* _screen = &_screenList.list;
+    /// The pictures of the screen canvases, back to front, as the screen's list took them in, and where they went.
     std::vector<Part> _screenParts;
+    std::vector<Piece> _screenPieces;
     Vec2Int _paintedScreenSize{0};
     std::deque<SharedList> _sharedLists;
     /// What the canvases were last fitted to, when that fitting changed nothing: until one of these changes, another

@@ -104,6 +104,8 @@ TEST_F(DrawingTest, EachCanvasShowsEveryChangeThatReachesIt) {
         std::string_view change;
         std::function<void()> make;
         bool shows = true;
+        /// Nothing is sent to the graphics processor again.
+        bool keepsLists = false;
     } cases[] = {
         {"a colour inside the canvas sorted apart", [&] { engine.Find<Image>("Inner").SetColor(Color(1, 0, 0)); }},
         {"a colour beside it", [&] { engine.Find<Image>("Plain").SetColor(Color(0, 1, 0)); }},
@@ -117,9 +119,26 @@ TEST_F(DrawingTest, EachCanvasShowsEveryChangeThatReachesIt) {
         {"switched on", [&] { sorted.SetEnabled(true); }},
         {"a colour inside the canvas painted in its place",
          [&] { engine.Find<Image>("Bird").SetColor(Color(1, 0, 1)); }},
+        {"a move there",
+         [&] {
+             RectTransform::Of(engine.Find("Bird")).SetAnchoredPosition({5, 5});
+         }},
+        {"a move there and a colour in the other canvas",
+         [&] {
+             RectTransform::Of(engine.Find("Bird")).SetAnchoredPosition({-5, 0});
+             engine.Find<Image>("Badge").SetColor(Color(1, 0.5f, 0));
+         }},
+        {"that canvas painted again to the same picture",
+         [&] { RectTransform::Of(engine.Find("Bird")).MarkPictureChanged(); }, false, true},
         {"its own fade", [&] { engine.Find<CanvasGroup>("Nest").SetAlpha(0); }},
         {"its own fade back", [&] { engine.Find<CanvasGroup>("Nest").SetAlpha(1); }},
+        {"its own move",
+         [&] {
+             RectTransform::Of(nest).SetAnchoredPosition({20, -10});
+         }},
+        {"its own scale", [&] { RectTransform::Of(nest).SetLocalScale(Vec3(0.5f)); }},
         {"its scale of 0", [&] { RectTransform::Of(nest).SetLocalScale(Vec3(0)); }},
+        {"another scale that hides it", [&] { RectTransform::Of(nest).SetLocalScale(Vec3(0, 2, 1)); }, false},
         {"its scale back", [&] { RectTransform::Of(nest).SetLocalScale(Vec3(1)); }},
         {"painted in its place switched off", [&] { nest.SetEnabled(false); }},
         {"a colour inside that one meanwhile", [&] { engine.Find<Image>("Bird").SetColor(Color(1, 1, 1)); }, false},
@@ -138,10 +157,14 @@ TEST_F(DrawingTest, EachCanvasShowsEveryChangeThatReachesIt) {
     };
     for (const auto& test : cases) {
         const Drawn before = drawn();
+        const std::uint32_t version = Draw().Version();
         test.make();
         engine.Step();
         const Drawn after = drawn();
         EXPECT_EQ(after != before, test.shows) << test.change;
+        if (test.keepsLists) {
+            EXPECT_EQ(Draw().Version(), version) << test.change;
+        }
         EXPECT_EQ(after, painted()) << test.change;
     }
 }
