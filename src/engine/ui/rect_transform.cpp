@@ -198,14 +198,16 @@ void RectTransform::MarkLayoutDirty() {
 
 // A world canvas is painted in the space of its topmost rectangle, so a move of the whole tree leaves its picture as
 // it was, unless a scale of 0 hides or shows it. Below the top, a move that comes from above has been told by the
-// rectangle that moved, where the picture changes.
+// rectangle that moved, where the picture changes. A canvas inside another is painted apart, and the one above takes
+// in its picture unless a scale of 0 hides it: only then does its move change that one's picture.
 void RectTransform::OnMoved(bool itself) {
+    const bool shrunkAway = LocalScale().x == 0 || LocalScale().y == 0;
+    const bool hiddenOrShown = std::exchange(_shrunkAway, shrunkAway) != shrunkAway;
     if (RectTransform* parent = ParentRect()) {
         if (!itself)
             return;
         MarkPictureChanged();
-        // A scale of 0 hides a canvas from the one above it, which takes its picture in.
-        if (PaintsApart())
+        if (PaintsApart() && hiddenOrShown)
             parent->MarkPictureChanged();
         return;
     }
@@ -213,8 +215,7 @@ void RectTransform::OnMoved(bool itself) {
         MarkPictureChanged();
         return;
     }
-    const bool shrunkAway = LocalScale().x == 0 || LocalScale().y == 0;
-    if (std::exchange(_shrunkAway, shrunkAway) != shrunkAway)
+    if (hiddenOrShown)
         MarkPictureChanged();
 }
 

@@ -123,7 +123,7 @@ private:
     bool _layoutDirty = true;
     /// Kept by the topmost rectangle and by those whose canvas is painted apart.
     std::uint64_t _pictureStamp = 0;
-    /// Whether a scale of 0 hid the tree when its picture last changed; for the topmost rectangle of a world canvas.
+    /// Whether a scale of 0 hid the tree at its last change.
     bool _shrunkAway = false;
 };
 
