@@ -29,6 +29,8 @@ function(velkaro_tests layer)
 endfunction()
 
 velkaro_tests(engine)
+# The engine's tests may look into Bullet's world, as the engine does.
+target_link_libraries(velkaro-engine-tests PRIVATE velkaro_engine_libraries)
 velkaro_tests(platform ON engine)
 velkaro_tests(kernel ON platform)
 velkaro_tests(rules ON kernel)

@@ -365,6 +365,11 @@ struct LayerFilter final : btOverlapFilterCallback {
 /// layers walks only their trees and never meets the objects of the others. A body's bounds change several times a
 /// step, and its leaf follows them only when a query walks the layers' trees next: what a tree finds is tested
 /// against the exact shapes, and any leaf that holds the bounds finds the same.
+///
+/// An object that is never one of a pair (a trigger, which the engine tests itself, or a body without a shape: they
+/// meet nothing in Bullet's world) stays out of the two trees in which Bullet looks for pairs at every step, in a
+/// tree of its own that only the queries walk: a crowd's pair search no longer goes through the rounds in flight, the
+/// triggers about the level and the sensors that follow the characters.
 class LayeredBroadphase final : public btDbvtBroadphase {
 public:
     /// What a moving object's leaf holds around its bounds, so that a small move leaves the tree as it is.
@@ -372,24 +377,78 @@ public:
 
     btBroadphaseProxy* createProxy(const btVector3& low, const btVector3& high, int shapeType, void* client, int group,
                                    int mask, btDispatcher* dispatcher) override {
-        btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(low, high, shapeType, client, group, mask, dispatcher);
+        btBroadphaseProxy* proxy = nullptr;
+        if (mask == 0) {
+            auto* aside = new (btAlignedAlloc(sizeof(btDbvtProxy), 16)) btDbvtProxy(low, high, client, group, mask);
+            aside->m_uniqueId = ++m_gid;
+            aside->stage = Aside;
+            aside->leaf = unpaired.insert(btDbvtVolume::FromMM(low, high), aside);
+            proxy = aside;
+        } else {
+            proxy = btDbvtBroadphase::createProxy(low, high, shapeType, client, group, mask, dispatcher);
+        }
         File(*static_cast<btCollisionObject*>(client), btDbvtVolume::FromMM(low, high));
         return proxy;
     }
 
     void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
         Unfile(*static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (auto* aside = static_cast<btDbvtProxy*>(proxy); aside->stage == Aside) {
+            unpaired.remove(aside->leaf);
+            aside->~btDbvtProxy();
+            btAlignedFree(aside);
+            return;
+        }
         btDbvtBroadphase::destroyProxy(proxy, dispatcher);
     }
 
     void setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
                  btDispatcher* dispatcher) override {
-        btDbvtBroadphase::setAabb(proxy, low, high, dispatcher);
+        if (auto* aside = static_cast<btDbvtProxy*>(proxy); aside->stage == Aside) {
+            aside->m_aabbMin = low;
+            aside->m_aabbMax = high;
+            btDbvtVolume volume = btDbvtVolume::FromMM(low, high);
+            unpaired.update(aside->leaf, volume, Slack);
+        } else {
+            btDbvtBroadphase::setAabb(proxy, low, high, dispatcher);
+        }
         auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (Filing& filing = FilingOf(object); filing.behind < 0) {
             filing.behind = static_cast<int>(behind.size());
             behind.push_back(&object);
         }
+    }
+
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override {
+        btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+        unpaired.optimizeIncremental(1);
+    }
+
+    void aabbTest(const btVector3& low, const btVector3& high, btBroadphaseAabbCallback& callback) override {
+        btDbvtBroadphase::aabbTest(low, high, callback);
+        Walk(unpaired, btDbvtVolume::FromMM(low, high), stack,
+             [&](const btDbvtNode* leaf) { callback.process(static_cast<btBroadphaseProxy*>(leaf->data)); });
+    }
+
+    void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
+                 const btVector3& low = btVector3(0, 0, 0), const btVector3& high = btVector3(0, 0, 0)) override {
+        btDbvtBroadphase::rayTest(from, to, callback, low, high);
+        Tell tell{&callback};
+        unpaired.rayTestInternal(unpaired.m_root, from, to, callback.m_rayDirectionInverse, callback.m_signs,
+                                 callback.m_lambda_max, low, high, rayStack, tell);
+    }
+
+    void getBroadphaseAabb(btVector3& low, btVector3& high) const override {
+        btDbvtBroadphase::getBroadphaseAabb(low, high);
+        if (!unpaired.m_root)
+            return;
+        if (m_sets[0].empty() && m_sets[1].empty()) {
+            low = unpaired.m_root->volume.Mins();
+            high = unpaired.m_root->volume.Maxs();
+            return;
+        }
+        low.setMin(unpaired.m_root->volume.Mins());
+        high.setMax(unpaired.m_root->volume.Maxs());
     }
 
     /// Files the object again after a change of its layer.
@@ -416,8 +475,8 @@ public:
 
     /// The objects of every layer whose proxies meet the box, as Bullet's own test of a box finds them.
     void Test(const btDbvtVolume& volume, std::vector<const btCollisionObject*>& found) {
-        for (const btDbvt& tree : m_sets)
-            Walk(tree, volume, stack, [&](const btDbvtNode* leaf) {
+        for (const btDbvt* tree : {&m_sets[0], &m_sets[1], &unpaired})
+            Walk(*tree, volume, stack, [&](const btDbvtNode* leaf) {
                 found.push_back(
                     static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject));
             });
@@ -436,6 +495,16 @@ public:
     }
 
 private:
+    /// The stage of a proxy in the tree of those that are never paired; Bullet's own are 0 to `STAGECOUNT`.
+    static constexpr int Aside = STAGECOUNT + 1;
+
+    /// Hands what a tree finds along a ray to a callback of the broadphase's queries.
+    struct Tell final : btDbvt::ICollide {
+        explicit Tell(btBroadphaseAabbCallback* callback) : callback(callback) {}
+        void Process(const btDbvtNode* leaf) override { callback->process(static_cast<btDbvtProxy*>(leaf->data)); }
+        btBroadphaseAabbCallback* callback;
+    };
+
     static Filing& FilingOf(const btCollisionObject& object) {
         if (object.getUserIndex() == 1)
             return static_cast<BodyState*>(object.getUserPointer())->filing;
@@ -491,6 +560,7 @@ private:
             used &= ~(1u << filing.layer);
     }
 
+    btDbvt unpaired;
     std::array<btDbvt, 32> layers;
     /// The layers that hold an object.
     std::uint32_t used = 0;

@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/collision_body.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_registry.h"
@@ -335,6 +337,44 @@ TEST(Physics, RaysListTheNearestFirstAndDestroyedCollidersAreGoneAtOnce) {
     EXPECT_EQ(names(Physics::RaycastAll({})), "Trig Wide");
     engine.Step();
     EXPECT_EQ(names(Physics::RaycastAll({})), "Trig Wide");
+}
+
+// Bullet looks for pairs among the solid alone; the queries still find the rest, also beyond the solid's bounds.
+TEST(Physics, TriggersAndBodiesWithoutAShapeAreFoundByQueriesButNeverPaired) {
+    TestEngine engine;
+    engine.LoadScene(R"(
+- {name: Post, Transform: {position: [0, 0, 2]}, BoxCollider: {}}
+- {name: Shot, Transform: {position: [0, 0, 10]}, SphereCollider: {isTrigger: true},
+   Rigidbody: {isKinematic: true, useGravity: false}}
+- {name: Pad, Transform: {position: [0, 0, 30]}, BoxCollider: {isTrigger: true}}
+- {name: Ball, Transform: {position: [1, 0, 2]}, SphereCollider: {}, Rigidbody: {useGravity: false}}
+)");
+    const auto names = [](const Ray& ray) {
+        std::string names;
+        for (const RaycastHit& hit : Physics::RaycastAll(ray))
+            names += (names.empty() ? "" : " ") + hit.collider->Name();
+        return names;
+    };
+    const Ray ray{{0, 0, -5}, {0, 0, 1}};
+    FixedSteps(engine);
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*Runtime::Get<PhysicsWorld>().Bullet().getBroadphase());
+    EXPECT_EQ(broadphase.m_sets[0].m_leaves + broadphase.m_sets[1].m_leaves, 2) << "the post and the ball";
+    EXPECT_EQ(broadphase.getOverlappingPairCache()->getNumOverlappingPairs(), 1);
+    EXPECT_EQ(names(ray), "Post Shot Pad");
+
+    engine.Find<Rigidbody>("Shot").MovePosition({0, 0, 40});
+    FixedSteps(engine);
+    EXPECT_EQ(names(ray), "Post Pad Shot");
+    std::vector<Collider*> found;
+    Physics::OverlapSphere({0, 0, 40}, 1, LayerMask::Everything(), found);
+    EXPECT_EQ(Names(found), "Shot");
+    Physics::OverlapSphere({0, 0, 40}, 1, LayerMask::Everything(), found, QueryTriggers::Ignore);
+    EXPECT_EQ(Names(found), "");
+
+    DestroyImmediate(&engine.Find("Pad"));
+    EXPECT_EQ(names(ray), "Post Shot");
+    FixedSteps(engine);
+    EXPECT_EQ(broadphase.m_sets[0].m_leaves + broadphase.m_sets[1].m_leaves, 2);
 }
 
 } // namespace
