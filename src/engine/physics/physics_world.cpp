@@ -23,6 +23,12 @@ constexpr float Touching = 1e-4f;
 /// A contact point of Bullet's that lies further apart than this is only near.
 constexpr float ContactGap = 0.005f;
 
+/// The rounds of Bullet's solver at each step. What the games build are crowds of walkers that push one another,
+/// whose paths set their velocities anew at every step, and piles of a few crates: each contact carries over the push
+/// of the step before, and a few rounds settle them. Bullet's own ten are for tall stacks, and cost a frame of the
+/// crowd a fifth of its physics.
+constexpr int SolverRounds = 4;
+
 enum Watch : std::uint8_t { Watched = 1, Queued = 2 };
 
 btTransform At(const btVector3& position) {
@@ -645,6 +651,7 @@ struct PhysicsWorld::State {
 
     State() {
         world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = SolverRounds;
         world.getPairCache()->setOverlapFilterCallback(&layerFilter);
         // Pairs are found at the step, not at each move of a collider between steps.
         broadphase.m_deferedcollide = true;

@@ -399,6 +399,34 @@ TEST_F(RigidbodyTest, AContinuousBodyDoesNotPassThroughAThinWall) {
     }
 }
 
+// Walkers that press towards a wall in a file, driven anew at every step as paths drive them, keep apart and stop at
+// the wall within the few rounds of the solver.
+TEST_F(RigidbodyTest, AFileOfWalkersPressedAgainstAWallKeepsApart) {
+    engine.LoadScene("- {name: Wall, Transform: {position: [0, 0.5, 3]}, BoxCollider: {size: [4, 1, 1]}}");
+    std::vector<Rigidbody*> walkers;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject& walker = SceneObject::Create("Walker");
+        walker.GetTransform().SetPosition({0.01f * static_cast<float>(i % 2), 0, -0.7f * static_cast<float>(i)});
+        walker.AddComponent<CapsuleCollider>().SetCenter({0, 0.5f, 0});
+        auto& body = walker.AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetFreezeRotation(true);
+        body.SetFreezeHeight(true);
+        walkers.push_back(&body);
+    }
+    for (int step = 0; step < 150; ++step) {
+        for (Rigidbody* walker : walkers)
+            walker->SetVelocity({0, 0, 1.5f});
+        FixedSteps(engine);
+    }
+    EXPECT_LT(walkers.front()->Position().z, 2.5f - 0.5f + 0.02f) << "held by the wall";
+    for (std::size_t i = 1; i < walkers.size(); ++i) {
+        const Vec3 ahead = walkers[i - 1]->Position();
+        const Vec3 behind = walkers[i]->Position();
+        EXPECT_GT(glm::distance(Vec2(ahead.x, ahead.z), Vec2(behind.x, behind.z)), 1 - 0.05f) << i;
+    }
+}
+
 std::vector<Vec3> PosesOfASeededPile(std::uint64_t seed) {
     TestEngine engine({}, {.seed = seed});
     engine.LoadScene("- {name: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}");
