@@ -411,6 +411,11 @@ public:
     void setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
                  btDispatcher* dispatcher) override {
         if (auto* aside = static_cast<btDbvtProxy*>(proxy); aside->stage == Aside) {
+            // Bounds that have not changed leave it as it is: a step asks again for many of them, the triggers and
+            // rounds that the engine moved before it. Bullet's own take each call as a sign that the object still
+            // moves, and keep it among the moving.
+            if (low == aside->m_aabbMin && high == aside->m_aabbMax)
+                return;
             aside->m_aabbMin = low;
             aside->m_aabbMax = high;
             btDbvtVolume volume = btDbvtVolume::FromMM(low, high);
@@ -579,6 +584,19 @@ private:
     btAlignedObjectArray<const btDbvtNode*> rayStack;
 };
 
+/// Bullet's world, which before its search for pairs brings up to date the bounds of its bodies alone: nothing else in
+/// it is ever active, and it holds many more colliders and triggers that stand still.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int index = 0; index < m_nonStaticRigidBodies.size(); ++index)
+            if (btRigidBody* body = m_nonStaticRigidBodies[index]; body->isActive())
+                updateSingleAabb(body);
+    }
+};
+
 /// What lives on one watched transform.
 struct Members {
     std::vector<CollisionBody*> colliders;
@@ -590,7 +608,7 @@ struct PhysicsWorld::State {
     btCollisionDispatcher dispatcher{&configuration};
     LayeredBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     std::uint64_t serials = 0;
     /// The round of trigger tests to come.
@@ -959,6 +977,8 @@ struct PhysicsWorld::State {
     void Step(float seconds);
     void ApplyMoves(float seconds);
     void WriteBack();
+    /// Brings the bounds of the bodies that the step moved out of them up to date for the queries.
+    void Rebound();
     void ShowBetweenSteps();
     void TestTriggers();
     void FindTouches();
@@ -1359,7 +1379,7 @@ void PhysicsWorld::State::Step(float seconds) {
     world.stepSimulation(seconds, 0);
     WriteBack();
     Flush();
-    world.updateAabbs();
+    Rebound();
     sleepers = std::ranges::any_of(bodies, [](const BodyState* body) { return !body->rigid.isActive(); });
     TestTriggers();
     FindTouches();
@@ -1420,6 +1440,25 @@ void PhysicsWorld::State::WriteBack() {
         body->tested = pose;
         for (CollisionBody* member : body->colliders)
             Changed(*member);
+    }
+}
+
+// Bullet worked out a body's bounds before the step, around where it stood and where it was heading, and looks for
+// its pairs in them; until the next step only the queries read them, which measure each shape they find exactly. A body
+// whose shape still lies inside them, as one that stood or moved as it was heading does, keeps them.
+void PhysicsWorld::State::Rebound() {
+    for (BodyState* body : bodies) {
+        btRigidBody& rigid = body->rigid;
+        if (!rigid.isActive())
+            continue;
+        btVector3 low, high;
+        rigid.getCollisionShape()->getAabb(rigid.getWorldTransform(), low, high);
+        const btBroadphaseProxy& proxy = *rigid.getBroadphaseHandle();
+        const btVector3& min = proxy.m_aabbMin;
+        const btVector3& max = proxy.m_aabbMax;
+        if (low.x() < min.x() || low.y() < min.y() || low.z() < min.z() || high.x() > max.x() || high.y() > max.y() ||
+            high.z() > max.z())
+            world.updateSingleAabb(&rigid);
     }
 }
 

@@ -427,6 +427,43 @@ TEST_F(RigidbodyTest, AFileOfWalkersPressedAgainstAWallKeepsApart) {
     }
 }
 
+// After a step the queries find each body where it now stands: one that flew as it was heading, one that a wall
+// stopped, and two that stood still until they were knocked away, each the moment it was.
+TEST_F(RigidbodyTest, QueriesFindBodiesWhereTheStepLeftThem) {
+    engine.LoadScene(R"(
+- {name: Wall, Transform: {position: [0, 0, 4]}, BoxCollider: {size: [4, 4, 1]}}
+- {name: Flier, Transform: {position: [5, 0, 0]}, SphereCollider: {radius: 0.25}, Rigidbody: {useGravity: false}}
+- {name: Runner, SphereCollider: {radius: 0.25}, Rigidbody: {useGravity: false}}
+- {name: Stone, Transform: {position: [-5, 0, 2]}, SphereCollider: {radius: 0.25}, Rigidbody: {useGravity: false}}
+- {name: Pebble, Transform: {position: [-5.1, 0, 2]}, SphereCollider: {radius: 0.25}, Rigidbody: {useGravity: false}}
+)");
+    auto& flier = engine.Find<Rigidbody>("Flier");
+    flier.SetVelocity({0, 0, 20});
+    engine.Find<Rigidbody>("Runner").SetVelocity({0, 0, 20});
+    std::vector<Collider*> found;
+    for (int step = 0; step < 20; ++step) {
+        FixedSteps(engine);
+        for (const char* name : {"Flier", "Runner", "Stone", "Pebble"}) {
+            // At the edges of its sphere, ahead and behind.
+            for (const Vec3& edge : {Vec3(0.24f, 0, 0), Vec3(-0.24f, 0, 0), Vec3(0, 0, 0.24f), Vec3(0, 0, -0.24f)}) {
+                const Vec3 at = engine.Find<Rigidbody>(name).Position() + edge;
+                Physics::OverlapSphere(at, 0.001f, LayerMask::Everything(), found);
+                EXPECT_TRUE(std::ranges::any_of(found, [&](Collider* collider) { return collider->Name() == name; }))
+                    << name << " at step " << step;
+                const std::vector<RaycastHit> hits = Physics::RaycastAll({at + Vec3(0, 1, 0), {0, -1, 0}}, 1);
+                EXPECT_TRUE(
+                    std::ranges::any_of(hits, [&](const RaycastHit& hit) { return hit.collider->Name() == name; }))
+                    << name << " at step " << step;
+            }
+        }
+    }
+    EXPECT_GT(flier.Position().z, 7);
+    EXPECT_LT(engine.Find<Rigidbody>("Runner").Position().z, 3.3f);
+    EXPECT_GT(glm::distance(engine.Find<Rigidbody>("Stone").Position(), engine.Find<Rigidbody>("Pebble").Position()),
+              0.49f)
+        << "apart";
+}
+
 std::vector<Vec3> PosesOfASeededPile(std::uint64_t seed) {
     TestEngine engine({}, {.seed = seed});
     engine.LoadScene("- {name: Ground, Transform: {position: [0, -0.5, 0]}, BoxCollider: {size: [40, 1, 40]}}");
