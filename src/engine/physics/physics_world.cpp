@@ -1491,6 +1491,10 @@ void PhysicsWorld::State::TestTriggers() {
         if (CollisionBody::Get(*pair.a).changedIn != round && CollisionBody::Get(*pair.b).changedIn != round)
             nowInside.push_back(pair);
     fresh.clear();
+    // The pairs found anew have the room of all the pairs, which grows by doubling: a round that finds more than ever
+    // before then rarely asks the heap for more.
+    if (fresh.capacity() < nowInside.capacity())
+        fresh.reserve(nowInside.capacity());
     cores.clear();
     if (cores.capacity() < colliders.size())
         cores.reserve(2 * colliders.size());
