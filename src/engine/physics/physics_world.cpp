@@ -8,8 +8,10 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <unordered_map>
 
 namespace Velkaro::Engine {
@@ -313,6 +315,24 @@ void Walk(const btDbvt& tree, const btDbvtVolume& volume, std::vector<const btDb
     } while (!stack.empty());
 }
 
+/// How far along the ray from `from`, with the inverse of its unit direction, it enters the box before `length`, or
+/// less than zero when it misses it there. A hair generous at the edges: what it finds is tested against the exact
+/// shapes, and a box that it grazes must not be lost to rounding.
+btScalar EntryOf(const btDbvtVolume& box, const btVector3& from, const btVector3& inverse, btScalar length) {
+    constexpr btScalar graze = 1e-4f;
+    btScalar enter = 0;
+    btScalar leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        btScalar a = (box.Mins()[axis] - from[axis]) * inverse[axis];
+        btScalar b = (box.Maxs()[axis] - from[axis]) * inverse[axis];
+        if (a > b)
+            std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+    }
+    return enter <= leave + graze ? enter : -1;
+}
+
 btDbvtVolume VolumeOf(const Bounds& bounds) {
     const btVector3 slack(Touching, Touching, Touching);
     return btDbvtVolume::FromMM(ToBullet(bounds.Min()) - slack, ToBullet(bounds.Max()) + slack);
@@ -480,7 +500,7 @@ public:
     void Test(LayerMask mask, const btDbvtVolume& volume, std::vector<const btCollisionObject*>& found) {
         CatchUp();
         for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1)
-            Walk(layers[std::countr_zero(bits)], volume, stack,
+            Walk(Balanced(std::countr_zero(bits)), volume, stack,
                  [&](const btDbvtNode* leaf) { found.push_back(static_cast<const btCollisionObject*>(leaf->data)); });
     }
 
@@ -499,9 +519,48 @@ public:
         CatchUp();
         const btVector3 none(0, 0, 0);
         for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
-            const btDbvt& tree = layers[std::countr_zero(bits)];
+            const btDbvt& tree = Balanced(std::countr_zero(bits));
             tree.rayTestInternal(tree.m_root, from, to, ray.m_rayDirectionInverse, ray.m_signs, ray.m_lambda_max, none,
                                  none, rayStack, found);
+        }
+    }
+
+    /// Hands `leaf` the objects of the mask's layers whose leaves the ray from `from` meets before `length`, with how
+    /// far along it the ray enters each; `leaf` answers how far the walk is still to go, and a box that the ray enters
+    /// beyond that is passed by with all it holds. The walk looks into the nearer of two boxes first, so that the
+    /// nearest hit is found early and the boxes behind it are passed by.
+    template <class Leaf>
+    void Nearest(LayerMask mask, const btVector3& from, const btVector3& inverse, btScalar length, Leaf&& leaf) {
+        CatchUp();
+        queue.clear();
+        for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
+            const btDbvtNode* root = Balanced(std::countr_zero(bits)).m_root;
+            if (const btScalar entry = EntryOf(root->volume, from, inverse, length); entry >= 0)
+                queue.emplace_back(entry, root);
+        }
+        btScalar reach = length;
+        while (!queue.empty()) {
+            const auto [entry, node] = queue.back();
+            queue.pop_back();
+            if (entry > reach)
+                continue;
+            if (node->isinternal()) {
+                const btDbvtNode* first = node->childs[0];
+                const btDbvtNode* second = node->childs[1];
+                btScalar firstEntry = EntryOf(first->volume, from, inverse, reach);
+                btScalar secondEntry = EntryOf(second->volume, from, inverse, reach);
+                // The nearer on top.
+                if (firstEntry < secondEntry) {
+                    std::swap(first, second);
+                    std::swap(firstEntry, secondEntry);
+                }
+                if (firstEntry >= 0)
+                    queue.emplace_back(firstEntry, first);
+                if (secondEntry >= 0)
+                    queue.emplace_back(secondEntry, second);
+            } else {
+                reach = std::min(reach, leaf(*static_cast<const btCollisionObject*>(node->data), entry));
+            }
         }
     }
 
@@ -515,6 +574,25 @@ private:
         void Process(const btDbvtNode* leaf) override { callback->process(static_cast<btDbvtProxy*>(leaf->data)); }
         btBroadphaseAabbCallback* callback;
     };
+
+    using Entry = std::pair<btScalar, const btDbvtNode*>;
+
+    /// The layer's tree, balanced again when many leaves have come or gone since it last was: Bullet's tree files a
+    /// leaf where the leaves before it lead, and a level filled row by row makes a deep tree of its standing objects.
+    /// Leaves that move keep the tree as they find it.
+    btDbvt& Balanced(int layer) {
+        btDbvt& tree = layers[layer];
+        if (changes[layer] >= std::max(MinChanges, tree.m_leaves / 2)) {
+            changes[layer] = 0;
+            // Top down all the way but for the last few leaves, as Bullet's pairing of the closest leaves costs
+            // the cube of their number.
+            tree.optimizeTopDown(8);
+        }
+        return tree;
+    }
+
+    /// Fewer leaves come or gone than this leave a tree as it is.
+    static constexpr int MinChanges = 8;
 
     static Filing& FilingOf(const btCollisionObject& object) {
         if (object.getUserIndex() == 1)
@@ -547,6 +625,7 @@ private:
         Filing& filing = FilingOf(object);
         filing.layer = LayerIndexOf(object);
         filing.leaf = layers[filing.layer].insert(volume, &object);
+        ++changes[filing.layer];
         used |= 1u << filing.layer;
         // Room for every object to lag behind at once, taken as the world fills rather than in a step.
         if (behind.capacity() < static_cast<std::size_t>(++filed))
@@ -567,12 +646,15 @@ private:
         --filed;
         btDbvt& tree = layers[filing.layer];
         tree.remove(std::exchange(filing.leaf, nullptr));
+        ++changes[filing.layer];
         if (!tree.m_root)
             used &= ~(1u << filing.layer);
     }
 
     btDbvt unpaired;
     std::array<btDbvt, 32> layers;
+    /// How many leaves each layer's tree took or lost since it was last balanced.
+    std::array<int, 32> changes{};
     /// The layers that hold an object.
     std::uint32_t used = 0;
     /// The objects whose bounds have changed since their leaves were last brought up to them.
@@ -582,6 +664,8 @@ private:
     /// For the walks of the trees, with room for a deep one from the start.
     std::vector<const btDbvtNode*> stack = std::vector<const btDbvtNode*>(128);
     btAlignedObjectArray<const btDbvtNode*> rayStack;
+    /// The nodes that a walk along a ray is yet to look into, with where the ray enters them.
+    std::vector<Entry> queue = std::vector<Entry>(128);
 };
 
 /// Bullet's world, which before its search for pairs brings up to date the bounds of its bodies alone: nothing else in
@@ -974,6 +1058,36 @@ struct PhysicsWorld::State {
         return true;
     }
 
+    /// Hands `hit` the objects of the mask's layers whose bounds the ray meets before `maxDistance`, which may be
+    /// unlimited, in the order in which it enters them, with the distance along the ray at which it does; `hit`
+    /// answers the distance beyond which nothing is to be handed it.
+    template <class Hit>
+    void NearestCandidates(const Ray& ray, float maxDistance, LayerMask mask, Hit&& hit) {
+        if (ray.direction == Vec3(0))
+            return;
+        Flush();
+        btVector3 low, high;
+        broadphase.getBroadphaseAabb(low, high);
+        const auto stretch = StretchInside(ray, FromBullet(low), FromBullet(high), maxDistance);
+        if (!stretch)
+            return;
+        const btVector3 from = ToBullet(ray.PointAt(stretch->first));
+        const btVector3 way = ToBullet(ray.PointAt(stretch->second)) - from;
+        const btScalar length = way.length();
+        const btVector3 direction = length > 0 ? way / length : ToBullet(ray.direction).normalized();
+        btVector3 inverse;
+        for (int axis = 0; axis < 3; ++axis)
+            inverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+        // From the walk's lengths to the ray's distances and back.
+        const float scale = length > 0 ? (stretch->second - stretch->first) / length : 0;
+        broadphase.Nearest(mask, from, inverse, length, [&](const btCollisionObject& object, btScalar entry) {
+            const float beyond = hit(object, stretch->first + entry * scale);
+            if (scale == 0)
+                return beyond < stretch->first ? btScalar(-1) : length;
+            return (beyond - stretch->first) / scale;
+        });
+    }
+
     void Step(float seconds);
     void ApplyMoves(float seconds);
     void WriteBack();
@@ -1324,12 +1438,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                                 QueryTriggers triggers) {
-    if (!_state || !_state->RayCandidates(ray, maxDistance, mask))
+    if (!_state)
         return std::nullopt;
     std::optional<RaycastHit> nearest;
     std::uint64_t nearestSerial = 0;
-    for (const btCollisionObject* object : _state->candidates)
-        for (CollisionBody* member : _state->CollidersOf(*object))
+    // Bounds that the ray enters beyond the nearest hit hold nothing nearer; those it enters there may hold a hit at
+    // the same distance and an earlier serial, and a hair of room keeps the rounding of the two measures apart.
+    _state->NearestCandidates(ray, maxDistance, mask, [&](const btCollisionObject& object, float) {
+        for (CollisionBody* member : _state->CollidersOf(object))
             if (Sees(*member->collider, mask, triggers))
                 if (const std::optional<RaycastHit> hit = Raycast(*member->collider, ray, maxDistance))
                     if (!nearest ||
@@ -1337,6 +1453,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
                         nearest = hit;
                         nearestSerial = member->serial;
                     }
+        return nearest ? nearest->distance + 1e-3f + 1e-5f * nearest->distance : std::numeric_limits<float>::infinity();
+    });
     return nearest;
 }
 

@@ -9,6 +9,7 @@
 #include "tests/engine/physics/physics_test_support.h"
 #include "tests/engine/support/test_engine.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Velkaro::Testing {
@@ -375,6 +376,74 @@ TEST(Physics, TriggersAndBodiesWithoutAShapeAreFoundByQueriesButNeverPaired) {
     EXPECT_EQ(names(ray), "Post Shot");
     FixedSteps(engine);
     EXPECT_EQ(broadphase.m_sets[0].m_leaves + broadphase.m_sets[1].m_leaves, 2);
+}
+
+// A level filled row by row, and filled again in part: the nearest hit of each ray is the first that the list of all
+// its hits gives, at the same distance and with the collider enabled first of those there.
+TEST(Physics, TheNearestHitOfARayIsTheFirstOfAllItsHitsThroughALevelFilledRowByRow) {
+    TestEngine engine;
+    std::string level;
+    for (int row = 0; row < 24; ++row)
+        for (int column = 0; column < 24; ++column)
+            level += fmt::format("- {{name: P{}_{}, layer: Obstacle, Transform: {{position: [{}, 0, {}]}}, "
+                                 "BoxCollider: {{size: [1, 2, 1]}}}}\n",
+                                 row, column, 3 * column, 3 * row);
+    // Twins in the same place, and a wall of another layer across the level's middle.
+    level += "- {name: TwinA, layer: Obstacle, Transform: {position: [-6, 0, 0]}, BoxCollider: {}}\n"
+             "- {name: TwinB, layer: Obstacle, Transform: {position: [-6, 0, 0]}, BoxCollider: {}}\n"
+             "- {name: Wall, layer: Enemy, Transform: {position: [34.5, 0, 34.5]}, "
+             "BoxCollider: {size: [0.2, 4, 200]}}\n";
+    engine.LoadScene(level);
+    const LayerMask obstacle = Layers::Mask({"Obstacle"});
+
+    struct Case {
+        Ray ray;
+        float maxDistance;
+    };
+    const Vec3 diagonal = glm::normalize(Vec3(1, 0, 1));
+    const Case cases[] = {
+        {{{-20, 0, 0}, {1, 0, 0}}, Physics::Unlimited},         // the twins, then a row
+        {{{-20, 0, 1.5f}, {1, 0, 0}}, Physics::Unlimited},      // between two rows
+        {{{-20, 0, 9}, {1, 0, 0}}, 15},                         // short of the row
+        {{{-20, 0, 9}, {1, 0, 0}}, 19.6f},                      // just into its first post
+        {{{-3, 0, -3}, diagonal}, Physics::Unlimited},          // along the posts' diagonal
+        {{{1.5f, 0, -3}, diagonal}, Physics::Unlimited},        // between the diagonals
+        {{{69, 0, 80}, {0, 0, -1}}, Physics::Unlimited},        // down the last column from beyond it
+        {{{33, 0.5f, 33}, {1, 0, 0}}, Physics::Unlimited},      // from inside a post
+        {{{30, 40, 30}, {0.1f, -1, 0.2f}}, Physics::Unlimited}, // from above
+        {{{70, 0.9f, 70}, {-1, 0, -1.02f}}, 200},               // a slant that grazes many
+    };
+    const auto check = [&](std::string_view when) {
+        for (const LayerMask mask : {obstacle, LayerMask::Everything()})
+            for (const Case& each : cases) {
+                const std::optional<RaycastHit> hit = Physics::Raycast(each.ray, each.maxDistance, mask);
+                const std::vector<RaycastHit> all = Physics::RaycastAll(each.ray, each.maxDistance, mask);
+                const std::string where =
+                    fmt::format("{} from ({}, {}, {})", when, each.ray.origin.x, each.ray.origin.y, each.ray.origin.z);
+                ASSERT_EQ(hit.has_value(), !all.empty()) << where;
+                if (!hit)
+                    continue;
+                EXPECT_EQ(hit->collider->Name(), all.front().collider->Name()) << where;
+                EXPECT_EQ(hit->distance, all.front().distance) << where;
+            }
+    };
+    check("filled");
+    EXPECT_EQ(NameHit(cases[0].ray, Physics::Unlimited, obstacle), "TwinA");
+    EXPECT_EQ(NameHit(cases[2].ray, cases[2].maxDistance, obstacle), "");
+    EXPECT_EQ(NameHit(cases[3].ray, cases[3].maxDistance, obstacle), "P3_0");
+
+    // Most of the level leaves and a part comes back, in another order: the tree is built again around what is left.
+    for (int row = 0; row < 24; ++row)
+        for (int column = 0; column < 24; ++column)
+            if ((row + column) % 3 != 0)
+                engine.Find(fmt::format("P{}_{}", row, column)).SetActive(false);
+    check("thinned");
+    for (int row = 23; row >= 0; --row)
+        for (int column = 0; column < 24; column += 2)
+            engine.Find(fmt::format("P{}_{}", row, column)).SetActive(true);
+    DestroyImmediate(&engine.Find("TwinA"));
+    check("partly filled again");
+    EXPECT_EQ(NameHit(cases[0].ray, Physics::Unlimited, obstacle), "TwinB");
 }
 
 } // namespace
