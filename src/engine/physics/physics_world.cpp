@@ -182,53 +182,89 @@ std::optional<double> Gap(const Core& a, const Core& b) {
     return std::nullopt;
 }
 
-double SegmentsApart(const Core& first, const Core& second) {
-    const glm::dvec3 along = first.to - first.at;
-    const glm::dvec3 other = second.to - second.at;
-    const glm::dvec3 between = first.at - second.at;
-    const double length2 = glm::dot(along, along);
-    const double otherLength2 = glm::dot(other, other);
-    const double towards = glm::dot(other, between);
-    double share = 0;
-    double otherShare = 0;
-    if (length2 <= 0) {
-        otherShare = otherLength2 > 0 ? std::clamp(towards / otherLength2, 0.0, 1.0) : 0;
-    } else {
-        const double from = glm::dot(along, between);
-        if (otherLength2 <= 0) {
-            share = std::clamp(-from / length2, 0.0, 1.0);
-        } else {
-            const double cross = glm::dot(along, other);
-            const double square = length2 * otherLength2 - cross * cross;
-            share = square > 0 ? std::clamp((cross * towards - from * otherLength2) / square, 0.0, 1.0) : 0;
-            otherShare = (cross * share + towards) / otherLength2;
-            if (otherShare < 0) {
-                otherShare = 0;
-                share = std::clamp(-from / length2, 0.0, 1.0);
-            } else if (otherShare > 1) {
-                otherShare = 1;
-                share = std::clamp((cross - from) / length2, 0.0, 1.0);
-            }
-        }
-    }
-    return glm::distance(first.at + along * share, second.at + other * otherShare);
+/// Where the line from `from` along `way` enters the ball from outside, at 0 or later.
+std::optional<double> EnterBall(const glm::dvec3& centre, double radius, const glm::dvec3& from,
+                                const glm::dvec3& way) {
+    const glm::dvec3 offset = from - centre;
+    const double along = glm::dot(offset, way);
+    const double square = along * along - (glm::dot(offset, offset) - radius * radius);
+    if (square < 0)
+        return std::nullopt;
+    const double at = -along - std::sqrt(square);
+    return at >= 0 ? std::optional(at) : std::nullopt;
 }
 
-/// Bullet's cast of a ray takes a ray that comes within a hundredth of a shape for one that hits it; a ray that passes
-/// a shape's core by more than its margin and this finds nothing there.
-constexpr double RayDoubt = 0.05;
-
-/// Whether the stretch of a ray from `from` to `to` clearly passes the shape by.
-bool Misses(const btConvexShape& shape, const btTransform& pose, const btVector3& from, const btVector3& to) {
-    Core target;
-    if (!CoreOf(shape, pose, target))
-        return false;
-    Core ray;
-    ray.kind = Core::Segment;
-    ray.at = Exact(from);
-    ray.to = Exact(to);
-    const double gap = target.kind == Core::Box ? SegmentToBox(target, ray) : SegmentsApart(ray, target);
-    return gap > shape.getMargin() + RayDoubt;
+/// Where a ray that starts outside a shape with a core first meets its surface, the core and margin around it, and the
+/// way out of the shape there: what Bullet's cast of a ray finds to a hundredth, worked out directly, as the sight of a
+/// crowd casts many rays a frame at capsules and each of Bullet's casts costs thousands of instructions. A box is
+/// taken with sharp edges, a thousandth off its rounded ones. None for a ray that starts inside or misses before
+/// `maxDistance`; `way` has a length of 1.
+std::optional<std::pair<double, glm::dvec3>> Enter(const Core& core, double margin, const glm::dvec3& from,
+                                                   const glm::dvec3& way, double maxDistance) {
+    if (core.kind == Core::Box) {
+        const glm::dvec3 start = InBox(core, from);
+        const glm::dvec3 along{glm::dot(way, core.axes[0]), glm::dot(way, core.axes[1]), glm::dot(way, core.axes[2])};
+        const glm::dvec3 half = core.half + margin;
+        if (glm::all(glm::lessThan(glm::abs(start), half)))
+            return std::nullopt;
+        double enter = 0;
+        double leave = maxDistance;
+        int face = -1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (along[axis] == 0) {
+                if (std::abs(start[axis]) > half[axis])
+                    return std::nullopt;
+                continue;
+            }
+            const double side = along[axis] > 0 ? -half[axis] : half[axis];
+            const double near = (side - start[axis]) / along[axis];
+            const double far = (-side - start[axis]) / along[axis];
+            if (near >= enter) {
+                enter = near;
+                face = axis;
+            }
+            leave = std::min(leave, far);
+        }
+        if (face < 0 || enter > leave)
+            return std::nullopt;
+        return std::pair(enter, core.axes[face] * (along[face] > 0 ? -1.0 : 1.0));
+    }
+    if (DistanceToPoint(core, from) < margin)
+        return std::nullopt;
+    std::optional<double> nearest = EnterBall(core.at, margin, from, way);
+    if (core.kind == Core::Segment) {
+        if (const std::optional<double> end = EnterBall(core.to, margin, from, way);
+            end && (!nearest || *end < *nearest))
+            nearest = end;
+        // The side between the two ends: the line across the axis, in the plane square to it.
+        const glm::dvec3 axis = core.to - core.at;
+        const double length = glm::length(axis);
+        if (length > 0) {
+            const glm::dvec3 up = axis / length;
+            const glm::dvec3 offset = from - core.at;
+            const glm::dvec3 flat = offset - up * glm::dot(offset, up);
+            const glm::dvec3 flatWay = way - up * glm::dot(way, up);
+            const double a = glm::dot(flatWay, flatWay);
+            const double b = glm::dot(flat, flatWay);
+            const double square = b * b - a * (glm::dot(flat, flat) - margin * margin);
+            if (a > 0 && square >= 0)
+                if (const double at = (-b - std::sqrt(square)) / a; at >= 0 && (!nearest || at < *nearest))
+                    if (const double height = glm::dot(offset + way * at, up); height >= 0 && height <= length)
+                        nearest = at;
+        }
+    }
+    if (!nearest || *nearest > maxDistance)
+        return std::nullopt;
+    const glm::dvec3 point = from + way * *nearest;
+    glm::dvec3 centre = core.at;
+    if (core.kind == Core::Segment) {
+        const glm::dvec3 axis = core.to - core.at;
+        const double length2 = glm::dot(axis, axis);
+        centre += axis * (length2 > 0 ? std::clamp(glm::dot(point - core.at, axis) / length2, 0.0, 1.0) : 0);
+    }
+    const glm::dvec3 out = point - centre;
+    const double reach = glm::length(out);
+    return std::pair(*nearest, reach > 0 ? out / reach : -way);
 }
 
 /// How far Bullet's solver may be off a gap: it stops once it is within a ten-thousandth of it, and works in floats at
@@ -1369,17 +1405,23 @@ std::vector<Collider*> PhysicsWorld::Colliders(LayerMask mask, QueryTriggers tri
     return found;
 }
 
-// Bullet wants a segment and is only as exact as that is short, so it gets the stretch around the collider.
 std::optional<RaycastHit> PhysicsWorld::Raycast(Collider& collider, const Ray& ray, float maxDistance) {
     CollisionBody& body = CollisionBody::Of(collider);
     const auto stretch = StretchInside(ray, body.bounds.Min(), body.bounds.Max(), maxDistance);
     if (!stretch)
         return std::nullopt;
 
+    if (Core core; CoreOf(*body.shape, body.object.getWorldTransform(), core)) {
+        const auto met = Enter(core, body.shape->getMargin(), glm::dvec3(ray.origin), glm::dvec3(ray.direction),
+                               static_cast<double>(maxDistance));
+        if (!met)
+            return std::nullopt;
+        const auto distance = static_cast<float>(met->first);
+        return RaycastHit{&collider, ray.PointAt(distance), Vec3(met->second), distance};
+    }
+    // Bullet wants a segment and is only as exact as that is short, so it gets the stretch around the collider.
     const btVector3 from = ToBullet(ray.PointAt(stretch->first));
     const btVector3 to = ToBullet(ray.PointAt(stretch->second));
-    if (Misses(*body.shape, body.object.getWorldTransform(), from, to))
-        return std::nullopt;
     btCollisionWorld::ClosestRayResultCallback result(from, to);
     btCollisionWorld::rayTestSingle(At(from), At(to), &body.object, body.shape.get(), body.object.getWorldTransform(),
                                     result);

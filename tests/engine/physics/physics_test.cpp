@@ -9,6 +9,7 @@
 #include "tests/engine/physics/physics_test_support.h"
 #include "tests/engine/support/test_engine.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,147 @@ TEST(Physics, RaysThatGrazeAShapeHitItAndThoseThatPassItMiss) {
             EXPECT_EQ(NameHit(ray, 10), off < 0 ? "Thing" : "") << each.collider << " " << off;
         }
     }
+}
+
+/// What Bullet's own cast of a ray finds on the collider, over the stretch of the ray through its bounds, as the world
+/// has it.
+std::optional<RaycastHit> BulletsHit(Collider& collider, const Ray& ray, float maxDistance) {
+    const CollisionBody& body = CollisionBody::Get(collider);
+    const Vec3 low = body.bounds.Min() - 0.05f;
+    const Vec3 high = body.bounds.Max() + 0.05f;
+    float enter = 0;
+    float leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float a = (low[axis] - ray.origin[axis]) / ray.direction[axis];
+        const float b = (high[axis] - ray.origin[axis]) / ray.direction[axis];
+        if (!std::isnan(a) && !std::isnan(b)) {
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        } else if (ray.origin[axis] < low[axis] || ray.origin[axis] > high[axis]) {
+            return std::nullopt;
+        }
+    }
+    if (!(enter < leave))
+        return std::nullopt;
+    const btVector3 from = ToBullet(ray.PointAt(enter));
+    const btVector3 to = ToBullet(ray.PointAt(leave));
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    btCollisionWorld::rayTestSingle(
+        btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
+        const_cast<btCollisionObject*>(&body.object), body.shape.get(), body.object.getWorldTransform(), result);
+    if (!result.hasHit())
+        return std::nullopt;
+    const float distance = enter + result.m_closestHitFraction * (leave - enter);
+    return RaycastHit{&collider, ray.PointAt(distance), FromBullet(result.m_hitNormalWorld), distance};
+}
+
+/// How far the point lies from the collider's surface, less than zero inside.
+float GapOf(const Collider& collider, Vec3 point) {
+    const CollisionBody& body = CollisionBody::Get(collider);
+    btGjkEpaSolver2::sResults result;
+    return btGjkEpaSolver2::SignedDistance(ToBullet(point), 0, body.shape.get(), body.object.getWorldTransform(),
+                                           result);
+}
+
+/// How far the stretch of the ray comes to the collider's surface; less than zero where it passes inside. The distance
+/// to a convex shape along a line has one least value.
+float GapOf(const Collider& collider, const Ray& ray, float maxDistance) {
+    float low = 0;
+    float high = std::min(maxDistance, 20.0f);
+    for (int step = 0; step < 40; ++step) {
+        const float a = (2 * low + high) / 3;
+        const float b = (low + 2 * high) / 3;
+        if (GapOf(collider, ray.PointAt(a)) < GapOf(collider, ray.PointAt(b)))
+            high = b;
+        else
+            low = a;
+    }
+    return GapOf(collider, ray.PointAt(low));
+}
+
+// Spheres, capsules and boxes, turned and scaled, meet each ray where Bullet's own cast of it finds them: the same
+// hits and misses, on the surface itself where Bullet's cast stops up to a hundredth short of it, and with the way out
+// of the surface there; rays that start inside miss. Rays that start or pass within a few hundredths of a surface may
+// go either way, and Bullet's cast now and then stops at a box that a ray passes by.
+TEST(Physics, RaysMeetSpheresCapsulesAndBoxesWhereBulletsCastFindsThem) {
+    const std::string_view colliders[] = {
+        "Transform: {position: [1, 2, 3], scale: 2}, SphereCollider: {radius: 0.5}",
+        "Transform: {position: [-2, 0, 1], rotation: [0, 0, 90]}, CapsuleCollider: {radius: 0.25, height: 2}",
+        "Transform: {rotation: [20, 30, 40], scale: [1, 2, 0.5]}, CapsuleCollider: {radius: 0.5, height: 2}",
+        "Transform: {position: [0, 1, 0]}, CapsuleCollider: {radius: 0.5, height: 1, center: [0, 0.5, 0]}",
+        "Transform: {position: [0, 1, 0], rotation: [0, 30, 10], scale: [2, 0.5, 1]}, BoxCollider: {size: [1, 2, 3]}",
+        "Transform: {position: [3, 0, -1], rotation: [45, 45, 0]}, BoxCollider: {size: [0.5, 0.5, 0.5]}",
+    };
+    // From all around at points in and about the shape, and from inside outwards; a little off the shapes' planes of
+    // symmetry, so that few rays meet a box just at an edge.
+    std::vector<Vec3> ways;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            for (int z = -1; z <= 1; ++z)
+                if (x || y || z)
+                    ways.push_back(glm::normalize(Vec3(x, y, z)));
+    const Vec3 askew(0.013f, 0.029f, -0.017f);
+    TestEngine engine;
+    int compared = 0;
+    int hits = 0;
+    int apart = 0;
+    for (const std::string_view each : colliders) {
+        engine.LoadScene("- {name: Thing, " + std::string(each) + "}");
+        Collider& collider = *engine.Find("Thing").GetComponent<Collider>();
+        const bool round = each.find("Box") == std::string_view::npos;
+        const Vec3 middle = collider.WorldBounds().center;
+        std::vector<std::pair<Ray, float>> rays;
+        for (const Vec3& from : ways)
+            for (const Vec3& off : ways)
+                for (const float reach : {0.0f, 0.4f, 0.9f, 1.5f}) {
+                    const Vec3 origin = middle + from * 5.0f;
+                    const Vec3 target = middle + off * reach + askew;
+                    rays.push_back({{origin, glm::normalize(target - origin)}, Physics::Unlimited});
+                    rays.push_back({{origin, glm::normalize(target - origin)}, glm::length(target - origin)});
+                    rays.push_back({{middle + off * reach * 0.3f + askew, from}, Physics::Unlimited});
+                }
+        // Along the axis and beside it, from beyond an end, and from the middle outwards along it.
+        const Quat turn = collider.GetTransform().Rotation();
+        for (const float aside : {0.0f, 0.2f, 0.45f, 0.7f})
+            for (const float way : {1.0f, -1.0f}) {
+                const Vec3 up = turn * AxisUp * way;
+                rays.push_back({{middle + up * 6.0f + turn * AxisRight * aside, -up}, Physics::Unlimited});
+                rays.push_back({{middle + turn * AxisRight * aside * 0.3f, up}, Physics::Unlimited});
+            }
+        for (const auto& [ray, maxDistance] : rays) {
+            const std::optional<RaycastHit> hit = Physics::Raycast(ray, maxDistance, collider);
+            const std::optional<RaycastHit> bullets = BulletsHit(collider, ray, maxDistance);
+            const std::string where =
+                fmt::format("{} from ({}, {}, {}) along ({}, {}, {}) to {}", each, ray.origin.x, ray.origin.y,
+                            ray.origin.z, ray.direction.x, ray.direction.y, ray.direction.z, maxDistance);
+            ++compared;
+            if (hit.has_value() != bullets.has_value()) {
+                const bool astray = !hit && GapOf(collider, bullets->point) > 0.05f;
+                EXPECT_TRUE(astray || std::abs(GapOf(collider, ray.origin)) < 0.03f ||
+                            std::abs(GapOf(collider, ray, maxDistance)) < 0.03f)
+                    << where;
+                ++apart;
+                continue;
+            }
+            if (!hit)
+                continue;
+            ++hits;
+            EXPECT_EQ(hit->collider, &collider);
+            EXPECT_LT(std::abs(GapOf(collider, hit->point)), 1e-3f) << where;
+            EXPECT_LT(glm::distance(hit->point, ray.PointAt(hit->distance)), 1e-4f) << where;
+            const float slant = std::max(glm::dot(hit->normal, -ray.direction), 0.1f);
+            EXPECT_GE(hit->distance + 1e-4f, bullets->distance) << where;
+            EXPECT_LT(hit->distance - bullets->distance, 0.03f / slant) << where;
+            EXPECT_NEAR(GapOf(collider, hit->point + hit->normal * 0.05f), 0.05f, 1e-3f) << where;
+            // Bullet's way out of a box is often that of another face.
+            if (round) {
+                EXPECT_GT(glm::dot(hit->normal, bullets->normal), 0.95f) << where;
+            }
+        }
+    }
+    EXPECT_GT(hits, compared / 4);
+    EXPECT_GT(compared - hits, compared / 4);
+    EXPECT_LT(apart, compared / 100);
 }
 
 TEST(Physics, QueriesFilterAndSeeChangesAtOnce) {
