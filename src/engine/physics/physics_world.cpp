@@ -194,13 +194,13 @@ std::optional<double> EnterBall(const glm::dvec3& centre, double radius, const g
     return at >= 0 ? std::optional(at) : std::nullopt;
 }
 
-/// Where a ray that starts outside a shape with a core first meets its surface, the core and margin around it, and the
-/// way out of the shape there: what Bullet's cast of a ray finds to a hundredth, worked out directly, as the sight of a
-/// crowd casts many rays a frame at capsules and each of Bullet's casts costs thousands of instructions. A box is
-/// taken with sharp edges, a thousandth off its rounded ones. None for a ray that starts inside or misses before
-/// `maxDistance`; `way` has a length of 1.
+/// Where a ray that starts outside a shape with a core first meets the shape made of the core and `margin` around it,
+/// and the way out of it there, before `maxDistance`; none for a ray that misses it there or starts inside it. A box is
+/// taken with sharp edges, a thousandth off the rounded ones of a box of Bullet's. `way` has a length of 1.
 std::optional<std::pair<double, glm::dvec3>> Enter(const Core& core, double margin, const glm::dvec3& from,
                                                    const glm::dvec3& way, double maxDistance) {
+    if (margin <= 0 && (core.kind != Core::Box || glm::any(glm::lessThanEqual(core.half + margin, glm::dvec3(0)))))
+        return std::nullopt;
     if (core.kind == Core::Box) {
         const glm::dvec3 start = InBox(core, from);
         const glm::dvec3 along{glm::dot(way, core.axes[0]), glm::dot(way, core.axes[1]), glm::dot(way, core.axes[2])};
@@ -265,6 +265,49 @@ std::optional<std::pair<double, glm::dvec3>> Enter(const Core& core, double marg
     const glm::dvec3 out = point - centre;
     const double reach = glm::length(out);
     return std::pair(*nearest, reach > 0 ? out / reach : -way);
+}
+
+/// How far the point lies outside the shape made of the core and `margin` around it; less than zero inside.
+double GapTo(const Core& core, double margin, const glm::dvec3& point) {
+    if (core.kind == Core::Box)
+        if (const glm::dvec3 inside = glm::abs(InBox(core, point)) - core.half;
+            glm::all(glm::lessThan(inside, glm::dvec3(0))))
+            return std::max({inside.x, inside.y, inside.z}) - margin;
+    return DistanceToPoint(core, point) - margin;
+}
+
+/// Bullet's cast of a ray stops once the ray comes within a hundredth of a shape, and now and then takes a ray that
+/// passes close by a box for one that hits it, or one that starts at the surface for one that misses. A ray that
+/// starts and passes further than this from the surface of a shape with a core, or that passes this far inside it, is
+/// answered directly, as the cast would answer it; only the others are left to the cast.
+constexpr double RayDoubt = 0.05;
+constexpr double RayDepth = 0.02;
+
+/// What Bullet's cast of a ray finds on a sphere, capsule or box, to a hundredth of its distance, worked out directly,
+/// as the sight of a crowd casts many rays a frame at them and each cast costs thousands of instructions: true with
+/// the hit, if any; false where it is too close to call, or for the other shapes.
+bool Cast(const btConvexShape& shape, const btTransform& pose, const Ray& ray, float maxDistance,
+          std::optional<std::pair<double, glm::dvec3>>& hit) {
+    Core core;
+    if (!CoreOf(shape, pose, core))
+        return false;
+    const double margin = shape.getMargin();
+    const glm::dvec3 from(ray.origin);
+    const glm::dvec3 way(ray.direction);
+    const double start = GapTo(core, margin, from);
+    hit.reset();
+    if (start < -RayDoubt)
+        return true;
+    // A box is grown with sharp edges, which may reach a start that lies further than that from the box itself.
+    if (start <= RayDoubt ||
+        (core.kind == Core::Box && glm::all(glm::lessThan(glm::abs(InBox(core, from)), core.half + margin + RayDoubt))))
+        return false;
+    if (!Enter(core, margin + RayDoubt, from, way, maxDistance))
+        return true;
+    if (!Enter(core, margin - RayDepth, from, way, maxDistance))
+        return false;
+    hit = Enter(core, margin, from, way, maxDistance);
+    return hit.has_value();
 }
 
 /// How far Bullet's solver may be off a gap: it stops once it is within a ten-thousandth of it, and works in floats at
@@ -1411,9 +1454,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Collider& collider, const Ray& r
     if (!stretch)
         return std::nullopt;
 
-    if (Core core; CoreOf(*body.shape, body.object.getWorldTransform(), core)) {
-        const auto met = Enter(core, body.shape->getMargin(), glm::dvec3(ray.origin), glm::dvec3(ray.direction),
-                               static_cast<double>(maxDistance));
+    if (std::optional<std::pair<double, glm::dvec3>> met;
+        Cast(*body.shape, body.object.getWorldTransform(), ray, maxDistance, met)) {
         if (!met)
             return std::nullopt;
         const auto distance = static_cast<float>(met->first);

@@ -85,19 +85,18 @@ TEST(Physics, RaysThatGrazeAShapeHitItAndThoseThatPassItMiss) {
 /// has it.
 std::optional<RaycastHit> BulletsHit(Collider& collider, const Ray& ray, float maxDistance) {
     const CollisionBody& body = CollisionBody::Get(collider);
-    const Vec3 low = body.bounds.Min() - 0.05f;
-    const Vec3 high = body.bounds.Max() + 0.05f;
+    const Vec3 min = body.bounds.Min() - 0.05f - ray.origin;
+    const Vec3 max = body.bounds.Max() + 0.05f - ray.origin;
     float enter = 0;
     float leave = maxDistance;
     for (int axis = 0; axis < 3; ++axis) {
-        const float a = (low[axis] - ray.origin[axis]) / ray.direction[axis];
-        const float b = (high[axis] - ray.origin[axis]) / ray.direction[axis];
-        if (!std::isnan(a) && !std::isnan(b)) {
-            enter = std::max(enter, std::min(a, b));
-            leave = std::min(leave, std::max(a, b));
-        } else if (ray.origin[axis] < low[axis] || ray.origin[axis] > high[axis]) {
+        const float speed = ray.direction[axis];
+        if (speed == 0 && (min[axis] > 0 || max[axis] < 0))
             return std::nullopt;
-        }
+        if (speed == 0)
+            continue;
+        enter = std::max(enter, (speed > 0 ? min : max)[axis] / speed);
+        leave = std::min(leave, (speed > 0 ? max : min)[axis] / speed);
     }
     if (!(enter < leave))
         return std::nullopt;
@@ -109,7 +108,7 @@ std::optional<RaycastHit> BulletsHit(Collider& collider, const Ray& ray, float m
         const_cast<btCollisionObject*>(&body.object), body.shape.get(), body.object.getWorldTransform(), result);
     if (!result.hasHit())
         return std::nullopt;
-    const float distance = enter + result.m_closestHitFraction * (leave - enter);
+    const float distance = LerpUnclamped(enter, leave, result.m_closestHitFraction);
     return RaycastHit{&collider, ray.PointAt(distance), FromBullet(result.m_hitNormalWorld), distance};
 }
 
@@ -137,10 +136,10 @@ float GapOf(const Collider& collider, const Ray& ray, float maxDistance) {
     return GapOf(collider, ray.PointAt(low));
 }
 
-// Spheres, capsules and boxes, turned and scaled, meet each ray where Bullet's own cast of it finds them: the same
-// hits and misses, on the surface itself where Bullet's cast stops up to a hundredth short of it, and with the way out
-// of the surface there; rays that start inside miss. Rays that start or pass within a few hundredths of a surface may
-// go either way, and Bullet's cast now and then stops at a box that a ray passes by.
+// Spheres, capsules and boxes, turned and scaled, meet each ray as Bullet's own cast of it finds them: the same hits
+// and misses, rays that start inside missing, and nearly all of the hits on the surface itself, where Bullet's cast
+// stops up to a hundredth short of it, with the way out of the surface there. Bullet's cast now and then takes a ray
+// that passes a box by for one that hits it.
 TEST(Physics, RaysMeetSpheresCapsulesAndBoxesWhereBulletsCastFindsThem) {
     const std::string_view colliders[] = {
         "Transform: {position: [1, 2, 3], scale: 2}, SphereCollider: {radius: 0.5}",
@@ -162,7 +161,8 @@ TEST(Physics, RaysMeetSpheresCapsulesAndBoxesWhereBulletsCastFindsThem) {
     TestEngine engine;
     int compared = 0;
     int hits = 0;
-    int apart = 0;
+    int direct = 0;
+    int astray = 0;
     for (const std::string_view each : colliders) {
         engine.LoadScene("- {name: Thing, " + std::string(each) + "}");
         Collider& collider = *engine.Find("Thing").GetComponent<Collider>();
@@ -194,22 +194,21 @@ TEST(Physics, RaysMeetSpheresCapsulesAndBoxesWhereBulletsCastFindsThem) {
                             ray.origin.z, ray.direction.x, ray.direction.y, ray.direction.z, maxDistance);
             ++compared;
             if (hit.has_value() != bullets.has_value()) {
-                const bool astray = !hit && GapOf(collider, bullets->point) > 0.05f;
-                EXPECT_TRUE(astray || std::abs(GapOf(collider, ray.origin)) < 0.03f ||
-                            std::abs(GapOf(collider, ray, maxDistance)) < 0.03f)
-                    << where;
-                ++apart;
+                EXPECT_TRUE(!hit && GapOf(collider, ray, maxDistance) > 0.04f) << where;
+                ++astray;
                 continue;
             }
             if (!hit)
                 continue;
             ++hits;
             EXPECT_EQ(hit->collider, &collider);
-            EXPECT_LT(std::abs(GapOf(collider, hit->point)), 1e-3f) << where;
             EXPECT_LT(glm::distance(hit->point, ray.PointAt(hit->distance)), 1e-4f) << where;
             const float slant = std::max(glm::dot(hit->normal, -ray.direction), 0.1f);
-            EXPECT_GE(hit->distance + 1e-4f, bullets->distance) << where;
-            EXPECT_LT(hit->distance - bullets->distance, 0.03f / slant) << where;
+            EXPECT_LT(std::abs(hit->distance - bullets->distance), 0.03f / slant) << where;
+            // Close to a surface, Bullet's own answer, for a direction of its own length; else on the surface itself.
+            if (std::abs(GapOf(collider, hit->point)) > 1e-3f)
+                continue;
+            ++direct;
             EXPECT_NEAR(GapOf(collider, hit->point + hit->normal * 0.05f), 0.05f, 1e-3f) << where;
             // Bullet's way out of a box is often that of another face.
             if (round) {
@@ -219,7 +218,8 @@ TEST(Physics, RaysMeetSpheresCapsulesAndBoxesWhereBulletsCastFindsThem) {
     }
     EXPECT_GT(hits, compared / 4);
     EXPECT_GT(compared - hits, compared / 4);
-    EXPECT_LT(apart, compared / 100);
+    EXPECT_GT(direct, hits * 3 / 4);
+    EXPECT_LT(astray, compared / 1000);
 }
 
 TEST(Physics, QueriesFilterAndSeeChangesAtOnce) {
