@@ -394,20 +394,34 @@ void Walk(const btDbvt& tree, const btDbvtVolume& volume, std::vector<const btDb
     } while (!stack.empty());
 }
 
-/// How far along the ray from `from`, with the inverse of its unit direction, it enters the box before `length`, or
-/// less than zero when it misses it there. A hair generous at the edges: what it finds is tested against the exact
-/// shapes, and a box that it grazes must not be lost to rounding.
-btScalar EntryOf(const btDbvtVolume& box, const btVector3& from, const btVector3& inverse, btScalar length) {
+/// A ray as the walk of a tree tests it against the boxes: where it starts, the inverse of its unit direction, and on
+/// each axis whether it runs towards the lower side, by which it then enters a box.
+struct RayAcross {
+    btVector3 from;
+    btVector3 inverse;
+    std::array<bool, 3> down;
+
+    RayAcross(const btVector3& from, const btVector3& direction) : from(from) {
+        for (int axis = 0; axis < 3; ++axis) {
+            inverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            down[axis] = inverse[axis] < 0;
+        }
+    }
+};
+
+/// How far along the ray it enters the box before `length`, or less than zero when it misses it there. A hair
+/// generous at the edges: what it finds is tested against the exact shapes, and a box that it grazes must not be lost
+/// to rounding.
+inline btScalar EntryOf(const btDbvtVolume& box, const RayAcross& ray, btScalar length) {
     constexpr btScalar graze = 1e-4f;
+    const btVector3& low = box.Mins();
+    const btVector3& high = box.Maxs();
     btScalar enter = 0;
     btScalar leave = length;
     for (int axis = 0; axis < 3; ++axis) {
-        btScalar a = (box.Mins()[axis] - from[axis]) * inverse[axis];
-        btScalar b = (box.Maxs()[axis] - from[axis]) * inverse[axis];
-        if (a > b)
-            std::swap(a, b);
-        enter = std::max(enter, a);
-        leave = std::min(leave, b);
+        const bool down = ray.down[axis];
+        enter = std::max(enter, ((down ? high : low)[axis] - ray.from[axis]) * ray.inverse[axis]);
+        leave = std::min(leave, ((down ? low : high)[axis] - ray.from[axis]) * ray.inverse[axis]);
     }
     return enter <= leave + graze ? enter : -1;
 }
@@ -524,8 +538,10 @@ public:
         }
         auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (Filing& filing = FilingOf(object); filing.behind < 0) {
-            filing.behind = static_cast<int>(behind.size());
-            behind.push_back(&object);
+            std::vector<btCollisionObject*>& lag = behind[filing.layer];
+            filing.behind = static_cast<int>(lag.size());
+            lag.push_back(&object);
+            lagging |= 1u << filing.layer;
         }
     }
 
@@ -577,7 +593,7 @@ public:
 
     /// The objects of the mask's layers whose leaves meet the box.
     void Test(LayerMask mask, const btDbvtVolume& volume, std::vector<const btCollisionObject*>& found) {
-        CatchUp();
+        CatchUp(mask);
         for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1)
             Walk(Balanced(std::countr_zero(bits)), volume, stack,
                  [&](const btDbvtNode* leaf) { found.push_back(static_cast<const btCollisionObject*>(leaf->data)); });
@@ -595,7 +611,7 @@ public:
     /// The same along a ray, set up as the broadphase's own ray test wants it.
     void Test(LayerMask mask, const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray,
               btDbvt::ICollide& found) {
-        CatchUp();
+        CatchUp(mask);
         const btVector3 none(0, 0, 0);
         for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
             const btDbvt& tree = Balanced(std::countr_zero(bits));
@@ -604,17 +620,17 @@ public:
         }
     }
 
-    /// Hands `leaf` the objects of the mask's layers whose leaves the ray from `from` meets before `length`, with how
+    /// Hands `leaf` the objects of the mask's layers whose leaves the ray meets before `length`, with how
     /// far along it the ray enters each; `leaf` answers how far the walk is still to go, and a box that the ray enters
     /// beyond that is passed by with all it holds. The walk looks into the nearer of two boxes first, so that the
     /// nearest hit is found early and the boxes behind it are passed by.
     template <class Leaf>
-    void Nearest(LayerMask mask, const btVector3& from, const btVector3& inverse, btScalar length, Leaf&& leaf) {
-        CatchUp();
+    void Nearest(LayerMask mask, const RayAcross& ray, btScalar length, Leaf&& leaf) {
+        CatchUp(mask);
         queue.clear();
         for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
             const btDbvtNode* root = Balanced(std::countr_zero(bits)).m_root;
-            if (const btScalar entry = EntryOf(root->volume, from, inverse, length); entry >= 0)
+            if (const btScalar entry = EntryOf(root->volume, ray, length); entry >= 0)
                 queue.emplace_back(entry, root);
         }
         btScalar reach = length;
@@ -626,8 +642,8 @@ public:
             if (node->isinternal()) {
                 const btDbvtNode* first = node->childs[0];
                 const btDbvtNode* second = node->childs[1];
-                btScalar firstEntry = EntryOf(first->volume, from, inverse, reach);
-                btScalar secondEntry = EntryOf(second->volume, from, inverse, reach);
+                btScalar firstEntry = EntryOf(first->volume, ray, reach);
+                btScalar secondEntry = EntryOf(second->volume, ray, reach);
                 // The nearer on top.
                 if (firstEntry < secondEntry) {
                     std::swap(first, second);
@@ -681,23 +697,29 @@ private:
 
     static int LayerIndexOf(const btCollisionObject& object) { return std::countr_zero(LayerFilter::LayerOf(object)); }
 
-    /// Brings the leaves that lag behind up to their objects' bounds, and under their objects' layers.
-    void CatchUp() {
-        // By index, as filing an object again may take room for the list.
-        for (std::size_t index = 0; index < behind.size(); ++index) {
-            btCollisionObject* object = behind[index];
-            Filing& filing = FilingOf(*object);
-            filing.behind = -1;
-            const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
-            btDbvtVolume volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
-            if (!filing.leaf || filing.layer != LayerIndexOf(*object)) {
-                Unfile(*object);
-                File(*object, volume);
-                continue;
+    /// Brings the leaves of the mask's layers that lag behind up to their objects' bounds, and under their objects'
+    /// layers. The leaves of the other layers wait for a query that walks their trees: a body's bounds change at every
+    /// step, and a query of some layers alone, as the sight's, need not bring up to date those of the rest each time.
+    void CatchUp(LayerMask mask) {
+        for (std::uint32_t bits = mask.bits & lagging; bits != 0; bits &= bits - 1) {
+            std::vector<btCollisionObject*>& lag = behind[std::countr_zero(bits)];
+            // By index, as filing an object again may take room for a list.
+            for (std::size_t index = 0; index < lag.size(); ++index) {
+                btCollisionObject* object = lag[index];
+                Filing& filing = FilingOf(*object);
+                filing.behind = -1;
+                const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+                btDbvtVolume volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+                if (!filing.leaf || filing.layer != LayerIndexOf(*object)) {
+                    Unfile(*object);
+                    File(*object, volume);
+                    continue;
+                }
+                layers[filing.layer].update(filing.leaf, volume, Slack);
             }
-            layers[filing.layer].update(filing.leaf, volume, Slack);
+            lag.clear();
         }
-        behind.clear();
+        lagging &= ~mask.bits;
     }
 
     void File(btCollisionObject& object, const btDbvtVolume& volume) {
@@ -706,23 +728,25 @@ private:
         filing.leaf = layers[filing.layer].insert(volume, &object);
         ++changes[filing.layer];
         used |= 1u << filing.layer;
-        // Room for every object to lag behind at once, taken as the world fills rather than in a step.
-        if (behind.capacity() < static_cast<std::size_t>(++filed))
-            behind.reserve(2 * filed);
+        // Room for every object of the layer to lag behind at once, taken as the world fills rather than in a step.
+        std::vector<btCollisionObject*>& lag = behind[filing.layer];
+        if (lag.capacity() < static_cast<std::size_t>(++filed[filing.layer]))
+            lag.reserve(2 * filed[filing.layer]);
     }
 
     void Unfile(const btCollisionObject& object) {
         Filing& filing = FilingOf(object);
         if (filing.behind >= 0) {
-            btCollisionObject* last = behind.back();
-            behind[filing.behind] = last;
+            std::vector<btCollisionObject*>& lag = behind[filing.layer];
+            btCollisionObject* last = lag.back();
+            lag[filing.behind] = last;
             FilingOf(*last).behind = filing.behind;
-            behind.pop_back();
+            lag.pop_back();
             filing.behind = -1;
         }
         if (!filing.leaf)
             return;
-        --filed;
+        --filed[filing.layer];
         btDbvt& tree = layers[filing.layer];
         tree.remove(std::exchange(filing.leaf, nullptr));
         ++changes[filing.layer];
@@ -736,10 +760,12 @@ private:
     std::array<int, 32> changes{};
     /// The layers that hold an object.
     std::uint32_t used = 0;
-    /// The objects whose bounds have changed since their leaves were last brought up to them.
-    std::vector<btCollisionObject*> behind;
-    /// How many objects have a leaf.
-    int filed = 0;
+    /// Of each layer, the objects whose bounds have changed since their leaves were last brought up to them.
+    std::array<std::vector<btCollisionObject*>, 32> behind;
+    /// The layers whose lists of those are not empty.
+    std::uint32_t lagging = 0;
+    /// How many objects of each layer have a leaf.
+    std::array<int, 32> filed{};
     /// For the walks of the trees, with room for a deep one from the start.
     std::vector<const btDbvtNode*> stack = std::vector<const btDbvtNode*>(128);
     btAlignedObjectArray<const btDbvtNode*> rayStack;
@@ -1154,17 +1180,15 @@ struct PhysicsWorld::State {
         const btVector3 way = ToBullet(ray.PointAt(stretch->second)) - from;
         const btScalar length = way.length();
         const btVector3 direction = length > 0 ? way / length : ToBullet(ray.direction).normalized();
-        btVector3 inverse;
-        for (int axis = 0; axis < 3; ++axis)
-            inverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
         // From the walk's lengths to the ray's distances and back.
         const float scale = length > 0 ? (stretch->second - stretch->first) / length : 0;
-        broadphase.Nearest(mask, from, inverse, length, [&](const btCollisionObject& object, btScalar entry) {
-            const float beyond = hit(object, stretch->first + entry * scale);
-            if (scale == 0)
-                return beyond < stretch->first ? btScalar(-1) : length;
-            return (beyond - stretch->first) / scale;
-        });
+        broadphase.Nearest(mask, RayAcross(from, direction), length,
+                           [&](const btCollisionObject& object, btScalar entry) {
+                               const float beyond = hit(object, stretch->first + entry * scale);
+                               if (scale == 0)
+                                   return beyond < stretch->first ? btScalar(-1) : length;
+                               return (beyond - stretch->first) / scale;
+                           });
     }
 
     void Step(float seconds);

@@ -437,9 +437,14 @@ TEST(Physics, QueriesOfSomeLayersFollowMovesAndChangesOfLayer) {
     engine.Find("Pad").SetActive(true);
     EXPECT_EQ(overlap({8, 0, 8}, 1, enemy), "Pad");
 
-    // Carried back by steps and put on another layer before any query asks: found under it, where it now stands.
+    // Carried back by steps while only another layer is asked, and put on another layer before any query of its own
+    // asks: found under it, where it now stands.
     engine.Find<Rigidbody>("Walker").SetVelocity({0, 0, 10});
-    FixedSteps(engine, 100);
+    for (int step = 0; step < 100; ++step) {
+        FixedSteps(engine);
+        ASSERT_EQ(overlap({0, 0, 5}, 1, enemy), "Post");
+    }
+    EXPECT_EQ(NameHit({{3, 0, z}, {0, 0, 1}}, 40, obstacle), "Walker");
     engine.Find("Walker").SetLayer("Enemy");
     const float back = engine.Find("Walker").GetTransform().Position().z;
     ASSERT_GT(back, z + 10);
