@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/capsule_contacts.h"
 #include "engine/physics/collision_body.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
@@ -857,6 +858,7 @@ struct PhysicsWorld::State {
     LayerFilter layerFilter;
 
     State() {
+        UseCapsuleBoxContacts(dispatcher);
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_numIterations = SolverRounds;
         world.getPairCache()->setOverlapFilterCallback(&layerFilter);
