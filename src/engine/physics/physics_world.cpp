@@ -1076,8 +1076,13 @@ struct PhysicsWorld::State {
         body.rigid.setMassProps(kinematic ? 0 : owner.Mass(), inertia);
         body.rigid.updateInertiaTensor();
         body.rigid.setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
-        body.rigid.setFlags(body.rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        body.rigid.setAngularFactor(owner.FreezesRotation() || kinematic ? 0 : 1);
+        // Bullet corrects a spinning body's turn for how its mass lies at each step, which a body that nothing turns
+        // does without: every walker of a crowd cost the solver's setup that much.
+        const bool turns = !owner.FreezesRotation() && !kinematic;
+        const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        body.rigid.setFlags((body.rigid.getFlags() & ~gyroscopic) | BT_DISABLE_WORLD_GRAVITY |
+                            (turns ? gyroscopic : 0));
+        body.rigid.setAngularFactor(turns ? 1 : 0);
         body.rigid.setLinearFactor(owner.FreezesHeight() && !kinematic ? btVector3(1, 0, 1) : btVector3(1, 1, 1));
         body.rigid.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         // A sweep starts once a step moves the body by more than half its smallest reach.
