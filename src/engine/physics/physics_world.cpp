@@ -1621,6 +1621,10 @@ void PhysicsWorld::State::Step(float seconds) {
 }
 
 void PhysicsWorld::State::ApplyMoves(float seconds) {
+    // The step brings the bounds of every body that moves up to date before its search for pairs; only a sweep,
+    // which Bullet makes before that, may meet a moved body where its bounds were.
+    const bool sweeps =
+        std::ranges::any_of(bodies, [](const BodyState* body) { return body->rigid.getCcdMotionThreshold() > 0; });
     for (BodyState* body : bodies) {
         const Rigidbody& owner = *body->owner;
         body->moved = false;
@@ -1637,7 +1641,8 @@ void PhysicsWorld::State::ApplyMoves(float seconds) {
                 body->rigid.setInterpolationWorldTransform(pose);
             body->rigid.activate(true);
             body->moved = true;
-            world.updateSingleAabb(&body->rigid);
+            if (sweeps)
+                world.updateSingleAabb(&body->rigid);
         }
         if (owner.Drag() > 0 && !owner.IsKinematic())
             body->rigid.setLinearVelocity(body->rigid.getLinearVelocity() * std::max(0.0f, 1 - owner.Drag() * seconds));
