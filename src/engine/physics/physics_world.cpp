@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/capsule_contacts.h"
 #include "engine/physics/collision_body.h"
+#include "engine/physics/contact_solver.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/transform.h"
@@ -797,7 +798,7 @@ struct PhysicsWorld::State {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     LayeredBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    ContactSolver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     std::uint64_t serials = 0;
