@@ -278,16 +278,15 @@ double GapTo(const Core& core, double margin, const glm::dvec3& point) {
     return DistanceToPoint(core, point) - margin;
 }
 
-/// Bullet's cast of a ray stops once the ray comes within a hundredth of a shape, and now and then takes a ray that
-/// passes close by a box for one that hits it, or one that starts at the surface for one that misses. A ray that
-/// starts and passes further than this from the surface of a shape with a core, or that passes this far inside it, is
-/// answered directly, as the cast would answer it; only the others are left to the cast.
+/// Bullet's cast of a ray takes one that comes within a hundredth of a shape for one that hits it, now and then one
+/// that passes a little further from a box too, and one that starts at the surface for one that misses. A ray that
+/// starts further than this from the surface of a shape with a core, and goes through it or passes further than this
+/// from it, is answered directly, as the cast answers it; only the others, which graze it, are left to the cast.
 constexpr double RayDoubt = 0.05;
-constexpr double RayDepth = 0.02;
 
-/// What Bullet's cast of a ray finds on a sphere, capsule or box, to a hundredth of its distance, worked out directly,
-/// as the sight of a crowd casts many rays a frame at them and each cast costs thousands of instructions: true with
-/// the hit, if any; false where it is too close to call, or for the other shapes.
+/// What Bullet's cast of a ray finds on a sphere, capsule or box, where the shape's surface lies, worked out directly:
+/// the sight of a crowd casts many rays a frame, and each cast costs thousands of instructions. True with the hit, if
+/// any; false for a ray too close to call, or for the other shapes.
 bool Cast(const btConvexShape& shape, const btTransform& pose, const Ray& ray, float maxDistance,
           std::optional<std::pair<double, glm::dvec3>>& hit) {
     Core core;
@@ -304,12 +303,8 @@ bool Cast(const btConvexShape& shape, const btTransform& pose, const Ray& ray, f
     if (start <= RayDoubt ||
         (core.kind == Core::Box && glm::all(glm::lessThan(glm::abs(InBox(core, from)), core.half + margin + RayDoubt))))
         return false;
-    if (!Enter(core, margin + RayDoubt, from, way, maxDistance))
-        return true;
-    if (!Enter(core, margin - RayDepth, from, way, maxDistance))
-        return false;
     hit = Enter(core, margin, from, way, maxDistance);
-    return hit.has_value();
+    return hit || !Enter(core, margin + RayDoubt, from, way, maxDistance);
 }
 
 /// How far Bullet's solver may be off a gap: it stops once it is within a ten-thousandth of it, and works in floats at
