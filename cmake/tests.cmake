@@ -65,10 +65,6 @@ foreach(journey IN LISTS journeys)
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-journey $<TARGET_FILE:velkaro-drive> ${journey})
     set_tests_properties(journeys/${name} PROPERTIES TIMEOUT 900)
 endforeach()
-# At the end of this journey the sanitiser's leak checker crashes in its own tracer, while it reads the main thread's
-# thread-local storage; the address checks pass, and the journey passes without the leak check. It runs without it
-# until the cause is found.
-set_tests_properties(journeys/template_play PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 
 # Tests that repeat themselves with chance: briefly here, and at length through scripts/soak, which sets how long.
 foreach(soak storage kills)

@@ -10,6 +10,19 @@
 #include <link.h>
 #endif
 
+#ifdef __SANITIZE_ADDRESS__
+/// The GL driver brings in a library whose thread-local block glibc allocates with malloc when a thread first touches
+/// it. Our toolchain's sanitizer runtime takes such a block that starts 16 bytes into a page for one laid out by an
+/// older glibc, and reads its bounds from the 16 bytes in front of it: here those are the sanitizer's own chunk
+/// header, and the leak checker scans from an allocation's stack id at exit and crashes. Whether a run meets it hangs
+/// on how many blocks of that size came before, which a longer path on the command line changes. Without the
+/// runtime's watch on these blocks the leak checker still finds what they point to, through the thread's table of
+/// them; ASAN_OPTIONS set by hand still win.
+extern "C" __attribute__((visibility("default"), used, no_sanitize_address)) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace Velkaro::Engine {
 
 namespace {
