@@ -391,34 +391,20 @@ void Walk(const btDbvt& tree, const btDbvtVolume& volume, std::vector<const btDb
     } while (!stack.empty());
 }
 
-/// A ray as the walk of a tree tests it against the boxes: where it starts, the inverse of its unit direction, and on
-/// each axis whether it runs towards the lower side, by which it then enters a box.
-struct RayAcross {
-    btVector3 from;
-    btVector3 inverse;
-    std::array<bool, 3> down;
-
-    RayAcross(const btVector3& from, const btVector3& direction) : from(from) {
-        for (int axis = 0; axis < 3; ++axis) {
-            inverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
-            down[axis] = inverse[axis] < 0;
-        }
-    }
-};
-
-/// How far along the ray it enters the box before `length`, or less than zero when it misses it there. A hair
-/// generous at the edges: what it finds is tested against the exact shapes, and a box that it grazes must not be lost
-/// to rounding.
-inline btScalar EntryOf(const btDbvtVolume& box, const RayAcross& ray, btScalar length) {
+/// How far along the ray from `from`, with the inverse of its unit direction, it enters the box before `length`, or
+/// less than zero when it misses it there. A hair generous at the edges: what it finds is tested against the exact
+/// shapes, and a box that it grazes must not be lost to rounding.
+btScalar EntryOf(const btDbvtVolume& box, const btVector3& from, const btVector3& inverse, btScalar length) {
     constexpr btScalar graze = 1e-4f;
-    const btVector3& low = box.Mins();
-    const btVector3& high = box.Maxs();
     btScalar enter = 0;
     btScalar leave = length;
     for (int axis = 0; axis < 3; ++axis) {
-        const bool down = ray.down[axis];
-        enter = std::max(enter, ((down ? high : low)[axis] - ray.from[axis]) * ray.inverse[axis]);
-        leave = std::min(leave, ((down ? low : high)[axis] - ray.from[axis]) * ray.inverse[axis]);
+        btScalar a = (box.Mins()[axis] - from[axis]) * inverse[axis];
+        btScalar b = (box.Maxs()[axis] - from[axis]) * inverse[axis];
+        if (a > b)
+            std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
     }
     return enter <= leave + graze ? enter : -1;
 }
@@ -617,17 +603,17 @@ public:
         }
     }
 
-    /// Hands `leaf` the objects of the mask's layers whose leaves the ray meets before `length`, with how
+    /// Hands `leaf` the objects of the mask's layers whose leaves the ray from `from` meets before `length`, with how
     /// far along it the ray enters each; `leaf` answers how far the walk is still to go, and a box that the ray enters
     /// beyond that is passed by with all it holds. The walk looks into the nearer of two boxes first, so that the
     /// nearest hit is found early and the boxes behind it are passed by.
     template <class Leaf>
-    void Nearest(LayerMask mask, const RayAcross& ray, btScalar length, Leaf&& leaf) {
+    void Nearest(LayerMask mask, const btVector3& from, const btVector3& inverse, btScalar length, Leaf&& leaf) {
         CatchUp(mask);
         queue.clear();
         for (std::uint32_t bits = mask.bits & used; bits != 0; bits &= bits - 1) {
             const btDbvtNode* root = Balanced(std::countr_zero(bits)).m_root;
-            if (const btScalar entry = EntryOf(root->volume, ray, length); entry >= 0)
+            if (const btScalar entry = EntryOf(root->volume, from, inverse, length); entry >= 0)
                 queue.emplace_back(entry, root);
         }
         btScalar reach = length;
@@ -639,8 +625,8 @@ public:
             if (node->isinternal()) {
                 const btDbvtNode* first = node->childs[0];
                 const btDbvtNode* second = node->childs[1];
-                btScalar firstEntry = EntryOf(first->volume, ray, reach);
-                btScalar secondEntry = EntryOf(second->volume, ray, reach);
+                btScalar firstEntry = EntryOf(first->volume, from, inverse, reach);
+                btScalar secondEntry = EntryOf(second->volume, from, inverse, reach);
                 // The nearer on top.
                 if (firstEntry < secondEntry) {
                     std::swap(first, second);
@@ -1183,15 +1169,17 @@ struct PhysicsWorld::State {
         const btVector3 way = ToBullet(ray.PointAt(stretch->second)) - from;
         const btScalar length = way.length();
         const btVector3 direction = length > 0 ? way / length : ToBullet(ray.direction).normalized();
+        btVector3 inverse;
+        for (int axis = 0; axis < 3; ++axis)
+            inverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
         // From the walk's lengths to the ray's distances and back.
         const float scale = length > 0 ? (stretch->second - stretch->first) / length : 0;
-        broadphase.Nearest(mask, RayAcross(from, direction), length,
-                           [&](const btCollisionObject& object, btScalar entry) {
-                               const float beyond = hit(object, stretch->first + entry * scale);
-                               if (scale == 0)
-                                   return beyond < stretch->first ? btScalar(-1) : length;
-                               return (beyond - stretch->first) / scale;
-                           });
+        broadphase.Nearest(mask, from, inverse, length, [&](const btCollisionObject& object, btScalar entry) {
+            const float beyond = hit(object, stretch->first + entry * scale);
+            if (scale == 0)
+                return beyond < stretch->first ? btScalar(-1) : length;
+            return (beyond - stretch->first) / scale;
+        });
     }
 
     void Step(float seconds);
