@@ -8,7 +8,7 @@
 namespace Velkaro::Engine {
 
 /// Shows a mesh while it is enabled. All renderers of one mesh and material take one draw call, whatever their tints.
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
 public:
     static void Describe(Type<MeshRenderer>& type);
 

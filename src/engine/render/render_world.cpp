@@ -1,6 +1,7 @@
 #include "engine/render/render_world.h"
 
-#include "engine/core/prefetch.h"
+#include "engine/core/error.h"
+#include "engine/reflect/type.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/transform.h"
 
@@ -32,24 +33,13 @@ void MeshGroup::Member::Place(const Bounds& meshBounds) {
     top = bounds.Max().y;
 }
 
-namespace {
-
-// A member that moved is mostly one of many that do, and nearly all of their time goes in waiting for their scattered
-// transforms and the parents that their world matrices are worked out from. So those of the members a little ahead
-// are asked for now: the transforms, and the parents of the transforms that were asked for on the way here.
-void FetchAhead(const std::vector<MeshGroup::Member>& members, std::size_t i) {
-    constexpr std::size_t Ahead = 8;
-    if (i + Ahead < members.size())
-        Prefetch(members[i + Ahead].transform);
-    if (i + Ahead / 2 < members.size())
-        if (const Transform* parent = members[i + Ahead / 2].transform->Parent())
-            Prefetch(parent);
-    if (i + Ahead / 4 < members.size())
-        if (const Transform* parent = members[i + Ahead / 4].transform->Parent(); parent && parent->Parent())
-            Prefetch(parent->Parent());
+RenderWorld::RenderWorld() {
+    _current = this;
 }
 
-} // namespace
+RenderWorld::~RenderWorld() {
+    _current = nullptr;
+}
 
 RenderWorld& RenderWorld::Current() {
     return Runtime::Get<RenderWorld>();
@@ -84,6 +74,7 @@ void RenderWorld::List(MeshRenderer& renderer) {
     }
     renderer._group = group->get();
     renderer._slot = (*group)->members.size();
+    renderer.GetTransform().Show();
     (*group)->members.emplace_back(renderer);
     (*group)->changed = true;
 }
@@ -96,6 +87,11 @@ void RenderWorld::Unlist(MeshRenderer& renderer) {
     group->members[renderer._slot] = group->members.back();
     group->members.pop_back();
     group->changed = true;
+    if (Transform& transform = renderer.GetTransform(); std::ranges::none_of(renderer.Owner().Components(), Listed)) {
+        if (transform._shown & Transform::Queued)
+            std::erase(_moved, &transform);
+        transform.Unshow();
+    }
     if (group->members.empty()) {
         // Kept with the room of its list for the next group, as the rounds of a fight come and go all the time.
         const auto place = std::ranges::find(_groups, group, &std::unique_ptr<MeshGroup>::get);
@@ -129,21 +125,30 @@ void RenderWorld::Relayered(SceneObject& object) {
             Current().List(*renderer);
 }
 
+void RenderWorld::Moved(Transform& transform) {
+    _current->_moved.push_back(&transform);
+}
+
 void RenderWorld::Refresh() {
-    for (const auto& group : _groups) {
-        std::vector<MeshGroup::Member>& members = group->members;
-        bool moved = std::exchange(group->changed, false);
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            MeshGroup::Member& member = members[i];
-            if (member.version == member.transform->Version())
-                continue;
-            FetchAhead(members, i);
-            member.Place(group->mesh->GetBounds());
-            moved = true;
-        }
-        if (moved)
-            Enclose(*group);
+    for (Transform* transform : _moved) {
+        transform->_shown = Transform::Shown;
+        for (Component* component : transform->Owner().Components())
+            if (MeshRenderer* renderer = Listed(component)) {
+                MeshGroup& group = *renderer->_group;
+                group.members[renderer->_slot].Place(group.mesh->GetBounds());
+                group.changed = true;
+            }
     }
+    _moved.clear();
+    for (const auto& group : _groups)
+        if (std::exchange(group->changed, false))
+            Enclose(*group);
+#ifndef NDEBUG
+    for (const auto& group : _groups)
+        for (const MeshGroup::Member& member : group->members)
+            if (member.version != member.transform->Version())
+                throw Error("{} moved without a word to the render world", member.transform->Owner().Path());
+#endif
 }
 
 } // namespace Velkaro::Engine

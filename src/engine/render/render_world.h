@@ -55,13 +55,16 @@ struct MeshGroup {
     Vec3 max{0};
     /// The bits of the members' layers.
     std::uint32_t layers = 0;
-    /// A member came, went or was listed anew since the last refresh.
+    /// A member came, went, moved or was listed anew since the last refresh.
     bool changed = true;
 };
 
 /// Everything that has a part in the picture. Components sign in while they are enabled.
 class RenderWorld final : public Object {
 public:
+    RenderWorld();
+    ~RenderWorld() override;
+
     static RenderWorld& Current();
 
     /// Also takes in a change to a renderer that is listed already.
@@ -69,8 +72,10 @@ public:
     void Unlist(MeshRenderer& renderer);
     /// Lists the renderers of an object again once it has moved to another layer.
     static void Relayered(SceneObject& object);
-    /// Catches up with the renderers that moved, and with where each group stands. One that did not move costs a
-    /// comparison.
+    /// A transform that a renderer shows may have moved, itself or with one above it.
+    static void Moved(Transform& transform);
+    /// Catches up with the renderers whose transforms moved, and with where each group whose members came, went or
+    /// moved stands. What did not move costs nothing.
     void Refresh();
 
     const std::vector<std::unique_ptr<MeshGroup>>& Groups() const { return _groups; }
@@ -84,10 +89,21 @@ public:
 private:
     /// Works out where the group stands.
     static void Enclose(MeshGroup& group);
+    /// The component, if it is a renderer that is listed. The class is final, so its table tells a renderer apart
+    /// without a cast.
+    static MeshRenderer* Listed(Component* component) {
+        auto* renderer = static_cast<MeshRenderer*>(component);
+        return &component->GetType() == &TypeOf<MeshRenderer>() && renderer->_group ? renderer : nullptr;
+    }
+
+    /// The one of the run, which hears of the moves of many hundreds of transforms a frame.
+    static inline RenderWorld* _current = nullptr;
 
     std::vector<std::unique_ptr<MeshGroup>> _groups;
     /// Groups whose last member left, with no mesh, kept for the next group that is made.
     std::vector<std::unique_ptr<MeshGroup>> _emptied;
+    /// The transforms of listed renderers that told of a change since the last refresh, each once.
+    std::vector<Transform*> _moved;
 };
 
 } // namespace Velkaro::Engine

@@ -1,8 +1,10 @@
 #include "engine/scene/transform.h"
 
+#include "engine/core/error.h"
 #include "engine/core/lanes.h"
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type.h"
+#include "engine/render/render_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/pose.h"
 #include "engine/scene/scene_manager.h"
@@ -67,6 +69,8 @@ void Transform::Follow() {
         OnMoved(false);
     if (_watch)
         TellPhysics();
+    if (_shown == Shown)
+        TellRenderWorld();
     if (_hearers > OwnHearers())
         TellBelow();
 }
@@ -80,6 +84,11 @@ void Transform::TellBelow() {
 
 void Transform::TellPhysics() {
     PhysicsWorld::Moved(*this);
+}
+
+void Transform::TellRenderWorld() {
+    _shown |= Queued;
+    RenderWorld::Moved(*this);
 }
 
 void Transform::Check() const {
@@ -98,18 +107,27 @@ void Transform::Check() const {
     _checked = Changes;
 }
 
+// A transform that hears is dirty whenever one above it is, as a change above walks down to it; the parent of one that
+// is not is found to be as it was, to the same version, in builds with checks.
+bool Transform::CheckHeard() const {
+    if (_parent->Version() != _parentVersion)
+        throw Error("{} missed a change above it", Owner().Path());
+    return true;
+}
+
 void Transform::CountHearers(int change) {
     for (Transform* transform = this; transform; transform = transform->_parent)
         transform->_hearers += change;
 }
 
-// A new hearer is brought up to date with all above it, so that the next change above it reaches it.
+// A new hearer is brought up to date with all above it before it hears, so that the next change above it reaches it
+// and each one above that comes to hear is found as it stands.
 void Transform::Watch() {
     if (_watch & 1)
         return;
+    WorldMatrix();
     _watch |= 1;
     CountHearers(1);
-    WorldMatrix();
 }
 
 void Transform::Unwatch() {
@@ -118,8 +136,27 @@ void Transform::Unwatch() {
     _watch = 0;
 }
 
+// As a watched one.
+void Transform::Show() {
+    if (_shown)
+        return;
+    WorldMatrix();
+    _shown = Shown;
+    CountHearers(1);
+}
+
+void Transform::Unshow() {
+    if (_shown)
+        CountHearers(-1);
+    _shown = 0;
+}
+
+// The parent is brought up to date before those above it come to hear of what this one and those below it hear.
 void Transform::Linked() {
-    if (const bool hears = _hooked && HearsMovesFromAbove(); hears != _hearsFromAbove) {
+    const bool hears = _hooked && HearsMovesFromAbove();
+    if (_parent && (_hearers != 0 || hears))
+        _parent->WorldMatrix();
+    if (hears != _hearsFromAbove) {
         _hearsFromAbove = hears;
         _hearers += hears ? 1 : -1;
     }

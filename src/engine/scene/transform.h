@@ -8,8 +8,9 @@
 namespace Velkaro::Engine {
 
 /// Where an object is. World values are worked out when asked for, and always see the latest change. A change is
-/// told at once only to what below must hear of it (the transforms that physics watches, and the kinds that hear moves
-/// from above); the rest find it when they are read, by the versions of the transforms above them.
+/// told at once only to what below must hear of it (the transforms that physics watches or that a renderer shows, and
+/// the kinds that hear moves from above); the rest find it when they are read, by the versions of the transforms above
+/// them.
 class Transform : public Component {
 public:
     static void Describe(Type<Transform>& type);
@@ -47,7 +48,7 @@ public:
     Vec3 Forward() const { return Rotation() * AxisForward; }
 
     const Mat4& WorldMatrix() const {
-        if (_dirty || (_parent && _checked != Changes && !Settled()))
+        if (_dirty || (_parent && _checked != Changes && !Heard() && !Settled()))
             Check();
         return _world;
     }
@@ -85,6 +86,7 @@ protected:
 private:
     friend class SceneObject;
     friend class PhysicsWorld;
+    friend class RenderWorld;
 
     /// This transform has changed.
     void Invalidate() {
@@ -93,6 +95,8 @@ private:
             OnMoved(true);
         if (_watch)
             TellPhysics();
+        if (_shown == Shown)
+            TellRenderWorld();
         if (!std::exchange(_dirty, true) && _hearers > OwnHearers())
             TellBelow();
     }
@@ -100,12 +104,25 @@ private:
     void Follow();
     void TellBelow();
     void TellPhysics();
+    void TellRenderWorld();
     /// Brings the world matrix up to date with this transform and those above it.
     void Check() const;
-    /// Whether its parent, already found up to date since the last change, is as it was when this one was worked out.
+    /// Whether it hears of every change above it, which would have made it dirty: then it has nothing to find above.
+    bool Heard() const {
+#ifdef NDEBUG
+        return _hearers != 0;
+#else
+        return _hearers != 0 && CheckHeard();
+#endif
+    }
+    /// Throws unless the parent is as it was when this one was worked out.
+    bool CheckHeard() const;
+    /// Whether its parent, found up to date since the last change or hearing of every change, is as it was when this
+    /// one was worked out.
     bool Settled() const {
         const Transform& parent = *_parent;
-        if (parent._dirty || (parent._parent && parent._checked != Changes) || parent._version != _parentVersion)
+        if (parent._dirty || (parent._parent && parent._checked != Changes && !parent.Heard()) ||
+            parent._version != _parentVersion)
             return false;
         _checked = Changes;
         return true;
@@ -113,11 +130,16 @@ private:
     /// Physics begins or ends watching it.
     void Watch();
     void Unwatch();
+    /// A renderer begins or ends showing it.
+    void Show();
+    void Unshow();
     /// It has been put under its parent, or taken from under it.
     void Linked();
     void Unlinked();
     void CountHearers(int change);
-    std::uint32_t OwnHearers() const { return (_watch & 1u) + (_hearsFromAbove ? 1u : 0u); }
+    std::uint32_t OwnHearers() const {
+        return (_watch & 1u) + (_hearsFromAbove ? 1u : 0u) + (_shown ? 1u : 0u);
+    }
 
     /// Grows at every change of any transform: a transform checked since has nothing to find above it.
     static inline std::uint64_t Changes = 1;
@@ -136,6 +158,11 @@ private:
     mutable bool _dirty = true;
     /// Physics hears of the changes of the transforms of its members, once until it has read them.
     std::uint8_t _watch = 0;
+    /// The render world hears of the changes of the transforms that its renderers show, once until it has read them:
+    /// `Shown` while one does, and `Queued` too from a change until the render world catches up with it.
+    std::uint8_t _shown = 0;
+    static constexpr std::uint8_t Shown = 1;
+    static constexpr std::uint8_t Queued = 2;
     /// How many reasons it and those below it have to hear of a change above: watched, or hearing moves from above.
     std::uint32_t _hearers = 0;
     bool _hearsFromAbove = false;

@@ -100,6 +100,63 @@ TEST_F(Frames, ThePlanFollowsEveryChangeOfARenderer) {
     EXPECT_EQ(plan.DrawCalls(), 1);
 }
 
+TEST_F(Frames, ACopyDeepInATreeIsDrawnWhereItsTransformStandsAfterEveryKindOfMove) {
+    engine.LoadScene(R"(
+- name: Rig
+  children:
+  - name: Arm
+    Transform: {position: [1, 0, 0]}
+    children:
+    - {name: Hand, Transform: {position: [0, 0, 1]}, MeshRenderer: {mesh: {shapes: [{sphere: 1}]}}}
+)",
+                     LoadMode::Additive, "Rig");
+    Transform& rig = engine.Find<Transform>("/Rig");
+    Transform& arm = engine.Find<Transform>("/Rig/Arm");
+    MeshRenderer& hand = engine.Find<MeshRenderer>("/Rig/Arm/Hand");
+    const auto drawnAt = [&]() -> std::optional<Vec3> {
+        const ViewPlan& view = View();
+        const auto draw = std::ranges::find(view.solid, hand.GetMesh().get(), &MeshDraw::mesh);
+        if (draw == view.solid.end())
+            return std::nullopt;
+        return plan.Instances()[draw->firstInstance].Position();
+    };
+    EXPECT_EQ(drawnAt(), Vec3(1, 0, 1));
+
+    // Each of these moves the hand, through one of the transforms above it or its own, also where its pose or one
+    // above it was read between the move and the picture.
+    const auto isDrawnWhereItStands = [&](std::string_view after) {
+        EXPECT_EQ(drawnAt(), std::optional(hand.GetTransform().Position())) << after;
+    };
+    rig.SetPosition({2, 0, 0});
+    isDrawnWhereItStands("a move of the root");
+    rig.SetPosition({3, 0, 0});
+    rig.WorldMatrix();
+    isDrawnWhereItStands("a move of the root, whose pose was read");
+    hand.GetTransform().Position();
+    arm.SetLocalEulerAngles({0, 90, 0});
+    isDrawnWhereItStands("a turn of the arm after the hand was read");
+    rig.SetPosition({0, 0, 2});
+    arm.Position();
+    rig.SetPosition({-2, 0, 2});
+    isDrawnWhereItStands("two moves of the root, the arm read between them");
+    hand.GetTransform().SetLocalPosition({0, 0, 2});
+    rig.SetPosition({0, 0, 0});
+    isDrawnWhereItStands("a move of the hand and then of the root");
+    hand.Owner().SetParent(&engine.Find("Block"), Keep::LocalPose);
+    isDrawnWhereItStands("a move to another parent");
+    engine.Find<Transform>("Block").SetPosition({-4, 0, -4});
+    isDrawnWhereItStands("a move of the new parent");
+    hand.SetEnabled(false);
+    hand.GetTransform().SetLocalPosition({1, 0, 1});
+    hand.SetEnabled(true);
+    isDrawnWhereItStands("a move while it was off");
+
+    // Gone while its move waits for the picture.
+    hand.GetTransform().SetLocalPosition({0, 0, 0});
+    DestroyImmediate(&hand.Owner());
+    EXPECT_EQ(Counts(View().solid), (std::vector{1, 1}));
+}
+
 TEST_F(Frames, AMaterialWhoseLastCopyLeftTakesNoCallAndTheNextNewOneIsDrawnWhereItStands) {
     MeshRenderer& far = CopyBlock({100, 0, 0});
     far.TakeOwnMaterial();

@@ -277,6 +277,26 @@ TEST_F(Scene, ATransformBelowFindsEveryMoveAboveItWhenRead) {
     EXPECT_EQ(d.Position(), Vec3(0, 0, 21));
 }
 
+// One that hears of every move above it, as a renderer's does, also finds a move made above its new parent while
+// nothing there heard, and each move after it.
+TEST_F(Scene, AHearingTransformPutUnderAnotherFindsTheMovesAboveIt) {
+    engine.LoadScene(R"(
+- {name: A, children: [{name: B, Transform: {position: [0, 1, 0]}}]}
+- {name: E, children: [{name: F, MeshRenderer: {mesh: {shapes: [{box: [1, 1, 1]}]}}}]})");
+    Transform& a = engine.Find<Transform>("A");
+    const Transform& f = engine.Find<Transform>("E/F");
+    EXPECT_EQ(f.Position(), Vec3(0));
+    EXPECT_EQ(engine.Find<Transform>("A/B").Position(), Vec3(0, 1, 0));
+    a.SetPosition({5, 0, 0});
+    engine.Find("E/F").SetParent(&engine.Find("A/B"), Keep::LocalPose);
+    EXPECT_EQ(f.Position(), Vec3(5, 1, 0));
+    a.SetPosition({7, 0, 0});
+    EXPECT_EQ(f.Position(), Vec3(7, 1, 0));
+    engine.Find<Transform>("E").SetPosition({0, 0, 3});
+    engine.Find("A/B/F").SetParent(&engine.Find("E"), Keep::LocalPose);
+    EXPECT_EQ(f.Position(), Vec3(0, 0, 3));
+}
+
 TEST_F(Scene, TemplatesTakeOverridesAndCopiesRemapTheirInnerReferences) {
     Assets::Mount("chart.yaml", "depth: 9");
     Assets::Mount("buoy.yaml", R"(
