@@ -74,6 +74,16 @@ AllocationCounter::~AllocationCounter() {
     _state.counters["allocations"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
 }
 
+void AllocationCounter::EndIteration(std::int64_t iteration, std::int64_t allocationsBefore) const {
+    if (!tracing || allocations == allocationsBefore)
+        return;
+    char line[96];
+    const int length =
+        snprintf(line, sizeof line, "iteration %lld: %lld allocations\n", static_cast<long long>(iteration),
+                 static_cast<long long>(allocations - allocationsBefore));
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line, static_cast<std::size_t>(length));
+}
+
 std::int64_t Allocations() {
     return allocations;
 }

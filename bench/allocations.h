@@ -13,6 +13,9 @@ public:
     explicit AllocationCounter(benchmark::State& state);
     ~AllocationCounter();
 
+    /// Under the traces, writes which iteration the traces above it came from, once it asked the heap.
+    void EndIteration(std::int64_t iteration, std::int64_t allocationsBefore) const;
+
 private:
     benchmark::State& _state;
     std::int64_t _before;

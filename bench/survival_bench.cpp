@@ -309,6 +309,7 @@ void SurvivalFrame(benchmark::State& state) {
             fight.Frame();
             times.push_back(ProcessorMicroseconds() - start);
             allocatingFrames += Allocations() != allocationsBefore ? 1 : 0;
+            allocations.EndIteration(static_cast<std::int64_t>(times.size()) - 1, allocationsBefore);
             inFlight += fight.RoundsInFlight();
         }
         CALLGRIND_TOGGLE_COLLECT;
