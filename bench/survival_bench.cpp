@@ -3,6 +3,7 @@
 #include "devserver/server.h"
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
+#include "engine/http/http.h"
 #include "engine/json/json.h"
 #include "engine/render/frame_plan.h"
 #include "engine/scene/installer.h"
@@ -179,6 +180,20 @@ public:
     }
 
     ~SurvivalGame() { log.Clear(); }
+
+    /// Steps until the condition holds, false when it has not after that much game time. Before each frame it waits
+    /// for the local server's answers however long they take: game time that ran on while one was late, as on a busy
+    /// machine, would start the fight otherwise.
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (int frames = RoundToInt(seconds / FrameSeconds); !condition(); --frames) {
+            if (frames == 0)
+                return false;
+            if (!Http::WaitForPending(60))
+                throw Error("The local server did not answer in a minute");
+            Step();
+        }
+        return true;
+    }
 
     /// Runs until the first level is in play, as it is at a first start.
     void Start() {
