@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 
 #include <cmath>
+#include <functional>
 
 namespace Velkaro::Engine {
 namespace {
@@ -79,6 +80,15 @@ void AnimationClip::Check() {
             throw ParseError("the track of {} needs keys, in the order of their times", track.member);
         last = std::max(last, track.keys.back().time);
         TakePoints(track);
+    }
+    const auto sameBeat = [](const Track& a, const Track& b) {
+        return std::ranges::equal(a.points, b.points, [](const Track::Point& x, const Track::Point& y) {
+            return x.time == y.time && x.ease == y.ease;
+        });
+    };
+    for (auto track = _tracks.begin(); track != _tracks.end(); ++track) {
+        const auto first = std::find_if(_tracks.begin(), track, std::bind_front(sameBeat, std::cref(*track)));
+        track->beat = static_cast<std::uint32_t>(first - _tracks.begin());
     }
     if (!(_length > 0))
         _length = std::max(last, 0.0f);

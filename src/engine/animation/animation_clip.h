@@ -43,6 +43,9 @@ public:
         std::vector<Point> points;
         /// How many numbers a key's value has, up to four; 0 where the values cannot be mixed.
         std::size_t width = 0;
+        /// Tracks whose keys come at the same times with the same eases share a beat, the first such track's index,
+        /// which a playback times once for all of them.
+        std::uint32_t beat = 0;
     };
 
     struct Event {

@@ -147,7 +147,7 @@ AnimatorStateInfo Animator::InfoOf(int state) const {
             .index = state,
             .normalizedTime = playing ? _playbacks[state]->NormalizedPosition() : 0,
             .length = clip ? clip->Length() : 0,
-            .speed = setup.speed * (setup.speedParameter.empty() ? 1 : GetFloat(setup.speedParameter)),
+            .speed = setup.speed * SpeedFactor(state),
             .loops = clip && clip->Loops()};
 }
 
@@ -220,8 +220,7 @@ void Animator::Advance() {
         return;
 
     const AnimatorController::State& state = _controller->StateAt(*_state);
-    const float factor = state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter);
-    PlaybackOf(*_state).Advance(FrameStep(_unscaled) * _speed * state.speed * factor);
+    PlaybackOf(*_state).Advance(FrameStep(_unscaled) * _speed * state.speed * SpeedFactor(*_state));
     if (_state)
         Tell(*_state, &StateBehaviour::OnStateUpdate);
 }
@@ -239,6 +238,11 @@ float* Animator::FindValue(std::string_view name) const {
         return &Values()[*index];
     Log::Warning("The animator of {} has no parameter \"{}\"", Owner().Path(), name);
     return nullptr;
+}
+
+float Animator::SpeedFactor(int state) const {
+    const std::optional<int> parameter = _controller->StateAt(state).speedIndex;
+    return parameter ? Values()[*parameter] : 1;
 }
 
 std::vector<float>& Animator::Values() const {

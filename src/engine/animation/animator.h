@@ -88,6 +88,8 @@ private:
     void Reset();
     float* FindValue(std::string_view name) const;
     std::vector<float>& Values() const;
+    /// What the state's speed parameter gives, 1 without one.
+    float SpeedFactor(int state) const;
     ClipPlayback& PlaybackOf(int state);
     /// The override's, or else the controller's.
     std::shared_ptr<AnimationClip> ClipOf(int state) const;

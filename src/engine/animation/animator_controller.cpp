@@ -56,7 +56,8 @@ void AnimatorController::Link() {
         throw ParseError("a controller needs a state");
     for (auto entry = _states.begin(); entry != _states.end(); ++entry) {
         State& state = entry.value();
-        if (!state.speedParameter.empty() && !FindParameter(state.speedParameter))
+        state.speedIndex = state.speedParameter.empty() ? std::nullopt : FindParameter(state.speedParameter);
+        if (!state.speedParameter.empty() && !state.speedIndex)
             throw ParseError("there is no parameter {}", state.speedParameter);
         std::erase(state.behaviours, nullptr);
         for (Transition& transition : state.transitions)

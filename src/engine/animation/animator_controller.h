@@ -82,6 +82,8 @@ public:
         float speed = 1;
         /// A float parameter that multiplies the speed.
         std::string speedParameter;
+        /// That parameter's index, found once the controller is read.
+        std::optional<int> speedIndex;
         std::vector<Transition> transitions;
         std::vector<std::shared_ptr<StateBehaviour>> behaviours;
     };

@@ -51,6 +51,7 @@ ClipPlayback::ClipPlayback(std::shared_ptr<const AnimationClip> clip, SceneObjec
     const auto turns = [](const Channel& channel) {
         return channel.target == Channel::Target::Rotation && channel.mixes;
     };
+    _beats.resize(_clip->Tracks().size());
     _turns.resize(static_cast<std::size_t>(std::ranges::count_if(_channels, turns)));
     auto next = _turns.begin();
     for (Channel& channel : _channels)
@@ -149,6 +150,7 @@ void ClipPlayback::BlendFrom(const ClipPlayback& previous, float seconds) {
 
 void ClipPlayback::ApplyPose() {
     const auto time = static_cast<float>(_clip->Loops() ? TimeInLap() : std::min<double>(_position, Length()));
+    ++_pose;
     for (Channel& channel : _channels) {
         try {
             // The others move the object's transform, which lasts as long as the object.
@@ -185,11 +187,16 @@ double ClipPlayback::TimeInLap() {
     return left;
 }
 
-void ClipPlayback::Apply(Channel& channel, float time) const {
+void ClipPlayback::Apply(Channel& channel, float time) {
     using Point = AnimationClip::Track::Point;
     const std::vector<Point>& points = channel.track->points;
-    const std::size_t next = NextPoint(points, channel.next, time);
-    channel.next = static_cast<std::uint32_t>(next);
+    // The first track of its beat in this pose finds the time among the keys for the others.
+    Beat& beat = _beats[channel.track->beat];
+    if (std::exchange(beat.pose, _pose) != _pose) {
+        beat.next = static_cast<std::uint32_t>(NextPoint(points, beat.next, time));
+        beat.timed = false;
+    }
+    const std::size_t next = beat.next;
     const std::size_t key = next == 0 ? 0 : next - 1;
 
     if (!channel.mixes) {
@@ -200,8 +207,9 @@ void ClipPlayback::Apply(Channel& channel, float time) const {
 
     Vec4 numbers = points[key].numbers;
     if (next > 0 && next < points.size() && !points[key].flat) {
-        const float progress = Evaluate(points[next].ease, InverseLerp(points[key].time, points[next].time, time));
-        numbers = LerpUnclamped(numbers, points[next].numbers, progress);
+        if (!std::exchange(beat.timed, true))
+            beat.progress = Evaluate(points[next].ease, InverseLerp(points[key].time, points[next].time, time));
+        numbers = LerpUnclamped(numbers, points[next].numbers, beat.progress);
     }
     if (channel.blendFrom && _blended < _blendSeconds)
         numbers = LerpUnclamped(*channel.blendFrom, numbers, _blended / _blendSeconds);

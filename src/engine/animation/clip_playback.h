@@ -72,8 +72,6 @@ private:
         Vec4 latest{0};
         std::optional<Vec4> blendFrom;
         std::optional<std::uint32_t> appliedKey;
-        /// The first point after the time of the last pose, where the next pose most often finds its time again.
-        std::uint32_t next = 0;
         Target target = Target::Member;
         /// Values that cannot be mixed change at their keys.
         bool mixes = false;
@@ -81,10 +79,21 @@ private:
         Turns* turns = nullptr;
     };
 
+    /// Where the time of a pose falls among the keys of the tracks that share a beat, found once a pose.
+    struct Beat {
+        /// The pose that it was found for.
+        std::uint32_t pose = 0;
+        /// The first point after the time, where the next pose most often finds its time again.
+        std::uint32_t next = 0;
+        /// The share of the way from the key before to the next, eased, once a track of the beat has asked for it.
+        float progress = 0;
+        bool timed = false;
+    };
+
     Channel Bind(const AnimationClip::Track& track, Binding& binding) const;
     /// Seconds into the lap of a looping clip.
     double TimeInLap();
-    void Apply(Channel& channel, float time) const;
+    void Apply(Channel& channel, float time);
     void WriteValue(Channel& channel, const Json& value) const;
     void WriteNumbers(Channel& channel) const;
     void SendEvents(double from, bool includeFrom);
@@ -97,11 +106,15 @@ private:
     std::vector<Binding, Slabs::Allocator<Binding>> _bindings;
     /// Of the rotations that mix, each channel's own; apart from the channels, which then fit a place of the slabs.
     std::vector<Turns, Slabs::Allocator<Turns>> _turns;
+    /// By the index of the track that begins each beat.
+    std::vector<Beat, Slabs::Allocator<Beat>> _beats;
     double _position = 0;
     /// The last that `TimeInLap` found.
     double _lap = 0;
     float _blendSeconds = 0;
     float _blended = 0;
+    /// Counts the poses, so that a beat knows whether it was found for this one.
+    std::uint32_t _pose = 0;
     bool _justSought = true;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/reflect/reader.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
+#include "engine/text/strings.h"
+#include "engine/tween/ease.h"
 #include "tests/engine/support/test_engine.h"
 
 #include <gmock/gmock.h>
@@ -252,6 +254,47 @@ TEST_F(AnimatorTest, APlaybackPlayedInAnyOrderGivesThePoseOfANewOne) {
         EXPECT_EQ(played[i].first, rotation) << times[i];
         EXPECT_EQ(played[i].second, position) << times[i];
     }
+}
+
+// Tracks whose keys come at the same times find the time among them and its ease once for all; each still gives, to
+// the bit, what it gives in a clip of its own: a scale that stands still up to its second key, a rotation on the same
+// beat, and a position at the same times with eases of its own.
+TEST_F(AnimatorTest, TracksOnOneBeatEachGiveThePoseThatTheyGiveAlone) {
+    const std::vector<std::string> tracks{
+        "{member: Transform.scale, keys: [{value: 1}, {time: 0.3, value: 1}, {time: 0.8, value: 2.5}]}",
+        "{member: Transform.rotation, keys: [{value: [0, 30, 0]}, {time: 0.3, value: [80, 30, 5]}, "
+        "{time: 0.8, value: [-20, 30, 5]}]}",
+        "{member: Transform.position, keys: [{value: [0, 0, 0]}, {time: 0.3, value: [1, 2, 3], ease: OutBack}, "
+        "{time: 0.8, value: [0, 5, 3], ease: Linear}]}"};
+    const std::vector<double> times{0.1, 0.3, 0.31, 0.5, 0.79, 0.8, 0.95, 0.2, 1.55, 0};
+    struct Pose {
+        Vec3 scale;
+        Quat rotation;
+        Vec3 position;
+    };
+    const auto play = [&](const std::string& listed) {
+        engine.LoadScene(fmt::format("- name: Doll\n  AnimationPlayer: {{speed: 0, clip: {{loop: true, length: 1, "
+                                     "tracks: [{}]}}}}\n",
+                                     listed));
+        std::vector<Pose> poses;
+        for (const double seconds : times) {
+            engine.Find<AnimationPlayer>("Doll").SetPlaybackTime(static_cast<float>(seconds));
+            engine.Step();
+            const Transform& transform = engine.Find("Doll").GetTransform();
+            poses.push_back({transform.LocalScale(), transform.LocalRotation(), transform.LocalPosition()});
+        }
+        return poses;
+    };
+    const std::vector<Pose> together = play(Strings::Join(tracks, ", "));
+    const std::vector<Pose> scale = play(tracks[0]);
+    const std::vector<Pose> rotation = play(tracks[1]);
+    const std::vector<Pose> position = play(tracks[2]);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        EXPECT_EQ(together[i].scale, scale[i].scale) << times[i];
+        EXPECT_EQ(together[i].rotation, rotation[i].rotation) << times[i];
+        EXPECT_EQ(together[i].position, position[i].position) << times[i];
+    }
+    EXPECT_NEAR(together[3].scale.x, 1 + 1.5f * Evaluate(Ease::InOutSine, 0.4f), 1e-5f);
 }
 
 // Both move the mark, so whichever is animated last has its way.
