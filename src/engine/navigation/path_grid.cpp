@@ -147,8 +147,8 @@ void PathGrid::ScanNodes(Vec2Int first, Vec2Int last) {
         const Vec3 low = CenterOf(first) - Vec3(_nodeSize / 2 + reach, _height, _nodeSize / 2 + reach);
         const Vec3 high = CenterOf(last) + Vec3(_nodeSize / 2 + reach, _height, _nodeSize / 2 + reach);
         const Bounds area{(low + high) / 2.0f, high - low};
-        for (const Collider* collider :
-             Runtime::Get<PhysicsWorld>().Colliders(Layers::Mask(layers), QueryTriggers::Include, &area)) {
+        Runtime::Get<PhysicsWorld>().Colliders(Layers::Mask(layers), QueryTriggers::Include, &area, _colliders);
+        for (const Collider* collider : _colliders) {
             const Bounds bounds = collider->WorldBounds();
             const Vec2Int low = glm::max(NodeAt(bounds.Min() - reach), first);
             const Vec2Int high = glm::min(NodeAt(bounds.Max() + reach), last);

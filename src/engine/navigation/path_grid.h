@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/physics/fwd.h"
 #include "engine/scene/installer.h"
 
 #include <optional>
@@ -96,6 +97,8 @@ private:
     /// The search's own lists, kept for the next one.
     std::vector<std::pair<float, int>> _open;
     std::vector<Vec2Int> _nodes;
+    /// The scan's colliders, kept for the next one, as a crate taken away well into a level scans again around it.
+    std::vector<Collider*> _colliders;
     bool _bound = false;
 };
 

@@ -1440,15 +1440,22 @@ void PhysicsWorld::SetGravity(Vec3 gravity) {
 
 std::vector<Collider*> PhysicsWorld::Colliders(LayerMask mask, QueryTriggers triggers, const Bounds* within) {
     std::vector<Collider*> found;
+    Colliders(mask, triggers, within, found);
+    return found;
+}
+
+void PhysicsWorld::Colliders(LayerMask mask, QueryTriggers triggers, const Bounds* within,
+                             std::vector<Collider*>& found) {
+    found.clear();
     if (!_state)
-        return found;
+        return;
     State& world = *_state;
     world.Flush();
     if (!within) {
         for (const CollisionBody* member : world.colliders)
             if (Sees(*member->collider, mask, triggers))
                 found.push_back(member->collider);
-        return found;
+        return;
     }
     world.Candidates(ToBullet(within->Min()), ToBullet(within->Max()), mask);
     world.found.clear();
@@ -1460,7 +1467,6 @@ std::vector<Collider*> PhysicsWorld::Colliders(LayerMask mask, QueryTriggers tri
     std::ranges::sort(world.found);
     for (const auto& [serial, collider] : world.found)
         found.push_back(collider);
-    return found;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Collider& collider, const Ray& ray, float maxDistance) {

@@ -42,6 +42,8 @@ public:
     /// The enabled colliders in the order they were enabled; with `within`, only those whose bounds meet it.
     std::vector<Collider*> Colliders(LayerMask mask, QueryTriggers triggers = QueryTriggers::Include,
                                      const Bounds* within = nullptr);
+    /// The same into a list of the caller's, which keeps its room from one call to the next.
+    void Colliders(LayerMask mask, QueryTriggers triggers, const Bounds* within, std::vector<Collider*>& found);
 
     /// `ray` has a direction of length 1.
     static std::optional<RaycastHit> Raycast(Collider& collider, const Ray& ray, float maxDistance);
