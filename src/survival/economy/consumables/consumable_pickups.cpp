@@ -2,6 +2,7 @@
 
 #include "engine/animation/feedback_player.h"
 #include "engine/core/random.h"
+#include "engine/core/scratch_list.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -140,9 +141,9 @@ void Consumable3D::OnTouchGround() {
 }
 
 void Consumable3D::FindCollector() {
-    std::vector<Engine::Collider*> found;
-    Physics::OverlapSphere(GetTransform().Position(), _autoCollectRange, _collectorMask, found);
-    for (Engine::Collider* collider : found) {
+    Engine::ScratchList<Engine::Collider*> found;
+    Physics::OverlapSphere(GetTransform().Position(), _autoCollectRange, _collectorMask, *found);
+    for (Engine::Collider* collider : *found) {
         auto* brain = collider->Owner().GetComponent<DrovaneCharacterPlayerBrain>();
         if (!brain)
             continue;

@@ -293,7 +293,15 @@ void ConsumablesUseCases::SpawnMultipleConsumables(const std::vector<eConsumable
 
 void ConsumablesUseCases::DespawnConsumable(Consumable3D& consumable) {
     consumable.Dispose();
-    const std::string id = consumable.UniqueID;
+    // The id is taken out of the list rather than copied, which would ask the heap for a text at each pickup.
+    std::string id;
+    if (const auto listed = std::ranges::find(_spawnedConsumablesIds, consumable.UniqueID);
+        listed != _spawnedConsumablesIds.end()) {
+        id = std::move(*listed);
+        _spawnedConsumablesIds.erase(listed);
+    } else {
+        id = consumable.UniqueID;
+    }
     if (_componentsSystem)
         _componentsSystem->DespawnTemplateWithPool(id);
     std::erase(_spawnedConsumablesIds, id);

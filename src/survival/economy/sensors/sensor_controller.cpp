@@ -19,6 +19,8 @@ void SensorController::Initialize(int id, SensorControllerConfig config) {
     _id = id;
     _config = std::move(config);
     _enabled = true;
+    // Room for the few that stand inside at once, taken with the level rather than at the first that comes in.
+    _timeByEachDetectableInside.reserve(4);
 }
 
 void SensorController::Dispose() {
