@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace Velkaro::Engine {
@@ -118,12 +119,17 @@ const Quat& ClipPlayback::Turns::Of(Vec3 degrees) {
         _yaw = glm::angleAxis(glm::radians(degrees.y), AxisUp);
     if (pitch)
         _pitch = glm::angleAxis(glm::radians(degrees.x), AxisRight);
-    if (yaw || pitch)
-        _yawPitch = _yaw * _pitch;
     if (roll)
         _roll = glm::angleAxis(glm::radians(degrees.z), AxisForward);
+    // A limb that swings about its right axis alone: the turns of no angle about the other two leave the pitch's turn
+    // as it is but for the signs of its two zeros, which the products make positive, as long as neither of its other
+    // numbers is 0 or more than finite.
+    const bool alone =
+        same(degrees.y, 0) && same(degrees.z, 0) && _pitch.w > 0 && _pitch.x != 0 && std::isfinite(_pitch.x);
+    if (yaw || pitch)
+        _yawPitch = alone ? Quat(_pitch.w, _pitch.x, 0, 0) : _yaw * _pitch;
     if (yaw || pitch || roll)
-        _rotation = _yawPitch * _roll;
+        _rotation = alone ? _yawPitch : _yawPitch * _roll;
     _degrees = degrees;
     _known = true;
     return _rotation;

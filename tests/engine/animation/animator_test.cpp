@@ -297,6 +297,27 @@ TEST_F(AnimatorTest, TracksOnOneBeatEachGiveThePoseThatTheyGiveAlone) {
     EXPECT_NEAR(together[3].scale.x, 1 + 1.5f * Evaluate(Ease::InOutSine, 0.4f), 1e-5f);
 }
 
+// A limb that swings about one axis takes a shorter way to its turn, which gives what `FromEuler` gives to the bit: at
+// each key, with the other angles just come back to 0 or just gone from it, and with a pitch of 0, of a tiny angle, and
+// of more than half a turn.
+TEST_F(AnimatorTest, ALimbThatSwingsAboutOneAxisTurnsAsTheAnglesSay) {
+    const std::vector<Vec3> angles{{30, 0, 10},    {30, 0, 0},  {-40, 0, 0},     {-40, 5, 0}, {25, 0, 0}, {0, 0, 0},
+                                   {1e-30f, 0, 0}, {170, 0, 0}, {-179.5f, 0, 0}, {200, 0, 0}, {-60, 0, 0}};
+    std::string keys;
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        keys += fmt::format("{}{{time: {}, value: [{}, {}, {}]}}", i == 0 ? "" : ", ", 0.05f * static_cast<float>(i),
+                            angles[i].x, angles[i].y, angles[i].z);
+    engine.LoadScene(fmt::format("- name: Doll\n  AnimationPlayer: {{speed: 0, clip: {{loop: true, length: 1, tracks: "
+                                 "[{{member: Transform.rotation, keys: [{}]}}]}}}}\n",
+                                 keys));
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        engine.Find<AnimationPlayer>("Doll").SetPlaybackTime(0.05f * static_cast<float>(i));
+        engine.Step();
+        EXPECT_EQ(engine.Find("Doll").GetTransform().LocalRotation(), glm::normalize(FromEuler(angles[i])))
+            << angles[i].x << " " << angles[i].y << " " << angles[i].z;
+    }
+}
+
 // Both move the mark, so whichever is animated last has its way.
 TEST_F(AnimatorTest, OnePutAwayDuringTheStepAndBroughtBackIsAnimatedAfterTheOthers) {
     engine.LoadScene(R"(
