@@ -76,6 +76,8 @@ struct Core {
     /// A box's axes and half-sizes.
     std::array<glm::dvec3, 3> axes;
     glm::dvec3 half;
+    /// The shape's margin, which the trigger tests read for every pair.
+    float margin;
 };
 
 glm::dvec3 Exact(const btVector3& vector) {
@@ -92,6 +94,7 @@ glm::dvec3 Placed(const btTransform& pose, const btVector3& local) {
 
 /// False for the other shapes.
 bool CoreOf(const btConvexShape& shape, const btTransform& pose, Core& core) {
+    core.margin = shape.getMargin();
     switch (shape.getShapeType()) {
     case SPHERE_SHAPE_PROXYTYPE:
         core.kind = Core::Point;
@@ -318,7 +321,7 @@ constexpr double SolverSlack = 2e-4;
 bool Meets(const btConvexShape& a, const btTransform& at, const Core* first, const btConvexShape& b,
            const btTransform& bt, const Core* second) {
     if (const std::optional<double> gap = first && second ? Gap(*first, *second) : std::nullopt) {
-        const double touching = a.getMargin() + b.getMargin() + Touching;
+        const double touching = first->margin + second->margin + Touching;
         const double doubt = SolverSlack + SolverShare * touching;
         if (*gap > touching + doubt)
             return false;
@@ -1189,6 +1192,8 @@ struct PhysicsWorld::State {
     void Rebound();
     void ShowBetweenSteps();
     void TestTriggers();
+    /// Kept out of the trigger tests' loop, which asks for a member's core far more often than it works one out.
+    [[gnu::noinline]] void WorkOutCore(CollisionBody& member);
     void FindTouches();
     void Tell();
 };
@@ -1710,6 +1715,16 @@ void PhysicsWorld::State::ShowBetweenSteps() {
     }
 }
 
+void PhysicsWorld::State::WorkOutCore(CollisionBody& member) {
+    member.coreIn = round;
+    member.core = -1;
+    Core core;
+    if (CoreOf(*member.shape, member.object.getWorldTransform(), core)) {
+        member.core = static_cast<int>(cores.size());
+        cores.push_back(core);
+    }
+}
+
 // A pair is tested again only when either side changed since the last round, from the side that changed; else it
 // stays as it was. Of two triggers, the one enabled first stands first.
 void PhysicsWorld::State::TestTriggers() {
@@ -1726,32 +1741,25 @@ void PhysicsWorld::State::TestTriggers() {
     cores.clear();
     if (cores.capacity() < colliders.size())
         cores.reserve(2 * colliders.size());
-    const auto leads = [](const CollisionBody& a, const CollisionBody& b) {
-        return a.collider->IsTrigger() && (!b.collider->IsTrigger() || a.serial < b.serial);
-    };
     // Nothing moves while pairs are tested, so each member is brought up to date once a round.
     const auto current = [this](CollisionBody& member) -> const CollisionBody& {
         if (std::exchange(member.readIn, round) != round)
             CollisionBody::Of(*member.collider);
         return member;
     };
-    // And its core worked out once, after that.
+    // And its core worked out once, after that: a member is met by many pairs of a round, and is asked for its core
+    // by each, so the question stays small and the work apart.
     const auto coreOf = [this](CollisionBody& member) -> const Core* {
-        if (std::exchange(member.coreIn, round) != round) {
-            member.core = -1;
-            Core core;
-            if (CoreOf(*member.shape, member.object.getWorldTransform(), core)) {
-                member.core = static_cast<int>(cores.size());
-                cores.push_back(core);
-            }
-        }
+        if (member.coreIn != round)
+            WorkOutCore(member);
         return member.core < 0 ? nullptr : &cores[member.core];
     };
     for (CollisionBody* member : changed) {
         const Bounds& bounds = current(*member).bounds;
         // A trigger may meet anything, anything else only triggers.
         nearTriggers.clear();
-        if (member->collider->IsTrigger()) {
+        const bool memberIsTrigger = member->collider->IsTrigger();
+        if (memberIsTrigger) {
             const btVector3 slack(Touching, Touching, Touching);
             Candidates(ToBullet(bounds.Min()) - slack, ToBullet(bounds.Max()) + slack);
             for (const btCollisionObject* object : candidates)
@@ -1762,8 +1770,14 @@ void PhysicsWorld::State::TestTriggers() {
                  [&](const btDbvtNode* leaf) { nearTriggers.push_back(static_cast<CollisionBody*>(leaf->data)); });
         }
         for (CollisionBody* other : nearTriggers) {
-            CollisionBody* trigger = leads(*member, *other) ? member : leads(*other, *member) ? other : nullptr;
-            if (!trigger || other == member)
+            if (other == member)
+                continue;
+            // Which of the two leads: a trigger before anything else, the one enabled first of two triggers.
+            const bool otherIsTrigger = other->collider->IsTrigger();
+            CollisionBody* trigger = memberIsTrigger && (!otherIsTrigger || member->serial < other->serial)   ? member
+                                     : otherIsTrigger && (!memberIsTrigger || other->serial < member->serial) ? other
+                                                                                                              : nullptr;
+            if (!trigger)
                 continue;
             CollisionBody* second = trigger == member ? other : member;
             if ((trigger != member && trigger->changedIn == round) ||
