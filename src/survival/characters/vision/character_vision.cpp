@@ -10,7 +10,6 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Velkaro::Drovane {
@@ -54,7 +53,6 @@ void CharacterVision::OnEnable() {
     _newObjectsCache.reserve(MAX_HITS);
     _lostObjectsCache.clear();
     _lostObjectsCache.reserve(MAX_HITS);
-    _blockers = {};
     _timeSinceLastRefresh = 0;
     // Both ends included.
     _refreshDelay = MinRefreshDelay + (MaxRefreshDelay - MinRefreshDelay) * static_cast<float>(Random().NextDouble());
@@ -113,7 +111,8 @@ bool CharacterVision::IsOnVisionRange(const Engine::SceneObject& object) const {
     const Vec2 towards = Direction(offset);
     if (glm::dot(facing, towards) < std::cos(glm::radians(Angle / 2)))
         return false;
-    if (IsBlocked(object, Ray{origin, Vec3(towards.x, 0, towards.y)}, std::sqrt(squared)))
+    const Ray ray{origin, Vec3(towards.x, 0, towards.y)};
+    if (Physics::Raycast(ray, std::sqrt(squared), obstaclesLayerMask))
         return false;
     if (LimitToRendererObjects) {
         const auto* renderer = object.GetComponentInChildren<MeshRenderer>();
@@ -121,33 +120,6 @@ bool CharacterVision::IsOnVisionRange(const Engine::SceneObject& object) const {
             return false;
     }
     return true;
-}
-
-bool CharacterVision::IsBlocked(const Engine::SceneObject& object, const Ray& ray, float distance) const {
-    Blocker* kept = nullptr;
-    for (Blocker& blocker : _blockers)
-        if (blocker.object.Get() == &object) {
-            kept = &blocker;
-            break;
-        }
-    if (Engine::Collider* obstacle = kept ? kept->obstacle.Get() : nullptr;
-        obstacle && obstaclesLayerMask.Contains(obstacle->Owner().LayerBit())) {
-        // Short of the ray's end by a hair, the walk of the layers' trees surely comes to that obstacle too.
-        const auto hit = Physics::Raycast(ray, distance, *obstacle);
-        if (hit && hit->distance + 1e-3f + 1e-5f * distance < distance) {
-            assert(Physics::Raycast(ray, distance, obstaclesLayerMask) &&
-                   "a hit on one obstacle is a hit of the ray through all of them");
-            return true;
-        }
-    }
-    const auto hit = Physics::Raycast(ray, distance, obstaclesLayerMask);
-    if (!kept) {
-        kept = &_blockers[_nextBlocker];
-        _nextBlocker = (_nextBlocker + 1) % _blockers.size();
-        kept->object = &object;
-    }
-    kept->obstacle = hit ? hit->collider : nullptr;
-    return hit.has_value();
 }
 
 void CharacterVision::RemoveFromVision(Engine::SceneObject& object) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_event.h"
@@ -60,10 +59,6 @@ private:
     void OnUpdate() override;
 
     bool Holds(const Engine::SceneObject& object) const;
-    /// Whether an obstacle stands on the ray before `distance`. The obstacle that stood between the eye and an object
-    /// last time is asked alone first, as it mostly stands there still: a hit on it is a hit of the ray through the
-    /// obstacles' layers, which then need not walk them.
-    bool IsBlocked(const Engine::SceneObject& object, const Ray& ray, float distance) const;
 
     bool _useCustomPivot = false;
     Ref<Transform> _customPivot;
@@ -76,13 +71,6 @@ private:
     std::array<Engine::Collider*, MAX_HITS> _hitsCache{};
     std::vector<Ref<Engine::SceneObject>> _newObjectsCache;
     std::vector<Ref<Engine::SceneObject>> _lostObjectsCache;
-    /// What last stood between the eye and each object, for a few objects: none where nothing did.
-    struct Blocker {
-        Ref<const Engine::SceneObject> object;
-        Ref<Engine::Collider> obstacle;
-    };
-    mutable std::array<Blocker, MAX_HITS> _blockers{};
-    mutable std::size_t _nextBlocker = 0;
     float _refreshDelay = 0;
     float _timeSinceLastRefresh = 0;
     Ref<Engine::Camera> _gameplayCamera;
