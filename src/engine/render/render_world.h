@@ -92,8 +92,10 @@ private:
     /// The component, if it is a renderer that is listed. The class is final, so its table tells a renderer apart
     /// without a cast.
     static MeshRenderer* Listed(Component* component) {
+        if (&component->GetType() != &TypeOf<MeshRenderer>())
+            return nullptr;
         auto* renderer = static_cast<MeshRenderer*>(component);
-        return &component->GetType() == &TypeOf<MeshRenderer>() && renderer->_group ? renderer : nullptr;
+        return renderer->_group ? renderer : nullptr;
     }
 
     /// The one of the run, which hears of the moves of many hundreds of transforms a frame.
