@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Velkaro::Engine {
@@ -138,5 +139,9 @@ struct BodyState {
         return centre.isZero() ? pose : btTransform(pose.getBasis(), pose.getOrigin() - pose.getBasis() * centre);
     }
 };
+
+/// The stretch of a ray that passes through the bounds, with a little to spare: where the ray is handed to one
+/// collider's exact test, which Bullet wants as a short segment.
+std::optional<std::pair<float, float>> StretchInside(const Ray& ray, Vec3 low, Vec3 high, float maxDistance);
 
 } // namespace Velkaro::Engine

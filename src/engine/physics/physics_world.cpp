@@ -17,6 +17,25 @@
 #include <unordered_map>
 
 namespace Velkaro::Engine {
+
+std::optional<std::pair<float, float>> StretchInside(const Ray& ray, Vec3 low, Vec3 high, float maxDistance) {
+    constexpr float spare = 0.05f;
+    const Vec3 min = low - spare - ray.origin;
+    const Vec3 max = high + spare - ray.origin;
+    float enter = 0;
+    float leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float speed = ray.direction[axis];
+        if (speed == 0 && (min[axis] > 0 || max[axis] < 0))
+            return std::nullopt;
+        if (speed == 0)
+            continue;
+        enter = std::max(enter, (speed > 0 ? min : max)[axis] / speed);
+        leave = std::min(leave, (speed > 0 ? max : min)[axis] / speed);
+    }
+    return enter < leave && std::isfinite(leave) ? std::optional(std::pair(enter, leave)) : std::nullopt;
+}
+
 namespace {
 
 // Which pairs Bullet itself looks at: bodies meet everything solid; triggers are tested by the engine.
@@ -37,25 +56,6 @@ enum Watch : std::uint8_t { Watched = 1, Queued = 2 };
 
 btTransform At(const btVector3& position) {
     return btTransform(btQuaternion::getIdentity(), position);
-}
-
-/// The stretch of a ray that passes through the bounds, with a little to spare.
-std::optional<std::pair<float, float>> StretchInside(const Ray& ray, Vec3 low, Vec3 high, float maxDistance) {
-    constexpr float spare = 0.05f;
-    const Vec3 min = low - spare - ray.origin;
-    const Vec3 max = high + spare - ray.origin;
-    float enter = 0;
-    float leave = maxDistance;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float speed = ray.direction[axis];
-        if (speed == 0 && (min[axis] > 0 || max[axis] < 0))
-            return std::nullopt;
-        if (speed == 0)
-            continue;
-        enter = std::max(enter, (speed > 0 ? min : max)[axis] / speed);
-        leave = std::min(leave, (speed > 0 ? max : min)[axis] / speed);
-    }
-    return enter < leave && std::isfinite(leave) ? std::optional(std::pair(enter, leave)) : std::nullopt;
 }
 
 /// Whether two convex shapes touch or overlap. Bullet measures between their cores, inside the margins.

@@ -85,21 +85,10 @@ TEST(Physics, RaysThatGrazeAShapeHitItAndThoseThatPassItMiss) {
 /// has it.
 std::optional<RaycastHit> BulletsHit(Collider& collider, const Ray& ray, float maxDistance) {
     const CollisionBody& body = CollisionBody::Get(collider);
-    const Vec3 min = body.bounds.Min() - 0.05f - ray.origin;
-    const Vec3 max = body.bounds.Max() + 0.05f - ray.origin;
-    float enter = 0;
-    float leave = maxDistance;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float speed = ray.direction[axis];
-        if (speed == 0 && (min[axis] > 0 || max[axis] < 0))
-            return std::nullopt;
-        if (speed == 0)
-            continue;
-        enter = std::max(enter, (speed > 0 ? min : max)[axis] / speed);
-        leave = std::min(leave, (speed > 0 ? max : min)[axis] / speed);
-    }
-    if (!(enter < leave))
+    const auto stretch = StretchInside(ray, body.bounds.Min(), body.bounds.Max(), maxDistance);
+    if (!stretch)
         return std::nullopt;
+    const auto [enter, leave] = *stretch;
     const btVector3 from = ToBullet(ray.PointAt(enter));
     const btVector3 to = ToBullet(ray.PointAt(leave));
     btCollisionWorld::ClosestRayResultCallback result(from, to);
