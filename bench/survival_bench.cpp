@@ -257,11 +257,11 @@ public:
         }
         if (!_player || _targets.empty())
             throw Error("The fight has no player or no enemies");
-        // Long enough for the crowd to have found the player, and for the pools and buffers to have grown: a pool grows
-        // to a new most as it must, and the spitters' puddles reach theirs (with 60 zombies) and the survivor opens its
-        // first crates (with 120) between 20 and 40 s, so that a minute timed from 20 s held frames that a longer fight
-        // no longer has, each of which asked the heap for a new copy.
-        for (int frame = 0; frame < 40 * 60; ++frame)
+        // Long enough for the crowd to have found the player, for the pools and buffers to have grown, and for the
+        // day's first report of a wake (at the first 90 s tick of play) to be behind: a pool grows to a new most as
+        // it must, the spitters' puddles and marks reach theirs and the survivor opens its first crates well before
+        // 100 s, so that the minute timed from there holds the fight as it goes on rather than its first times.
+        for (int frame = 0; frame < 100 * 60; ++frame)
             Frame();
         log.Clear();
     }

@@ -9,6 +9,13 @@
 
 namespace Velkaro::Drovane {
 
+namespace {
+
+/// How many effects a frame ends at most without its lists asking the heap for room.
+constexpr std::size_t EndingsAtOnce = 16;
+
+} // namespace
+
 void EffectController::Describe(Engine::Type<EffectController>& type) {
     type.Inject<&EffectController::_applicatorService>();
     type.Inject<&EffectController::_eventsEmitter>();
@@ -54,6 +61,8 @@ void EffectsSystem::Initialize() {
     ++_revision;
     _effectsByEntityId.clear();
     _effectsToRemove.clear();
+    // A frame may end the effects of a trap and of several puddles at once: room for them from the start.
+    _effectsToRemove.reserve(EndingsAtOnce);
 }
 
 void EffectsSystem::Tick(float deltaTime) {
@@ -66,6 +75,7 @@ void EffectsSystem::Tick(float deltaTime) {
         }
     // A copy, in a list that keeps its room: a deactivation may make or end effects, and the next tick reuses the list.
     ScratchList<std::shared_ptr<IEffectController>> ended;
+    ended->reserve(_effectsToRemove.capacity());
     ended->assign(_effectsToRemove.begin(), _effectsToRemove.end());
     for (const auto& effect : *ended) {
         if (auto entry = _effectsByEntityId.find(effect->EntityId()); entry != _effectsByEntityId.end()) {
