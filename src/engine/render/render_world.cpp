@@ -74,7 +74,9 @@ void RenderWorld::List(MeshRenderer& renderer) {
     }
     renderer._group = group->get();
     renderer._slot = (*group)->members.size();
-    renderer.GetTransform().Show();
+    Transform& transform = renderer.GetTransform();
+    transform._renderer = transform._shown ? nullptr : &renderer;
+    transform.Show();
     (*group)->members.emplace_back(renderer);
     (*group)->changed = true;
 }
@@ -91,6 +93,7 @@ void RenderWorld::Unlist(MeshRenderer& renderer) {
         if (transform._shown & Transform::Queued)
             std::erase(_moved, &transform);
         transform.Unshow();
+        transform._renderer = nullptr;
     }
     if (group->members.empty()) {
         // Kept with the room of its list for the next group, as the rounds of a fight come and go all the time.
@@ -130,14 +133,20 @@ void RenderWorld::Moved(Transform& transform) {
 }
 
 void RenderWorld::Refresh() {
+    const auto place = [](MeshRenderer& renderer) {
+        MeshGroup& group = *renderer._group;
+        group.members[renderer._slot].Place(group.mesh->GetBounds());
+        group.changed = true;
+    };
     for (Transform* transform : _moved) {
         transform->_shown = Transform::Shown;
+        if (transform->_renderer) {
+            place(*transform->_renderer);
+            continue;
+        }
         for (Component* component : transform->Owner().Components())
-            if (MeshRenderer* renderer = Listed(component)) {
-                MeshGroup& group = *renderer->_group;
-                group.members[renderer->_slot].Place(group.mesh->GetBounds());
-                group.changed = true;
-            }
+            if (MeshRenderer* renderer = Listed(component))
+                place(*renderer);
     }
     _moved.clear();
     for (const auto& group : _groups)

@@ -7,6 +7,8 @@
 
 namespace Velkaro::Engine {
 
+class MeshRenderer;
+
 /// Where an object is. World values are worked out when asked for, and always see the latest change. A change is
 /// told at once only to what below must hear of it (the transforms that physics watches or that a renderer shows, and
 /// the kinds that hear moves from above); the rest find it when they are read, by the versions of the transforms above
@@ -163,6 +165,9 @@ private:
     std::uint8_t _shown = 0;
     static constexpr std::uint8_t Shown = 1;
     static constexpr std::uint8_t Queued = 2;
+    /// The renderer that shows it when one alone does, so that the render world catches up with a move without
+    /// looking through the object's components for renderers.
+    MeshRenderer* _renderer = nullptr;
     /// How many reasons it and those below it have to hear of a change above: watched, or hearing moves from above.
     std::uint32_t _hearers = 0;
     bool _hearsFromAbove = false;

@@ -157,6 +157,34 @@ TEST_F(Frames, ACopyDeepInATreeIsDrawnWhereItsTransformStandsAfterEveryKindOfMov
     EXPECT_EQ(Counts(View().solid), (std::vector{1, 1}));
 }
 
+TEST_F(Frames, TwoRenderersOfOneObjectAreBothDrawnWhereItStandsAsEitherComesAndGoes) {
+    MeshRenderer& block = engine.Find<MeshRenderer>("Block");
+    engine.LoadScene("- {name: Ball, MeshRenderer: {mesh: {shapes: [{sphere: 1}]}}}", LoadMode::Additive, "Ball");
+    MeshRenderer& ball = block.Owner().AddComponent<MeshRenderer>();
+    ball.SetMesh(engine.Find<MeshRenderer>("/Ball").GetMesh());
+    DestroyImmediate(&engine.Find("/Ball"));
+    const auto drawnAt = [&](const MeshRenderer& renderer) -> std::optional<Vec3> {
+        const ViewPlan& view = View();
+        const auto draw = std::ranges::find(view.solid, renderer.GetMesh().get(), &MeshDraw::mesh);
+        if (draw == view.solid.end())
+            return std::nullopt;
+        return plan.Instances()[draw->firstInstance].Position();
+    };
+    const std::optional<Vec3> nowhere;
+    const struct {
+        Vec3 position;
+        bool blockOn;
+        bool ballOn;
+    } steps[] = {{{1, 0, 0}, true, true}, {{2, 0, 0}, false, true}, {{3, 0, 0}, true, true}, {{4, 0, 0}, true, false}};
+    for (const auto& step : steps) {
+        block.SetEnabled(step.blockOn);
+        ball.SetEnabled(step.ballOn);
+        block.GetTransform().SetPosition(step.position);
+        EXPECT_EQ(drawnAt(block), step.blockOn ? std::optional(step.position) : nowhere) << step.position.x;
+        EXPECT_EQ(drawnAt(ball), step.ballOn ? std::optional(step.position) : nowhere) << step.position.x;
+    }
+}
+
 TEST_F(Frames, AMaterialWhoseLastCopyLeftTakesNoCallAndTheNextNewOneIsDrawnWhereItStands) {
     MeshRenderer& far = CopyBlock({100, 0, 0});
     far.TakeOwnMaterial();
