@@ -63,8 +63,9 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 // Whatever must hear below a dirty transform is dirty too, so the walk stops at the first one.
 void Transform::Follow() {
-    if (std::exchange(_dirty, true))
+    if (_dirty)
         return;
+    _dirty = true;
     if (_hearsFromAbove)
         OnMoved(false);
     if (_watch)

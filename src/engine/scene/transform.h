@@ -99,7 +99,9 @@ private:
             TellPhysics();
         if (_shown == Shown)
             TellRenderWorld();
-        if (!std::exchange(_dirty, true) && _hearers > OwnHearers())
+        const bool wasDirty = _dirty;
+        _dirty = true;
+        if (!wasDirty && _hearers > OwnHearers())
             TellBelow();
     }
     /// One above it has.
@@ -155,9 +157,14 @@ private:
     /// The parent's version that the world matrix was worked out from.
     mutable std::uint32_t _parentVersion = 0;
     mutable std::uint64_t _checked = 0;
+    // The flags share a byte, so that a transform takes three lines of the cache, which its slab lines it up with: a
+    // frame touches those of every part of a crowd that moves.
     /// Changed itself, or told of a change above, since the world matrix was worked out. A transform that must hear of
     /// changes is dirty whenever one above it is.
-    mutable bool _dirty = true;
+    mutable bool _dirty : 1 = true;
+    bool _hearsFromAbove : 1 = false;
+    /// Set at construction, never changed.
+    bool _hooked : 1 = false;
     /// Physics hears of the changes of the transforms of its members, once until it has read them.
     std::uint8_t _watch = 0;
     /// The render world hears of the changes of the transforms that its renderers show, once until it has read them:
@@ -165,14 +172,14 @@ private:
     std::uint8_t _shown = 0;
     static constexpr std::uint8_t Shown = 1;
     static constexpr std::uint8_t Queued = 2;
+    /// How many reasons it and those below it have to hear of a change above: watched, or hearing moves from above.
+    std::uint32_t _hearers = 0;
     /// The renderer that shows it when one alone does, so that the render world catches up with a move without
     /// looking through the object's components for renderers.
     MeshRenderer* _renderer = nullptr;
-    /// How many reasons it and those below it have to hear of a change above: watched, or hearing moves from above.
-    std::uint32_t _hearers = 0;
-    bool _hearsFromAbove = false;
-    const bool _hooked = false;
 };
+
+static_assert(sizeof(void*) != 8 || sizeof(Transform) == 192, "A transform takes three lines of the cache");
 
 /// A copy of the original placed at a world position and rotation before any of its hooks runs, so that whatever its
 /// hooks set up there, such as bodies and triggers, starts in place.
