@@ -122,6 +122,14 @@ TEST_F(Pools, TheGlobalPoolDespawnsOnlyInstancesInUse) {
     engine.Step();
     EXPECT_TRUE(first->IsActiveSelf());
     EXPECT_FALSE(second->IsActiveSelf());
+
+    // A reused instance answers to its new id alone.
+    pool.Despawn("id");
+    engine.Step();
+    EXPECT_TRUE(first->IsActiveSelf());
+    pool.Despawn("other");
+    engine.Step();
+    EXPECT_FALSE(first->IsActiveSelf());
 }
 
 Routine LoadLater(TemplateCollectionLoader* loader) {

@@ -13,13 +13,16 @@ Ref<SceneObject> GlobalPoolSystem::Spawn(const Ref<SceneObject>& original, std::
     }
 
     TemplatePool& pool = PoolOf(*original);
-    PooledObject* free = FindFree(pool);
-    const Ref<SceneObject> object = free ? free->sceneObject : &Instantiate(*original, pool.parent.Get());
-    // A free entry keeps the room of its last id.
-    PooledObject& entry = free ? *free : pool.objects.emplace_back();
+    const std::size_t index = FindFree(pool);
+    const bool free = index < pool.objects.size();
+    const Ref<SceneObject> object = free ? pool.objects[index].sceneObject : &Instantiate(*original, pool.parent.Get());
+    // A free entry keeps the room of its last id. A new instance's hooks may have spawned others of the pool meanwhile.
+    PooledObject& entry = free ? pool.objects[index] : pool.objects.emplace_back();
+    pool.idHashes.resize(pool.objects.size());
     entry.sceneObject = object;
     entry.uniqueID = uniqueID;
     entry.state = PooledObject::State::Used;
+    pool.idHashes[free ? index : pool.objects.size() - 1] = std::hash<std::string_view>()(uniqueID);
 
     object->GetTransform().SetPosition(position);
     object->GetTransform().SetRotation(rotation);
@@ -29,9 +32,13 @@ Ref<SceneObject> GlobalPoolSystem::Spawn(const Ref<SceneObject>& original, std::
 }
 
 void GlobalPoolSystem::Despawn(std::string_view uniqueID) {
+    const std::size_t hash = std::hash<std::string_view>()(uniqueID);
     for (TemplatePool& pool : _pools) {
-        for (PooledObject& pooled : pool.objects) {
-            if (pooled.state == PooledObject::State::Used && pooled.uniqueID == uniqueID) {
+        for (std::size_t index = 0; index < pool.idHashes.size(); ++index) {
+            if (pool.idHashes[index] != hash)
+                continue;
+            if (PooledObject& pooled = pool.objects[index];
+                pooled.state == PooledObject::State::Used && pooled.uniqueID == uniqueID) {
                 Return(pool, pooled);
                 return;
             }
@@ -66,17 +73,17 @@ SceneObject& GlobalPoolSystem::GetPoolsParent() {
     return *_root;
 }
 
-GlobalPoolSystem::PooledObject* GlobalPoolSystem::FindFree(TemplatePool& pool) {
-    int index = 0;
+std::size_t GlobalPoolSystem::FindFree(TemplatePool& pool) {
+    std::size_t index = 0;
     for (PooledObject& pooled : pool.objects) {
         if (!pooled.sceneObject)
             Log::Error("ObjectPoolManager: Object in pool is null for prefab {} at index {}. This should not happen.",
                        pool.original->Name(), index);
         else if (pooled.state == PooledObject::State::Free)
-            return &pooled;
+            return index;
         ++index;
     }
-    return nullptr;
+    return index;
 }
 
 void GlobalPoolSystem::Return(const TemplatePool& pool, PooledObject& pooled) {

@@ -33,11 +33,15 @@ private:
         Ref<SceneObject> original;
         Ref<SceneObject> parent;
         std::deque<PooledObject> objects;
+        /// The hash of each entry's latest id, in the order of the entries: a despawn looks through these, eight to a
+        /// line of the cache, rather than through the entries, which take a line each.
+        std::vector<std::size_t> idHashes;
     };
 
     TemplatePool& PoolOf(SceneObject& original);
     SceneObject& GetPoolsParent();
-    static PooledObject* FindFree(TemplatePool& pool);
+    /// The index of the first free entry, or the number of entries.
+    static std::size_t FindFree(TemplatePool& pool);
     void Return(const TemplatePool& pool, PooledObject& pooled);
     static Routine FreeAtEndOfFrame(PooledObject* pooled);
 
