@@ -8,6 +8,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/transform.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
@@ -759,17 +760,121 @@ private:
     std::vector<Entry> queue = std::vector<Entry>(128);
 };
 
-/// Bullet's world, which before its search for pairs brings up to date the bounds of its bodies alone: nothing else in
-/// it is ever active, and it holds many more colliders and triggers that stand still.
+/// Bullet's islands of bodies that touch, which its manager works out at every step over every object of the world,
+/// writing to each: here over the bodies alone, in the world's order, so that each body gets the place in the islands
+/// that Bullet's walk gives it. Any other object of the world is a collider or a trigger, which stands still from
+/// before it joins the world until after it leaves: Bullet's walk would give it the same marks at every step, which it
+/// is given once as it joins.
+class Islands final : public btSimulationIslandManager {
+public:
+    void Join(btCollisionObject& object) {
+        if (btRigidBody::upcast(&object) || !object.isStaticOrKinematicObject()) {
+            // The world puts a new object last, so the list stays in its order.
+            bodies.push_back(&object);
+            return;
+        }
+        object.setIslandTag(-1);
+        object.setCompanionId(-2);
+        object.setHitFraction(1);
+    }
+
+    void Leave(btCollisionObject& object) { std::erase(bodies, &object); }
+
+    /// The world fills the room of an object that leaves it with its last one, which may be a body.
+    void Shuffled() { shuffled = true; }
+
+    /// The bodies, in the world's order.
+    std::span<btCollisionObject* const> Bodies() const { return bodies; }
+
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+        if (std::exchange(shuffled, false))
+            // Nearly in order still: a few bodies took the room of objects that left.
+            for (std::size_t at = 1; at < bodies.size(); ++at)
+                for (std::size_t to = at;
+                     to > 0 && bodies[to]->getWorldArrayIndex() < bodies[to - 1]->getWorldArrayIndex(); --to)
+                    std::swap(bodies[to], bodies[to - 1]);
+        int index = 0;
+        for (btCollisionObject* object : bodies) {
+            if (!object->isStaticOrKinematicObject())
+                object->setIslandTag(index++);
+            object->setCompanionId(-1);
+            object->setHitFraction(1);
+        }
+        initUnionFind(index);
+        findUnions(dispatcher, world);
+    }
+
+    void storeIslandActivationState(btCollisionWorld*) override {
+        btUnionFind& islands = getUnionFind();
+        int index = 0;
+        for (btCollisionObject* object : bodies) {
+            if (object->isStaticOrKinematicObject()) {
+                object->setIslandTag(-1);
+                object->setCompanionId(-2);
+                continue;
+            }
+            object->setIslandTag(islands.find(index));
+            // Where Bullet finds the island's bodies in the world's list.
+            islands.getElement(index).m_sz = object->getWorldArrayIndex();
+            object->setCompanionId(-1);
+            ++index;
+        }
+    }
+
+private:
+    std::vector<btCollisionObject*> bodies;
+    bool shuffled = false;
+};
+
+/// Bullet's world, which at each step visits its bodies alone: nothing else in it is ever active, and it holds many
+/// more colliders and triggers that stand still, which its own walks would read at every step, a line of memory or two
+/// of each. Before its search for pairs it brings up to date the bounds of the bodies that are active.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+        m_islandManager = &islands;
+        m_ownsIslandManager = false;
+    }
+
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override {
+        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+        islands.Join(*object);
+    }
+
+    void removeCollisionObject(btCollisionObject* object) override {
+        // A body leaves through the call below.
+        if (!btRigidBody::upcast(object)) {
+            islands.Leave(*object);
+            islands.Shuffled();
+        }
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+    }
+
+    void removeRigidBody(btRigidBody* body) override {
+        islands.Leave(*body);
+        islands.Shuffled();
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+
+    void saveKinematicState(btScalar timeStep) override {
+        for (btCollisionObject* object : islands.Bodies())
+            if (btRigidBody* body = btRigidBody::upcast(object);
+                body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+                body->saveKinematicState(timeStep);
+    }
 
     void updateAabbs() override {
         for (int index = 0; index < m_nonStaticRigidBodies.size(); ++index)
             if (btRigidBody* body = m_nonStaticRigidBodies[index]; body->isActive())
                 updateSingleAabb(body);
     }
+
+private:
+    Islands islands;
 };
 
 /// What lives on one watched transform.

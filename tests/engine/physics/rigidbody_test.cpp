@@ -1,5 +1,9 @@
+#include "engine/physics/physics_world.h"
 #include "tests/engine/physics/physics_test_support.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <btBulletDynamicsCommon.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Velkaro::Testing {
@@ -483,6 +487,67 @@ std::vector<Vec3> PosesOfASeededPile(std::uint64_t seed) {
         poses.push_back(crate->EulerAngles());
     }
     return poses;
+}
+
+/// What the islands of a step leave on every object of the world and in the islands' own list.
+struct IslandMarks {
+    std::vector<std::tuple<int, int, float>> objects;
+    std::vector<std::pair<int, int>> elements;
+};
+
+IslandMarks MarkIslands(btDiscreteDynamicsWorld& world, btSimulationIslandManager& islands) {
+    islands.updateActivationState(&world, world.getDispatcher());
+    islands.storeIslandActivationState(&world);
+    IslandMarks marks;
+    for (int index = 0; index < world.getNumCollisionObjects(); ++index) {
+        const btCollisionObject& object = *world.getCollisionObjectArray()[index];
+        marks.objects.emplace_back(object.getIslandTag(), object.getCompanionId(), object.getHitFraction());
+    }
+    for (int index = 0; index < islands.getUnionFind().getNumElements(); ++index)
+        marks.elements.emplace_back(islands.getUnionFind().getElement(index).m_id,
+                                    islands.getUnionFind().getElement(index).m_sz);
+    return marks;
+}
+
+// The world visits only its bodies to find their islands: each object must get the marks that Bullet's own walk over
+// all of them gives it, also after objects left and the world filled their room with its last ones.
+TEST_F(RigidbodyTest, TheIslandsOfBodiesAreThoseOfBulletsWalkOverEveryObject) {
+    std::string scene;
+    for (int i = 0; i < 6; ++i)
+        scene +=
+            fmt::format("- {{name: Post{}, Transform: {{position: [{}, 0, 8]}}, BoxCollider: {{}}}}\n"
+                        "- {{name: Pad{}, Transform: {{position: [{}, 0, -8]}}, BoxCollider: {{isTrigger: true}}}}\n"
+                        "- {{name: Ball{}, Transform: {{position: [{}, 0, 0]}}, SphereCollider: {{}}, "
+                        "Rigidbody: {{useGravity: false}}}}\n",
+                        i, 3 * i, i, 3 * i, i, 0.9f * static_cast<float>(i % 3) + 3 * static_cast<float>(i / 3));
+    scene += "- {name: Mover, Transform: {position: [1, 0, 0]}, SphereCollider: {}, Rigidbody: {isKinematic: true}}\n";
+    engine.LoadScene(scene);
+    btDiscreteDynamicsWorld& world = Runtime::Get<PhysicsWorld>().Bullet();
+    const auto same = [&](const char* when, std::size_t dynamic) {
+        const IslandMarks ours = MarkIslands(world, *world.getSimulationIslandManager());
+        btSimulationIslandManager bullets;
+        const IslandMarks theirs = MarkIslands(world, bullets);
+        EXPECT_EQ(theirs.objects, ours.objects) << when;
+        EXPECT_EQ(theirs.elements, ours.elements) << when;
+        EXPECT_EQ(ours.elements.size(), dynamic) << when;
+    };
+    FixedSteps(engine, 2);
+    same("at the start", 6);
+    // The first objects leave, and the last take their room.
+    DestroyImmediate(&engine.Find("Post0"));
+    DestroyImmediate(&engine.Find("Pad0"));
+    engine.Find("Ball1").SetActive(false);
+    engine.Find("Ball1").SetActive(true);
+    DestroyImmediate(&engine.Find("Ball0"));
+    SceneObject& late = SceneObject::Create("Late");
+    late.GetTransform().SetPosition({12, 0, 0});
+    late.AddComponent<SphereCollider>();
+    late.AddComponent<Rigidbody>().SetUseGravity(false);
+    FixedSteps(engine);
+    same("after some left and one came", 6);
+    engine.Find<Rigidbody>("Ball4").SetKinematic(true);
+    DestroyImmediate(&engine.Find("Post1"));
+    same("after a body turned kinematic", 5);
 }
 
 TEST(Rigidbody, TwoRunsWithOneSeedEndInTheSamePoses) {
