@@ -12,14 +12,23 @@ bool CanShare(const Ref<const Texture>& open, const Ref<const Texture>& wanted) 
     return !open || open == wanted;
 }
 
+const Vec3& PositionOf(const DrawVertex& vertex) {
+    return vertex.position;
+}
+
+const Vec3& PositionOf(const Vec3& position) {
+    return position;
+}
+
 /// Writes each position of `from` into `to` as `Vec3(transform * Vec4(position, 1))` would be, to the last bit, in the
 /// same order of sums, in lanes and without the row that is dropped. The matrix is read once, as a write to a vertex
 /// could otherwise be taken to change it. The two may be the same.
-void Move(std::span<const DrawVertex> from, DrawVertex* to, const Mat4& transform) {
+template <class Point>
+void Move(std::span<const Point> from, DrawVertex* to, const Mat4& transform) {
     const Lanes x = ToLanes(transform[0]), y = ToLanes(transform[1]), z = ToLanes(transform[2]);
     const Lanes w = ToLanes(transform[3]);
-    for (const DrawVertex& vertex : from) {
-        const Vec3 point = vertex.position;
+    for (const Point& each : from) {
+        const Vec3 point = PositionOf(each);
         Store((x * point.x + y * point.y) + (z * point.z + w), (to++)->position);
     }
 }
@@ -99,14 +108,14 @@ void DrawList::AddList(const DrawList& other, const Mat4& transform) {
         throw Error("A list with clips cannot move into another");
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
-    Move(std::span(_vertices).subspan(first), _vertices.data() + first, transform);
+    Move(std::span<const DrawVertex>(_vertices).subspan(first), _vertices.data() + first, transform);
     AddBatches(other, {}, other.End(), first);
 }
 
 void DrawList::ReplaceVertices(std::size_t first, const DrawList& other, const Mat4& transform) {
     DrawVertex* target = Replaced(first, other._vertices.size());
     std::ranges::copy(other._vertices, target);
-    Move({target, other._vertices.size()}, target, transform);
+    Move(std::span<const DrawVertex>(target, other._vertices.size()), target, transform);
 }
 
 void DrawList::ReplaceVertices(std::size_t first, const DrawList& other) {
@@ -114,7 +123,11 @@ void DrawList::ReplaceVertices(std::size_t first, const DrawList& other) {
 }
 
 void DrawList::ReplacePositions(std::size_t first, const DrawList& other, const Mat4& transform) {
-    Move(other._vertices, Replaced(first, other._vertices.size()), transform);
+    Move(std::span<const DrawVertex>(other._vertices), Replaced(first, other._vertices.size()), transform);
+}
+
+void DrawList::ReplacePositions(std::size_t first, std::span<const Vec3> positions, const Mat4& transform) {
+    Move(positions, Replaced(first, positions.size()), transform);
 }
 
 DrawVertex* DrawList::Replaced(std::size_t first, std::size_t count) {

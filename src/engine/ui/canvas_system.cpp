@@ -98,7 +98,19 @@ std::unique_ptr<CanvasSystem::Picture> CanvasSystem::MakePicture() {
     picture->insets.clear();
     picture->stamp.reset();
     picture->bounds = {};
+    picture->positionsOf = nullptr;
     return picture;
+}
+
+std::span<const Vec3> CanvasSystem::Picture::Positions() {
+    const DrawList& shown = Shown();
+    if (positionsOf != &shown || positionsVersion != shown.Version()) {
+        positions.resize(shown.Vertices().size());
+        std::ranges::transform(shown.Vertices(), positions.begin(), &DrawVertex::position);
+        positionsOf = &shown;
+        positionsVersion = shown.Version();
+    }
+    return positions;
 }
 
 void CanvasSystem::UpdateLayout() {
@@ -265,7 +277,8 @@ void CanvasSystem::Merge(SharedList& shared, std::size_t first, std::size_t end)
             Part& taken = shared.parts[index];
             if (const Part now = part(layer); !(now == taken)) {
                 if (now.SameContent(taken))
-                    shared.list.ReplacePositions(shared.placed[index].firstVertex, *now.list, layer.rootToWorld);
+                    shared.list.ReplacePositions(shared.placed[index].firstVertex, layer.picture->Positions(),
+                                                 layer.rootToWorld);
                 else
                     shared.list.ReplaceVertices(shared.placed[index].firstVertex, *now.list, layer.rootToWorld);
                 taken = now;

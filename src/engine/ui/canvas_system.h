@@ -97,6 +97,12 @@ private:
         std::optional<std::uint64_t> stamp;
         /// Around every vertex that it shows; world canvases only.
         Bounds bounds;
+        /// The positions of the vertices that it shows, apart from the rest of them, taken again after each change:
+        /// a world canvas that only moved carries these into the world.
+        std::span<const Vec3> Positions();
+        std::vector<Vec3> positions;
+        const DrawList* positionsOf = nullptr;
+        std::uint32_t positionsVersion = 0;
     };
 
     /// Made afresh, or an old one emptied.

@@ -73,18 +73,23 @@ TEST(Math, LanesGiveGlmsProductsToTheBit) {
         EXPECT_TRUE(SameBits(Transformed(box, composed), expected)) << i;
     }
 
-    // A list moved into another, and moved again over what it wrote.
+    // A list moved into another, and moved again over what it wrote, from its vertices or from their positions alone.
     DrawList shape;
     std::vector<DrawVertex> corners(4);
+    std::vector<Vec3> positions;
     for (DrawVertex& corner : corners)
         corner.position = vector();
     corners[1].position = Vec3(-0.0f, 0, -0.0f);
+    for (const DrawVertex& corner : corners)
+        positions.push_back(corner.position);
     shape.AddQuads(corners);
     DrawList moved;
     for (std::size_t i = 0; i < poses.size(); ++i) {
         const Mat4 matrix = Compose(poses[i].position, poses[i].rotation, poses[i].scale);
         if (i == 0)
             moved.AddList(shape, matrix);
+        else if (i % 2 == 0)
+            moved.ReplacePositions(0, positions, matrix);
         else
             moved.ReplacePositions(0, shape, matrix);
         for (std::size_t k = 0; k < corners.size(); ++k)

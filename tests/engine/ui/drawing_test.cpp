@@ -287,6 +287,20 @@ TEST_F(DrawingTest, AWorldCanvasThatDoesNotChangeKeepsItsList) {
     const auto changed = vertices();
     EXPECT_EQ(changed[4].second, PackedColor(255, 0, 0, 255));
     EXPECT_EQ(changed, merged());
+    // A change of shape that keeps the triangles, between moves: the move after it carries the new shape.
+    Transform& near = engine.Find("Near").GetTransform();
+    near.SetPosition({1, 3, 0});
+    engine.Step();
+    WorldLists();
+    RectTransform::Of(*engine.Find("Near").Children().front()->GetComponent<Image>()).SetSizeDelta({50, 100});
+    near.SetPosition({1, 4, 0});
+    engine.Step();
+    WorldLists();
+    near.SetPosition({1, 5, 0});
+    engine.Step();
+    const auto narrowed = vertices();
+    EXPECT_NEAR(narrowed[4].first.y, 4.5f, 1e-4);
+    EXPECT_NEAR(std::abs(narrowed[6].first.x - narrowed[4].first.x), 0.5f, 1e-4);
 
     // The two change places from back to front, and so in the list, as a list merged anew from their pictures, once
     // a third canvas comes behind them, has them.
