@@ -136,39 +136,38 @@ void CanvasSystem::Fit() {
 }
 
 void CanvasSystem::Sort() {
-    _unsorted.clear();
     const Camera* camera = Camera::Main();
     const Mat4 worldToView = camera ? camera->ViewMatrix() : Mat4(1);
-    for (Enabled& enabled : _canvases) {
-        Canvas* canvas = enabled.canvas;
-        Canvas* root = &canvas->Root();
-        const bool onScreen = IsOnScreen(*root);
-        if ((canvas != root && !canvas->OverridesSorting()) || (!onScreen && !camera))
+    // Those of one rank keep the order in which they were enabled. A layer is large, so the ranks are sorted first,
+    // and each layer is made once in its place.
+    _ranks.clear();
+    for (std::size_t i = 0; i < _canvases.size(); ++i) {
+        Enabled& enabled = _canvases[i];
+        const Canvas* canvas = enabled.canvas;
+        const Canvas& root = canvas->Root();
+        const bool onScreen = IsOnScreen(root);
+        if ((canvas != &root && !canvas->OverridesSorting()) || (!onScreen && !camera))
             continue;
-        const RectTransform& rootRect = root->GetRectTransform();
-        const float distance = onScreen ? 0 : (worldToView * Vec4(rootRect.Position(), 1)).z;
+        const float distance = onScreen ? 0 : (worldToView * Vec4(root.GetRectTransform().Position(), 1)).z;
         if (distance < 0)
             continue;
         if (!enabled.picture)
             enabled.picture = MakePicture();
-        Layer& layer = _unsorted.emplace_back(
-            canvas, root, canvas->PictureStamp(),
-            Layer::Rank{onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance},
-            _unsorted.size(), enabled.picture.get());
-        if (onScreen)
-            continue;
-        layer.rootToWorld = rootRect.WorldMatrix();
-        layer.sceneLayer = root->Owner().Layer();
+        _ranks.emplace_back(
+            Layer::Rank{onScreen, RankOfSortingLayer(canvas->SortingLayer()), canvas->SortingOrder(), -distance}, i);
     }
-    // Those of one rank keep the order in which they were enabled. A layer is large, so their ranks are sorted, and
-    // each layer is copied once to its place.
-    _ranks.clear();
-    for (const Layer& layer : _unsorted)
-        _ranks.emplace_back(layer.rank, layer.order);
     std::ranges::sort(_ranks);
     _layers.clear();
-    for (const auto& [rank, order] : _ranks)
-        _layers.push_back(_unsorted[order]);
+    for (const auto& [rank, i] : _ranks) {
+        const Enabled& enabled = _canvases[i];
+        Canvas* root = &enabled.canvas->Root();
+        Layer& layer =
+            _layers.emplace_back(enabled.canvas, root, enabled.canvas->PictureStamp(), enabled.picture.get());
+        if (IsOnScreen(*root))
+            continue;
+        layer.rootToWorld = root->GetRectTransform().WorldMatrix();
+        layer.sceneLayer = root->Owner().Layer();
+    }
 }
 
 std::vector<SceneObject*> CanvasSystem::HitTest(Vec2 screenPoint) {

@@ -122,9 +122,6 @@ private:
         Canvas* canvas;
         Canvas* root;
         std::uint64_t stamp;
-        Rank rank;
-        /// Among the enabled canvases that are sorted.
-        std::size_t order;
         Picture* picture = nullptr;
         // World canvases only.
         Mat4 rootToWorld{1};
@@ -175,8 +172,7 @@ private:
     std::vector<std::unique_ptr<Picture>> _sparePictures;
     /// Back to front.
     std::vector<Layer> _layers;
-    /// The layers in the order of their canvases, and their ranks, while they are sorted.
-    std::vector<Layer> _unsorted;
+    /// The ranks of the enabled canvases that are sorted, each with its place among them all, while they are sorted.
     std::vector<std::pair<Layer::Rank, std::size_t>> _ranks;
     MadeList _screenList;
     /// What the screen canvases draw: the list that they share, or the picture of one alone.
