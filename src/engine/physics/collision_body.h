@@ -51,6 +51,9 @@ struct CollisionBody : Slabs::Allocated {
     /// As it is.
     static CollisionBody& Get(const Collider& collider) { return *collider._body; }
 
+    // What the trigger tests read of each member of a pair comes first, side by side in the first two lines of the
+    // cache, and the pose right after it: a crowd's step reads it for hundreds of pairs.
+
     /// Whether the last `Of` found the shape or its centre changed.
     bool reshaped = false;
     /// Whether the last `Of` found the pose or the shape changed.
@@ -59,38 +62,41 @@ struct CollisionBody : Slabs::Allocated {
     bool moved = false;
     /// The collider's own measures have changed since.
     bool stale = true;
-
+    /// Whether its transform has ever moved it while it was enabled, or it is on a body: only then does it meet
+    /// triggers that stand still too.
+    bool moves = false;
+    /// Destroyed, and never to come back into the world.
+    bool doomed = false;
+    /// The collider's, while it is in the world, where the trigger tests find it for every pair they look at.
+    bool trigger = false;
+    /// Where the round of trigger tests that last worked out its core keeps it; -1 for a shape without one.
+    int core = -1;
     Collider* collider = nullptr;
-    /// What a query reads for the colliders of a standalone object.
-    CollisionBody* self = this;
-    Collider::Shape measures{};
+    /// The collider's object, while it is in the world.
+    SceneObject* owner = nullptr;
     std::unique_ptr<btConvexShape> shape;
-    btCollisionObject object;
+    /// Its place in the order of enabling; 0 while it is out of the world.
+    std::uint64_t serial = 0;
+    /// The round of trigger tests in which its pose or shape last changed.
+    std::uint64_t changedIn = 0;
+    /// The round of trigger tests that last brought it up to date.
+    std::uint64_t readIn = 0;
+    /// The round of trigger tests that last worked out its core.
+    std::uint64_t coreIn = 0;
     Bounds bounds;
     /// Of the transform, when the pose was last worked out.
     std::optional<std::uint32_t> version;
+    btCollisionObject object;
 
-    /// Its place in the order of enabling; 0 while it is out of the world.
-    std::uint64_t serial = 0;
+    Collider::Shape measures{};
+    /// What a query reads for the colliders of a standalone object.
+    CollisionBody* self = this;
     /// The body whose shape holds its shape.
     BodyState* body = nullptr;
     /// A trigger's place among the triggers.
     btDbvtNode* leaf = nullptr;
     /// Of its own object, while that is in the world.
     Filing filing;
-    /// The round of trigger tests in which its pose or shape last changed.
-    std::uint64_t changedIn = 0;
-    /// The round of trigger tests that last brought it up to date.
-    std::uint64_t readIn = 0;
-    /// The round of trigger tests that last worked out its core, and where that round keeps it; -1 for a shape
-    /// without one.
-    std::uint64_t coreIn = 0;
-    int core = -1;
-    /// Whether its transform has ever moved it while it was enabled, or it is on a body: only then does it meet
-    /// triggers that stand still too.
-    bool moves = false;
-    /// Destroyed, and never to come back into the world.
-    bool doomed = false;
 
 private:
     void MakeShape();

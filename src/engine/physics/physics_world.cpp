@@ -418,11 +418,12 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.Min()) - slack, ToBullet(bounds.Max()) + slack);
 }
 
+/// Of two members of the world, which the tests of each step read rather than their colliders.
 struct Pair {
     std::uint64_t first;
     std::uint64_t second;
-    Collider* a;
-    Collider* b;
+    CollisionBody* a;
+    CollisionBody* b;
 
     bool operator<(const Pair& other) const { return std::tie(first, second) < std::tie(other.first, other.second); }
 };
@@ -437,9 +438,8 @@ struct Touch : Pair {
     bool operator==(const Touch& other) const { return first == other.first && second == other.second; }
 };
 
-Vec3 VelocityOf(const Collider& collider) {
-    const CollisionBody& body = CollisionBody::Get(collider);
-    return body.body ? FromBullet(body.body->rigid.getLinearVelocity()) : Vec3(0);
+Vec3 VelocityOf(const CollisionBody& member) {
+    return member.body ? FromBullet(member.body->rigid.getLinearVelocity()) : Vec3(0);
 }
 
 } // namespace
@@ -1382,6 +1382,8 @@ void PhysicsWorld::Add(Collider& collider) {
     // Its trigger and collision events hold it by its lifetime: taken now, so that a step does not allocate it.
     collider.GetLifetime();
     member.collider = &collider;
+    member.trigger = collider.IsTrigger();
+    member.owner = &collider.Owner();
     member.serial = ++world.serials;
     member.changedIn = 0;
     world.Changed(member);
@@ -1836,7 +1838,7 @@ void PhysicsWorld::State::TestTriggers() {
     TakeRoom();
     nowInside.clear();
     for (const Pair& pair : inside)
-        if (CollisionBody::Get(*pair.a).changedIn != round && CollisionBody::Get(*pair.b).changedIn != round)
+        if (pair.a->changedIn != round && pair.b->changedIn != round)
             nowInside.push_back(pair);
     fresh.clear();
     // The pairs found anew have the room of all the pairs, which grows by doubling: a round that finds more than ever
@@ -1863,7 +1865,7 @@ void PhysicsWorld::State::TestTriggers() {
         const Bounds& bounds = current(*member).bounds;
         // A trigger may meet anything, anything else only triggers.
         nearTriggers.clear();
-        const bool memberIsTrigger = member->collider->IsTrigger();
+        const bool memberIsTrigger = member->trigger;
         if (memberIsTrigger) {
             const btVector3 slack(Touching, Touching, Touching);
             Candidates(ToBullet(bounds.Min()) - slack, ToBullet(bounds.Max()) + slack);
@@ -1878,15 +1880,15 @@ void PhysicsWorld::State::TestTriggers() {
             if (other == member)
                 continue;
             // Which of the two leads: a trigger before anything else, the one enabled first of two triggers.
-            const bool otherIsTrigger = other->collider->IsTrigger();
+            const bool otherIsTrigger = other->trigger;
             CollisionBody* trigger = memberIsTrigger && (!otherIsTrigger || member->serial < other->serial)   ? member
                                      : otherIsTrigger && (!memberIsTrigger || other->serial < member->serial) ? other
                                                                                                               : nullptr;
             if (!trigger)
                 continue;
             CollisionBody* second = trigger == member ? other : member;
-            if ((trigger != member && trigger->changedIn == round) ||
-                &second->collider->Owner() == &trigger->collider->Owner() || (!trigger->moves && !second->moves))
+            if ((trigger != member && trigger->changedIn == round) || second->owner == trigger->owner ||
+                (!trigger->moves && !second->moves))
                 continue;
             const CollisionBody& a = current(*trigger);
             const CollisionBody& b = current(*second);
@@ -1896,7 +1898,7 @@ void PhysicsWorld::State::TestTriggers() {
             const Core* first = coreOf(*trigger);
             if (Meets(*a.shape, a.object.getWorldTransform(), first, *b.shape, b.object.getWorldTransform(),
                       first ? coreOf(*second) : nullptr))
-                fresh.push_back({trigger->serial, second->serial, trigger->collider, second->collider});
+                fresh.push_back({trigger->serial, second->serial, trigger, second});
         }
     }
     changed.clear();
@@ -1937,7 +1939,7 @@ void PhysicsWorld::State::FindTouches() {
             const bool flip = a->serial > b->serial;
             if (flip)
                 std::swap(a, b);
-            nowFound.push_back({{a->serial, b->serial, a->collider, b->collider}, index, point, flip});
+            nowFound.push_back({{a->serial, b->serial, a, b}, index, point, flip});
             break;
         }
     }
@@ -1970,11 +1972,11 @@ void PhysicsWorld::State::Tell() {
     changes.clear();
     std::set_difference(inside.begin(), inside.end(), nowInside.begin(), nowInside.end(), std::back_inserter(changes));
     for (const Pair& pair : changes)
-        events.push_back({pair.a, pair.b, Event::Exit, {}, {}});
+        events.push_back({pair.a->collider, pair.b->collider, Event::Exit, {}, {}});
     changes.clear();
     std::set_difference(nowInside.begin(), nowInside.end(), inside.begin(), inside.end(), std::back_inserter(changes));
     for (const Pair& pair : changes)
-        events.push_back({pair.a, pair.b, Event::Enter, {}, {}});
+        events.push_back({pair.a->collider, pair.b->collider, Event::Enter, {}, {}});
     begun.clear();
     if (!touchesKept) {
         std::set_difference(nowTouching.begin(), nowTouching.end(), touching.begin(), touching.end(),
@@ -1989,11 +1991,11 @@ void PhysicsWorld::State::Tell() {
         const Vec3 normal = FromBullet(touch.flipped ? -contact.m_normalWorldOnB : contact.m_normalWorldOnB);
         const Vec3 velocityA = VelocityOf(*touch.a);
         const Vec3 velocityB = VelocityOf(*touch.b);
-        events.push_back({touch.a,
-                          touch.b,
+        events.push_back({touch.a->collider,
+                          touch.b->collider,
                           Event::Begin,
-                          {touch.b, point, normal, velocityA - velocityB},
-                          {touch.a, point, -normal, velocityB - velocityA}});
+                          {touch.b->collider, point, normal, velocityA - velocityB},
+                          {touch.a->collider, point, -normal, velocityB - velocityA}});
     }
     inside.swap(nowInside);
 
