@@ -86,9 +86,10 @@ void AnimationClip::Check() {
             return x.time == y.time && x.ease == y.ease;
         });
     };
+    _beatCount = 0;
     for (auto track = _tracks.begin(); track != _tracks.end(); ++track) {
         const auto first = std::find_if(_tracks.begin(), track, std::bind_front(sameBeat, std::cref(*track)));
-        track->beat = static_cast<std::uint32_t>(first - _tracks.begin());
+        track->beat = first == track ? static_cast<std::uint32_t>(_beatCount++) : first->beat;
     }
     if (!(_length > 0))
         _length = std::max(last, 0.0f);

@@ -43,8 +43,8 @@ public:
         std::vector<Point> points;
         /// How many numbers a key's value has, up to four; 0 where the values cannot be mixed.
         std::size_t width = 0;
-        /// Tracks whose keys come at the same times with the same eases share a beat, the first such track's index,
-        /// which a playback times once for all of them.
+        /// Tracks whose keys come at the same times with the same eases share a beat, which a playback times once for
+        /// all of them: the beats are counted in the order of their first tracks.
         std::uint32_t beat = 0;
     };
 
@@ -64,6 +64,8 @@ public:
     bool Loops() const { return _loop; }
     const std::vector<Track>& Tracks() const { return _tracks; }
     const std::vector<Event>& Events() const { return _events; }
+    /// How many beats the tracks fall on.
+    std::size_t BeatCount() const { return _beatCount; }
 
 private:
     void Check();
@@ -72,6 +74,7 @@ private:
     bool _loop = false;
     std::vector<Track> _tracks;
     std::vector<Event> _events;
+    std::size_t _beatCount = 0;
 };
 
 } // namespace Velkaro::Engine

@@ -42,34 +42,33 @@ ClipPlayback::ClipPlayback(std::shared_ptr<const AnimationClip> clip, SceneObjec
     : _clip(clip ? std::move(clip) : std::make_shared<AnimationClip>()), _root(root) {
     _channels.reserve(_clip->Tracks().size());
     _bindings.reserve(_clip->Tracks().size());
-    for (const AnimationClip::Track& track : _clip->Tracks())
+    for (std::size_t track = 0; track < _clip->Tracks().size(); ++track)
         Guarded([&] {
             Binding binding;
-            Channel channel = Bind(track, binding);
-            channel.binding = &_bindings.emplace_back(std::move(binding));
+            Channel channel = Bind(static_cast<std::uint32_t>(track), binding);
+            _bindings.push_back(std::move(binding));
             _channels.push_back(std::move(channel));
         });
-    const auto turns = [](const Channel& channel) {
-        return channel.target == Channel::Target::Rotation && channel.mixes;
-    };
-    _beats.resize(_clip->Tracks().size());
-    _turns.resize(static_cast<std::size_t>(std::ranges::count_if(_channels, turns)));
-    auto next = _turns.begin();
+    std::uint32_t turns = 0;
     for (Channel& channel : _channels)
-        if (turns(channel))
-            channel.turns = &*next++;
+        if (channel.target == Channel::Target::Rotation && channel.mixes)
+            channel.turns = turns++;
+    _turns.resize(turns);
+    _beats.resize(_clip->BeatCount());
 }
 
-ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track, Binding& binding) const {
+ClipPlayback::Channel ClipPlayback::Bind(std::uint32_t index, Binding& binding) const {
+    const AnimationClip::Track& track = _clip->Tracks()[index];
     const auto missing = [&](std::string_view what) {
         return Error("A clip on {} animates {} of \"{}\", but there is no such {}", _root.Path(), track.member,
                      track.path, what);
     };
 
-    Channel channel{.track = &track, .object = _root.Find(track.path)};
-    if (!channel.object)
+    binding.object = _root.Find(track.path);
+    if (!binding.object)
         throw missing("object");
-    channel.transform = &channel.object->GetTransform();
+    Channel channel{
+        .transform = &binding.object->GetTransform(), .object = binding.object->GetLifetime(), .track = index};
     if (track.member == "active") {
         channel.target = Channel::Target::Active;
         return channel;
@@ -77,7 +76,7 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track, Bind
 
     const std::size_t dot = track.member.rfind('.');
     const std::string name = track.member.substr(dot + 1);
-    const std::vector<Component*>& components = channel.object->Components();
+    const std::vector<Component*>& components = binding.object->Components();
     const auto found = std::ranges::find_if(components, [&](const Component* component) {
         return IsNamed(component->GetType(), std::string_view(track.member).substr(0, dot));
     });
@@ -107,7 +106,12 @@ ClipPlayback::Channel ClipPlayback::Bind(const AnimationClip::Track& track, Bind
     return channel;
 }
 
-const Quat& ClipPlayback::Turns::Of(Vec3 degrees) {
+ClipPlayback::Turns::Half ClipPlayback::Turns::Half::Of(float degrees) {
+    const float angle = glm::radians(degrees);
+    return {.cos = glm::cos(angle * 0.5f), .sin = glm::sin(angle * 0.5f)};
+}
+
+Quat ClipPlayback::Turns::Of(Vec3 degrees) {
     const auto same = [](float a, float b) {
         return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
     };
@@ -116,23 +120,23 @@ const Quat& ClipPlayback::Turns::Of(Vec3 degrees) {
     const bool roll = !_known || !same(degrees.z, _degrees.z);
     // The turns of `FromEuler`, multiplied in its order.
     if (yaw)
-        _yaw = glm::angleAxis(glm::radians(degrees.y), AxisUp);
+        _yaw = Half::Of(degrees.y);
     if (pitch)
-        _pitch = glm::angleAxis(glm::radians(degrees.x), AxisRight);
+        _pitch = Half::Of(degrees.x);
     if (roll)
-        _roll = glm::angleAxis(glm::radians(degrees.z), AxisForward);
+        _roll = Half::Of(degrees.z);
+    const Quat pitchTurn = _pitch.About(AxisRight);
     // A limb that swings about its right axis alone: the turns of no angle about the other two leave the pitch's turn
     // as it is but for the signs of its two zeros, which the products make positive, as long as neither of its other
     // numbers is 0 or more than finite.
     const bool alone =
-        same(degrees.y, 0) && same(degrees.z, 0) && _pitch.w > 0 && _pitch.x != 0 && std::isfinite(_pitch.x);
+        same(degrees.y, 0) && same(degrees.z, 0) && pitchTurn.w > 0 && pitchTurn.x != 0 && std::isfinite(pitchTurn.x);
     if (yaw || pitch)
-        _yawPitch = alone ? Quat(_pitch.w, _pitch.x, 0, 0) : _yaw * _pitch;
-    if (yaw || pitch || roll)
-        _rotation = alone ? _yawPitch : _yawPitch * _roll;
+        _yawPitch = alone ? Quat(pitchTurn.w, pitchTurn.x, 0, 0) : _yaw.About(AxisUp) * pitchTurn;
     _degrees = degrees;
     _known = true;
-    return _rotation;
+    // Of the same turns as at the call before when no angle changed, and so the same as then.
+    return alone ? _yawPitch : _yawPitch * _roll.About(AxisForward);
 }
 
 void ClipPlayback::Seek(double seconds) {
@@ -140,33 +144,42 @@ void ClipPlayback::Seek(double seconds) {
     _justSought = true;
     _blendSeconds = 0;
     for (Channel& channel : _channels)
-        channel.appliedKey.reset();
+        channel.appliedKey = Channel::NoKey;
 }
 
 void ClipPlayback::BlendFrom(const ClipPlayback& previous, float seconds) {
     _blendSeconds = seconds;
     _blended = 0;
-    for (Channel& channel : _channels) {
-        const auto twin = std::ranges::find_if(previous._channels, [&](const Channel& other) {
-            return other.object == channel.object && other.track->member == channel.track->member;
-        });
-        channel.blendFrom = twin == previous._channels.end() ? std::nullopt : std::optional(twin->latest);
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        Binding& binding = _bindings[i];
+        const std::string& member = TrackOf(_channels[i]).member;
+        std::size_t twin = 0;
+        while (twin < previous._channels.size() && !(previous._bindings[twin].object == binding.object &&
+                                                     previous.TrackOf(previous._channels[twin]).member == member))
+            ++twin;
+        Channel& channel = _channels[i];
+        channel.blends = twin < previous._channels.size();
+        if (channel.blends)
+            binding.blendFrom = previous._channels[twin].latest;
     }
 }
 
 void ClipPlayback::ApplyPose() {
     const auto time = static_cast<float>(_clip->Loops() ? TimeInLap() : std::min<double>(_position, Length()));
     ++_pose;
+    Binding* bindings = _bindings.data();
     for (Channel& channel : _channels) {
+        Binding& binding = *bindings++;
         try {
             // The others move the object's transform, which lasts as long as the object.
-            const bool bound = channel.target != Channel::Target::Member || channel.binding->component;
-            if (bound && channel.object)
+            const bool bound = channel.target != Channel::Target::Member || binding.component;
+            if (bound && channel.object.IsAlive())
                 Apply(channel, time);
         } catch (...) {
             // Once is enough: the same value would be refused on every frame.
             Log::CurrentException();
-            channel.object = nullptr;
+            channel.object = Lifetime();
+            binding.object = nullptr;
         }
     }
 }
@@ -195,9 +208,10 @@ double ClipPlayback::TimeInLap() {
 
 void ClipPlayback::Apply(Channel& channel, float time) {
     using Point = AnimationClip::Track::Point;
-    const std::vector<Point>& points = channel.track->points;
+    const AnimationClip::Track& track = TrackOf(channel);
+    const std::vector<Point>& points = track.points;
     // The first track of its beat in this pose finds the time among the keys for the others.
-    Beat& beat = _beats[channel.track->beat];
+    Beat& beat = _beats[track.beat];
     if (std::exchange(beat.pose, _pose) != _pose) {
         beat.next = static_cast<std::uint32_t>(NextPoint(points, beat.next, time));
         beat.timed = false;
@@ -207,7 +221,7 @@ void ClipPlayback::Apply(Channel& channel, float time) {
 
     if (!channel.mixes) {
         if (std::exchange(channel.appliedKey, static_cast<std::uint32_t>(key)) != key)
-            WriteValue(channel, channel.track->keys[key].value);
+            WriteValue(channel, BindingOf(channel), track.keys[key].value);
         return;
     }
 
@@ -217,18 +231,20 @@ void ClipPlayback::Apply(Channel& channel, float time) {
             beat.progress = Evaluate(points[next].ease, InverseLerp(points[key].time, points[next].time, time));
         numbers = LerpUnclamped(numbers, points[next].numbers, beat.progress);
     }
-    if (channel.blendFrom && _blended < _blendSeconds)
-        numbers = LerpUnclamped(*channel.blendFrom, numbers, _blended / _blendSeconds);
+    if (channel.blends && _blended < _blendSeconds)
+        numbers = LerpUnclamped(BindingOf(channel).blendFrom, numbers, _blended / _blendSeconds);
     // A pose that stands still is not written again, or an idle screen would be laid out on every frame.
-    const bool isFirst = !std::exchange(channel.appliedKey, static_cast<std::uint32_t>(key));
-    if (std::exchange(channel.latest, numbers) != numbers || isFirst)
+    const bool isFirst = std::exchange(channel.appliedKey, static_cast<std::uint32_t>(key)) == Channel::NoKey;
+    // Compared before it is kept, which lets the compiler work on the four numbers at once.
+    const bool moved = channel.latest != numbers;
+    channel.latest = numbers;
+    if (moved || isFirst)
         WriteNumbers(channel);
 }
 
-void ClipPlayback::WriteValue(Channel& channel, const Json& value) const {
+void ClipPlayback::WriteValue(const Channel& channel, Binding& binding, const Json& value) const {
     if (channel.target == Channel::Target::Active)
-        return channel.object->SetActive(value.AsBool());
-    Binding& binding = *channel.binding;
+        return binding.object->SetActive(value.AsBool());
     Json::Member& member = binding.change.Members().front();
     if (member.first == "enabled")
         return binding.component->SetEnabled(value.AsBool());
@@ -236,16 +252,16 @@ void ClipPlayback::WriteValue(Channel& channel, const Json& value) const {
     Assets::ReadContent(InstanceOf(*binding.component), binding.change, _clip->Path());
 }
 
-void ClipPlayback::WriteNumbers(Channel& channel) const {
+void ClipPlayback::WriteNumbers(const Channel& channel) {
     Transform& transform = *channel.transform;
     if (channel.target == Channel::Target::Position)
         return transform.SetLocalPosition(Vec3(channel.latest));
     if (channel.target == Channel::Target::Rotation)
-        return transform.SetLocalRotation(channel.turns->Of(Vec3(channel.latest)));
+        return transform.SetLocalRotation(_turns[channel.turns].Of(Vec3(channel.latest)));
     if (channel.target == Channel::Target::Scale)
         return transform.SetLocalScale(Vec3(channel.latest));
 
-    Binding& binding = *channel.binding;
+    Binding& binding = BindingOf(channel);
     Json& value = binding.change.Members().front().second;
     if (!value.IsArray())
         value = binding.isInteger ? Json(RoundToInt(channel.latest.x)) : Json(double(channel.latest.x));

@@ -5,8 +5,6 @@
 #include "engine/core/slabs.h"
 #include "engine/scene/component.h"
 
-#include <optional>
-
 namespace Velkaro::Engine {
 
 /// A clip bound to the objects below one root, and how far it has played. A track that leads nowhere is logged and left
@@ -35,48 +33,63 @@ public:
     void Advance(float seconds);
 
 private:
-    /// How a track writes through a component, which each frame's pose rarely needs.
+    /// What of a track only binding, blending and the writes through a component read, beside its channel.
     struct Binding {
+        Ref<SceneObject> object;
         Ref<Component> component;
         bool isInteger = false;
         /// `{member: value}`, kept so that no frame allocates.
         Json change;
+        /// Where the channel's own blend sets out from.
+        Vec4 blendFrom{0};
     };
 
     /// `FromEuler` of angles that change a few at a time, as a clip turns a limb about one axis: the turn about each
     /// axis whose angle is the same to the bit as at the call before is kept, and so is the turn of the first two. What
-    /// it gives is what `FromEuler` gives, to the bit.
+    /// it gives is what `FromEuler` gives, to the bit. Smaller than a line of the cache.
     class Turns {
     public:
-        const Quat& Of(Vec3 degrees);
+        Quat Of(Vec3 degrees);
 
     private:
+        /// A turn about one axis as `glm::angleAxis` makes it, whose other numbers are the axis times the sine.
+        struct Half {
+            static Half Of(float degrees);
+            Quat About(Vec3 axis) const { return Quat(cos, axis * sin); }
+
+            float cos = 1;
+            float sin = 0;
+        };
+
         Vec3 _degrees{0};
-        Quat _yaw{1, 0, 0, 0};
-        Quat _pitch{1, 0, 0, 0};
-        Quat _yawPitch{1, 0, 0, 0};
-        Quat _roll{1, 0, 0, 0};
-        Quat _rotation{1, 0, 0, 0};
         bool _known = false;
+        Quat _yawPitch{1, 0, 0, 0};
+        Half _yaw;
+        Half _pitch;
+        Half _roll;
     };
 
     /// What each frame's pose reads of a track, side by side with the other tracks'.
     struct Channel {
         enum class Target : std::uint8_t { Active, Position, Rotation, Scale, Member };
+        /// For a channel that has written no key since the start or the last seek.
+        static constexpr std::uint32_t NoKey = UINT32_MAX;
 
-        const AnimationClip::Track* track;
+        Vec4 latest{0};
         /// The object's, which lasts as long as the object: read without going through it.
         Transform* transform = nullptr;
-        Ref<SceneObject> object;
-        Binding* binding = nullptr;
-        Vec4 latest{0};
-        std::optional<Vec4> blendFrom;
-        std::optional<std::uint32_t> appliedKey;
+        /// The object's, which tells whether the transform is still there; none once a write has been refused.
+        Lifetime object;
+        /// Among the clip's tracks.
+        std::uint32_t track = 0;
+        std::uint32_t appliedKey = NoKey;
+        /// A rotation's turns about the axes, of which a limb's clip mostly changes one.
+        std::uint32_t turns = 0;
         Target target = Target::Member;
         /// Values that cannot be mixed change at their keys.
         bool mixes = false;
-        /// A rotation's turns about the axes, of which a limb's clip mostly changes one.
-        Turns* turns = nullptr;
+        /// Whether the blend into this playback moves the channel over from where the other left it.
+        bool blends = false;
     };
 
     /// Where the time of a pose falls among the keys of the tracks that share a beat, found once a pose.
@@ -90,24 +103,27 @@ private:
         bool timed = false;
     };
 
-    Channel Bind(const AnimationClip::Track& track, Binding& binding) const;
+    Channel Bind(std::uint32_t track, Binding& binding) const;
+    const AnimationClip::Track& TrackOf(const Channel& channel) const { return _clip->Tracks()[channel.track]; }
+    Binding& BindingOf(const Channel& channel) {
+        return _bindings[static_cast<std::size_t>(&channel - _channels.data())];
+    }
     /// Seconds into the lap of a looping clip.
     double TimeInLap();
     void Apply(Channel& channel, float time);
-    void WriteValue(Channel& channel, const Json& value) const;
-    void WriteNumbers(Channel& channel) const;
+    void WriteValue(const Channel& channel, Binding& binding, const Json& value) const;
+    void WriteNumbers(const Channel& channel);
     void SendEvents(double from, bool includeFrom);
 
+    // What each frame reads comes first.
     std::shared_ptr<const AnimationClip> _clip;
-    SceneObject& _root;
     // From the slabs, as a character's first entry into a state, well into a level, makes its playback.
     std::vector<Channel, Slabs::Allocator<Channel>> _channels;
-    /// Never grows once it is filled, as each channel points to its own.
-    std::vector<Binding, Slabs::Allocator<Binding>> _bindings;
-    /// Of the rotations that mix, each channel's own; apart from the channels, which then fit a place of the slabs.
+    /// Of the rotations that mix, each channel's own; apart from the channels, which then take fewer lines of memory.
     std::vector<Turns, Slabs::Allocator<Turns>> _turns;
-    /// By the index of the track that begins each beat.
     std::vector<Beat, Slabs::Allocator<Beat>> _beats;
+    /// Beside the channels, one for each.
+    std::vector<Binding, Slabs::Allocator<Binding>> _bindings;
     double _position = 0;
     /// The last that `TimeInLap` found.
     double _lap = 0;
@@ -116,6 +132,7 @@ private:
     /// Counts the poses, so that a beat knows whether it was found for this one.
     std::uint32_t _pose = 0;
     bool _justSought = true;
+    SceneObject& _root;
 };
 
 } // namespace Velkaro::Engine

@@ -150,6 +150,7 @@ TEST_F(AnimatorTest, ABehaviourMayPutItsObjectAwayForReuse) {
     EXPECT_EQ(Doll().trace, "()()");
 }
 
+// The track that leads nowhere comes first, so that those after it still write through their own members.
 TEST_F(AnimatorTest, AClipDrivesAnyListedMemberAndMissesNoEvent) {
     engine.LoadScene(R"(
 - name: Doll
@@ -159,11 +160,11 @@ TEST_F(AnimatorTest, AClipDrivesAnyListedMemberAndMissesNoEvent) {
     clip:
       loop: true
       tracks:
+        - {path: Shoe, member: active, keys: [{value: true}]}
         - {member: Puppet.tint, keys: [{value: "#000000"}, {time: 0.125, value: "#FF000000"}]}
         - {member: Puppet.count, keys: [{value: 0}, {time: 0.125, value: 10}]}
         - {member: Puppet.mood, keys: [{value: calm}, {time: 0.05, value: glad}]}
         - {path: Hat, member: active, keys: [{value: true}, {time: 0.05, value: false}]}
-        - {path: Shoe, member: active, keys: [{value: true}]}
       events: [{time: 0.1, call: Note, with: b}, {time: 0, call: Note, with: a}]
 )");
     engine.StepBy(0.3125);
@@ -298,11 +299,12 @@ TEST_F(AnimatorTest, TracksOnOneBeatEachGiveThePoseThatTheyGiveAlone) {
 }
 
 // A limb that swings about one axis takes a shorter way to its turn, which gives what `FromEuler` gives to the bit: at
-// each key, with the other angles just come back to 0 or just gone from it, and with a pitch of 0, of a tiny angle, and
-// of more than half a turn.
+// each key, with the other angles just come back to 0 or just gone from it, the roll alone changing after either way,
+// and with a pitch of 0, of a tiny angle, and of more than half a turn.
 TEST_F(AnimatorTest, ALimbThatSwingsAboutOneAxisTurnsAsTheAnglesSay) {
-    const std::vector<Vec3> angles{{30, 0, 10},    {30, 0, 0},  {-40, 0, 0},     {-40, 5, 0}, {25, 0, 0}, {0, 0, 0},
-                                   {1e-30f, 0, 0}, {170, 0, 0}, {-179.5f, 0, 0}, {200, 0, 0}, {-60, 0, 0}};
+    const std::vector<Vec3> angles{{30, 0, 10}, {30, 0, 0},      {30, 0, -7},     {-40, 0, 0}, {-40, 5, 0},
+                                   {-40, 5, 3}, {25, 0, 0},      {25, 0, -15},    {0, 0, 0},   {1e-30f, 0, 0},
+                                   {170, 0, 0}, {170, 0, 0.25f}, {-179.5f, 0, 0}, {200, 0, 0}, {-60, 0, 0}};
     std::string keys;
     for (std::size_t i = 0; i < angles.size(); ++i)
         keys += fmt::format("{}{{time: {}, value: [{}, {}, {}]}}", i == 0 ? "" : ", ", 0.05f * static_cast<float>(i),
