@@ -169,6 +169,7 @@ void Animator::ApplyOverride(std::shared_ptr<AnimatorOverride> clips) {
         if (playback)
             _replaced.push_back(std::move(playback));
     _playbacks.clear();
+    _current = nullptr;
     if (played) {
         ClipPlayback& playback = PlaybackOf(*_state);
         playback.Seek(*played * playback.Length());
@@ -188,12 +189,13 @@ std::vector<std::shared_ptr<StateBehaviour>>& Animator::BehavioursOf(int state) 
         _behaviours.resize(_controller->StateCount());
         for (int i = 0; i < _controller->StateCount(); ++i)
             CopyValue(_behaviours[i], _controller->StateAt(i).behaviours, Copier());
+        _anyBehaviours = std::ranges::any_of(_behaviours, [](const auto& list) { return !list.empty(); });
     }
     return _behaviours[state];
 }
 
 void Animator::Tell(int state, StateHook hook) {
-    if (BehavioursOf(state).empty())
+    if ((!_anyBehaviours && std::ssize(_behaviours) == _controller->StateCount()) || BehavioursOf(state).empty())
         return;
     const AnimatorStateInfo info = InfoOf(state);
     // A hook may change the list, as a behaviour may disable and enable its animator.
@@ -220,7 +222,7 @@ void Animator::Advance() {
         return;
 
     const AnimatorController::State& state = _controller->StateAt(*_state);
-    PlaybackOf(*_state).Advance(FrameStep(_unscaled) * _speed * state.speed * SpeedFactor(*_state));
+    Current().Advance(FrameStep(_unscaled) * _speed * state.speed * SpeedFactor(*_state));
     if (_state)
         Tell(*_state, &StateBehaviour::OnStateUpdate);
 }
@@ -253,10 +255,22 @@ std::vector<float>& Animator::Values() const {
 }
 
 ClipPlayback& Animator::PlaybackOf(int state) {
-    _playbacks.resize(_controller->StateCount());
+    if (std::ssize(_playbacks) != _controller->StateCount()) {
+        _playbacks.resize(_controller->StateCount());
+        _current = nullptr;
+    }
     if (!_playbacks[state])
         _playbacks[state] = std::make_unique<ClipPlayback>(ClipOf(state), Owner());
     return *_playbacks[state];
+}
+
+ClipPlayback& Animator::Current() {
+    // A playback lasts until the list is cleared or shortened, which forgets what was found here.
+    if (!_current || _currentState != *_state) {
+        _current = &PlaybackOf(*_state);
+        _currentState = *_state;
+    }
+    return *_current;
 }
 
 void Animator::TakeTransition() {
@@ -268,7 +282,7 @@ void Animator::TakeTransition() {
         return _controller->Parameters()[condition.parameter].kind == AnimatorController::Kind::Trigger;
     };
     // Nothing plays on while the transitions are tried.
-    const float played = NormalizedTime();
+    const float played = Current().NormalizedPosition();
     const auto isDue = [&](const Transition& transition) {
         // Only a trigger starts a state over; a bool would do so on every frame.
         if (transition.destination == *_state && !transition.exitTime && !transition.triggered)

@@ -91,6 +91,8 @@ private:
     /// What the state's speed parameter gives, 1 without one.
     float SpeedFactor(int state) const;
     ClipPlayback& PlaybackOf(int state);
+    /// The playback of the state that it is in, as `PlaybackOf` gives it.
+    ClipPlayback& Current();
     /// The override's, or else the controller's.
     std::shared_ptr<AnimationClip> ClipOf(int state) const;
     AnimatorStateInfo InfoOf(int state) const;
@@ -102,19 +104,25 @@ private:
     void TakeTransition();
     void Enter(int state, float normalizedTime, float blendSeconds);
 
+    // What each step reads comes first.
     std::shared_ptr<AnimatorController> _controller;
-    std::shared_ptr<AnimatorOverride> _override;
+    /// What `Current` found last, and for which state; none once the list of playbacks changes.
+    ClipPlayback* _current = nullptr;
+    std::optional<int> _state;
+    std::optional<Request> _request;
+    int _currentState = 0;
     float _speed = 1;
     bool _unscaled = false;
-
+    /// Whether any state has behaviours of this animator's own, once they are copied: most have none, and then no
+    /// step looks at their lists.
+    bool _anyBehaviours = false;
     mutable std::vector<float> _values;
-    std::vector<std::unique_ptr<ClipPlayback>> _playbacks;
     /// Those that an override replaced in a step, which may be sending their events still.
     std::vector<std::unique_ptr<ClipPlayback>> _replaced;
     /// The copies of the controller's behaviours, by state.
     std::vector<std::vector<std::shared_ptr<StateBehaviour>>> _behaviours;
-    std::optional<int> _state;
-    std::optional<Request> _request;
+    std::vector<std::unique_ptr<ClipPlayback>> _playbacks;
+    std::shared_ptr<AnimatorOverride> _override;
 };
 
 /// Plays one clip, with no states: for a mill's sails or a swaying tree.
