@@ -915,8 +915,9 @@ struct PhysicsWorld::State {
     std::vector<Touch> lastFound;
 
     // Reused, so that a steady step and a query allocate nothing.
-    std::vector<Pair> nowInside;
-    /// The pairs found in this round, before they join those kept.
+    /// The pairs of the last round that this round tests again, in order.
+    std::vector<Pair> dropped;
+    /// The pairs found in this round, in order once they join those kept.
     std::vector<Pair> fresh;
     /// The cores of the members read in this round.
     std::vector<Core> cores;
@@ -972,7 +973,7 @@ struct PhysicsWorld::State {
         if (colliders.size() <= roomFor)
             return;
         roomFor = 2 * colliders.size();
-        for (std::vector<Pair>* list : {&inside, &nowInside, &changes})
+        for (std::vector<Pair>* list : {&inside, &dropped, &changes})
             list->reserve(roomFor);
         nearTriggers.reserve(roomFor);
     }
@@ -1833,18 +1834,25 @@ void PhysicsWorld::State::WorkOutCore(CollisionBody& member) {
 }
 
 // A pair is tested again only when either side changed since the last round, from the side that changed; else it
-// stays as it was. Of two triggers, the one enabled first stands first.
+// stays as it was, where it was in the list: the list of a crowd's pairs is read and written in place, rather than
+// copied into another at each round. Of two triggers, the one enabled first stands first.
 void PhysicsWorld::State::TestTriggers() {
     TakeRoom();
-    nowInside.clear();
-    for (const Pair& pair : inside)
-        if (pair.a->changedIn != round && pair.b->changedIn != round)
-            nowInside.push_back(pair);
+    dropped.clear();
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < inside.size(); ++at) {
+        const Pair& pair = inside[at];
+        if (pair.a->changedIn == round || pair.b->changedIn == round)
+            dropped.push_back(pair);
+        else if (kept++ != at)
+            inside[kept - 1] = pair;
+    }
+    inside.resize(kept);
     fresh.clear();
     // The pairs found anew have the room of all the pairs, which grows by doubling: a round that finds more than ever
     // before then rarely asks the heap for more.
-    if (fresh.capacity() < nowInside.capacity())
-        fresh.reserve(nowInside.capacity());
+    if (fresh.capacity() < inside.capacity())
+        fresh.reserve(inside.capacity());
     cores.clear();
     if (cores.capacity() < colliders.size())
         cores.reserve(2 * colliders.size());
@@ -1902,16 +1910,16 @@ void PhysicsWorld::State::TestTriggers() {
         }
     }
     changed.clear();
-    // The pairs kept are in order already; each pair is found once, so merging gives the order of a sort of all.
+    // The pairs kept are in order already; each pair is found once, so merging gives the order of a sort of all. What
+    // was found stays in its own list for the events.
     std::sort(fresh.begin(), fresh.end());
-    std::size_t kept = nowInside.size();
     std::size_t found = fresh.size();
     // Grown by doubling, as pairs added one at a time would grow it, rather than to the size of each step.
-    if (nowInside.capacity() < kept + found)
-        nowInside.reserve(2 * (kept + found));
-    nowInside.resize(kept + found);
+    if (inside.capacity() < kept + found)
+        inside.reserve(2 * (kept + found));
+    inside.resize(kept + found);
     for (std::size_t at = kept + found; found > 0; --at)
-        nowInside[at - 1] = kept > 0 && fresh[found - 1] < nowInside[kept - 1] ? nowInside[--kept] : fresh[--found];
+        inside[at - 1] = kept > 0 && fresh[found - 1] < inside[kept - 1] ? inside[--kept] : fresh[--found];
 }
 
 // Bullet keeps its manifolds in the same order while the same bodies touch, which is most steps: then nothing has
@@ -1967,14 +1975,16 @@ void TellObject(Collider& self, Hook&& hook) {
 
 } // namespace
 
+// A pair kept from the last round was not tested again, and none that was is among them: what has ended is what was
+// tested again and not found, what has begun what was found and not there before.
 void PhysicsWorld::State::Tell() {
     events.clear();
     changes.clear();
-    std::set_difference(inside.begin(), inside.end(), nowInside.begin(), nowInside.end(), std::back_inserter(changes));
+    std::set_difference(dropped.begin(), dropped.end(), fresh.begin(), fresh.end(), std::back_inserter(changes));
     for (const Pair& pair : changes)
         events.push_back({pair.a->collider, pair.b->collider, Event::Exit, {}, {}});
     changes.clear();
-    std::set_difference(nowInside.begin(), nowInside.end(), inside.begin(), inside.end(), std::back_inserter(changes));
+    std::set_difference(fresh.begin(), fresh.end(), dropped.begin(), dropped.end(), std::back_inserter(changes));
     for (const Pair& pair : changes)
         events.push_back({pair.a->collider, pair.b->collider, Event::Enter, {}, {}});
     begun.clear();
@@ -1997,7 +2007,6 @@ void PhysicsWorld::State::Tell() {
                           {touch.b->collider, point, normal, velocityA - velocityB},
                           {touch.a->collider, point, -normal, velocityB - velocityA}});
     }
-    inside.swap(nowInside);
 
     for (Event& event : events)
         for (int side = 0; side < 2; ++side) {
