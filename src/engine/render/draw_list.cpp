@@ -122,10 +122,6 @@ void DrawList::ReplaceVertices(std::size_t first, const DrawList& other) {
     std::ranges::copy(other._vertices, Replaced(first, other._vertices.size()));
 }
 
-void DrawList::ReplacePositions(std::size_t first, const DrawList& other, const Mat4& transform) {
-    Move(std::span<const DrawVertex>(other._vertices), Replaced(first, other._vertices.size()), transform);
-}
-
 void DrawList::ReplacePositions(std::size_t first, std::span<const Vec3> positions, const Mat4& transform) {
     Move(positions, Replaced(first, positions.size()), transform);
 }

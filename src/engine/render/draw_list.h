@@ -92,10 +92,8 @@ public:
     void ReplaceVertices(std::size_t first, const DrawList& other, const Mat4& transform);
     /// The same without a move, for a list made of others as they stand.
     void ReplaceVertices(std::size_t first, const DrawList& other);
-    /// The same for a list that has only moved since: all but the positions are as they were.
-    void ReplacePositions(std::size_t first, const DrawList& other, const Mat4& transform);
-    /// The same from the positions of another list's vertices, kept apart from the rest in their order: a move then
-    /// reads 12 bytes of each vertex rather than 32.
+    /// The same for a list that has only moved since, from the positions of its vertices kept apart from the rest in
+    /// their order: all but the positions are as they were, and a move reads 12 bytes of each vertex rather than 32.
     void ReplacePositions(std::size_t first, std::span<const Vec3> positions, const Mat4& transform);
 
     std::span<const DrawVertex> Vertices() const { return _vertices; }

@@ -91,7 +91,7 @@ TEST(Math, LanesGiveGlmsProductsToTheBit) {
         else if (i % 2 == 0)
             moved.ReplacePositions(0, positions, matrix);
         else
-            moved.ReplacePositions(0, shape, matrix);
+            moved.ReplaceVertices(0, shape, matrix);
         for (std::size_t k = 0; k < corners.size(); ++k)
             EXPECT_TRUE(SameBits(moved.Vertices()[k].position, Vec3(matrix * Vec4(corners[k].position, 1)))) << i;
     }
